@@ -1,0 +1,45 @@
+#include "shell/command_line.hpp"
+
+namespace orben {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
+            line.words.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const auto value = [&](std::string& into) {
+            if (i + 1 >= arguments.size()) {
+                line.error = argument + " needs a value";
+                return;
+            }
+            into = arguments[++i];
+        };
+        if (argument == "--script") {
+            line.mode = CommandLine::Mode::Script;
+            value(line.scriptPath);
+        } else if (argument == "--clock") {
+            value(line.clockStart);
+        } else if (argument == "--port-log") {
+            value(line.portLogPath);
+        } else if (argument == "--no-mouse-driver") {
+            line.noMouseDriver = true;
+        } else {
+            line.error = "unknown option " + argument;
+        }
+        if (!line.error.empty()) return line;
+    }
+    if (line.mode != CommandLine::Mode::Script &&
+        (!line.clockStart.empty() || line.noMouseDriver || !line.portLogPath.empty()))
+        line.error = "--clock, --no-mouse-driver and --port-log go with --script";
+    return line;
+}
+
+}  // namespace orben

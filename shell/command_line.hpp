@@ -1,0 +1,22 @@
+// The program's arguments: options for script mode, then the command words.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orben {
+
+struct CommandLine {
+    enum class Mode { Interactive, Script };
+    Mode mode = Mode::Interactive;
+    std::string scriptPath;
+    std::string clockStart;  // empty: the real local time
+    bool noMouseDriver = false;
+    std::string portLogPath;
+    std::vector<std::string> words;  // command words, in order
+    std::string error;               // non-empty: bad arguments
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace orben

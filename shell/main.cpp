@@ -1,0 +1,56 @@
+// Program entry: picks the console device and runs ORBEN on it.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/script_device.hpp"
+#include "shell/command_line.hpp"
+#include "shell/startup.hpp"
+
+namespace {
+
+constexpr int kExitStartFailure = 1;
+constexpr int kExitBadArguments = 2;
+
+int RunScript(const orben::CommandLine& line) {
+    std::ifstream file(line.scriptPath, std::ios::binary);
+    if (!file) {
+        std::cerr << "orben: cannot read the script " << line.scriptPath << '\n';
+        return kExitBadArguments;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    orben::ParsedScript script = orben::ParseScript(text.str());
+    if (script.error) {
+        std::cerr << "orben: " << line.scriptPath << ':' << script.error->line << ": " << script.error->reason
+                  << '\n';
+        return kExitBadArguments;
+    }
+    orben::ScriptOptions options;
+    options.scriptPath = line.scriptPath;
+    options.mouseDriver = !line.noMouseDriver;
+    options.portLogPath = line.portLogPath;
+    if (line.clockStart.empty()) {
+        options.start = orben::RealLocalTime();
+    } else if (const auto start = orben::ParseClockStart(line.clockStart)) {
+        options.start = *start;
+    } else {
+        std::cerr << "orben: bad --clock " << line.clockStart << " (YYYY-MM-DDTHH:MM:SS)\n";
+        return kExitBadArguments;
+    }
+    orben::ScriptDevice device(std::move(options), std::move(script.events));
+    return orben::RunOrben(device, line.words);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const orben::CommandLine line = orben::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!line.error.empty()) {
+        std::cerr << "orben: " << line.error << '\n';
+        return kExitBadArguments;
+    }
+    if (line.mode == orben::CommandLine::Mode::Script) return RunScript(line);
+    std::cerr << "orben: no terminal device yet; use --script FILE\n";
+    return kExitStartFailure;
+}

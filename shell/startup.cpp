@@ -1,0 +1,69 @@
+#include "shell/startup.hpp"
+
+#include "ui/calculation_abort.hpp"
+#include "ui/colours.hpp"
+#include "ui/console.hpp"
+#include "ui/display_flags.hpp"
+
+namespace orben {
+namespace {
+
+constexpr std::size_t kCommandWordCount = 5;
+constexpr std::size_t kCommandWordLength = 3;
+
+// The main menu's answer: 0 ends the loop, 1 to 6 name a calculation.
+std::uint16_t MenuChoice = 0;
+
+void RunCalculation(std::uint16_t choice) {
+    switch (choice) {
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void ReadCommandWords(const std::vector<std::string>& words) {
+    bool lcd = false;
+    bool noMouse = false;
+    for (std::size_t i = 0; i < kCommandWordCount; ++i) {
+        const std::string word = i < words.size() ? UpperText(words[i]).substr(0, kCommandWordLength) : "";
+        lcd = lcd || word == "LCD";
+        noMouse = noMouse || word == "X";
+    }
+    if (lcd) Flags().LcdMode = true;
+    if (noMouse) {
+        Flags().MouseEnabled = false;
+        Device().DisableMouse();
+    } else {
+        Flags().MouseEnabled = true;
+    }
+}
+
+bool WantsColourDialog(const std::vector<std::string>& words) {
+    return !words.empty() && UpperText(words[0]) == "CFG";
+}
+
+void MainMenuLoop() {
+    do {
+        MenuChoice = 0;
+        try {
+            RunCalculation(MenuChoice);
+        } catch (const CalculationAbort&) {
+            // Back to the menu; the prompt has already put the screen back.
+        }
+    } while (MenuChoice != 0);
+}
+
+int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
+    InitConsole(device);
+    ReseedRandom();
+    // Ctrl-Break: the devices deliver Ctrl+C as key 3, so nothing ends the program.
+    Flags().LcdMode = false;
+    ReadCommandWords(words);
+    MainMenuLoop();
+    device.Finish();
+    return 0;
+}
+
+}  // namespace orben

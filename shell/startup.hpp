@@ -1,0 +1,22 @@
+// Start-up, the main menu loop and shutdown.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/console_device.hpp"
+
+namespace orben {
+
+// Runs the whole program on a device; returns the exit code.
+int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words);
+
+// The five command words: upper-cased and cut to three characters.
+void ReadCommandWords(const std::vector<std::string>& words);
+// True when the first word, upper-cased and taken whole, is "CFG".
+bool WantsColourDialog(const std::vector<std::string>& words);
+
+void MainMenuLoop();
+
+}  // namespace orben

@@ -1,0 +1,53 @@
+// An in-process console device for unit tests of drawing code: keys come
+// from a queue, time only moves when the program waits.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/console_device.hpp"
+#include "ui/console.hpp"
+
+namespace orben::test {
+
+class FakeDevice final : public ConsoleDevice {
+public:
+    std::deque<std::uint8_t> keys;
+    MouseReport mouse{};
+    bool driverPresent = true;
+    std::int64_t elapsed = 0;
+    WallClock start{2024, 3, 5, 2, 10, 20, 30, 0};
+    std::vector<std::pair<unsigned, std::uint8_t>> portWrites;
+
+    bool KeyAvailable() override { return !keys.empty(); }
+    std::uint8_t ReadKey() override {
+        if (keys.empty()) throw std::runtime_error("FakeDevice: no key left");
+        const std::uint8_t key = keys.front();
+        keys.pop_front();
+        return key;
+    }
+    void WaitForInput(int) override {
+        if (keys.empty()) throw std::runtime_error("FakeDevice: waiting with no input left");
+    }
+    void Sleep(int milliseconds) override { elapsed += milliseconds; }
+    std::int64_t MonotonicMilliseconds() override { return elapsed; }
+    WallClock Now() override {
+        WallClock now = start;
+        now.second += static_cast<int>(elapsed / 1000);  // tests stay within a minute
+        return now;
+    }
+    bool MouseDriverPresent() override { return driverPresent; }
+    MouseReport PollMouse() override { return mouse; }
+    void WriteParallelPort(unsigned index, std::uint8_t value) override { portWrites.emplace_back(index, value); }
+
+    void Type(std::initializer_list<std::uint8_t> codes) { keys.insert(keys.end(), codes); }
+};
+
+// A fresh console on a fake device for each test.
+class ConsoleFixtureBase {
+protected:
+    ConsoleFixtureBase() { InitConsole(device); }
+    FakeDevice device;
+};
+
+}  // namespace orben::test

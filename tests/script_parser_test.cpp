@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/script_parser.hpp"
+
+namespace orben {
+namespace {
+
+std::vector<std::uint8_t> Keys(const ParsedScript& script) {
+    std::vector<std::uint8_t> keys;
+    for (const auto& event : script.events)
+        if (event.kind == ScriptEvent::Kind::Key) keys.push_back(event.key);
+    return keys;
+}
+
+TEST(ScriptParser, KeyEventsBecomeKeyCodes) {
+    struct Case {
+        const char* line;
+        std::vector<std::uint8_t> keys;
+    };
+    const Case cases[] = {
+        {"type 12,5", {'1', '2', ',', '5'}},
+        {"type  a ", {' ', 'a', ' '}},
+        {"type äß", {0x84, 0xE1}},
+        {"key 254", {254}},
+        {"enter", {13}},
+        {"esc", {27}},
+        {"backspace", {8}},
+        {"ctrl Y", {25}},
+        {"ctrl s", {19}},
+        {"ext 72", {0, 72}},
+        {"  enter\r", {13}},
+    };
+    for (const auto& c : cases) {
+        const ParsedScript script = ParseScript(c.line);
+        ASSERT_FALSE(script.error) << c.line << ": " << script.error->reason;
+        EXPECT_EQ(Keys(script), c.keys) << c.line;
+    }
+}
+
+TEST(ScriptParser, OtherEventsCarryTheirValues) {
+    const ParsedScript script = ParseScript("# comment\n\nmouse 80 25 3\nwait 150\nat 2000\nscreen out/a b.txt\nattrs x\n");
+    ASSERT_FALSE(script.error);
+    ASSERT_EQ(script.events.size(), 5u);
+    EXPECT_EQ(script.events[0].kind, ScriptEvent::Kind::Mouse);
+    EXPECT_EQ(script.events[0].column, 80);
+    EXPECT_EQ(script.events[0].row, 25);
+    EXPECT_EQ(script.events[0].buttons, 3u);
+    EXPECT_EQ(script.events[0].line, 3);
+    EXPECT_EQ(script.events[1].milliseconds, 150);
+    EXPECT_EQ(script.events[2].kind, ScriptEvent::Kind::At);
+    EXPECT_EQ(script.events[3].path, "out/a b.txt");
+    EXPECT_EQ(script.events[4].kind, ScriptEvent::Kind::Attrs);
+}
+
+TEST(ScriptParser, BadLinesNameTheLineAndReason) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* reasonPart;
+    };
+    const Case cases[] = {
+        {"enter\njump 3\n", 2, "unknown event 'jump'"},
+        {"key 256", 1, "bad key code"},
+        {"key -1", 1, "bad key code"},
+        {"key 1x", 1, "bad key code"},
+        {"ext", 1, "needs one key code"},
+        {"mouse 0 1 1", 1, "column"},
+        {"mouse 1 26 1", 1, "row"},
+        {"mouse 1 1 8", 1, "mask"},
+        {"mouse 1 1", 1, "COL ROW MASK"},
+        {"wait -5", 1, "milliseconds"},
+        {"at 99999999999999999999", 1, "milliseconds"},
+        {"type €", 1, "code page 437"},
+        {"type", 1, "type needs"},
+        {"screen", 1, "file name"},
+        {"ctrl 1", 1, "letter"},
+        {"enter now", 1, "no argument"},
+    };
+    for (const auto& c : cases) {
+        const ParsedScript script = ParseScript(c.text);
+        ASSERT_TRUE(script.error) << c.text;
+        EXPECT_EQ(script.error->line, c.line) << c.text;
+        EXPECT_NE(script.error->reason.find(c.reasonPart), std::string::npos) << c.text << ": " << script.error->reason;
+        EXPECT_TRUE(script.events.empty());
+    }
+}
+
+}  // namespace
+}  // namespace orben
