@@ -29,6 +29,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             value(line.clockStart);
         } else if (argument == "--port-log") {
             value(line.portLogPath);
+        } else if (argument == "--trace-files") {
+            value(line.fileTracePath);
         } else if (argument == "--no-mouse-driver") {
             line.noMouseDriver = true;
         } else {
@@ -37,8 +39,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (!line.error.empty()) return line;
     }
     if (line.mode != CommandLine::Mode::Script &&
-        (!line.clockStart.empty() || line.noMouseDriver || !line.portLogPath.empty()))
-        line.error = "--clock, --no-mouse-driver and --port-log go with --script";
+        (!line.clockStart.empty() || line.noMouseDriver || !line.portLogPath.empty() ||
+         !line.fileTracePath.empty()))
+        line.error = "--clock, --no-mouse-driver, --port-log and --trace-files go with --script";
     return line;
 }
 

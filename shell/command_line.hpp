@@ -13,6 +13,7 @@ struct CommandLine {
     std::string clockStart;  // empty: the real local time
     bool noMouseDriver = false;
     std::string portLogPath;
+    std::string fileTracePath;
     std::vector<std::string> words;  // command words, in order
     std::string error;               // non-empty: bad arguments
 };

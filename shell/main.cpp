@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
 #include "shell/command_line.hpp"
 #include "shell/startup.hpp"
@@ -38,6 +39,7 @@ int RunScript(const orben::CommandLine& line) {
         std::cerr << "orben: bad --clock " << line.clockStart << " (YYYY-MM-DDTHH:MM:SS)\n";
         return kExitBadArguments;
     }
+    orben::SetConfigFileTrace(line.fileTracePath);
     orben::ScriptDevice device(std::move(options), std::move(script.events));
     return orben::RunOrben(device, line.words);
 }
