@@ -52,7 +52,7 @@ std::optional<std::string> ReadConfigFile(const std::string& name, std::size_t l
 
 bool WriteConfigFile(const std::string& name, std::string_view bytes) {
     Trace(name);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return false;
     const bool written = WriteAll(fd, bytes);
     return ::close(fd) == 0 && written;
