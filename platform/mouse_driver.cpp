@@ -26,7 +26,7 @@ struct Range {
 };
 
 struct DriverState {
-    std::vector<std::uint16_t> calls;
+    std::vector<MouseRegisters> calls;
     int hideCount = -1;  // the pointer shows while this is 0
     std::uint16_t x = kMaxX / 2 + 1;
     std::uint16_t y = kMaxY / 2 + 1;
@@ -97,7 +97,7 @@ bool MouseDriverResident() { return Device().MouseDriverPresent(); }
 
 void MouseCall(MouseRegisters& r) {
     auto& d = Driver();
-    d.calls.push_back(r.AX);
+    d.calls.push_back(r);
     if (!MouseDriverResident()) return;  // nothing behind the service: registers come back unchanged
     switch (r.AX) {
         case 0:
@@ -140,7 +140,7 @@ void MouseCall(MouseRegisters& r) {
     ShowPointer();
 }
 
-const std::vector<std::uint16_t>& MouseDriverCalls() { return Driver().calls; }
+const std::vector<MouseRegisters>& MouseDriverCalls() { return Driver().calls; }
 
 void ResetMouseDriver() { Driver() = DriverState{}; }
 

@@ -35,9 +35,9 @@ bool MouseDriverResident();
 // One call of the driver: the registers go in and come back with its results.
 void MouseCall(MouseRegisters& registers);
 
-// The function number of every driver call since the last reset of the
-// driver's record, in order.
-const std::vector<std::uint16_t>& MouseDriverCalls();
+// Every driver call since the driver was loaded, with the registers as they
+// went in, in order.
+const std::vector<MouseRegisters>& MouseDriverCalls();
 
 // The driver as after loading: nothing called yet, pointer hidden, no
 // movement seen. For a fresh console in tests.

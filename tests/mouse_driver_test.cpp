@@ -115,7 +115,9 @@ TEST_F(MouseDriverTest, WithoutADriverTheCallChangesNothingButIsLogged) {
     EXPECT_EQ(r.BX, 5);
     EXPECT_EQ(r.CX, 6);
     EXPECT_EQ(r.DX, 7);
-    EXPECT_EQ(MouseDriverCalls(), std::vector<std::uint16_t>{0});
+    ASSERT_EQ(MouseDriverCalls().size(), 1u);
+    EXPECT_EQ(MouseDriverCalls()[0].AX, 0);
+    EXPECT_EQ(MouseDriverCalls()[0].CX, 6);
     EXPECT_FALSE(PointerShown());
 }
 
