@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fake_device.hpp"
+#include "scenario.hpp"
 #include "timedata/station_files.hpp"
 #include "working_dir.hpp"
 
@@ -106,6 +107,66 @@ TEST_F(StationFilesTest, RotorFileThatCannotBeWrittenLeavesTheValuesHeld) {
     EXPECT_TRUE(std::filesystem::is_directory(kRotorFileName));
     ASSERT_EQ(device.portWrites.size(), 1u);
     EXPECT_EQ(device.portWrites[0].first, 0u);
+}
+
+// Whole runs: the files left behind, the port writes and the file writes.
+const std::vector<std::string> kLogs = {"--port-log", "ports.txt", "--trace-files", "files.txt"};
+
+std::string ReadIfPresent(const Scenario& scenario, const std::string& name) {
+    return std::filesystem::exists(scenario.Dir() / name) ? scenario.ReadFile(name) : "";
+}
+
+TEST(StationFilesRun, GroundStationFile) {
+    struct Case {
+        const char* what;
+        bool present;
+        std::string file;
+        std::string fileAfter;
+        bool written;
+    };
+    const Case cases[] = {
+        {"missing", false, "", Doubles({144.0, 0.0, 21.0, 1.0}), true},
+        {"second value stays undivided", true, Doubles({144.0, 250.0, 21.0, 1.0}),
+         Doubles({144.0, 250.0, 21.0, 1.0}), false},
+        {"short file left alone", true, Doubles({3.0}), Doubles({3.0}), false},
+    };
+    for (const auto& c : cases) {
+        Scenario scenario;
+        if (c.present) scenario.WriteFile("ao40.cfg", c.file);
+        ASSERT_EQ(scenario.Run("", kLogs).exitCode, 0) << c.what;
+        EXPECT_EQ(scenario.ReadFile("ao40.cfg"), c.fileAfter) << c.what;
+        const bool written = ReadIfPresent(scenario, "files.txt").find("write ao40.cfg\n") != std::string::npos;
+        EXPECT_EQ(written, c.written) << c.what;
+    }
+}
+
+TEST(StationFilesRun, RotorFileAndPortWrites) {
+    struct Case {
+        const char* what;
+        bool present;
+        std::string file;
+        std::string fileAfter;
+        bool written;
+        std::string ports;
+    };
+    const Case cases[] = {
+        {"missing", false, "", std::string("\0\0\0\0\0\0\0\0\x05\0", 10), true, "lpt 0 0\nlpt 0 0\n"},
+        {"four bytes", true, Words({2, 7}), Words({2, 7, 0, 0, 5}), true, "lpt 2 0\nlpt 2 0\n"},
+        {"exact", true, Words({3, 1, 2, 3, 4}), Words({3, 1, 2, 3, 4}), false, "lpt 3 0\nlpt 3 0\n"},
+        {"too long", true, Words({1, 0, 0, 0, 5, 6}), Words({1, 0, 0, 0, 5, 6}), false, "lpt 1 0\nlpt 1 0\n"},
+        {"index 4 names no port", true, Words({4, 0, 0, 0, 5}), Words({4, 0, 0, 0, 5}), false, ""},
+        {"index 9 names no port", true, Words({9, 0, 0, 0, 5}), Words({9, 0, 0, 0, 5}), false, ""},
+        {"index 65535", true, Words({65535}), Words({65535, 0, 0, 0, 5}), true, ""},
+    };
+    for (const auto& c : cases) {
+        Scenario scenario;
+        if (c.present) scenario.WriteFile("Rotor.cfg", c.file);
+        ASSERT_EQ(scenario.Run("", kLogs).exitCode, 0) << c.what;
+        EXPECT_EQ(scenario.ReadFile("Rotor.cfg"), c.fileAfter) << c.what;
+        const bool written = ReadIfPresent(scenario, "files.txt").find("write Rotor.cfg\n") != std::string::npos;
+        EXPECT_EQ(written, c.written) << c.what;
+        EXPECT_EQ(ReadIfPresent(scenario, "ports.txt"), c.ports) << c.what;
+    }
 }
 
 }  // namespace
