@@ -39,10 +39,16 @@ TEST(StartupFiles, ExistingFilesAreReadNotWritten) {
     Scenario scenario;
     scenario.WriteFile("farben.col", "\x0F");
     scenario.WriteFile("time.cfg", "abc");
+    const std::string station(32, '\0');
+    const std::string rotor("\0\0\0\0\0\0\0\0\x05\0", 10);
+    scenario.WriteFile("ao40.cfg", station);
+    scenario.WriteFile("Rotor.cfg", rotor);
     const RunResult result = scenario.Run(kCaptureAtExit, {"--trace-files", "trace.log"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(scenario.ReadFile("farben.col"), "\x0F");
     EXPECT_EQ(scenario.ReadFile("time.cfg"), "abc");
+    EXPECT_EQ(scenario.ReadFile("ao40.cfg"), station);
+    EXPECT_EQ(scenario.ReadFile("Rotor.cfg"), rotor);
     EXPECT_FALSE(std::filesystem::exists(scenario.Dir() / "trace.log")) << "nothing was written";
 }
 
