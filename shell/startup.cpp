@@ -2,6 +2,7 @@
 
 #include "timedata/clock.hpp"
 #include "timedata/messages.hpp"
+#include "timedata/station_files.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -63,7 +64,10 @@ void MainMenuLoop() {
 
 int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
     InitConsole(device);
+    LoadRotorSettings();
+    ResetRotorPort();  // a second time, as the start-up always did; it changes nothing
     ReseedRandom();
+    LoadGroundStation();
     InitMonthNames();
     InitRulerLine();
     // Ctrl-Break: the devices deliver Ctrl+C as key 3, so nothing ends the program.
