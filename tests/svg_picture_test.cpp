@@ -6,6 +6,8 @@
 
 #include "picture_reader.hpp"
 #include "platform/cp437.hpp"
+#include "platform/script_device.hpp"
+#include "platform/script_parser.hpp"
 #include "platform/svg_picture.hpp"
 #include "scenario.hpp"
 
@@ -225,6 +227,28 @@ TEST(XmlReader, RefusesWhatIsNotWellFormed) {
     EXPECT_EQ(good.root->Attribute("k"), "v & w");
     EXPECT_EQ(good.root->children.size(), 1u);
     EXPECT_EQ(good.root->text, "x<Ω");
+}
+
+// A picture held by `at` is taken during the wait that reaches its time,
+// of the screen as it is then.
+TEST(SvgPicture, HeldPictureIsTakenWhenTheWaitReachesItsTime) {
+    test::Scenario scratch;
+    const std::filesystem::path file = scratch.Dir() / "held.svg";
+    ParsedScript script = ParseScript("at 1000\npicture " + file.string() + "\nenter\n");
+    ASSERT_FALSE(script.error);
+    ScriptDevice device(ScriptOptions{}, std::move(script.events));
+    TestScreen screen(0x1E);
+    device.SetFrameSource([&] { return screen.frame; });
+    screen.Put(1, 1, "alt"_cp, 0x1E);
+    device.Sleep(999);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    screen.Put(1, 1, "neu"_cp, 0x1E);
+    device.Sleep(1);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const Picture picture = ReadPicture(scratch.ReadFile("held.svg"));
+    ASSERT_EQ(picture.error, "");
+    EXPECT_EQ(picture.At(1, 1).character, U'n');
+    EXPECT_EQ(device.ReadKey(), 13);  // the key after the held lines is still there
 }
 
 // The script event writes the picture of the moment it is carried out:
