@@ -4,6 +4,7 @@
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
+#include "ui/mouse.hpp"
 
 namespace orben {
 namespace {
@@ -37,6 +38,7 @@ void ReadCommandWords(const std::vector<std::string>& words) {
         Device().DisableMouse();
     } else {
         Flags().MouseEnabled = true;
+        MouseInit();  // clears the flag again when no driver is resident
     }
 }
 
