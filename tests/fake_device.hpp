@@ -3,9 +3,11 @@
 #pragma once
 
 #include <deque>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/console_device.hpp"
+#include "platform/script_device.hpp"
 #include "ui/console.hpp"
 
 namespace orben::test {
@@ -31,11 +33,8 @@ public:
     }
     void Sleep(int milliseconds) override { elapsed += milliseconds; }
     std::int64_t MonotonicMilliseconds() override { return elapsed; }
-    WallClock Now() override {
-        WallClock now = start;
-        now.second += static_cast<int>(elapsed / 1000);  // tests stay within a minute
-        return now;
-    }
+    // The wall clock runs with the waits and carries over midnight.
+    WallClock Now() override { return AdvanceClock(start, elapsed); }
     bool MouseDriverPresent() override { return driverPresent; }
     MouseReport PollMouse() override { return mouse; }
     void WriteParallelPort(unsigned index, std::uint8_t value) override { portWrites.emplace_back(index, value); }
