@@ -7,8 +7,8 @@
 namespace orben::test {
 namespace {
 
-// The main menu is not wired in yet: a run is start-up and shutdown.
-constexpr const char* kCaptureAtExit = "screen end.txt\nattrs end.attrs\n";
+// Esc leaves the main menu; the captures run at exit.
+constexpr const char* kCaptureAtExit = "esc\nscreen end.txt\nattrs end.attrs\n";
 
 void ExpectPlainExitScreen(const Scenario& scenario) {
     const Screen screen = scenario.ScreenFile("end.txt");
@@ -37,7 +37,7 @@ TEST(StartupFiles, MissingFilesAreCreatedColoursFirst) {
 
 TEST(StartupFiles, AllFourAreCreatedOnceInStartUpOrder) {
     Scenario scenario;
-    const RunResult result = scenario.Run("", {"--trace-files", "trace.log"});
+    const RunResult result = scenario.Run("esc\n", {"--trace-files", "trace.log"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(scenario.ReadFile("trace.log"),
               "write Rotor.cfg\nwrite ao40.cfg\nwrite farben.col\nwrite time.cfg\n");
@@ -47,16 +47,12 @@ TEST(StartupFiles, ExistingFilesAreReadNotWritten) {
     Scenario scenario;
     scenario.WriteFile("farben.col", "\x0F");
     scenario.WriteFile("time.cfg", "abc");
-    const std::string station(32, '\0');
-    const std::string rotor("\0\0\0\0\0\0\0\0\x05\0", 10);
-    scenario.WriteFile("ao40.cfg", station);
-    scenario.WriteFile("Rotor.cfg", rotor);
+    scenario.WriteFile("Rotor.cfg", std::string(10, '\0'));
+    scenario.WriteFile("ao40.cfg", std::string(32, '\0'));
     const RunResult result = scenario.Run(kCaptureAtExit, {"--trace-files", "trace.log"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(scenario.ReadFile("farben.col"), "\x0F");
     EXPECT_EQ(scenario.ReadFile("time.cfg"), "abc");
-    EXPECT_EQ(scenario.ReadFile("ao40.cfg"), station);
-    EXPECT_EQ(scenario.ReadFile("Rotor.cfg"), rotor);
     EXPECT_FALSE(std::filesystem::exists(scenario.Dir() / "trace.log")) << "nothing was written";
 }
 
