@@ -36,7 +36,7 @@ std::vector<std::u32string> ExpectedTitle() {
 
 TEST(TitleScreen, LayoutFrameAndColour) {
     Scenario scenario;
-    const RunResult result = scenario.Run("at 1000\nscreen title.txt\nattrs title.attrs\n");
+    const RunResult result = scenario.Run("at 1000\nscreen title.txt\nattrs title.attrs\nesc\n");
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const Screen screen = scenario.ScreenFile("title.txt");
     const Attributes attrs = scenario.AttrsFile("title.attrs");
@@ -56,9 +56,12 @@ TEST(TitleScreen, ShowsForTwoSecondsOfScriptTime) {
     // Also across midnight: the steady clock measures the time, not the time of day.
     for (const char* clock : {kFixedClock, "2024-03-05T23:59:59"}) {
         Scenario scenario;
-        const RunResult result = scenario.Run("at 1999\nscreen during.txt\n", {}, clock);
+        // "wait 0" ends what the reached "at" holds: "after" comes once the title is done.
+        const RunResult result =
+            scenario.Run("at 1999\nscreen during.txt\nwait 0\nscreen after.txt\nesc\n", {}, clock);
         ASSERT_EQ(result.exitCode, 0) << result.errors;
         EXPECT_EQ(scenario.ScreenFile("during.txt").Row(4), EncodeUtf8(ExpectedTitle()[3])) << clock;
+        EXPECT_NE(scenario.ScreenFile("after.txt").Row(4), EncodeUtf8(ExpectedTitle()[3])) << clock;
     }
 }
 
