@@ -133,7 +133,7 @@ TEST(StationFilesRun, GroundStationFile) {
     for (const auto& c : cases) {
         Scenario scenario;
         if (c.present) scenario.WriteFile("ao40.cfg", c.file);
-        ASSERT_EQ(scenario.Run("", kLogs).exitCode, 0) << c.what;
+        ASSERT_EQ(scenario.Run("esc\n", kLogs).exitCode, 0) << c.what;
         EXPECT_EQ(scenario.ReadFile("ao40.cfg"), c.fileAfter) << c.what;
         const bool written = ReadIfPresent(scenario, "files.txt").find("write ao40.cfg\n") != std::string::npos;
         EXPECT_EQ(written, c.written) << c.what;
@@ -161,7 +161,7 @@ TEST(StationFilesRun, RotorFileAndPortWrites) {
     for (const auto& c : cases) {
         Scenario scenario;
         if (c.present) scenario.WriteFile("Rotor.cfg", c.file);
-        ASSERT_EQ(scenario.Run("", kLogs).exitCode, 0) << c.what;
+        ASSERT_EQ(scenario.Run("esc\n", kLogs).exitCode, 0) << c.what;
         EXPECT_EQ(scenario.ReadFile("Rotor.cfg"), c.fileAfter) << c.what;
         const bool written = ReadIfPresent(scenario, "files.txt").find("write Rotor.cfg\n") != std::string::npos;
         EXPECT_EQ(written, c.written) << c.what;
