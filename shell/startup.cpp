@@ -8,6 +8,7 @@
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
+#include "ui/menu.hpp"
 #include "ui/mouse.hpp"
 #include "ui/windows.hpp"
 
@@ -54,8 +55,9 @@ bool WantsColourDialog(const std::vector<std::string>& words) {
 
 void MainMenuLoop() {
     do {
-        MenuChoice = 0;
+        // A calculation abandoned with Esc in a prompt comes back here, to a fresh menu.
         try {
+            MenuChoice = ShowMainMenu();
             RunCalculation(MenuChoice);
         } catch (const CalculationAbort&) {
             // Back to the menu; the prompt has already put the screen back.

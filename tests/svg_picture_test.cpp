@@ -255,7 +255,7 @@ TEST(SvgPicture, HeldPictureIsTakenWhenTheWaitReachesItsTime) {
 // the same cells the `screen` and `attrs` files show.
 TEST(SvgPicture, ScriptPictureAgreesWithScreenAndAttrs) {
     test::Scenario scenario;
-    const test::RunResult result = scenario.Run("at 2500\npicture p.svg\nscreen s.txt\nattrs a.txt\n");
+    const test::RunResult result = scenario.Run("at 2500\npicture p.svg\nscreen s.txt\nattrs a.txt\nesc\n");
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const std::string svg = scenario.ReadFile("p.svg");
     const Picture picture = ReadPicture(svg);
