@@ -7,6 +7,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/parallel_port.hpp"
+#include "platform/svg_picture.hpp"
 
 namespace orben {
 namespace {
@@ -122,6 +123,9 @@ void ScriptDevice::Perform(const ScriptEvent& event) {
         case ScriptEvent::Kind::Attrs:
             WriteAttributes(event.path);
             break;
+        case ScriptEvent::Kind::Picture:
+            std::ofstream(event.path, std::ios::binary) << RenderSvg(CurrentFrame());
+            break;
     }
 }
 
@@ -146,7 +150,9 @@ void ScriptDevice::CarryOutHeld() {
         ++next_;
         while (next_ < events_.size()) {
             const auto kind = events_[next_].kind;
-            if (kind != ScriptEvent::Kind::Screen && kind != ScriptEvent::Kind::Attrs) break;
+            if (kind != ScriptEvent::Kind::Screen && kind != ScriptEvent::Kind::Attrs &&
+                kind != ScriptEvent::Kind::Picture)
+                break;
             Perform(events_[next_++]);
         }
     }

@@ -8,6 +8,7 @@
 #include "shell/calc_command.hpp"
 #include "shell/command_line.hpp"
 #include "shell/startup.hpp"
+#include "shell/usage.hpp"
 
 namespace {
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
         std::cerr << "orben: " << line.error << '\n';
         return kExitBadArguments;
     }
+    if (line.mode == orben::CommandLine::Mode::Help) return orben::PrintToStandardOutput(orben::UsageText());
+    if (line.mode == orben::CommandLine::Mode::Version) return orben::PrintToStandardOutput(orben::VersionText());
     if (line.mode == orben::CommandLine::Mode::Script) return RunScript(line);
     std::cerr << "orben: no terminal device yet; use --script FILE\n";
     return kExitStartFailure;

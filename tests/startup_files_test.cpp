@@ -7,8 +7,8 @@
 namespace orben::test {
 namespace {
 
-// The main menu is not wired in yet: a run is start-up and shutdown.
-constexpr const char* kCaptureAtExit = "screen end.txt\nattrs end.attrs\n";
+// Esc leaves the main menu; the captures run at exit.
+constexpr const char* kCaptureAtExit = "esc\nscreen end.txt\nattrs end.attrs\n";
 
 void ExpectPlainExitScreen(const Scenario& scenario) {
     const Screen screen = scenario.ScreenFile("end.txt");
@@ -39,6 +39,8 @@ TEST(StartupFiles, ExistingFilesAreReadNotWritten) {
     Scenario scenario;
     scenario.WriteFile("farben.col", "\x0F");
     scenario.WriteFile("time.cfg", "abc");
+    scenario.WriteFile("Rotor.cfg", std::string(10, '\0'));
+    scenario.WriteFile("ao40.cfg", std::string(32, '\0'));
     const RunResult result = scenario.Run(kCaptureAtExit, {"--trace-files", "trace.log"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(scenario.ReadFile("farben.col"), "\x0F");
