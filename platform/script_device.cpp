@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/cp437.hpp"
+#include "platform/parallel_port.hpp"
 #include "platform/svg_picture.hpp"
 
 namespace orben {
@@ -190,7 +191,8 @@ MouseReport ScriptDevice::PollMouse() {
 }
 
 void ScriptDevice::WriteParallelPort(unsigned index, std::uint8_t value) {
-    if (options_.portLogPath.empty()) return;
+    // An index that names no port writes nothing, so nothing is logged.
+    if (!NamesParallelPort(index) || options_.portLogPath.empty()) return;
     std::ofstream log(options_.portLogPath, std::ios::app);
     log << "lpt " << index << ' ' << static_cast<unsigned>(value) << '\n';
 }

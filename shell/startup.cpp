@@ -1,10 +1,14 @@
 #include "shell/startup.hpp"
 
+#include "timedata/clock.hpp"
+#include "timedata/messages.hpp"
+#include "timedata/station_files.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/mouse.hpp"
+#include "ui/windows.hpp"
 
 namespace orben {
 namespace {
@@ -40,6 +44,7 @@ void ReadCommandWords(const std::vector<std::string>& words) {
         Flags().MouseEnabled = true;
         MouseInit();  // clears the flag again when no driver is resident
     }
+    LoadColours();
 }
 
 bool WantsColourDialog(const std::vector<std::string>& words) {
@@ -59,11 +64,19 @@ void MainMenuLoop() {
 
 int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
     InitConsole(device);
+    LoadRotorSettings();
+    ResetRotorPort();  // a second time, as the start-up always did; it changes nothing
     ReseedRandom();
+    LoadGroundStation();
+    InitMonthNames();
+    InitRulerLine();
     // Ctrl-Break: the devices deliver Ctrl+C as key 3, so nothing ends the program.
     Flags().LcdMode = false;
     ReadCommandWords(words);
+    LoadTimeConfig();
+    SetBrightBackgrounds(false);  // attribute bit 7 blinks
     MainMenuLoop();
+    RestoreExitScreen();
     device.Finish();
     return 0;
 }

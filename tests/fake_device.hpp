@@ -18,6 +18,7 @@ public:
     MouseReport mouse{};
     bool driverPresent = true;
     std::int64_t elapsed = 0;
+    std::vector<int> sleeps;  // every delay asked for, in order
     WallClock start{2024, 3, 5, 2, 10, 20, 30, 0};
     std::vector<std::pair<unsigned, std::uint8_t>> portWrites;
 
@@ -31,7 +32,10 @@ public:
     void WaitForInput(int) override {
         if (keys.empty()) throw std::runtime_error("FakeDevice: waiting with no input left");
     }
-    void Sleep(int milliseconds) override { elapsed += milliseconds; }
+    void Sleep(int milliseconds) override {
+        sleeps.push_back(milliseconds);
+        elapsed += milliseconds;
+    }
     std::int64_t MonotonicMilliseconds() override { return elapsed; }
     // The wall clock runs with the waits and carries over midnight.
     WallClock Now() override { return AdvanceClock(start, elapsed); }
