@@ -1,5 +1,6 @@
 #include "shell/startup.hpp"
 
+#include "shell/title.hpp"
 #include "timedata/clock.hpp"
 #include "timedata/messages.hpp"
 #include "timedata/station_files.hpp"
@@ -77,6 +78,7 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
     ReadCommandWords(words);
     LoadTimeConfig();
     SetBrightBackgrounds(false);  // attribute bit 7 blinks
+    ShowTitleScreen();
     MainMenuLoop();
     RestoreExitScreen();
     device.Finish();

@@ -35,6 +35,14 @@ TEST(StartupFiles, MissingFilesAreCreatedColoursFirst) {
     ExpectPlainExitScreen(scenario);
 }
 
+TEST(StartupFiles, AllFourAreCreatedOnceInStartUpOrder) {
+    Scenario scenario;
+    const RunResult result = scenario.Run("esc\n", {"--trace-files", "trace.log"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(scenario.ReadFile("trace.log"),
+              "write Rotor.cfg\nwrite ao40.cfg\nwrite farben.col\nwrite time.cfg\n");
+}
+
 TEST(StartupFiles, ExistingFilesAreReadNotWritten) {
     Scenario scenario;
     scenario.WriteFile("farben.col", "\x0F");
