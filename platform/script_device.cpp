@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "platform/cp437.hpp"
+#include "platform/parallel_port.hpp"
+#include "platform/svg_picture.hpp"
 
 namespace orben {
 namespace {
@@ -121,6 +123,9 @@ void ScriptDevice::Perform(const ScriptEvent& event) {
         case ScriptEvent::Kind::Attrs:
             WriteAttributes(event.path);
             break;
+        case ScriptEvent::Kind::Picture:
+            std::ofstream(event.path, std::ios::binary) << RenderSvg(CurrentFrame());
+            break;
     }
 }
 
@@ -145,7 +150,9 @@ void ScriptDevice::CarryOutHeld() {
         ++next_;
         while (next_ < events_.size()) {
             const auto kind = events_[next_].kind;
-            if (kind != ScriptEvent::Kind::Screen && kind != ScriptEvent::Kind::Attrs) break;
+            if (kind != ScriptEvent::Kind::Screen && kind != ScriptEvent::Kind::Attrs &&
+                kind != ScriptEvent::Kind::Picture)
+                break;
             Perform(events_[next_++]);
         }
     }
@@ -184,7 +191,8 @@ MouseReport ScriptDevice::PollMouse() {
 }
 
 void ScriptDevice::WriteParallelPort(unsigned index, std::uint8_t value) {
-    if (options_.portLogPath.empty()) return;
+    // An index that names no port writes nothing, so nothing is logged.
+    if (!NamesParallelPort(index) || options_.portLogPath.empty()) return;
     std::ofstream log(options_.portLogPath, std::ios::app);
     log << "lpt " << index << ' ' << static_cast<unsigned>(value) << '\n';
 }

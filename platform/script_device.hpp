@@ -1,6 +1,6 @@
 // The virtual console of `orben --script`: keys, mouse and time come from
-// the script, the screen goes to the files its `screen` and `attrs` lines
-// name. The clock is virtual and only advances when the program or the
+// the script, the screen goes to the files its `screen`, `attrs` and
+// `picture` lines name. The clock is virtual and only advances when the program or the
 // script waits.
 #pragma once
 

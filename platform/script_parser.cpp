@@ -98,10 +98,12 @@ public:
             out_.events.push_back(event);
             return std::nullopt;
         }
-        if (verb == "screen" || verb == "attrs") {
+        if (verb == "screen" || verb == "attrs" || verb == "picture") {
             const std::string_view path = TrimBlanks(TrimLeadingIndent(content).substr(verb.size()));
             if (path.empty()) return std::string(verb) + " needs a file name";
-            ScriptEvent event = Event(verb == "screen" ? ScriptEvent::Kind::Screen : ScriptEvent::Kind::Attrs);
+            ScriptEvent event = Event(verb == "screen"  ? ScriptEvent::Kind::Screen
+                                      : verb == "attrs" ? ScriptEvent::Kind::Attrs
+                                                        : ScriptEvent::Kind::Picture);
             event.path = std::string(path);
             out_.events.push_back(event);
             return std::nullopt;

@@ -11,14 +11,14 @@
 namespace orben {
 
 struct ScriptEvent {
-    enum class Kind { Key, Mouse, Wait, At, Screen, Attrs };
+    enum class Kind { Key, Mouse, Wait, At, Screen, Attrs, Picture };
     Kind kind = Kind::Key;
     int line = 0;
     std::uint8_t key = 0;               // Key
     int column = 0, row = 0;            // Mouse
     unsigned buttons = 0;               // Mouse
     std::int64_t milliseconds = 0;      // Wait, At
-    std::string path;                   // Screen, Attrs
+    std::string path;                   // Screen, Attrs, Picture
 };
 
 struct ScriptError {

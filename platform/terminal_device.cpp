@@ -24,6 +24,7 @@
 #include <curses.h>
 
 #include "platform/cp437.hpp"
+#include "platform/parallel_port.hpp"
 #include "platform/script_device.hpp"
 #include "platform/terminal_keys.hpp"
 
@@ -697,8 +698,6 @@ void TerminalDevice::DisableMouse() {
     if (t.open) MouseOff(t);
 }
 
-void TerminalDevice::WriteParallelPort(unsigned, std::uint8_t) {
-    // wired to the parallel port by the port layer
-}
+void TerminalDevice::WriteParallelPort(unsigned index, std::uint8_t value) { WriteParallelPortData(index, value); }
 
 }  // namespace orben

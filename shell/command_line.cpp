@@ -7,13 +7,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (optionsEnded || argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
             line.words.push_back(argument);
             continue;
         }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
+        // Help and version answer at once, whatever follows.
+        if (argument == "--help" || argument == "--version") {
+            line.mode = argument == "--help" ? CommandLine::Mode::Help : CommandLine::Mode::Version;
+            return line;
         }
         const auto value = [&](std::string& into) {
             if (i + 1 >= arguments.size()) {

@@ -7,7 +7,7 @@
 namespace orben {
 
 struct CommandLine {
-    enum class Mode { Interactive, Script };
+    enum class Mode { Interactive, Script, Help, Version };
     Mode mode = Mode::Interactive;
     std::string scriptPath;
     std::string clockStart;  // empty: the real local time

@@ -6,8 +6,10 @@
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
 #include "platform/terminal_device.hpp"
+#include "shell/calc_command.hpp"
 #include "shell/command_line.hpp"
 #include "shell/startup.hpp"
+#include "shell/usage.hpp"
 
 namespace {
 
@@ -62,11 +64,17 @@ int RunInTerminal(const orben::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const orben::CommandLine line = orben::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // A calculation from the command line needs no device and no file.
+    if (!arguments.empty() && arguments[0] == "calc")
+        return orben::RunCalcCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+    const orben::CommandLine line = orben::ParseCommandLine(arguments);
     if (!line.error.empty()) {
         std::cerr << "orben: " << line.error << '\n';
         return kExitBadArguments;
     }
+    if (line.mode == orben::CommandLine::Mode::Help) return orben::PrintToStandardOutput(orben::UsageText());
+    if (line.mode == orben::CommandLine::Mode::Version) return orben::PrintToStandardOutput(orben::VersionText());
     if (line.mode == orben::CommandLine::Mode::Script) return RunScript(line);
     return RunInTerminal(line);
 }

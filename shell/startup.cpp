@@ -1,9 +1,16 @@
 #include "shell/startup.hpp"
 
+#include "shell/title.hpp"
+#include "timedata/clock.hpp"
+#include "timedata/messages.hpp"
+#include "timedata/station_files.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
+#include "ui/menu.hpp"
+#include "ui/mouse.hpp"
+#include "ui/windows.hpp"
 
 namespace orben {
 namespace {
@@ -37,7 +44,9 @@ void ReadCommandWords(const std::vector<std::string>& words) {
         Device().DisableMouse();
     } else {
         Flags().MouseEnabled = true;
+        MouseInit();  // clears the flag again when no driver is resident
     }
+    LoadColours();
 }
 
 bool WantsColourDialog(const std::vector<std::string>& words) {
@@ -46,8 +55,9 @@ bool WantsColourDialog(const std::vector<std::string>& words) {
 
 void MainMenuLoop() {
     do {
-        MenuChoice = 0;
+        // A calculation abandoned with Esc in a prompt comes back here, to a fresh menu.
         try {
+            MenuChoice = ShowMainMenu();
             RunCalculation(MenuChoice);
         } catch (const CalculationAbort&) {
             // Back to the menu; the prompt has already put the screen back.
@@ -57,11 +67,20 @@ void MainMenuLoop() {
 
 int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
     InitConsole(device);
+    LoadRotorSettings();
+    ResetRotorPort();  // a second time, as the start-up always did; it changes nothing
     ReseedRandom();
+    LoadGroundStation();
+    InitMonthNames();
+    InitRulerLine();
     // Ctrl-Break: the devices deliver Ctrl+C as key 3, so nothing ends the program.
     Flags().LcdMode = false;
     ReadCommandWords(words);
+    LoadTimeConfig();
+    SetBrightBackgrounds(false);  // attribute bit 7 blinks
+    ShowTitleScreen();
     MainMenuLoop();
+    RestoreExitScreen();
     device.Finish();
     return 0;
 }

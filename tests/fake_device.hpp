@@ -3,9 +3,11 @@
 #pragma once
 
 #include <deque>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/console_device.hpp"
+#include "platform/script_device.hpp"
 #include "ui/console.hpp"
 
 namespace orben::test {
@@ -16,6 +18,7 @@ public:
     MouseReport mouse{};
     bool driverPresent = true;
     std::int64_t elapsed = 0;
+    std::vector<int> sleeps;  // every delay asked for, in order
     WallClock start{2024, 3, 5, 2, 10, 20, 30, 0};
     std::vector<std::pair<unsigned, std::uint8_t>> portWrites;
 
@@ -29,13 +32,13 @@ public:
     void WaitForInput(int) override {
         if (keys.empty()) throw std::runtime_error("FakeDevice: waiting with no input left");
     }
-    void Sleep(int milliseconds) override { elapsed += milliseconds; }
-    std::int64_t MonotonicMilliseconds() override { return elapsed; }
-    WallClock Now() override {
-        WallClock now = start;
-        now.second += static_cast<int>(elapsed / 1000);  // tests stay within a minute
-        return now;
+    void Sleep(int milliseconds) override {
+        sleeps.push_back(milliseconds);
+        elapsed += milliseconds;
     }
+    std::int64_t MonotonicMilliseconds() override { return elapsed; }
+    // The wall clock runs with the waits and carries over midnight.
+    WallClock Now() override { return AdvanceClock(start, elapsed); }
     bool MouseDriverPresent() override { return driverPresent; }
     MouseReport PollMouse() override { return mouse; }
     void WriteParallelPort(unsigned index, std::uint8_t value) override { portWrites.emplace_back(index, value); }

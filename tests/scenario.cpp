@@ -112,14 +112,16 @@ RunResult Scenario::Run(const std::string& script, const std::vector<std::string
 
 RunResult Scenario::RunRaw(const std::vector<std::string>& arguments) {
     const std::filesystem::path errorsFile = dir_ / ".stderr";
+    const std::filesystem::path outputFile = dir_ / ".stdout";
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         if (chdir(dir_.c_str()) != 0) _exit(126);
         const int errorsFd = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int outputFd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int nullFd = open("/dev/null", O_RDWR);
         dup2(nullFd, 0);
-        dup2(nullFd, 1);
+        dup2(outputFd, 1);
         dup2(errorsFd, 2);
         std::vector<char*> argv;
         std::string binary = ORBEN_BINARY;
@@ -135,7 +137,9 @@ RunResult Scenario::RunRaw(const std::vector<std::string>& arguments) {
     RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.errors = Slurp(errorsFile);
+    result.output = Slurp(outputFile);
     std::filesystem::remove(errorsFile);
+    std::filesystem::remove(outputFile);
     return result;
 }
 

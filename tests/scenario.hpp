@@ -14,6 +14,7 @@ inline constexpr const char* kFixedClock = "2024-03-05T10:20:30";
 struct RunResult {
     int exitCode = -1;
     std::string errors;  // what the program wrote to stderr
+    std::string output;  // what it wrote to stdout
 };
 
 // One captured screen: 25 rows of 80 cells.

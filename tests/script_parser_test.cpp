@@ -38,9 +38,9 @@ TEST(ScriptParser, KeyEventsBecomeKeyCodes) {
 }
 
 TEST(ScriptParser, OtherEventsCarryTheirValues) {
-    const ParsedScript script = ParseScript("# comment\n\nmouse 80 25 3\nwait 150\nat 2000\nscreen out/a b.txt\nattrs x\n");
+    const ParsedScript script = ParseScript("# comment\n\nmouse 80 25 3\nwait 150\nat 2000\nscreen out/a b.txt\nattrs x\npicture  p.svg \n");
     ASSERT_FALSE(script.error);
-    ASSERT_EQ(script.events.size(), 5u);
+    ASSERT_EQ(script.events.size(), 6u);
     EXPECT_EQ(script.events[0].kind, ScriptEvent::Kind::Mouse);
     EXPECT_EQ(script.events[0].column, 80);
     EXPECT_EQ(script.events[0].row, 25);
@@ -50,6 +50,8 @@ TEST(ScriptParser, OtherEventsCarryTheirValues) {
     EXPECT_EQ(script.events[2].kind, ScriptEvent::Kind::At);
     EXPECT_EQ(script.events[3].path, "out/a b.txt");
     EXPECT_EQ(script.events[4].kind, ScriptEvent::Kind::Attrs);
+    EXPECT_EQ(script.events[5].kind, ScriptEvent::Kind::Picture);
+    EXPECT_EQ(script.events[5].path, "p.svg");
 }
 
 TEST(ScriptParser, BadLinesNameTheLineAndReason) {
@@ -73,6 +75,7 @@ TEST(ScriptParser, BadLinesNameTheLineAndReason) {
         {"type €", 1, "code page 437"},
         {"type", 1, "type needs"},
         {"screen", 1, "file name"},
+        {"picture  ", 1, "file name"},
         {"ctrl 1", 1, "letter"},
         {"enter now", 1, "no argument"},
     };

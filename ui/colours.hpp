@@ -2,10 +2,55 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace orben {
+
+inline constexpr const char* kColourFileName = "farben.col";
+inline constexpr std::uint8_t kDefaultTextColour = 14;       // yellow
+inline constexpr std::uint8_t kDefaultBackgroundColour = 1;  // blue
+
+// The two user colours of the colour file.
+std::uint8_t TextColour();
+std::uint8_t BackgroundColour();
+void SetUserColours(std::uint8_t text, std::uint8_t background);
+
+// The attribute a role maps to in the colour table (lcd false) or in the
+// LCD table (lcd true); nullopt for a role without entry.
+std::optional<std::uint8_t> RoleAttribute(std::uint8_t role, bool lcd, std::uint8_t text,
+                                          std::uint8_t background);
+// Sets the current attribute from the table in use. Roles without entry
+// change nothing; roles 21 and 22 of the colour table also switch bright
+// backgrounds on.
+void SetColourRole(std::uint8_t role);
+
+// On: attribute bit 7 is background intensity; off: it blinks. Nothing on a
+// monochrome adapter (video mode 7).
+void SetBrightBackgrounds(bool on);
+
+// The cursor ShowCursor gives on a colour adapter.
+struct CursorLines {
+    std::uint8_t start = 0;
+    std::uint8_t end = 7;
+};
+CursorLines& CursorShape();
+void ShowCursor();
+void HideCursor();
+
+// One level of saved screen: SaveScreen copies the whole screen image,
+// RestoreScreen puts it back and forgets it. Cursor, window and attribute
+// are not part of it.
+void SaveScreen();
+void RestoreScreen();
+bool ScreenSaved();
+
+// Reads the colour file into the user colours, or creates it with the defaults.
+void LoadColours();
+
+// Shutdown: blinking back on, a normal cursor, grey on black, cleared screen.
+void RestoreExitScreen();
 
 // German upper case over CP437: a-z, and ä ö ü to Ä Ö Ü.
 std::uint8_t UpCaseGerman(std::uint8_t c);

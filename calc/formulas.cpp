@@ -1,0 +1,61 @@
+#include "calc/formulas.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace orben {
+
+namespace {
+
+// A whole number as a 32-bit integer; values beyond its range (which the
+// prompt limits rule out) are held at its ends, NaN gives 0.
+std::int32_t ToInt32(long double whole) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(whole)) return 0;
+    if (whole <= kMin) return kMin;
+    if (whole >= kMax) return kMax;
+    return static_cast<std::int32_t>(whole);
+}
+
+}  // namespace
+
+double InductiveReactance(double frequencyMhz, double inductanceUh) {
+    const long double omegaHz = TwoPi * frequencyMhz * MegaFactor;
+    const long double henry = MicroFactor * inductanceUh;
+    return static_cast<double>(omegaHz * henry);
+}
+
+double InductanceForReactance(double frequencyMhz, double reactanceOhm) {
+    const long double omega = TwoPi * frequencyMhz;
+    return static_cast<double>(reactanceOhm / omega);
+}
+
+double WindingReactance(double resistanceOhm) {
+    return static_cast<double>(resistanceOhm * ReactanceFactor);
+}
+
+std::int32_t TurnsForInductance(double inductanceUh, double al) {
+    const long double turns = std::sqrt(inductanceUh * AlScale / al);
+    // The default rounding mode rounds halves to the even neighbour.
+    return ToInt32(std::nearbyint(turns));
+}
+
+std::int32_t ImpedanceRatio(double inputOhm, double outputOhm) {
+    const long double ratio = static_cast<long double>(outputOhm) / inputOhm;
+    return ToInt32(std::trunc(ratio));
+}
+
+double RfVoltage(double resistanceOhm) { return static_cast<double>(std::sqrt(TwicePower * resistanceOhm)); }
+
+double RfCurrent(double resistanceOhm) { return static_cast<double>(std::sqrt(TwicePower / resistanceOhm)); }
+
+std::string_view WindingMultiplicity(double ratio) {
+    if (ratio < 5) return "2fach";
+    if (ratio <= 9) return "3fach";
+    return "4fach";
+}
+
+bool NeedsFourthWindingTap(double ratio) { return ratio > 9 && ratio < 16; }
+
+}  // namespace orben

@@ -1,0 +1,41 @@
+// The electrical core of the calculations. Units: MHz, Ohm, micro Henry,
+// nH per turn squared, Volt, Ampere. Intermediates are held in long double
+// (x86-64 extended precision); every result is rounded once, when returned.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace orben {
+
+inline constexpr long double TwoPi = 6.283185307179586476925286766559005768L;
+// MHz -> Hz and micro Henry -> Henry.
+inline constexpr long double MegaFactor = 1e6L;
+inline constexpr long double MicroFactor = 1e-6L;
+// A winding's reactance is four times the resistance it faces.
+inline constexpr long double ReactanceFactor = 4.0L;
+// nH per micro Henry.
+inline constexpr long double AlScale = 1000.0L;
+// Twice the 750 W of the result lines.
+inline constexpr long double TwicePower = 1500.0L;
+
+// XL = (2 pi f 10^6) (10^-6 L), in Ohm.
+double InductiveReactance(double frequencyMhz, double inductanceUh);
+// L = X / (2 pi f), in micro Henry.
+double InductanceForReactance(double frequencyMhz, double reactanceOhm);
+// X = 4 R, in Ohm.
+double WindingReactance(double resistanceOhm);
+// N = sqrt(L 1000 / AL), rounded to the nearest whole number, halves to even.
+std::int32_t TurnsForInductance(double inductanceUh, double al);
+// n = Rout / Rin, truncated toward zero.
+std::int32_t ImpedanceRatio(double inputOhm, double outputOhm);
+// Peak-to-peak RF voltage and RF current at 750 W on a resistance.
+double RfVoltage(double resistanceOhm);
+double RfCurrent(double resistanceOhm);
+// The fold of a transmission-line winding: "2fach" below 5, "3fach" up to 9,
+// "4fach" above.
+std::string_view WindingMultiplicity(double ratio);
+// Ratios 10 to 15 need a tap on the fourth winding.
+bool NeedsFourthWindingTap(double ratio);
+
+}  // namespace orben

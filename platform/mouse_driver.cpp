@@ -1,0 +1,147 @@
+#include "platform/mouse_driver.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/console.hpp"
+
+namespace orben {
+namespace {
+
+constexpr int kUnitsPerCell = 8;
+constexpr std::uint16_t kMaxX = kScreenColumns * kUnitsPerCell - 1;  // 639
+constexpr std::uint16_t kMaxY = kScreenRows * kUnitsPerCell - 1;     // 199
+constexpr std::uint16_t kInstalled = 0xFFFF;
+constexpr std::uint16_t kButtonCount = 2;
+// The text pointer a reset installs: the cell's attribute inverted.
+constexpr std::uint16_t kDefaultScreenMask = 0x77FF;
+constexpr std::uint16_t kDefaultPointerMask = 0x7700;
+
+struct Range {
+    std::uint16_t low;
+    std::uint16_t high;
+    std::uint16_t Clamp(int value) const {
+        return static_cast<std::uint16_t>(std::clamp<int>(value, low, high));
+    }
+};
+
+struct DriverState {
+    std::vector<MouseRegisters> calls;
+    int hideCount = -1;  // the pointer shows while this is 0
+    std::uint16_t x = kMaxX / 2 + 1;
+    std::uint16_t y = kMaxY / 2 + 1;
+    Range across{0, kMaxX};
+    Range down{0, kMaxY};
+    std::uint16_t screenMask = kDefaultScreenMask;
+    std::uint16_t pointerMask = kDefaultPointerMask;
+    std::uint64_t movesSeen = 0;  // the device's movement counter at the last look
+    unsigned buttons = 0;
+};
+
+DriverState& Driver() {
+    static DriverState state;
+    return state;
+}
+
+void ClampToRanges() {
+    auto& d = Driver();
+    d.x = d.across.Clamp(d.x);
+    d.y = d.down.Clamp(d.y);
+}
+
+void ShowPointer() {
+    const auto& d = Driver();
+    PointerOverlay overlay;
+    overlay.shown = d.hideCount == 0;
+    overlay.column = d.x / kUnitsPerCell + 1;
+    overlay.row = d.y / kUnitsPerCell + 1;
+    overlay.screenMask = d.screenMask;
+    overlay.pointerMask = d.pointerMask;
+    SetPointerOverlay(overlay);
+}
+
+// A movement the device reported since the last look puts the pointer on
+// the first unit of the reported cell; otherwise the pointer stays where it
+// is, which keeps a position set by function 4.
+void FollowDevice() {
+    auto& d = Driver();
+    const MouseReport report = Device().PollMouse();
+    d.buttons = report.buttons;
+    if (report.moves == d.movesSeen) return;
+    d.movesSeen = report.moves;
+    d.x = d.across.Clamp((report.column - 1) * kUnitsPerCell);
+    d.y = d.down.Clamp((report.row - 1) * kUnitsPerCell);
+}
+
+Range OrderedRange(std::uint16_t a, std::uint16_t b) {
+    if (a > b) std::swap(a, b);
+    return {a, b};
+}
+
+void Reset(MouseRegisters& r) {
+    auto& d = Driver();
+    d.hideCount = -1;
+    d.across = {0, kMaxX};
+    d.down = {0, kMaxY};
+    d.x = kMaxX / 2 + 1;
+    d.y = kMaxY / 2 + 1;
+    d.screenMask = kDefaultScreenMask;
+    d.pointerMask = kDefaultPointerMask;
+    r.AX = kInstalled;
+    r.BX = kButtonCount;
+}
+
+}  // namespace
+
+bool MouseDriverResident() { return Device().MouseDriverPresent(); }
+
+void MouseCall(MouseRegisters& r) {
+    auto& d = Driver();
+    d.calls.push_back(r);
+    if (!MouseDriverResident()) return;  // nothing behind the service: registers come back unchanged
+    switch (r.AX) {
+        case 0:
+            Reset(r);
+            break;
+        case 1:
+            if (d.hideCount < 0) ++d.hideCount;
+            break;
+        case 2:
+            --d.hideCount;
+            break;
+        case 3:
+            FollowDevice();
+            r.BX = static_cast<std::uint16_t>(d.buttons);
+            r.CX = d.x;
+            r.DX = d.y;
+            break;
+        case 4:
+            d.x = d.across.Clamp(r.CX);
+            d.y = d.down.Clamp(r.DX);
+            break;
+        case 7:
+            d.across = OrderedRange(r.CX, r.DX);
+            ClampToRanges();
+            break;
+        case 8:
+            d.down = OrderedRange(r.CX, r.DX);
+            ClampToRanges();
+            break;
+        case 10:
+            // Only the software pointer is offered; a hardware cursor request is ignored.
+            if (r.BX == 0) {
+                d.screenMask = r.CX;
+                d.pointerMask = r.DX;
+            }
+            break;
+        default:
+            return;
+    }
+    ShowPointer();
+}
+
+const std::vector<MouseRegisters>& MouseDriverCalls() { return Driver().calls; }
+
+void ResetMouseDriver() { Driver() = DriverState{}; }
+
+}  // namespace orben

@@ -1,0 +1,27 @@
+// The title screen: two lines of nine large letters, each an 8 x 8 block
+// of full blocks from the glyph font, shown for at least two seconds.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace orben {
+
+inline constexpr std::string_view TitleWord = "ORBEN";
+// Only its first nine characters are drawn.
+inline constexpr std::string_view kTitleFirstLine = "Langdraht ";
+inline constexpr std::int64_t kTitleMilliseconds = 2000;
+
+// Draws the title and returns once at least 2000 ms have passed on the
+// steady clock since drawing began. Reads no keys.
+void ShowTitleScreen();
+
+// The full-screen frame, then the first line's nine letters (text cut to
+// 80) alternating with the second line's: two blanks, TitleWord, two blanks.
+void DrawTitle(std::string_view firstLine);
+
+// One letter block at the current attribute: columns leftBase + trunc(8 ×
+// index) on, rows trunc(8 × factor) + 2 on. A code without glyph draws blank.
+void DrawBlockLetter(std::uint8_t leftBase, double index, double factor, std::uint8_t character);
+
+}  // namespace orben

@@ -1,0 +1,67 @@
+#include "shell/usage.hpp"
+
+#include <cstdio>
+
+namespace orben {
+
+std::string_view UsageText() {
+    return R"(Aufruf: orben [WORT ...]
+        orben --script DATEI [--clock JJJJ-MM-TTTHH:MM:SS] [--no-mouse-driver]
+              [--port-log DATEI] [--trace-files DATEI] [WORT ...]
+        orben calc SEITE [--OPTION WERT ...] [--json]
+        orben --help | --version
+
+ORBEN berechnet UNUN-Anpasstransformatoren auf Ringkernen für Langdraht-
+antennen: ein Vollbildprogramm für die Textkonsole mit 80 × 25 Zeichen,
+bedient mit Tastatur und Maus.
+
+Befehlswörter (die ersten fünf zählen, groß oder klein, auf drei Zeichen
+gekürzt):
+  LCD   Farbtabelle für LCD-Bildschirme
+  X     ohne Maus arbeiten
+  CFG   nur als erstes Wort, ungekürzt: vor dem Titelbild die Farben wählen
+
+Skriptbetrieb, ohne Terminal:
+  --script DATEI       Tasten, Maus und Pausen aus DATEI lesen, Bildschirme
+                       in die Dateien schreiben, die das Skript nennt
+  --clock ZEIT         Startzeit der virtuellen Uhr, JJJJ-MM-TTTHH:MM:SS
+                       (sonst die aktuelle Ortszeit)
+  --no-mouse-driver    so laufen, als sei kein Maustreiber geladen
+  --port-log DATEI     Ausgaben an den Parallelport in DATEI protokollieren
+  --trace-files DATEI  jedes Schreiben einer Konfigurationsdatei protokollieren
+
+orben calc SEITE rechnet ohne Bildschirm und ohne Dateien; SEITE ist:
+  toroid     Windungszahl eines Ringkerns: --al, --l
+  unun       UNUN für ein gewähltes Verhältnis: --rin, --rout, --fmin, --al
+  standard   UNUN für 1:6, 1:9, 1:12 und 1:16: --rin, --fmin, --al
+  line       Leitungs-UNUN: --rin, --rout, --fmin, --al
+  x2l        Reaktanz in Induktivität: --x, --f
+  l2x        Induktivität in Reaktanz: --l, --f
+  Einheiten: --al nH/N², --l µH, --rin, --rout und --x Ohm, --fmin und --f MHz.
+  Fehlende Werte nehmen die Vorgabe der Eingabe; Zahlen mit Punkt oder Komma.
+  --json gibt ein JSON-Objekt aus.
+
+Dateien im Arbeitsverzeichnis (fehlen sie, werden sie mit Vorgaben angelegt):
+  farben.col   Text- und Hintergrundfarbe
+  time.cfg     Abstand der Ortszeit zur UTC in Stunden
+  ao40.cfg     Daten der Bodenstation
+  Rotor.cfg    Rotoreinstellung; ihr Parallelport wird beim Start auf 0 gesetzt
+
+Rückgabewert: 0 normales Ende, 1 Startfehler, 2 falsche Argumente oder
+fehlerhaftes Skript, 3 Skript zu Ende, während eine Taste erwartet wird.
+Mehr in der Handbuchseite: man orben
+)";
+}
+
+std::string VersionText() { return std::string("orben ") + ORBEN_VERSION + "\n"; }
+
+int PrintToStandardOutput(std::string_view text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (std::fflush(stdout) != 0 || !written) {
+        std::fputs("orben: cannot write to standard output\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace orben

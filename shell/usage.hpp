@@ -1,0 +1,16 @@
+// The texts of `orben --help` and `orben --version`, in UTF-8 for the
+// terminal the program was started from.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orben {
+
+std::string_view UsageText();
+std::string VersionText();
+
+// Writes the text to standard output; exit code 0, or 1 when it cannot be written.
+int PrintToStandardOutput(std::string_view text);
+
+}  // namespace orben

@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.hpp"
+#include "scenario.hpp"
+#include "ui/format.hpp"
+
+namespace orben::test {
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+RunResult Calc(const std::vector<std::string>& arguments) {
+    Scenario scenario;
+    std::vector<std::string> all = {"calc"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return scenario.RunRaw(all);
+}
+
+// ---------------------------------------------------------------- a strict little JSON reader
+
+struct Json {
+    enum class Kind { Null, Bool, Number, String, Array, Object } kind = Kind::Null;
+    bool boolean = false;
+    double number = 0;
+    std::string string;
+    std::vector<Json> items;
+    std::vector<std::pair<std::string, Json>> members;
+
+    const Json& operator[](const std::string& key) const {
+        for (const auto& [name, value] : members)
+            if (name == key) return value;
+        throw std::runtime_error("no member " + key);
+    }
+};
+
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view text) : text_(text) {}
+
+    // The one value the text holds; throws when it is not well-formed JSON.
+    Json Document() {
+        Json value = Value();
+        SkipBlanks();
+        if (pos_ != text_.size()) Fail("text after the value");
+        return value;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& why) {
+        throw std::runtime_error("bad JSON at " + std::to_string(pos_) + ": " + why);
+    }
+    void SkipBlanks() {
+        while (pos_ < text_.size() && std::string_view(" \t\r\n").find(text_[pos_]) != std::string_view::npos) ++pos_;
+    }
+    bool Take(char c) {
+        SkipBlanks();
+        if (pos_ < text_.size() && text_[pos_] == c) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+    void Expect(char c) {
+        if (!Take(c)) Fail(std::string("expected ") + c);
+    }
+    bool TakeWord(std::string_view word) {
+        if (text_.substr(pos_, word.size()) != word) return false;
+        pos_ += word.size();
+        return true;
+    }
+    std::string String() {
+        Expect('"');
+        std::string out;
+        while (pos_ < text_.size() && text_[pos_] != '"') {
+            char c = text_[pos_++];
+            if (static_cast<unsigned char>(c) < 0x20) Fail("control character in a string");
+            if (c == '\\') {
+                if (pos_ >= text_.size()) Fail("cut escape");
+                c = text_[pos_++];
+                if (c == 'u') {
+                    unsigned code = 0;
+                    const auto [end, ec] = std::from_chars(text_.data() + pos_, text_.data() + pos_ + 4, code, 16);
+                    if (ec != std::errc() || end != text_.data() + pos_ + 4) Fail("bad \\u escape");
+                    pos_ += 4;
+                    cp437::AppendUtf8(out, static_cast<char32_t>(code));
+                    continue;
+                }
+                if (std::string_view("\"\\/bfnrt").find(c) == std::string_view::npos) Fail("bad escape");
+            }
+            out += c;
+        }
+        Expect('"');
+        return out;
+    }
+    Json Value() {
+        SkipBlanks();
+        Json value;
+        if (pos_ >= text_.size()) Fail("no value");
+        const char c = text_[pos_];
+        if (c == '{') {
+            value.kind = Json::Kind::Object;
+            ++pos_;
+            if (!Take('}')) {
+                do {
+                    SkipBlanks();
+                    std::string key = String();
+                    Expect(':');
+                    value.members.emplace_back(std::move(key), Value());
+                } while (Take(','));
+                Expect('}');
+            }
+        } else if (c == '[') {
+            value.kind = Json::Kind::Array;
+            ++pos_;
+            if (!Take(']')) {
+                do value.items.push_back(Value());
+                while (Take(','));
+                Expect(']');
+            }
+        } else if (c == '"') {
+            value.kind = Json::Kind::String;
+            value.string = String();
+        } else if (TakeWord("true")) {
+            value.kind = Json::Kind::Bool;
+            value.boolean = true;
+        } else if (TakeWord("false")) {
+            value.kind = Json::Kind::Bool;
+        } else if (TakeWord("null")) {
+            value.kind = Json::Kind::Null;
+        } else {
+            // JSON's number grammar: -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
+            const std::size_t start = pos_;
+            const auto digits = [&] {
+                const std::size_t from = pos_;
+                while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+                return pos_ - from;
+            };
+            if (text_[pos_] == '-') ++pos_;
+            const std::size_t whole = pos_;
+            if (digits() == 0 || (text_[whole] == '0' && pos_ - whole > 1)) Fail("bad number");
+            if (pos_ < text_.size() && text_[pos_] == '.' && (++pos_, digits() == 0)) Fail("bad fraction");
+            if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+                ++pos_;
+                if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
+                if (digits() == 0) Fail("bad exponent");
+            }
+            value.kind = Json::Kind::Number;
+            std::from_chars(text_.data() + start, text_.data() + pos_, value.number);
+        }
+        return value;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+Json ParseJson(const std::string& text) { return JsonReader(text).Document(); }
+
+// True when the line holds the number as a word of its own (a "/" counts as a blank).
+bool HasNumber(const std::string& line, const std::string& number) {
+    const auto apart = [](char c) { return c == ' ' || c == '/'; };
+    for (std::size_t pos = line.find(number); pos != std::string::npos; pos = line.find(number, pos + 1)) {
+        const std::size_t end = pos + number.size();
+        if ((pos == 0 || apart(line[pos - 1])) && (end == line.size() || apart(line[end]))) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- tests
+
+TEST(CalcCommand, EveryPageWithItsDefaultsPrintsWhatThePageShows) {
+    struct Case {
+        const char* page;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"toroid", {" Windungszahl bei AL= 2150 und L= 15.000 uH", " Die Windungszahl beträgt 3"}},
+        {"unun",
+         {" UNUN Berechnungen für die Anpassung 1:9  ab 1.81 MHz", "Reaktanz der Koppelspule.......: 200 JOhm",
+          "Reaktanz der Hauptspule........: 1800 JOhm", "Induktivität Koppelspule.......: 17.6  micro Henry",
+          "Induktivität Hauptspule........: 158.3 micro Henry", "Windungsanzahl Koppelspule.....: 3",
+          "Windungsanzahl Hauptspule......:  9", "HF-Uss im Eingang bei 750 Watt.: 274  Volt",
+          "HF-Uss im Ausgang bei 750 Watt.: 822  Volt", "HF-Strom Eingang bei 750 Watt..: 5.48  Ampere",
+          "HF-Strom Ausgang bei 750 Watt..: 1.83  Ampere"}},
+        {"standard",
+         {" UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", "Daten für die Anpassung an 300 Ohm (1:6)",
+          "Windungen für Koppel/Hauptspule:  3 / 7", "Daten für die Anpassung auf 450 Ohm (1:9)",
+          "Windungen für Koppel/Hauptspule:  3 / 9", "Daten für die Anpassung an 600 Ohm (1:12)",
+          "Windungen für Koppel/Hauptspule:  3 /10", "Daten für die Anpassung an 800 Ohm (1:16)",
+          "Windungen für Koppel/Hauptspule:  3 /11"}},
+        {"line",
+         {" Leitungsübertrager UNUN für  die Anpassung 1:9  ab 1.8 MHz", "Reaktanz der ersten Spule......: 200 JOhm",
+          "Induktivität 1.Spule...........: 17.6  micro Henry", "Gesamt Induktivität............: 158.3 micro Henry",
+          "Gesamt Reaktanz................: 1800 JOhm", "3fach-Windungen auf dem Kern...:   3",
+          "HF-Uss Eingang bei 750 Watt....: 274   Volt", "HF-Uss Ausgang bei 750 Watt....:  822  Volt",
+          "HF-Strom Eingang bei 750 Watt..: 5.48  Ampere", "HF-Strom Ausgang bei 750 Watt..: 1.83  Ampere"}},
+        {"x2l",
+         {" Induktivität für 20 JOhm bei 3.6   MHz", "Die Induktivität beträgt 0.88 uH",
+          " Induktivitätswerte der Reaktanz 20.0 JOhm Amateurfunkbänder",
+          " 160 m bei 1.82 MHz............: 1.75   uH", " 80 m bei 3.6 MHz..............: 0.88   uH",
+          " 40 m bei 7.0 MHz..............: 0.45   uH", " 30 m bei 10.1 MHz.............: 0.32   uH",
+          " 20 m bei 14.0 MHz.............: 0.23   uH", " 15 m bei 21.0 MHz.............: 0.15   uH",
+          " 12 m bei 24.9 MHz.............: 0.13   uH", " 10 m bei 28.5 MHz.............: 0.11   uH",
+          " 6 m bei 51.0 MHz..............: 0.06   uH"}},
+        {"l2x",
+         {" Reaktanz (XL) für 20.00 uH bei 3.6   MHz", "Der Blindwiderstand beträgt  452.39 Ohm",
+          " Reaktanzwerte für 20.0 uH Amateurfunkbänder", " 160 m bei 1.82 MHz............: 228.7 JOhm",
+          " 80 m bei 3.6 MHz..............: 452.4 JOhm", " 40 m bei 7.0 MHz..............: 879.6 JOhm",
+          " 30 m bei 10.1 MHz.............: 1269.2 JOhm", " 20 m bei 14.0 MHz.............: 1759.3 JOhm",
+          " 15 m bei 21.0 MHz.............: 2638.9 JOhm", " 12 m bei 24.9 MHz.............: 3129.0 JOhm",
+          " 10 m bei 28.5 MHz.............: 3581.4 JOhm", " 6 m bei 51.0 MHz..............: 6408.8 JOhm"}},
+    };
+    for (const auto& c : cases) {
+        Scenario scenario;
+        const RunResult result = scenario.RunRaw({"calc", c.page});
+        EXPECT_EQ(result.exitCode, 0) << c.page << ": " << result.errors;
+        EXPECT_EQ(result.errors, "") << c.page;
+        EXPECT_EQ(SplitLines(result.output), c.expected) << c.page;
+        // No screen, and not one file read or written.
+        EXPECT_TRUE(std::filesystem::is_empty(scenario.Dir())) << c.page;
+    }
+}
+
+TEST(CalcCommand, OptionsChangeTheDesign) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> wanted;  // lines the output must hold
+    };
+    const Case cases[] = {
+        {{"toroid", "--al", "1000", "--l", "6,25"}, {" Windungszahl bei AL= 1000 und L= 6.250 uH"}},
+        {{"toroid", "--al", "1", "--l", "1E6"}, {" Die Windungszahl beträgt 31623"}},
+        {{"toroid", "--al=1000", "--l=12.25"}, {" Die Windungszahl beträgt 4"}},
+        {{"toroid", "--l", "1e-3"}, {" Die Windungszahl beträgt 0"}},
+        {{"unun", "--rin", "60"}, {" UNUN Berechnungen für die Anpassung 1:7  ab 1.81 MHz"}},
+        {{"standard", "--rin", "75"}, {"Windungen für Koppel/Hauptspule:  4 / 7", "Windungen für Koppel/Hauptspule:  4 /11"}},
+        {{"l2x", "--f", "100"},
+         {"Der Blindwiderstand beträgt  12566.37 Ohm", " 160 m bei 1.82 MHz............: 228.7 JOhm"}},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = Calc(c.arguments);
+        EXPECT_EQ(result.exitCode, 0) << c.arguments[1] << ": " << result.errors;
+        const auto lines = SplitLines(result.output);
+        for (const auto& line : c.wanted)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << result.output;
+    }
+}
+
+TEST(CalcCommand, TapLineComesLastInRowOrder) {
+    const RunResult result = Calc({"line", "--rout", "600"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const auto lines = SplitLines(result.output);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], " Leitungsübertrager UNUN für  die Anpassung 1:12 ab 1.8 MHz");
+    EXPECT_EQ(lines[3], "Gesamt Induktivität............: 211.0 micro Henry");
+    EXPECT_EQ(lines[4], "Gesamt Reaktanz................: 2400 JOhm");
+    EXPECT_EQ(lines[5], "4fach-Windungen auf dem Kern...:   3");
+    EXPECT_EQ(lines[6], "HF-Uss Eingang bei 750 Watt....: 274   Volt");
+    EXPECT_EQ(lines[10], "Anzapfung bei der vierten Spule erforderlich");
+}
+
+TEST(CalcCommand, ValuesOutsideThePromptsLimitsAreRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"unun", "--rout", "99"}, "--rout 99 is outside the limits 100 to 5000"},
+        {{"unun", "--rout", "5001"}, "--rout 5001 is outside the limits 100 to 5000"},
+        {{"line", "--rout", "449"}, "--rout 449 is outside the limits 450 to 800"},
+        {{"line", "--rout", "801"}, "--rout 801 is outside the limits 450 to 800"},
+        {{"standard", "--al", "2"}, "--al 2 is outside the limits 3 to 150000"},
+        {{"toroid", "--al", "0"}, "--al 0 is outside the limits 1 to 100000"},
+        {{"toroid", "--l", "1E7"}, "--l 1E7 is outside the limits 0.000001 to 1000000"},
+        {{"toroid", "--al", "1E999"}, "--al 1E999 is outside the limits 1 to 100000"},
+        {{"x2l", "--f", "0,001"}, "--f 0,001 is outside the limits 0.01 to 10000"},
+        {{"l2x", "--l", "-5"}, "--l -5 is outside the limits 0.000001 to 1000000000"},
+        {{"unun", "--rin", "abc"}, "--rin abc is not a number (allowed: 1 to 50000)"},
+        {{"unun", "--rin", "+50"}, "--rin +50 is not a number"},
+        {{"unun", "--fmin", "1-2"}, "--fmin 1-2 is not a number"},
+        {{"unun", "--al="}, "--al  is not a number"},
+        {{"unun", "--al"}, "--al needs a value"},
+        {{"unun", "--al", "3", "--al", "4"}, "--al given twice"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = Calc(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_EQ(result.output, "") << c.message;
+        EXPECT_EQ(SplitLines(result.errors).size(), 1u) << result.errors;
+        EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
+    }
+}
+
+TEST(CalcCommand, UnknownPagesAndOptionsShowTheUsage) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+        const char* usage;
+    };
+    const Case cases[] = {
+        {{}, "which calculation", "usage: orben calc toroid|unun|standard|line|x2l|l2x"},
+        {{"balun"}, "unknown calculation 'balun'", "usage: orben calc toroid|unun|standard|line|x2l|l2x"},
+        {{"toroid", "--rin", "50"}, "unknown option '--rin'", "usage: orben calc toroid [--al N] [--l UH] [--json]"},
+        {{"unun", "50"}, "unexpected argument '50'", "usage: orben calc unun [--rin OHM] [--rout OHM]"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = Calc(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_EQ(result.output, "");
+        EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
+        EXPECT_NE(result.errors.find(c.usage), std::string::npos) << result.errors;
+    }
+    const RunResult help = Calc({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("orben calc l2x [--l UH] [--f MHZ] [--json]"), std::string::npos) << help.output;
+}
+
+// The numbers of --json, formatted as the page formats them, give the text.
+TEST(CalcCommand, JsonAgreesWithTheText) {
+    struct Check {
+        std::string path;  // member names, "." between; a number picks an array item
+        int width, decimals;
+        std::string line;  // the start of the text line that shows it; "" for a number not shown
+    };
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<Check> checks;
+    };
+    const Case cases[] = {
+        {{"unun", "--rin", "60", "--al", "1250,5"},
+         {{"inputs.rin", 0, 0, ""}, {"design.ratio", 0, 0, ""}, {"design.lh", 3, 1, "Induktivität Hauptspule"},
+          {"design.nk", 1, 0, "Windungsanzahl Koppelspule"}, {"design.uout", 3, 0, "HF-Uss im Ausgang"},
+          {"design.iin", 2, 2, "HF-Strom Eingang"}, {"design.al", 0, 1, ""}}},
+        {{"standard"}, {{"design.turns.0.main", 2, 0, "Windungen"}, {"design.turns.0.coupling", 2, 0, "Windungen"}, {"design.r2", 0, 0, ""}}},
+        {{"line", "--rout", "600"},
+         {{"design.totalInductance", 3, 1, "Gesamt Induktivität"}, {"design.totalReactance", 3, 0, "Gesamt Reaktanz"},
+          {"design.turns", 3, 0, "4fach-Windungen"}}},
+        {{"toroid", "--al", "1", "--l", "1E6"}, {{"design.turns", 0, 0, " Die Windungszahl"}}},
+        {{"x2l"}, {{"design.inductance", 1, 2, "Die Induktivität"}, {"bands.8.inductance", 3, 2, " 6 m bei"}}},
+        {{"l2x"}, {{"design.reactance", 1, 2, "Der Blindwiderstand"}, {"bands.0.reactance", 3, 1, " 160 m"}}},
+    };
+    for (const auto& c : cases) {
+        const RunResult text = Calc(c.arguments);
+        std::vector<std::string> jsonArguments = c.arguments;
+        jsonArguments.push_back("--json");
+        const RunResult json = Calc(jsonArguments);
+        ASSERT_EQ(json.exitCode, 0) << json.errors;
+        EXPECT_EQ(SplitLines(json.output).size(), 1u) << json.output;
+        Json document;
+        ASSERT_NO_THROW(document = ParseJson(json.output)) << json.output;
+        EXPECT_EQ(document["page"].string, c.arguments[0]);
+        for (const auto& check : c.checks) {
+            const Json* node = &document;
+            std::istringstream path(check.path);
+            for (std::string step; std::getline(path, step, '.');)
+                node = std::isdigit(static_cast<unsigned char>(step[0])) ? &node->items.at(std::stoul(step))
+                                                                          : &(*node)[step];
+            ASSERT_EQ(node->kind, Json::Kind::Number) << check.path;
+            if (check.line.empty()) continue;
+            std::string shown = FormatReal(node->number, check.width, check.decimals);
+            shown.erase(0, shown.find_first_not_of(' '));
+            shown.erase(shown.find_last_not_of(' ') + 1);
+            const auto lines = SplitLines(text.output);
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](const std::string& l) { return l.rfind(check.line, 0) == 0; });
+            ASSERT_NE(line, lines.end()) << check.line;
+            EXPECT_TRUE(HasNumber(*line, shown)) << check.path << ": " << shown << " in " << *line;
+        }
+    }
+}
+
+TEST(CalcCommand, JsonHoldsTheRecordAtFullPrecision) {
+    const Json unun = ParseJson(Calc({"unun", "--json"}).output);
+    EXPECT_EQ(unun["inputs"]["fmin"].number, 1.81);
+    EXPECT_EQ(unun["design"]["ratio"].number, 9);
+    EXPECT_EQ(unun["design"]["nh"].number, 9);
+    EXPECT_NEAR(unun["design"]["lk"].number, 17.58618155711551, 1e-12);
+    const std::vector<std::string> fields = {"rin", "rout", "ratio", "al", "xk", "xh", "lk", "lh",
+                                             "nk", "nh", "uin", "uout", "iin", "iout", "fmin"};
+    ASSERT_EQ(unun["design"].members.size(), fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(unun["design"].members[i].first, fields[i]);
+
+    const Json line = ParseJson(Calc({"line", "--rout", "600", "--json"}).output);
+    EXPECT_EQ(line["design"]["multiplicity"].string, "4fach");
+    EXPECT_TRUE(line["design"]["fourthWindingTap"].boolean);
+
+    const Json bands = ParseJson(Calc({"l2x", "--json", "--l", "0,5"}).output);
+    EXPECT_EQ(bands["inputs"]["l"].number, 0.5);
+    ASSERT_EQ(bands["bands"].items.size(), 9u);
+    EXPECT_EQ(bands["bands"].items[0]["band"].string, "160 m bei 1.82 MHz");
+    EXPECT_EQ(bands["bands"].items[8]["frequency"].number, 51.0);
+}
+
+TEST(CalcCommand, JsonReaderRefusesMalformedText) {
+    for (const char* bad : {"{", "{\"a\":}", "[1,]", "{\"a\":1}x", "01", "1.", "\"\x01\"", "{'a':1}"})
+        EXPECT_ANY_THROW(ParseJson(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace orben::test

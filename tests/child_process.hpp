@@ -1,0 +1,43 @@
+// Runs the orben binary as a child with a time limit, and reports how it
+// ended and what it used. For tests that must survive a hang or a crash of
+// the program (a plain waitpid would hang the suite with it).
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orben::test {
+
+struct ChildOptions {
+    std::filesystem::path directory;      // working directory of the child
+    std::vector<std::string> arguments;   // after the program name
+    std::chrono::milliseconds timeLimit{10'000};
+    std::optional<uid_t> runAs;           // drop to this user and group (needs root)
+    std::filesystem::path errorsFile;     // stderr; empty: /dev/null
+};
+
+struct ChildResult {
+    int exitCode = -1;      // when it exited
+    int signal = 0;         // when a signal ended it
+    bool timedOut = false;  // killed at the time limit
+    long peakResidentKb = 0;
+    std::string errors;     // its stderr, when errorsFile was given
+    bool Exited(int code) const { return !timedOut && signal == 0 && exitCode == code; }
+    std::string Describe() const;
+};
+
+// Starts the child and calls `whileRunning` (if given) with its pid every few
+// milliseconds until it ends; then reaps it.
+ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t)>& whileRunning = {});
+
+// An unprivileged user id for tests that need permission checks to apply
+// while the suite runs as root.
+inline constexpr uid_t kUnprivilegedUser = 65534;
+
+}  // namespace orben::test

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <numeric>
+
+#include "fake_device.hpp"
+#include "timedata/clock.hpp"
+#include "timedata/messages.hpp"
+#include "working_dir.hpp"
+
+namespace orben::test {
+namespace {
+
+TEST(MonthNames, FourComeFromTheMessageTable) {
+    InitMonthNames();
+    const std::array<std::string, 12> expected = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
+                                                  "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    EXPECT_EQ(MonthNames(), expected);
+    EXPECT_EQ(MessageText(40), "Mrz");
+    EXPECT_EQ(MessageText(43), "Dez");
+    EXPECT_EQ(MessageText(44), "");
+}
+
+TEST(MonthNames, LongerMessageIsCutToThree) {
+    SetMessageText(42, "Oktober");
+    SetMessageText(40, "M");
+    InitMonthNames();
+    EXPECT_EQ(MonthNames()[9], "Okt");
+    EXPECT_EQ(MonthNames()[2], "M");
+    SetMessageText(42, "Xyzzy");
+    InitMonthNames();
+    EXPECT_EQ(MonthNames()[9], "Xyz");
+    EXPECT_EQ(MessageText(42), "Xyzzy");
+    SetMessageText(40, "Mrz");
+    SetMessageText(42, "Okt");
+    InitMonthNames();
+}
+
+TEST(ClockTexts, HoursToText) {
+    struct Case {
+        long double hours;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0L, "00:00:00"},
+        {13.5L, "13:30:00"},
+        {23.9999L, "24:00:00"},  // the added half second carries it over
+        {10.0L + 20.0L / 60 + 30.0L / 3600, "10:20:30"},
+        {(86399.4L) / 3600, "23:59:59"},
+        {(86399.5L) / 3600, "24:00:00"},
+        {(59.49L) / 3600, "00:00:59"},
+        {(59.51L) / 3600, "00:01:00"},
+        {100.0L, "100:00:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HoursToText(c.hours), c.text) << double(c.hours);
+}
+
+TEST(ClockTexts, TimeTextBringsTheTimeIntoTheDay) {
+    struct Case {
+        long double hours;
+        const char* text;
+    };
+    const Case cases[] = {
+        {25.25L, "01:15:00"},
+        {24.0L, "00:00:00"},
+        {48.5L, "00:30:00"},
+        {7.75L, "07:45:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TimeText(c.hours), c.text) << double(c.hours);
+}
+
+TEST(ClockTexts, DateText) {
+    InitMonthNames();
+    struct Case {
+        double day, month, year;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5, 3, 2024, "05.Mrz 2024 "},
+        {31, 12, 1999, "31.Dez 1999 "},
+        {1, 1, 2000, "01.Jan 2000 "},
+        {28, 2, 2023, "28.Feb 2023 "},
+        {9, 5, 2024, "09.Mai 2024 "},
+        {30, 9, 2024, "30.Sep 2024 "},
+        {3, 10.9, 2024, "03.Okt 2024 "},
+        {12, 6, 999, "12.Jun  999 "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DateText(c.day, c.month, c.year), c.text) << c.text;
+}
+
+class ClockTest : public ::testing::Test, protected ConsoleFixtureBase {};
+
+TEST_F(ClockTest, TimeOfDay) {
+    device.elapsed = 250;  // 10:20:30.25
+    EXPECT_DOUBLE_EQ(SecondsOfDay(), 37230.25);
+    EXPECT_DOUBLE_EQ(MillisecondsOfDay(), 37230250.0);
+    device.start = {2024, 3, 5, 2, 23, 59, 59, 99};
+    device.elapsed = 0;
+    EXPECT_DOUBLE_EQ(SecondsOfDay(), 86399.99);
+    EXPECT_DOUBLE_EQ(MillisecondsOfDay(), 86399990.0);
+}
+
+TEST_F(ClockTest, ShortWaitIsOnePlainDelay) {
+    ClockWait(20);
+    EXPECT_EQ(device.sleeps, std::vector<int>{20});
+    device.sleeps.clear();
+    ClockWait(1);
+    EXPECT_EQ(device.sleeps, std::vector<int>{1});
+}
+
+TEST_F(ClockTest, LongerWaitPollsInMillisecondSteps) {
+    for (const int wait : {21, 100, 2000}) {
+        device.sleeps.clear();
+        const auto before = device.elapsed;
+        ClockWait(wait);
+        EXPECT_EQ(device.elapsed - before, wait);
+        EXPECT_EQ(device.sleeps, std::vector<int>(static_cast<std::size_t>(wait), 1)) << wait;
+    }
+}
+
+TEST_F(ClockTest, WaitAcrossMidnightOrAFullHourLastsItsLength) {
+    const WallClock starts[] = {
+        {2024, 12, 31, 2, 23, 59, 59, 50},
+        {2024, 3, 5, 2, 10, 59, 59, 0},
+    };
+    for (const auto& start : starts) {
+        device.start = start;
+        device.elapsed = 0;
+        ClockWait(2000);
+        EXPECT_EQ(device.elapsed, 2000) << start.hour;
+    }
+    // The clock really did pass midnight during the first wait.
+    device.start = starts[0];
+    device.elapsed = 2000;
+    EXPECT_DOUBLE_EQ(SecondsOfDay(), 1.5);
+}
+
+class TimeConfigTest : public ::testing::Test {
+protected:
+    static std::string Record(double value) {
+        std::string bytes(8, '\0');
+        std::memcpy(bytes.data(), &value, 8);  // the test machines are little-endian
+        return bytes;
+    }
+    ScopedWorkingDirectory dir;
+};
+
+TEST_F(TimeConfigTest, MissingFileIsCreatedHoldingZero) {
+    LoadTimeConfig();
+    EXPECT_EQ(TimeOffsetHours(), 0.0);
+    EXPECT_EQ(dir.Read("time.cfg"), std::string(8, '\0'));
+}
+
+TEST_F(TimeConfigTest, ExistingFileIsReadAndLeftAlone) {
+    struct Case {
+        std::string bytes;
+        double offset;
+    };
+    const Case cases[] = {
+        {Record(2.0), 2.0},
+        {Record(-5.5), -5.5},
+        {Record(1.0) + "junk", 1.0},  // only the first record counts
+        {"abc", 0.0},                 // shorter than a record: no offset
+        {"", 0.0},
+    };
+    for (const auto& c : cases) {
+        dir.Write("time.cfg", c.bytes);
+        LoadTimeConfig();
+        EXPECT_EQ(TimeOffsetHours(), c.offset) << c.bytes.size() << " bytes";
+        EXPECT_EQ(dir.Read("time.cfg"), c.bytes);
+    }
+}
+
+TEST_F(TimeConfigTest, DirectoryOrFifoGivesZero) {
+    dir.Write("time.cfg", Record(3.0));
+    LoadTimeConfig();
+    ASSERT_EQ(TimeOffsetHours(), 3.0);
+    std::filesystem::remove("time.cfg");
+
+    std::filesystem::create_directory("time.cfg");
+    LoadTimeConfig();
+    EXPECT_EQ(TimeOffsetHours(), 0.0);
+    EXPECT_TRUE(std::filesystem::is_directory("time.cfg"));
+    std::filesystem::remove("time.cfg");
+
+    ASSERT_EQ(::mkfifo("time.cfg", 0644), 0);
+    LoadTimeConfig();  // must not block on the fifo
+    EXPECT_EQ(TimeOffsetHours(), 0.0);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"time.cfg"});
+}
+
+TEST_F(TimeConfigTest, UnreadableFileGivesZero) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without permissions";
+    dir.Write("time.cfg", Record(3.0));
+    std::filesystem::permissions("time.cfg", std::filesystem::perms::none);
+    LoadTimeConfig();
+    EXPECT_EQ(TimeOffsetHours(), 0.0);
+}
+
+}  // namespace
+}  // namespace orben::test

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "fake_device.hpp"
+#include "platform/cp437.hpp"
+#include "ui/colours.hpp"
+#include "ui/console.hpp"
+#include "ui/display_flags.hpp"
+#include "working_dir.hpp"
+
+namespace orben::test {
+namespace {
+
+// A fresh console, the default colours and the colour table.
+class ColourTest : public ::testing::Test, protected ConsoleFixtureBase {
+protected:
+    ColourTest() {
+        Flags().LcdMode = false;
+        SetUserColours(kDefaultTextColour, kDefaultBackgroundColour);
+        CursorShape() = CursorLines{};
+        RestoreScreen();  // drop an image a failed test left held
+    }
+    ~ColourTest() override { Flags().LcdMode = false; }
+
+    Frame Shown() const { return CurrentFrame(); }
+};
+
+TEST(ColourRoles, BothTables) {
+    struct Case {
+        std::uint8_t role;
+        bool lcd;
+        std::uint8_t text, background;
+        std::optional<std::uint8_t> attribute;
+    };
+    const Case cases[] = {
+        // colour table, default colours
+        {0, false, 14, 1, 0x1E},
+        {1, false, 14, 1, 0x1F},
+        {3, false, 14, 1, 0x1F},
+        {6, false, 14, 1, std::nullopt},
+        {7, false, 14, 1, 0x4F},
+        {10, false, 14, 1, 0x11},
+        {21, false, 14, 1, 0x9F},
+        {22, false, 14, 1, 0xCF},
+        {30, false, 14, 1, 0x07},
+        // background 8: bit 7 set
+        {0, false, 14, 8, 0x8E},
+        {3, false, 14, 8, 0x8F},
+        {10, false, 14, 8, 0x81},
+        {1, false, 14, 8, 0x1F},
+        // products and sums wrap at 256
+        {0, false, 14, 16, 0x0E},
+        {0, false, 255, 1, 0x0F},
+        // unused role numbers
+        {2, false, 14, 1, std::nullopt},
+        {31, false, 14, 1, std::nullopt},
+        {255, false, 14, 1, std::nullopt},
+        // LCD table ignores the user colours
+        {0, true, 14, 8, 0x0F},
+        {1, true, 14, 8, 0x0F},
+        {3, true, 14, 8, 0x0F},
+        {6, true, 14, 8, std::nullopt},
+        {7, true, 14, 8, 0x70},
+        {10, true, 14, 8, 0x0F},
+        {21, true, 14, 8, 0x70},
+        {22, true, 14, 8, 0x70},
+        {30, true, 14, 8, std::nullopt},
+        {2, true, 14, 8, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoleAttribute(c.role, c.lcd, c.text, c.background), c.attribute)
+            << "role " << int(c.role) << (c.lcd ? " lcd" : "") << " B=" << int(c.background);
+}
+
+TEST_F(ColourTest, RoleWithoutEntryKeepsTheAttribute) {
+    SetUserColours(14, 8);
+    SetColourRole(0);
+    EXPECT_EQ(CurrentAttribute(), 0x8E);
+    for (const std::uint8_t role : {6, 2, 99}) {
+        SetColourRole(role);
+        EXPECT_EQ(CurrentAttribute(), 0x8E) << int(role);
+    }
+    Flags().LcdMode = true;
+    SetColourRole(7);
+    SetColourRole(30);
+    EXPECT_EQ(CurrentAttribute(), 0x70);
+}
+
+TEST_F(ColourTest, Roles21And22SwitchBrightBackgroundsOnInTheColourTableOnly) {
+    for (const std::uint8_t role : {21, 22}) {
+        SetBrightBackgrounds(false);
+        SetColourRole(0);
+        SetColourRole(7);
+        EXPECT_FALSE(BrightBackgrounds()) << "other roles leave blinking on";
+        SetColourRole(role);
+        EXPECT_TRUE(BrightBackgrounds()) << int(role);
+        EXPECT_TRUE(Shown().brightBackgrounds);
+
+        Flags().LcdMode = true;
+        SetBrightBackgrounds(false);
+        SetColourRole(role);
+        EXPECT_EQ(CurrentAttribute(), 0x70);
+        EXPECT_FALSE(BrightBackgrounds()) << "lcd " << int(role);
+        Flags().LcdMode = false;
+    }
+}
+
+TEST_F(ColourTest, CursorShapes) {
+    HideCursor();
+    EXPECT_EQ(Shown().cursor.startLine, 0x26);
+    EXPECT_EQ(Shown().cursor.endLine, 0x07);
+    EXPECT_FALSE(Shown().cursor.Visible());
+
+    ShowCursor();  // the console is a colour adapter: the kept shape, a full block
+    EXPECT_EQ(Shown().cursor.startLine, 0);
+    EXPECT_EQ(Shown().cursor.endLine, 7);
+    EXPECT_TRUE(Shown().cursor.Visible());
+
+    CursorShape() = {3, 5};
+    ShowCursor();
+    EXPECT_EQ(Shown().cursor.startLine, 3);
+    EXPECT_EQ(Shown().cursor.endLine, 5);
+}
+
+TEST_F(ColourTest, SavedScreenComesBackOnceWithoutCursorOrAttribute) {
+    SetCurrentAttribute(0x1E);
+    MoveCursor(5, 5);
+    WriteText("vorher");
+    const ScreenImage before = ScreenMemory();
+    SaveScreen();
+    EXPECT_TRUE(ScreenSaved());
+
+    SetCurrentAttribute(0xCF);
+    SetWindow(10, 10, 30, 12);
+    ClearWindow();
+    WriteText("darüber"_cp);
+    RestoreScreen();
+    EXPECT_EQ(ScreenMemory(), before);
+    EXPECT_FALSE(ScreenSaved());
+    EXPECT_EQ(CurrentAttribute(), 0xCF);
+    EXPECT_EQ(WindowLeft(), 10);
+    EXPECT_EQ(CursorColumn(), 8);
+
+    // Nothing held any more: a second restore changes nothing.
+    WriteText("nachher");
+    const ScreenImage after = ScreenMemory();
+    RestoreScreen();
+    EXPECT_EQ(ScreenMemory(), after);
+}
+
+TEST_F(ColourTest, ExitScreen) {
+    SetColourRole(22);  // bright backgrounds on
+    HideCursor();
+    WriteText("Ende");
+    RestoreExitScreen();
+    EXPECT_FALSE(BrightBackgrounds());
+    EXPECT_EQ(Shown().cursor.startLine, 0x13);
+    EXPECT_EQ(Shown().cursor.endLine, 0x15);
+    EXPECT_EQ(CursorShape().start, 0x13);
+    for (int row = 1; row <= kScreenRows; ++row)
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            ASSERT_EQ(CharacterAt(column, row), ' ');
+            ASSERT_EQ(AttributeAt(column, row), 0x07);
+        }
+}
+
+TEST_F(ColourTest, LcdExitScreenIsClearedInTheLastAttribute) {
+    Flags().LcdMode = true;
+    SetColourRole(7);
+    RestoreExitScreen();
+    EXPECT_EQ(AttributeAt(1, 1), 0x70);
+    EXPECT_EQ(AttributeAt(80, 25), 0x70);
+}
+
+TEST(GermanUpperCase, Characters) {
+    struct Case {
+        std::string_view in, out;
+    };
+    const Case cases[] = {
+        {"a", "A"}, {"z", "Z"}, {"A", "A"}, {"1", "1"}, {"{", "{"}, {"`", "`"},
+        {"ä"_cp, "Ä"_cp}, {"ö"_cp, "Ö"_cp}, {"ü"_cp, "Ü"_cp},
+        {"Ä"_cp, "Ä"_cp}, {"ß"_cp, "ß"_cp}, {"é"_cp, "é"_cp}, {"à"_cp, "à"_cp},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UpCaseGerman(static_cast<std::uint8_t>(c.in[0])), static_cast<std::uint8_t>(c.out[0]))
+            << cp437::ToUtf8(c.in);
+}
+
+TEST(GermanUpperCase, TextIsCutTo80) {
+    EXPECT_EQ(UpperText("Grüße, lcd"_cp), "GRÜßE, LCD"_cp);
+    EXPECT_EQ(UpperText(""), "");
+    const std::string long81 = std::string(79, 'x') + "yz";
+    EXPECT_EQ(UpperText(long81), std::string(79, 'X') + "Y");
+}
+
+// The colour file, read or created in a fresh working directory.
+class ColourFileTest : public ColourTest {
+protected:
+    ScopedWorkingDirectory dir;
+};
+
+TEST_F(ColourFileTest, MissingFileIsCreatedWithTheDefaults) {
+    SetUserColours(3, 3);
+    LoadColours();
+    EXPECT_EQ(TextColour(), 14);
+    EXPECT_EQ(BackgroundColour(), 1);
+    EXPECT_EQ(dir.Read("farben.col"), std::string("\x0E\x01", 2));
+    SetColourRole(0);
+    EXPECT_EQ(CurrentAttribute(), 0x1E);
+}
+
+TEST_F(ColourFileTest, BytesPresentAreTakenTheRestStayDefault) {
+    struct Case {
+        std::string bytes;
+        std::uint8_t text, background;
+    };
+    const Case cases[] = {
+        {std::string("\x0F\x08", 2), 15, 8},
+        {std::string("\x0C", 1), 12, 1},
+        {std::string("\x00\x00", 2), 0, 0},
+        {"", 14, 1},
+        {std::string("\x0B\x06\x01\x02\x03", 5), 11, 6},
+        {std::string(5000, '\x02'), 2, 2},
+    };
+    for (const auto& c : cases) {
+        dir.Write("farben.col", c.bytes);
+        SetUserColours(99, 99);
+        LoadColours();
+        EXPECT_EQ(TextColour(), c.text) << c.bytes.size() << " bytes";
+        EXPECT_EQ(BackgroundColour(), c.background) << c.bytes.size() << " bytes";
+        EXPECT_EQ(dir.Read("farben.col"), c.bytes) << "an existing file is never rewritten";
+    }
+}
+
+TEST_F(ColourFileTest, DirectoryOrFifoLeavesTheDefaults) {
+    std::filesystem::create_directory("farben.col");
+    SetUserColours(3, 3);
+    LoadColours();
+    EXPECT_EQ(TextColour(), 14);
+    EXPECT_EQ(BackgroundColour(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory("farben.col"));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"farben.col"});
+
+    std::filesystem::remove("farben.col");
+    ASSERT_EQ(::mkfifo("farben.col", 0644), 0);
+    SetUserColours(3, 3);
+    LoadColours();  // must not block on the fifo
+    EXPECT_EQ(TextColour(), 14);
+    EXPECT_EQ(BackgroundColour(), 1);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"farben.col"});
+}
+
+TEST_F(ColourFileTest, UnreadableFileLeavesTheDefaults) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without permissions";
+    dir.Write("farben.col", std::string("\x0F\x08", 2));
+    std::filesystem::permissions("farben.col", std::filesystem::perms::none);
+    LoadColours();
+    EXPECT_EQ(TextColour(), 14);
+    EXPECT_EQ(BackgroundColour(), 1);
+}
+
+}  // namespace
+}  // namespace orben::test

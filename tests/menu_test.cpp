@@ -1,0 +1,248 @@
+#include "ui/menu.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "input_sequence_device.hpp"
+#include "platform/cp437.hpp"
+#include "platform/mouse_driver.hpp"
+#include "shell/startup.hpp"
+#include "ui/colours.hpp"
+#include "ui/console.hpp"
+#include "ui/display_flags.hpp"
+#include "ui/mouse.hpp"
+
+namespace orben::test {
+namespace {
+
+class MenuTest : public ::testing::Test {
+protected:
+    MenuTest() {
+        InitConsole(device);
+        ResetMouseDriver();
+        Flags() = DisplayFlags{};
+        SetUserColours(14, 1);
+        Flags().MouseEnabled = true;
+        MouseInit();
+    }
+    InputSequenceDevice device;
+};
+
+TEST_F(MenuTest, HotkeyTextIsTheUpperCasedHotkeysOfTheMainMenu) {
+    EXPECT_EQ(HotkeyText(MainMenuItems()), "NURAKM");
+    // The button shows the hotkey as the item holds it: a small a and k.
+    EXPECT_EQ(MainMenuItems()[3].firstLine[3], 'a');
+    EXPECT_EQ(MainMenuItems()[4].firstLine[4], 'k');
+}
+
+TEST_F(MenuTest, KeysChooseTheirItems) {
+    struct Case {
+        std::vector<std::uint8_t> keys;
+        std::uint16_t chosen;
+    };
+    const Case cases[] = {
+        {{'n'}, 1},
+        {{'N'}, 1},
+        {{'u'}, 2},
+        {{'R'}, 3},
+        {{'a'}, 4},
+        {{'A'}, 4},
+        {{'k'}, 5},
+        {{'m'}, 6},
+        {{27}, 0},
+        {{'E', 'e', 'n'}, 1},      // E is no hotkey here and is ignored
+        {{0, 75, 27}, 0},          // left arrow: its code is K, but an extended key is no hotkey
+        {{0, 'N', 'u'}, 2},
+        {{'x', '+', ' ', 13, 'r'}, 3},
+    };
+    for (const Case& c : cases) {
+        for (const auto key : c.keys) device.Key(key);
+        EXPECT_EQ(ShowMainMenu(), c.chosen) << "first key " << int(c.keys.front());
+        EXPECT_TRUE(device.keys.empty());
+    }
+}
+
+TEST_F(MenuTest, TwoItemsWithOneHotkeyChooseTheFirst) {
+    MenuItems items = MainMenuItems();
+    items[5] = {"Nord", "", 1};  // N again, in the bottom-right button
+    device.Key('n');
+    EXPECT_EQ(ButtonMenu(items, " x "), 1);
+    device.Mouse(70, 16, 1);
+    EXPECT_EQ(ButtonMenu(items, " x "), 1);
+}
+
+TEST_F(MenuTest, EIsEscapeWhereItIsAHotkey) {
+    MenuItems items = MainMenuItems();
+    items[2] = {"Ende", "", 1};
+    device.Key('e');
+    EXPECT_EQ(ButtonMenu(items, " x "), 0);
+    EXPECT_EQ(MenuResultFor('E', "NUEAKM"), 0);
+    EXPECT_EQ(MenuResultFor('A', "NUEAKM"), 4);
+    EXPECT_EQ(MenuResultFor('Q', "NUEAKM"), 0);
+}
+
+// The hit table: the key a single look at the mouse leaves, starting from Q.
+TEST_F(MenuTest, MouseHitTable) {
+    constexpr std::uint8_t kUnchanged = 'Q';
+    struct Case {
+        int column, row;
+        unsigned buttons;
+        std::uint8_t key;
+    };
+    const Case cases[] = {
+        // left column of buttons: 6 to 17, and 3 to 5 left of the frames
+        {17, 7, 1, 'N'},    {6, 6, 1, 'N'},     {12, 10, 1, 'N'},   {18, 7, 1, kUnchanged},
+        {10, 14, 1, 'U'},   {17, 18, 1, 'U'},   {3, 8, 1, 'N'},     {5, 16, 1, 'U'},
+        {2, 8, 1, kUnchanged},
+        // middle: 34 to 46, the whole frame
+        {34, 8, 1, 'R'},    {46, 8, 1, 'R'},    {33, 8, 1, kUnchanged}, {47, 8, 1, kUnchanged},
+        {40, 15, 1, 'A'},
+        // right: 62 to 72
+        {62, 6, 1, 'K'},    {72, 16, 1, 'M'},   {73, 16, 1, kUnchanged}, {61, 16, 1, kUnchanged},
+        // rows between and around the buttons
+        {10, 5, 1, NoKey},  {10, 11, 1, NoKey}, {40, 13, 1, NoKey}, {70, 19, 1, NoKey},
+        {70, 25, 1, NoKey}, {25, 22, 1, NoKey}, {1, 20, 1, NoKey},  {80, 24, 1, NoKey},
+        {25, 12, 1, kUnchanged}, {25, 25, 1, kUnchanged},
+        // the top line of the page ends the menu within the hit columns
+        {40, 1, 1, 27},     {3, 1, 1, 27},      {17, 1, 1, 27},     {72, 1, 1, 27},
+        {25, 1, 1, kUnchanged}, {18, 1, 1, kUnchanged}, {2, 1, 1, kUnchanged},
+        // only the left button alone counts
+        {17, 7, 2, kUnchanged}, {17, 7, 3, kUnchanged}, {17, 7, 0, kUnchanged}, {40, 1, 3, kUnchanged},
+    };
+    for (const Case& c : cases) {
+        device.Mouse(c.column, c.row, c.buttons);
+        std::uint8_t key = kUnchanged;
+        MenuMouseHit(key, "NURAKM");
+        EXPECT_EQ(key, c.key) << "column " << c.column << " row " << c.row << " buttons " << c.buttons;
+    }
+}
+
+TEST_F(MenuTest, APressChoosesInThePassItIsSeenUnlessAKeyComesWithIt) {
+    device.Mouse(17, 7, 1);
+    EXPECT_EQ(ShowMainMenu(), 1);
+    device.Mouse(40, 1, 1);
+    EXPECT_EQ(ShowMainMenu(), 0);
+    // A press that hits nothing leaves the menu waiting.
+    device.Mouse(18, 7, 1);
+    device.Mouse(72, 16, 0);
+    device.Mouse(72, 16, 1);
+    EXPECT_EQ(ShowMainMenu(), 6);
+    // The keyboard replaces what the mouse gave in the same pass.
+    device.Mouse(17, 7, 1);
+    device.Key('u');
+    EXPECT_EQ(ShowMainMenu(), 2);
+}
+
+TEST_F(MenuTest, PointerIsParkedAndShownWhileWaitingAndHiddenAfter) {
+    device.Key(27);
+    ShowMainMenu();
+    EXPECT_FALSE(CurrentFrame().pointer.shown);
+    EXPECT_TRUE(CurrentFrame().cursor.Visible());
+    // The wait began with the pointer on column 1, row 25 (driver units 7, 199)
+    // and the whole screen as its range.
+    bool parked = false, ranged = false;
+    for (const MouseRegisters& r : MouseDriverCalls()) {
+        parked = parked || (r.AX == 4 && r.CX == 7 && r.DX == 199);
+        ranged = ranged || (r.AX == 7 && r.CX == 0 && r.DX == 632);
+    }
+    EXPECT_TRUE(parked);
+    EXPECT_TRUE(ranged);
+    EXPECT_GE(device.elapsed, 100);  // the short pause before the pointer comes on
+}
+
+TEST_F(MenuTest, WithoutTheMouseTheMenuNeverLooksAtIt) {
+    Flags().MouseEnabled = false;
+    const std::size_t calls = MouseDriverCalls().size();
+    device.Key('m');
+    EXPECT_EQ(ShowMainMenu(), 6);
+    EXPECT_EQ(device.mousePolls, 0);
+    EXPECT_EQ(MouseDriverCalls().size(), calls);
+    EXPECT_EQ(device.elapsed, 0);
+    EXPECT_TRUE(CurrentFrame().cursor.Visible());
+}
+
+TEST_F(MenuTest, CommandWordXKeepsEveryDriverCallAway) {
+    struct Case {
+        std::vector<std::string> words;
+        bool driverCalled;
+    };
+    const Case cases[] = {
+        {{"x"}, false},
+        {{"lcd", "a", "b", "c", "X"}, false},
+        {{"xy"}, true},
+        {{"a", "b", "c", "d", "e", "x"}, true},  // a sixth word is never looked at
+    };
+    for (const Case& c : cases) {
+        ResetMouseDriver();
+        Flags() = DisplayFlags{};
+        ReadCommandWords(c.words);
+        device.Key(27);
+        EXPECT_EQ(ShowMainMenu(), 0);
+        EXPECT_EQ(!MouseDriverCalls().empty(), c.driverCalled) << c.words.front();
+    }
+}
+
+TEST_F(MenuTest, NoDriverMeansKeyboardOnly) {
+    device.driverPresent = false;
+    ResetMouseDriver();
+    Flags().MouseEnabled = true;
+    MouseInit();
+    EXPECT_FALSE(Flags().MouseEnabled);
+    device.Mouse(17, 7, 1);
+    device.Key('k');
+    EXPECT_EQ(ShowMainMenu(), 5);
+    EXPECT_TRUE(MouseDriverCalls().empty());
+}
+
+TEST_F(MenuTest, ButtonColoursAvoidThePageBackgroundSevenAndEight) {
+    SetUserColours(14, 3);
+    std::set<int> seen;
+    for (int i = 0; i < 500; ++i) {
+        const ButtonColours colours = PickButtonColours();
+        seen.insert(colours.background);
+        EXPECT_EQ(colours.hotkeyForeground, 14);
+        EXPECT_EQ(CurrentAttribute(), colours.background * 16 + 11);
+    }
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 4, 5, 6, 9}));
+}
+
+TEST_F(MenuTest, ButtonGeometryAndColours) {
+    DrawMenuButton(33, 14, " Reaktanz ", "  in L", 4);
+    const std::uint8_t frame = AttributeAt(34, 14);
+    const int background = frame >> 4;
+    EXPECT_EQ(frame & 0x0F, 11);
+    EXPECT_NE(background, 1);  // the page background
+    EXPECT_NE(background, 7);
+    EXPECT_NE(background, 8);
+    const auto row = [](int r) {
+        std::string text;
+        for (int column = 33; column <= 47; ++column) text += static_cast<char>(CharacterAt(column, r));
+        return text;
+    };
+    EXPECT_EQ(row(14), " ╔═══════════╗ "_cp);
+    EXPECT_EQ(row(15), " ║  Reaktanz ║ "_cp);
+    EXPECT_EQ(row(16), " ║           ║ "_cp);
+    EXPECT_EQ(row(17), " ║   in L    ║ "_cp);
+    EXPECT_EQ(row(18), " ╚═══════════╝ "_cp);
+    for (int column = 33; column <= 47; ++column)
+        for (int r = 14; r <= 18; ++r)
+            EXPECT_EQ(AttributeAt(column, r), column == 39 && r == 15 ? background * 16 + 14 : frame)
+                << column << "," << r;
+    EXPECT_EQ(CharacterAt(39, 15), 'a');
+    EXPECT_EQ(AttributeAt(32, 14), 0x07);  // nothing outside the 15 x 5 cells
+    EXPECT_EQ(AttributeAt(48, 18), 0x07);
+}
+
+TEST_F(MenuTest, LcdButtonsAreBlackOnGreyWithWhiteHotkeys) {
+    Flags().LcdMode = true;
+    DrawMenuButton(5, 6, " UNUN für "_cp, " best. Z", 3);
+    EXPECT_EQ(AttributeAt(6, 6), 112);
+    EXPECT_EQ(AttributeAt(9, 9), 112);
+    EXPECT_EQ(CharacterAt(10, 7), 'N');
+    EXPECT_EQ(AttributeAt(10, 7), 15);
+    EXPECT_EQ(CurrentAttribute(), 0x0F);  // role 0 of the LCD table
+}
+
+}  // namespace
+}  // namespace orben::test

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "fake_device.hpp"
+#include "scenario.hpp"
+#include "timedata/station_files.hpp"
+#include "working_dir.hpp"
+
+namespace orben::test {
+namespace {
+
+std::string Doubles(std::initializer_list<double> values) {
+    std::string bytes;
+    for (const double value : values) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        for (int i = 0; i < 8; ++i) bytes += static_cast<char>(bits >> (8 * i) & 0xFF);
+    }
+    return bytes;
+}
+
+std::string Words(std::initializer_list<std::uint16_t> values) {
+    std::string bytes;
+    for (const std::uint16_t value : values) {
+        bytes += static_cast<char>(value & 0xFF);
+        bytes += static_cast<char>(value >> 8);
+    }
+    return bytes;
+}
+
+class StationFilesTest : public ::testing::Test, protected ConsoleFixtureBase {
+protected:
+    ScopedWorkingDirectory dir;
+};
+
+TEST_F(StationFilesTest, GroundStationValuesInMemory) {
+    struct Case {
+        const char* what;
+        bool present;
+        std::string file;
+        GroundStation expected;
+        std::string fileAfter;
+    };
+    const Case cases[] = {
+        {"missing", false, "", {144.0, 0.0, 21.0, 1.0}, Doubles({144.0, 0.0, 21.0, 1.0})},
+        {"second value scaled in memory only", true, Doubles({1.5, 250.0, -3.0, 7.0}), {1.5, 0.25, -3.0, 7.0},
+         Doubles({1.5, 250.0, -3.0, 7.0})},
+        {"short file keeps the built-in rest", true, Doubles({10.0, 2000.0}) + "abc", {10.0, 2.0, 21.0, 1.0},
+         Doubles({10.0, 2000.0}) + "abc"},
+        {"empty file", true, std::string(), {144.0, 0.0, 21.0, 1.0}, std::string()},
+        {"longer file: the first four records", true, Doubles({1.0, 2.0, 3.0, 4.0, 5.0}), {1.0, 0.002, 3.0, 4.0},
+         Doubles({1.0, 2.0, 3.0, 4.0, 5.0})},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(kGroundStationFileName);
+        if (c.present) ScopedWorkingDirectory::Write(kGroundStationFileName, c.file);
+        LoadGroundStation();
+        EXPECT_EQ(Station().StationValue1, c.expected.StationValue1) << c.what;
+        EXPECT_EQ(Station().StationValue2, c.expected.StationValue2) << c.what;
+        EXPECT_EQ(Station().StationValue3, c.expected.StationValue3) << c.what;
+        EXPECT_EQ(Station().StationValue4, c.expected.StationValue4) << c.what;
+        EXPECT_EQ(ScopedWorkingDirectory::Read(kGroundStationFileName), c.fileAfter) << c.what;
+    }
+}
+
+TEST_F(StationFilesTest, RotorFileReadRewrittenAndPortReset) {
+    struct Case {
+        const char* what;
+        bool present;
+        std::string file;
+        std::vector<std::uint16_t> words;  // expected in memory
+        std::string fileAfter;
+    };
+    const Case cases[] = {
+        {"missing", false, "", {0, 0, 0, 0, 5}, Words({0, 0, 0, 0, 5})},
+        {"empty", true, "", {0, 0, 0, 0, 5}, Words({0, 0, 0, 0, 5})},
+        {"two words", true, Words({2, 7}), {2, 7, 0, 0, 5}, Words({2, 7, 0, 0, 5})},
+        {"half a word is not read", true, Words({3, 0x1234}) + "\x09", {3, 0x1234, 0, 0, 5},
+         Words({3, 0x1234, 0, 0, 5})},
+        {"nine bytes", true, Words({1, 2, 3, 4}) + "\x08", {1, 2, 3, 4, 5}, Words({1, 2, 3, 4, 5})},
+        {"exact", true, Words({1, 0xABCD, 3, 4, 9}), {1, 0xABCD, 3, 4, 9}, Words({1, 0xABCD, 3, 4, 9})},
+        {"too long", true, Words({3, 0, 0, 0, 0, 77}), {3, 0, 0, 0, 0}, Words({3, 0, 0, 0, 0, 77})},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(kRotorFileName);
+        if (c.present) ScopedWorkingDirectory::Write(kRotorFileName, c.file);
+        device.portWrites.clear();
+        LoadRotorSettings();
+        const RotorSettings& r = Rotor();
+        EXPECT_EQ((std::vector<std::uint16_t>{r.RotorPortIndex, r.RotorWord2, r.RotorWord3, r.RotorWord4,
+                                              r.RotorWord5}),
+                  c.words)
+            << c.what;
+        EXPECT_EQ(ScopedWorkingDirectory::Read(kRotorFileName), c.fileAfter) << c.what;
+        const std::vector<std::pair<unsigned, std::uint8_t>> reset = {{c.words[0], 0}};
+        EXPECT_EQ(device.portWrites, reset) << c.what;
+    }
+}
+
+TEST_F(StationFilesTest, RotorFileThatCannotBeWrittenLeavesTheValuesHeld) {
+    // A directory in the file's place can be neither read nor written.
+    std::filesystem::create_directory(kRotorFileName);
+    LoadRotorSettings();
+    EXPECT_EQ(Rotor().RotorWord5, 5);
+    EXPECT_TRUE(std::filesystem::is_directory(kRotorFileName));
+    ASSERT_EQ(device.portWrites.size(), 1u);
+    EXPECT_EQ(device.portWrites[0].first, 0u);
+}
+
+// Whole runs: the files left behind, the port writes and the file writes.
+const std::vector<std::string> kLogs = {"--port-log", "ports.txt", "--trace-files", "files.txt"};
+
+std::string ReadIfPresent(const Scenario& scenario, const std::string& name) {
+    return std::filesystem::exists(scenario.Dir() / name) ? scenario.ReadFile(name) : "";
+}
+
+TEST(StationFilesRun, GroundStationFile) {
+    struct Case {
+        const char* what;
+        bool present;
+        std::string file;
+        std::string fileAfter;
+        bool written;
+    };
+    const Case cases[] = {
+        {"missing", false, "", Doubles({144.0, 0.0, 21.0, 1.0}), true},
+        {"second value stays undivided", true, Doubles({144.0, 250.0, 21.0, 1.0}),
+         Doubles({144.0, 250.0, 21.0, 1.0}), false},
+        {"short file left alone", true, Doubles({3.0}), Doubles({3.0}), false},
+    };
+    for (const auto& c : cases) {
+        Scenario scenario;
+        if (c.present) scenario.WriteFile("ao40.cfg", c.file);
+        ASSERT_EQ(scenario.Run("esc\n", kLogs).exitCode, 0) << c.what;
+        EXPECT_EQ(scenario.ReadFile("ao40.cfg"), c.fileAfter) << c.what;
+        const bool written = ReadIfPresent(scenario, "files.txt").find("write ao40.cfg\n") != std::string::npos;
+        EXPECT_EQ(written, c.written) << c.what;
+    }
+}
+
+TEST(StationFilesRun, RotorFileAndPortWrites) {
+    struct Case {
+        const char* what;
+        bool present;
+        std::string file;
+        std::string fileAfter;
+        bool written;
+        std::string ports;
+    };
+    const Case cases[] = {
+        {"missing", false, "", std::string("\0\0\0\0\0\0\0\0\x05\0", 10), true, "lpt 0 0\nlpt 0 0\n"},
+        {"four bytes", true, Words({2, 7}), Words({2, 7, 0, 0, 5}), true, "lpt 2 0\nlpt 2 0\n"},
+        {"exact", true, Words({3, 1, 2, 3, 4}), Words({3, 1, 2, 3, 4}), false, "lpt 3 0\nlpt 3 0\n"},
+        {"too long", true, Words({1, 0, 0, 0, 5, 6}), Words({1, 0, 0, 0, 5, 6}), false, "lpt 1 0\nlpt 1 0\n"},
+        {"index 4 names no port", true, Words({4, 0, 0, 0, 5}), Words({4, 0, 0, 0, 5}), false, ""},
+        {"index 9 names no port", true, Words({9, 0, 0, 0, 5}), Words({9, 0, 0, 0, 5}), false, ""},
+        {"index 65535", true, Words({65535}), Words({65535, 0, 0, 0, 5}), true, ""},
+    };
+    for (const auto& c : cases) {
+        Scenario scenario;
+        if (c.present) scenario.WriteFile("Rotor.cfg", c.file);
+        ASSERT_EQ(scenario.Run("esc\n", kLogs).exitCode, 0) << c.what;
+        EXPECT_EQ(scenario.ReadFile("Rotor.cfg"), c.fileAfter) << c.what;
+        const bool written = ReadIfPresent(scenario, "files.txt").find("write Rotor.cfg\n") != std::string::npos;
+        EXPECT_EQ(written, c.written) << c.what;
+        EXPECT_EQ(ReadIfPresent(scenario, "ports.txt"), c.ports) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace orben::test

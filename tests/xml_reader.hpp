@@ -1,0 +1,29 @@
+// A small strict XML reader for checking the documents the program writes:
+// it refuses anything that is not well-formed and gives back the elements.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orben::test {
+
+struct XmlElement {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attributes;  // values with references resolved
+    std::vector<XmlElement> children;
+    std::string text;  // the character data directly inside, resolved
+
+    // The attribute's value, or nullopt.
+    std::optional<std::string> Attribute(const std::string& attribute) const;
+};
+
+struct XmlDocument {
+    std::optional<XmlElement> root;
+    std::string error;  // non-empty when the text is not well-formed
+};
+
+XmlDocument ReadXml(const std::string& text);
+
+}  // namespace orben::test

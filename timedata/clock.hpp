@@ -1,0 +1,34 @@
+// The clock and date texts of the page header, timed waits and the
+// time-zone file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orben {
+
+inline constexpr const char* kTimeConfigFileName = "time.cfg";
+
+// Seconds since midnight, with hundredths.
+double SecondsOfDay();
+// Milliseconds since midnight.
+double MillisecondsOfDay();
+
+// Waits n milliseconds: up to 20 ms as one plain delay, longer waits in
+// 1 ms steps until the console's steady clock shows n ms gone, so a wait
+// across midnight lasts its full length.
+void ClockWait(std::int32_t milliseconds);
+
+// Hours as hh:mm:ss, rounded to the nearest second (23.9999 gives 24:00:00).
+std::string HoursToText(long double hours);
+// The time of day brought into 0..24 hours first; at most 12 characters.
+std::string TimeText(long double hours);
+// "05.Mrz 2024 ": two-digit day, month name, the year and one blank.
+std::string DateText(double day, double month, double year);
+
+// Reads the time-zone file, or creates it holding 0.0.
+void LoadTimeConfig();
+// Local time's offset from UTC in hours, as loaded.
+double TimeOffsetHours();
+
+}  // namespace orben

@@ -1,0 +1,49 @@
+#include "timedata/messages.hpp"
+
+#include <map>
+
+namespace orben {
+namespace {
+
+constexpr std::size_t kMessageLength = 80;
+constexpr std::size_t kMonthNameLength = 3;
+
+std::map<std::uint16_t, std::string>& Messages() {
+    static std::map<std::uint16_t, std::string> messages = {
+        {40, "Mrz"},
+        {41, "Mai"},
+        {42, "Okt"},
+        {43, "Dez"},
+    };
+    return messages;
+}
+
+std::array<std::string, 12>& Months() {
+    static std::array<std::string, 12> months;
+    return months;
+}
+
+}  // namespace
+
+std::string MessageText(std::uint16_t number) {
+    const auto& messages = Messages();
+    const auto found = messages.find(number);
+    return found == messages.end() ? std::string() : found->second;
+}
+
+void SetMessageText(std::uint16_t number, std::string_view text) {
+    Messages()[number] = std::string(text.substr(0, kMessageLength));
+}
+
+void InitMonthNames() {
+    const std::array<std::string, 12> names = {
+        "Jan", "Feb", MessageText(40), "Apr", MessageText(41), "Jun",
+        "Jul", "Aug", "Sep", MessageText(42), "Nov", MessageText(43),
+    };
+    auto& months = Months();
+    for (std::size_t i = 0; i < names.size(); ++i) months[i] = names[i].substr(0, kMonthNameLength);
+}
+
+const std::array<std::string, 12>& MonthNames() { return Months(); }
+
+}  // namespace orben

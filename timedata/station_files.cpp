@@ -1,0 +1,93 @@
+#include "timedata/station_files.hpp"
+
+#include <array>
+#include <bit>
+#include <string>
+#include <string_view>
+
+#include "platform/config_files.hpp"
+#include "ui/console.hpp"
+
+namespace orben {
+namespace {
+
+constexpr std::size_t kStationRecords = 4;
+constexpr std::size_t kRotorWords = 5;
+constexpr double kStationValue2Scale = 1000.0;
+
+struct StationFilesState {
+    GroundStation station;
+    RotorSettings rotor;
+};
+
+StationFilesState& State() {
+    static StationFilesState state;
+    return state;
+}
+
+std::uint64_t ReadLittleEndian(std::string_view bytes, std::size_t offset, std::size_t width) {
+    std::uint64_t value = 0;
+    for (std::size_t i = width; i-- > 0;)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[offset + i]);
+    return value;
+}
+
+void AppendLittleEndian(std::string& bytes, std::uint64_t value, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
+std::array<double*, kStationRecords> StationFields(GroundStation& s) {
+    return {&s.StationValue1, &s.StationValue2, &s.StationValue3, &s.StationValue4};
+}
+
+std::array<std::uint16_t*, kRotorWords> RotorFields(RotorSettings& r) {
+    return {&r.RotorPortIndex, &r.RotorWord2, &r.RotorWord3, &r.RotorWord4, &r.RotorWord5};
+}
+
+}  // namespace
+
+const GroundStation& Station() { return State().station; }
+RotorSettings& Rotor() { return State().rotor; }
+
+void LoadGroundStation() {
+    GroundStation& station = State().station;
+    station = GroundStation{};
+    const auto fields = StationFields(station);
+    const auto bytes = ReadConfigFile(kGroundStationFileName, kStationRecords * sizeof(double));
+    if (!bytes) {
+        std::string created;
+        for (const double* field : fields) AppendLittleEndian(created, std::bit_cast<std::uint64_t>(*field), 8);
+        WriteConfigFile(kGroundStationFileName, created);
+    } else {
+        const std::size_t records = bytes->size() / sizeof(double);
+        for (std::size_t i = 0; i < records; ++i)
+            *fields[i] = std::bit_cast<double>(ReadLittleEndian(*bytes, i * sizeof(double), sizeof(double)));
+    }
+    station.StationValue2 /= kStationValue2Scale;
+}
+
+void LoadRotorSettings() {
+    RotorSettings& rotor = State().rotor;
+    rotor = RotorSettings{};
+    const auto bytes = ReadConfigFile(kRotorFileName, kRotorWords * 2);
+    if (!bytes) {
+        WriteRotorSettings();
+    } else {
+        const auto fields = RotorFields(rotor);
+        const std::size_t words = bytes->size() / 2;
+        for (std::size_t i = 0; i < words; ++i)
+            *fields[i] = static_cast<std::uint16_t>(ReadLittleEndian(*bytes, i * 2, 2));
+        if (words < kRotorWords) WriteRotorSettings();  // the rest keep their built-in values
+    }
+    ResetRotorPort();
+}
+
+void WriteRotorSettings() {
+    std::string bytes;
+    for (const std::uint16_t* field : RotorFields(State().rotor)) AppendLittleEndian(bytes, *field, 2);
+    WriteConfigFile(kRotorFileName, bytes);
+}
+
+void ResetRotorPort() { Device().WriteParallelPort(State().rotor.RotorPortIndex, 0); }
+
+}  // namespace orben

@@ -1,0 +1,112 @@
+#include "ui/command_bar.hpp"
+
+#include <string>
+
+#include "platform/cp437.hpp"
+#include "ui/colours.hpp"
+#include "ui/console.hpp"
+#include "ui/display_flags.hpp"
+#include "ui/menu.hpp"
+#include "ui/mouse.hpp"
+#include "ui/windows.hpp"
+
+namespace orben {
+namespace {
+
+constexpr int kBarColumn = 34;
+constexpr int kBarRow = 22;
+constexpr int kBarHotkeyPosition = 3;
+constexpr std::size_t kBarTextLength = 20;
+constexpr std::uint8_t kFrameForeground = 11;
+
+constexpr std::string_view kBarTop = " ┌──────────┐ "_cp;
+constexpr std::string_view kBarSide = " │          │ "_cp;
+constexpr std::string_view kBarBottom = " └──────────┘ "_cp;
+
+// Only bars 1 and 127 exist; any other number is taken as the end bar.
+std::string_view BarText(std::uint16_t barNumber) { return barNumber == kListBar ? "  Liste" : "  Ende"; }
+
+void ClearBarBand() {
+    SetWindow(2, 22, 78, 24);
+    ClearWindow();
+}
+
+bool IsRejectedBarBackground(int background) {
+    return background == 1 || background == BackgroundColour() || background == 7 || background == 8;
+}
+
+}  // namespace
+
+void DrawBarButton(int column, int row, std::string_view text, int hotkeyPosition) {
+    text = text.substr(0, kBarTextLength);
+    ButtonColours colours = PickButtonColours();
+    // A bar button must stand out from the blue page frame, so it never takes background 1.
+    if (!Flags().LcdMode && colours.background == 1) {
+        int background = 0;
+        do {
+            background = RandomBelow(9) + 1;
+        } while (IsRejectedBarBackground(background));
+        colours.background = static_cast<std::uint8_t>(background);
+        SetCurrentAttribute(static_cast<std::uint8_t>(background * 16 + kFrameForeground));
+    }
+    WriteAt(column, row, kBarTop);
+    WriteAt(column, row + 1, kBarSide);
+    WriteAt(column, row + 2, kBarBottom);
+    WriteAt(column + 3, row + 1, text);
+    if (hotkeyPosition >= 1 && static_cast<std::size_t>(hotkeyPosition) <= text.size()) {
+        SetCurrentAttribute(HotkeyAttribute(colours));
+        WriteAt(column + 2 + hotkeyPosition, row + 1, text.substr(static_cast<std::size_t>(hotkeyPosition - 1), 1));
+    }
+    SetColourRole(0);
+}
+
+void BarMouseHit(std::uint8_t& key, std::uint8_t hotkey) {
+    key = NoKey;
+    std::uint16_t column = 0, row = 0, buttons = 0;
+    MouseGetState(column, row, buttons);
+    if (buttons != 1) return;
+    if (row == 1 && column >= 3 && column <= 5) {
+        key = kEscapeKey;
+    } else if (row >= 22 && row <= 24 && column >= 34 && column <= 45) {
+        key = hotkey;
+    }
+}
+
+void CommandBar(std::uint16_t barNumber, std::uint8_t& key) {
+    ClearBarBand();
+    HideCursor();
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+
+    const std::string_view text = BarText(barNumber);
+    DrawBarButton(kBarColumn, kBarRow, text, kBarHotkeyPosition);
+    const std::uint8_t hotkey = UpCaseGerman(static_cast<std::uint8_t>(text[kBarHotkeyPosition - 1]));
+    MouseOnForMenu();
+    do {
+        key = NoKey;
+        if (Flags().MouseEnabled) BarMouseHit(key, hotkey);
+        if (KeyWaiting()) {
+            key = UpCaseGerman(NextKey());
+            FoldExtendedKey(key);
+        }
+    } while (key != hotkey && key != kEscapeKey);
+    MouseOffAfterMenu();
+
+    ClearBarBand();
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+}
+
+void ShowEndBar() {
+    SetColourRole(0);
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+    std::uint8_t key = NoKey;
+    CommandBar(kEndBar, key);
+}
+
+void ShowListBar() {
+    SetColourRole(0);
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+    std::uint8_t key = NoKey;
+    CommandBar(kListBar, key);
+}
+
+}  // namespace orben

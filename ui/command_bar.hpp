@@ -1,0 +1,29 @@
+// The command bar: one small framed button in the bottom band of a page
+// (rows 22 to 24) that waits for its hotkey, Esc or a left-button press.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace orben {
+
+inline constexpr std::uint16_t kEndBar = 1;     // "  Ende"
+inline constexpr std::uint16_t kListBar = 127;  // "  Liste"
+
+// Waits on the bar until its hotkey or Esc; key holds the upper-case hotkey
+// letter or 27 afterwards. The bar band is blank again when it returns.
+void CommandBar(std::uint16_t barNumber, std::uint8_t& key);
+// Colour role 0, the whole screen, then the bar.
+void ShowEndBar();
+void ShowListBar();
+
+// One 14 x 3 button at column, row with the text's hotkey at hotkeyPosition.
+// Its background is never 1, besides what the menu buttons avoid.
+void DrawBarButton(int column, int row, std::string_view text, int hotkeyPosition);
+
+// Looks at the mouse once: Esc for a left-button press on the page frame's
+// marker, the hotkey for one on the button (columns 34 to 45, rows 22 to 24),
+// else NoKey.
+void BarMouseHit(std::uint8_t& key, std::uint8_t hotkey);
+
+}  // namespace orben

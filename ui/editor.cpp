@@ -1,0 +1,144 @@
+#include "ui/editor.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/calculation_abort.hpp"
+#include "ui/colours.hpp"
+#include "ui/console.hpp"
+#include "ui/display_flags.hpp"
+#include "ui/format.hpp"
+#include "ui/number_grammar.hpp"
+#include "ui/windows.hpp"
+
+namespace orben {
+namespace {
+
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEscape = 27;
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kCtrlS = 19;
+constexpr std::uint8_t kCtrlY = 25;
+constexpr std::size_t kFieldTextLength = 80;
+constexpr std::size_t kMostBlanks = 79;
+constexpr int kMostFieldBlanks = 16;
+
+constexpr std::uint8_t kBlankFieldRole = 22;
+constexpr std::uint8_t kDefaultRole = 1;
+constexpr std::uint8_t kTypingRole = 21;
+constexpr double kLowestAcceptedValue = -500;
+
+struct Field {
+    std::string text;
+    int column = 1;  // window-relative, where the edit started
+    int row = 1;
+};
+
+Field& EditField() {
+    static Field field;
+    return field;
+}
+
+void WriteBlanksAtField(std::size_t count) {
+    const Field& field = EditField();
+    MoveCursor(field.column, field.row);
+    WriteText(std::string(std::min(count, kMostBlanks), ' '));
+}
+
+// The default as the field shows it: one decimal when that shows a tenth,
+// else a whole number.
+std::string DefaultText(double defaultValue) {
+    const std::string oneDecimal = FormatReal(defaultValue, 0, 1);
+    return oneDecimal.back() != '0' ? oneDecimal : FormatReal(defaultValue, 0, 0);
+}
+
+}  // namespace
+
+void RedrawField(std::string_view text) {
+    const Field& field = EditField();
+    WriteBlanksAtField(text.size() + 1);
+    MoveCursor(field.column, field.row);
+    WriteText(field.text);
+}
+
+std::string EditLine(int maxLength) {
+    Flags().EscapePressed = false;
+    Field& field = EditField();
+    field = Field{{}, CursorColumn(), CursorRow()};
+    const std::size_t longest = static_cast<std::size_t>(std::clamp<int>(maxLength, 0, kFieldTextLength));
+
+    std::uint8_t key = 0;
+    do {
+        key = UpCaseGerman(NextKey());
+        if (key == 0) {
+            NextKey();  // the extended key's code
+            key = ExtendedKeyCode;
+        }
+        if (NumericFilter.find(static_cast<char>(key)) != std::string_view::npos && field.text.size() < longest) {
+            if (key == ',') key = '.';
+            // The first character typed clears the whole field, so no digit
+            // of a longer default stays visible beside a shorter text.
+            if (field.text.empty()) WriteBlanksAtField(longest + 1);
+            field.text += static_cast<char>(key);
+            RedrawField(field.text);
+        }
+        if ((key == kBackspace || key == kCtrlS) && !field.text.empty()) {
+            const std::string old = field.text;
+            field.text.pop_back();
+            RedrawField(old);
+        }
+        if (key == kCtrlY && !field.text.empty()) {
+            const std::string old = field.text;
+            field.text.clear();
+            RedrawField(old);
+        }
+        Flags().EscapePressed = key == kEscape;
+    } while (key != kEnter && key != kEscape);
+    return field.text;
+}
+
+void ReadNumber(double defaultValue, double& value, double width, double minimum, double maximum) {
+    const int wholeWidth = static_cast<int>(std::clamp(std::trunc(width), 0.0, double(kFieldTextLength)));
+    const std::string blankField(static_cast<std::size_t>(std::min(wholeWidth + 1, kMostFieldBlanks)), ' ');
+    const int column = CursorColumn();
+    const int row = CursorRow();
+    do {
+        SetColourRole(kBlankFieldRole);
+        MoveCursor(column, row);
+        WriteText(blankField);
+        SetColourRole(kDefaultRole);
+        MoveCursor(column, row);
+        WriteText(DefaultText(defaultValue));
+        MoveCursor(column, row);
+        SetColourRole(kTypingRole);
+
+        const std::string text = EditLine(wholeWidth);
+        value = ParseNumberText(text);
+        if (text.empty() || Flags().EscapePressed) {
+            value = defaultValue;
+            MoveCursor(column, row);
+            WriteText(FormatReal(defaultValue, 0, 0));
+        }
+    } while (!(minimum <= value && value <= maximum) && value != defaultValue);
+    SetColourRole(kBlankFieldRole);
+}
+
+void PromptParameter(double defaultValue, double& value, std::string_view caption, std::string_view label,
+                     std::uint8_t width, double minimum, double maximum) {
+    caption = caption.substr(0, kFieldTextLength);
+    label = label.substr(0, kFieldTextLength);
+    SaveScreen();
+    do {
+        ShowResult(caption, label);
+        ReadNumber(defaultValue, value, width, minimum, maximum);
+    } while (!(value >= kLowestAcceptedValue || Flags().EscapePressed));
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+    SetColourRole(0);
+    RestoreScreen();
+    if (Flags().EscapePressed) {
+        SetWindow(1, 1, kScreenColumns, kScreenRows);
+        throw CalculationAbort{};
+    }
+}
+
+}  // namespace orben

@@ -1,0 +1,89 @@
+#include "ui/format.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace orben {
+
+namespace {
+
+constexpr std::size_t kMaxText = 20;
+constexpr int kSignificantDigits = 18;
+constexpr int kMaxDecimals = 18;
+
+// The fixed-point digits of |x| with `decimals` decimals, without sign.
+std::string FixedDigits(double magnitude, int decimals) {
+    // 18 significant digits, nearest: d.ddddddddddddddddde±XX.
+    std::array<char, 40> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                         std::chars_format::scientific, kSignificantDigits - 1);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t ePos = text.find('e');
+    std::string digits;
+    digits += text[0];
+    digits.append(text.substr(2, ePos - 2));
+    int exponent = 0;
+    std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+
+    // Digit i stands for 10^(exponent - i); keep those down to 10^-decimals.
+    const int keep = exponent + decimals + 1;
+    std::string kept;  // the value times 10^decimals, as a whole number
+    if (keep >= kSignificantDigits) {
+        kept = digits + std::string(static_cast<std::size_t>(keep - kSignificantDigits), '0');
+    } else if (keep >= 0) {
+        kept = digits.substr(0, static_cast<std::size_t>(keep));
+        if (digits[static_cast<std::size_t>(keep)] >= '5') {
+            std::size_t i = kept.size();
+            while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+            if (i == 0)
+                kept.insert(kept.begin(), '1');
+            else
+                ++kept[i - 1];
+        }
+    }
+    // Leading zeros go, but one digit stays before the point.
+    const std::size_t firstNonZero = std::min(kept.find_first_not_of('0'), kept.size());
+    kept.erase(0, firstNonZero);
+    const auto minimum = static_cast<std::size_t>(decimals) + 1;
+    if (kept.size() < minimum) kept.insert(0, minimum - kept.size(), '0');
+    if (decimals > 0) kept.insert(kept.size() - static_cast<std::size_t>(decimals), 1, '.');
+    return kept;
+}
+
+}  // namespace
+
+std::string FormatReal(double x, int width, int decimals) {
+    width = std::max(width, 0);
+    decimals = std::max(decimals, 0);
+    const int shownDecimals = std::min(decimals, kMaxDecimals);
+
+    std::string text;
+    if (std::isnan(x)) {
+        text = "nan";
+    } else {
+        if (x < 0) text = "-";
+        text += std::isinf(x) ? std::string("inf") : FixedDigits(std::fabs(x), shownDecimals);
+    }
+    const auto numberWidth = static_cast<std::size_t>(width);
+    if (text.size() < numberWidth) text.insert(0, numberWidth - text.size(), ' ');
+    if (text.size() > kMaxText) text.resize(kMaxText);
+    const std::size_t field = std::min(numberWidth + static_cast<std::size_t>(decimals) + 1, kMaxText);
+    if (text.size() < field) text.append(field - text.size(), ' ');
+    return text;
+}
+
+std::string FormatTwoDigits(double x) {
+    const double whole = std::trunc(std::fabs(x));
+    std::array<char, 400> buffer{};
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
+    std::string text(buffer.data(), end);
+    if (text.size() < 2) text.insert(0, "0");
+    if (x < 0) text.insert(0, "-");
+    return text;
+}
+
+}  // namespace orben

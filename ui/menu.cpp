@@ -1,0 +1,198 @@
+#include "ui/menu.hpp"
+
+#include "platform/cp437.hpp"
+#include "timedata/clock.hpp"
+#include "ui/colours.hpp"
+#include "ui/console.hpp"
+#include "ui/display_flags.hpp"
+#include "ui/mouse.hpp"
+#include "ui/windows.hpp"
+
+namespace orben {
+namespace {
+
+constexpr std::uint8_t kHotkeyForeground = 14;
+constexpr std::uint8_t kFrameForeground = 11;
+constexpr std::uint8_t kLcdFrameAttribute = 112;
+constexpr std::uint8_t kLcdHotkeyForeground = 15;
+constexpr std::uint8_t kCaptionRole = 7;
+constexpr std::size_t kCaptionLength = 80;
+constexpr int kMenuWaitMilliseconds = 100;
+
+constexpr std::string_view kButtonTop = " ╔═══════════╗ "_cp;
+constexpr std::string_view kButtonSide = " ║           ║ "_cp;
+constexpr std::string_view kButtonBottom = " ╚═══════════╝ "_cp;
+
+bool IsRejectedBackground(int background) {
+    return background == BackgroundColour() || background == 7 || background == 8;
+}
+
+// Which button column a press in this screen column counts for: 0 left,
+// 1 middle, 2 right, -1 none. The hit columns are narrower than the buttons
+// and differ between the three columns of buttons. Columns 3 to 5, left of
+// the left-hand buttons' frames, count for the left-hand button on the row.
+int HitColumn(int column) {
+    if (column >= 3 && column <= 17) return 0;
+    if (column >= 34 && column <= 46) return 1;
+    if (column >= 62 && column <= 72) return 2;
+    return -1;
+}
+
+std::uint8_t HotkeyOf(std::string_view firstLine, std::size_t position) {
+    if (position < 1 || position > firstLine.size()) return ' ';
+    return static_cast<std::uint8_t>(firstLine[position - 1]);
+}
+
+}  // namespace
+
+const MenuItems& MainMenuItems() {
+    static const MenuItems items = {{
+        {std::string(" UNUN für "_cp), " best. Z", 3},
+        {std::string(" UNUN für"_cp), " alle Z", 2},
+        {" Ringkern", " Windung", 2},
+        {" Reaktanz ", "  in L", 4},
+        {" Reaktanz ", "  aus L", 5},
+        {"Magnetisch", "  UNUN", 1},
+    }};
+    return items;
+}
+
+std::string HotkeyText(const MenuItems& items) {
+    std::string hotkeys;
+    for (const MenuItem& item : items)
+        hotkeys += static_cast<char>(HotkeyOf(std::string_view(item.firstLine).substr(0, kMenuLineLength),
+                                              item.hotkeyPosition));
+    return UpperText(hotkeys);
+}
+
+const std::array<ButtonPlace, kMenuItemCount>& LayoutMenuButtons() {
+    static constexpr std::array<ButtonPlace, kMenuItemCount> places = {{
+        {5, 6}, {5, 14}, {33, 6}, {33, 14}, {61, 6}, {61, 14},
+    }};
+    return places;
+}
+
+ButtonColours PickButtonColours() {
+    int background = 0;
+    do {
+        background = RandomBelow(9) + 1;
+    } while (IsRejectedBackground(background));
+    ButtonColours colours{kHotkeyForeground, static_cast<std::uint8_t>(background)};
+    std::uint8_t frame = static_cast<std::uint8_t>(background * 16 + kFrameForeground);
+    if (Flags().LcdMode) {
+        colours = {kLcdHotkeyForeground, 0};
+        frame = kLcdFrameAttribute;
+    }
+    SetCurrentAttribute(frame);
+    return colours;
+}
+
+std::uint8_t HotkeyAttribute(const ButtonColours& colours) {
+    return static_cast<std::uint8_t>(colours.background * 16 + colours.hotkeyForeground);
+}
+
+void DrawMenuButton(int column, int row, std::string_view firstLine, std::string_view secondLine,
+                    int hotkeyPosition) {
+    const ButtonColours colours = PickButtonColours();
+    WriteAt(column, row, kButtonTop);
+    for (int r = row + 1; r <= row + 3; ++r) WriteAt(column, r, kButtonSide);
+    WriteAt(column, row + 4, kButtonBottom);
+    WriteAt(column + 3, row + 1, firstLine);
+    WriteAt(column + 3, row + 3, secondLine);
+    if (hotkeyPosition >= 1 && static_cast<std::size_t>(hotkeyPosition) <= firstLine.size()) {
+        SetCurrentAttribute(HotkeyAttribute(colours));
+        WriteAt(column + 2 + hotkeyPosition, row + 1, firstLine.substr(static_cast<std::size_t>(hotkeyPosition - 1), 1));
+    }
+    SetColourRole(0);
+}
+
+void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
+    std::uint16_t column = 0, row = 0, buttons = 0;
+    MouseGetState(column, row, buttons);
+    if (buttons != 1) return;
+    const int hitColumn = HitColumn(column);
+    if (hitColumn < 0) {
+        if (row >= 20 && row <= 24) key = NoKey;
+        return;
+    }
+    // Items run down the columns: 1 and 2 on the left, 3 and 4, 5 and 6.
+    std::size_t item = 0;
+    if (row == 1) {
+        key = kEscapeKey;
+        return;
+    }
+    if (row >= 6 && row <= 10) {
+        item = static_cast<std::size_t>(hitColumn) * 2;
+    } else if (row >= 14 && row <= 18) {
+        item = static_cast<std::size_t>(hitColumn) * 2 + 1;
+    } else {
+        key = NoKey;
+        return;
+    }
+    key = item < hotkeys.size() ? static_cast<std::uint8_t>(hotkeys[item]) : NoKey;
+}
+
+std::uint16_t MenuResultFor(std::uint8_t key, std::string_view hotkeys) {
+    if (key == kEscapeKey || key == 'E') return 0;
+    const auto at = hotkeys.find(static_cast<char>(key));
+    return at == std::string_view::npos ? 0 : static_cast<std::uint16_t>(at + 1);
+}
+
+void MouseOnForMenu() {
+    if (!Flags().MouseEnabled) return;
+    ClockWait(kMenuWaitMilliseconds);
+    MouseInit();
+    MouseSetWindow(1, kScreenColumns, 1, kScreenRows);
+    MouseSetPosition(1, kScreenRows);
+    MouseShow();
+}
+
+void MouseOffAfterMenu() {
+    if (Flags().MouseEnabled) MouseHide();
+    ShowCursor();
+}
+
+void FoldExtendedKey(std::uint8_t& key) {
+    if (key != 0) return;
+    NextKey();  // the extended key's code
+    key = NoKey;
+}
+
+std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
+    MenuItems cut = items;
+    for (MenuItem& item : cut) {
+        item.firstLine = item.firstLine.substr(0, kMenuLineLength);
+        item.secondLine = item.secondLine.substr(0, kMenuLineLength);
+    }
+    caption = caption.substr(0, kCaptionLength);
+
+    DrawPageHeader();
+    HideCursor();
+    const std::string hotkeys = HotkeyText(cut);
+    const auto& places = LayoutMenuButtons();
+    for (std::size_t i = 0; i < kMenuItemCount; ++i)
+        DrawMenuButton(places[i].column, places[i].row, cut[i].firstLine, cut[i].secondLine,
+                       cut[i].hotkeyPosition);
+    SetColourRole(kCaptionRole);
+    WriteCentred(caption, 2);
+    SetColourRole(0);
+    MouseOnForMenu();
+
+    std::uint8_t key = NoKey;
+    do {
+        HideCursor();
+        if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys);
+        if (KeyWaiting()) {
+            key = UpCaseGerman(NextKey());
+            FoldExtendedKey(key);
+        }
+    } while (hotkeys.find(static_cast<char>(key)) == std::string::npos && key != kEscapeKey);
+
+    const std::uint16_t result = MenuResultFor(key, hotkeys);
+    MouseOffAfterMenu();
+    return result;
+}
+
+std::uint16_t ShowMainMenu() { return ButtonMenu(MainMenuItems(), kMainMenuCaption); }
+
+}  // namespace orben

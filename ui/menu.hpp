@@ -1,0 +1,74 @@
+// The six-button menu: a page with a caption and six double-framed buttons
+// in two rows of three, chosen by hotkey, by the left mouse button or left
+// with Esc. Also the pieces the command bar shares with it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orben {
+
+// Key code for "nothing chosen": what an extended key becomes.
+inline constexpr std::uint8_t NoKey = 254;
+inline constexpr std::uint8_t kEscapeKey = 27;
+
+inline constexpr std::size_t kMenuLineLength = 12;
+inline constexpr std::size_t kMenuItemCount = 6;
+
+struct MenuItem {
+    std::string firstLine;   // holds the hotkey
+    std::string secondLine;  // may be empty
+    std::uint8_t hotkeyPosition = 1;  // 1-based place of the hotkey in the first line
+};
+using MenuItems = std::array<MenuItem, kMenuItemCount>;
+
+const MenuItems& MainMenuItems();
+inline constexpr std::string_view kMainMenuCaption = " Torvalin ORBEN, Version 1.0 ";
+
+// The hotkey characters in item order, upper-cased.
+std::string HotkeyText(const MenuItems& items);
+
+// Draws the page and the buttons and waits; returns the chosen item 1 to 6,
+// or 0 for Esc (and for E where E is a hotkey). Expects the whole-screen window.
+std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption);
+// The main menu's answer for the main loop.
+std::uint16_t ShowMainMenu();
+
+struct ButtonPlace {
+    int column;
+    int row;
+};
+// Top-left cells of the six buttons, in item order.
+const std::array<ButtonPlace, kMenuItemCount>& LayoutMenuButtons();
+
+// One 15 x 5 button at column, row: frame and lines in random colours, the
+// hotkey at hotkeyPosition of the first line highlighted.
+void DrawMenuButton(int column, int row, std::string_view firstLine, std::string_view secondLine,
+                    int hotkeyPosition);
+
+struct ButtonColours {
+    std::uint8_t hotkeyForeground;
+    std::uint8_t background;
+};
+// Draws a button background (never the page background, 7 or 8) and sets the
+// current attribute to the frame and text attribute. LCD: 112, hotkey 15.
+ButtonColours PickButtonColours();
+std::uint8_t HotkeyAttribute(const ButtonColours& colours);
+
+// Looks at the mouse once: a left-button press (mask exactly 1) over a
+// button gives its hotkey, on the page's top line Esc; see the table inside.
+void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys);
+// The item a key chooses: its first place in the hotkeys, 0 for Esc and E.
+std::uint16_t MenuResultFor(std::uint8_t key, std::string_view hotkeys);
+
+// Around every menu or bar wait: pointer on (whole screen, parked at column
+// 1, row 25), and afterwards off with the text cursor shown again.
+void MouseOnForMenu();
+void MouseOffAfterMenu();
+
+// An extended key (0, then its code) becomes NoKey; its code is read and dropped.
+void FoldExtendedKey(std::uint8_t& key);
+
+}  // namespace orben

@@ -1,0 +1,27 @@
+// The pointing device in text cells: detection and reset of the driver, the
+// character-cell pointer, its cell and buttons, moving it and confining it.
+// Every operation does nothing while Flags().MouseEnabled is false, so
+// callers never test for a mouse themselves.
+#pragma once
+
+#include <cstdint>
+
+namespace orben {
+
+// Looks for the driver and resets it. MouseEnabled stays true only when one
+// is found; the pointer is then set up and left hidden.
+void MouseInit();
+void MouseShow();
+void MouseHide();
+// The pointer's cell (1-based) and button mask (bit 0 left, bit 1 right).
+// The outputs are left unchanged without a mouse.
+void MouseGetState(std::uint16_t& column, std::uint16_t& row, std::uint16_t& buttons);
+// Puts the pointer on the last unit of the cell.
+void MouseSetPosition(std::uint16_t column, std::uint16_t row);
+// Confines the pointer to the cells from first to last column and row.
+void MouseSetWindow(std::uint16_t firstColumn, std::uint16_t lastColumn, std::uint16_t firstRow,
+                    std::uint16_t lastRow);
+// The "?" pointer with the cell's attribute inverted; bright backgrounds on.
+void MouseSetTextPointer();
+
+}  // namespace orben
