@@ -361,6 +361,8 @@ TEST_F(TerminalInTmux, WaitingForAKeyUsesNoCpu) {
 
 TEST_F(TerminalInTmux, OrbenRunsInTheTerminalAndEndsWithZero) {
     TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
+    ASSERT_TRUE(session.WaitForText("Torvalin ORBEN, Version 1.0")) << session.Capture();
+    session.SendKeys({"Escape"});
     ExpectTerminalGivenBack(session, "exit=0");
 }
 
