@@ -19,6 +19,7 @@
 #include <iterator>
 #include <ctime>
 #include <string_view>
+#include <vector>
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -286,6 +287,10 @@ struct TerminalDevice::Terminal {
     bool shownValid = false;
     bool brightShown = false;
     int cursorVisibility = -1;
+    // The frame last presented, to skip all work while nothing changes.
+    ScreenImage lastImage{};
+    CursorState lastCursor{};
+    PointerOverlay lastPointer{};
 
     // Input.
     std::deque<std::uint8_t> keys;
@@ -293,12 +298,20 @@ struct TerminalDevice::Terminal {
     bool mouseOn = false;
     bool mouseDisabled = false;
     bool buttonMotion = false;  // the xterm mode switched on by hand
-    bool mouseUnseen = false;   // a report came that PollMouse has not handed out
-    MouseReport mouse{};
+    MouseReport mouse{};        // the latest state the terminal reported
+    // The states after each change of the buttons that PollMouse has not
+    // handed out yet, so that a quick click is seen pressed, then released.
+    std::deque<MouseReport> unseenStates;
+    bool mouseNews = false;  // wakes one WaitForInput for a state to hand out
+    std::int64_t lastMousePoll = INT64_MIN / 2;
 
     std::int64_t startMilliseconds = 0;
 
     static constexpr std::size_t kKeyBufferLimit = 256;
+    static constexpr std::size_t kMouseStateLimit = 16;
+    // A program that has not looked at the mouse for this long is not
+    // waiting on it: the button changes of that time are forgotten.
+    static constexpr std::int64_t kMousePollingMilliseconds = 1000;
 };
 
 namespace {
@@ -360,6 +373,10 @@ void PutCell(Terminal& t, int y, int x, std::uint8_t character, const TerminalLo
     mvwadd_wch(stdscr, y, x, &cell);  // the bottom-right cell answers ERR but is drawn
 }
 
+constexpr std::string_view kTooSmall = "Terminal zu klein"_cp;
+constexpr std::string_view kSizeNeeded = "nötig: "_cp;
+constexpr std::string_view kSizeNow = "jetzt: "_cp;
+
 void DrawTooSmall(Terminal& t) {
     werase(stdscr);
     const auto number = [](int value) {
@@ -368,9 +385,9 @@ void DrawTooSmall(Terminal& t) {
         return std::string(digits, end);
     };
     const std::string lines[] = {
-        std::string("Terminal zu klein"_cp),
-        std::string("nötig: "_cp) + number(kScreenColumns) + " x " + number(kScreenRows),
-        std::string("jetzt: "_cp) + number(t.columns) + " x " + number(t.lines),
+        std::string(kTooSmall),
+        std::string(kSizeNeeded) + number(kScreenColumns) + " x " + number(kScreenRows),
+        std::string(kSizeNow) + number(t.columns) + " x " + number(t.lines),
     };
     const int count = static_cast<int>(std::size(lines));
     const int width = static_cast<int>(lines[0].size());
@@ -424,12 +441,12 @@ void MouseOff(Terminal& t) {
     t.mouseOn = false;
     t.buttonMotion = false;
     t.mouse = MouseReport{};
+    t.unseenStates.clear();
+    t.mouseNews = false;
     PrepareRestore(t);
 }
 
-bool HandleMouse(Terminal& t) {
-    MEVENT event{};
-    if (getmouse(&event) != OK || !t.mouseOn || !t.fits) return false;
+void TakeMouseEvent(Terminal& t, const MEVENT& event) {
     t.mouse.column = std::clamp(event.x - t.left + 1, 1, kScreenColumns);
     t.mouse.row = std::clamp(event.y - t.top + 1, 1, kScreenRows);
     const mmask_t state = event.bstate;
@@ -438,7 +455,22 @@ bool HandleMouse(Terminal& t) {
     if (state & BUTTON3_PRESSED) t.mouse.buttons |= 2u;
     if (state & BUTTON3_RELEASED) t.mouse.buttons &= ~2u;
     ++t.mouse.moves;
-    t.mouseUnseen = true;
+    // Movements with the same buttons down merge into the latest state.
+    if (!t.unseenStates.empty() && t.unseenStates.back().buttons == t.mouse.buttons)
+        t.unseenStates.back() = t.mouse;
+    else
+        t.unseenStates.push_back(t.mouse);
+    if (t.unseenStates.size() > Terminal::kMouseStateLimit) t.unseenStates.pop_front();
+    t.mouseNews = true;
+}
+
+bool HandleMouse(Terminal& t) {
+    // Events that came together are handed out newest first: take them
+    // all, then in the order they happened.
+    std::vector<MEVENT> events;
+    for (MEVENT event{}; events.size() < 64 && getmouse(&event) == OK;) events.push_back(event);
+    if (events.empty() || !t.mouseOn || !t.fits) return false;
+    for (auto event = events.rbegin(); event != events.rend(); ++event) TakeMouseEvent(t, *event);
     return true;
 }
 
@@ -567,6 +599,7 @@ void TerminalDevice::Present() {
         if (!t.fits) {
             DrawTooSmall(t);
             t.mouse.buttons = 0;  // no release can be seen while the screen is away
+            t.unseenStates.clear();
         }
     }
     if (!t.fits) {
@@ -576,6 +609,19 @@ void TerminalDevice::Present() {
     }
     const Frame frame = CurrentFrame();
     if (frame.image == nullptr) return;
+    const auto samePointer = [](const PointerOverlay& a, const PointerOverlay& b) {
+        return a.shown == b.shown && a.column == b.column && a.row == b.row && a.screenMask == b.screenMask &&
+               a.pointerMask == b.pointerMask;
+    };
+    const auto sameCursor = [](const CursorState& a, const CursorState& b) {
+        return a.column == b.column && a.row == b.row && a.startLine == b.startLine && a.endLine == b.endLine;
+    };
+    if (t.shownValid && frame.brightBackgrounds == t.brightShown && *frame.image == t.lastImage &&
+        sameCursor(frame.cursor, t.lastCursor) && samePointer(frame.pointer, t.lastPointer))
+        return;
+    t.lastImage = *frame.image;
+    t.lastCursor = frame.cursor;
+    t.lastPointer = frame.pointer;
     if (frame.brightBackgrounds != t.brightShown) t.shownValid = false;
     for (int row = 1; row <= kScreenRows; ++row) {
         for (int column = 1; column <= kScreenColumns; ++column) {
@@ -625,7 +671,9 @@ bool TerminalDevice::AwaitInput(int timeoutMilliseconds) {
             wait = static_cast<int>(std::min<std::int64_t>(remaining, INT_MAX));
         }
         pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (::poll(&input, 1, wait) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) hungUp = true;
+        const int ready = ::poll(&input, 1, wait);
+        if (ready == 0 && MonotonicNow() >= deadline) return false;
+        if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) hungUp = true;
         // A signal (a resize) ends the poll early; the loop shows and reads what it brought.
     }
 }
@@ -645,13 +693,21 @@ std::uint8_t TerminalDevice::ReadKey() {
 }
 
 void TerminalDevice::WaitForInput(int timeoutMilliseconds) {
-    if (KeyAvailable() || terminal_->mouseUnseen) return;
+    Terminal& t = *terminal_;
+    if (KeyAvailable()) return;
+    // A mouse state to hand out ends one wait only, so a loop that never
+    // looks at the mouse still sleeps.
+    if (t.mouseNews) {
+        t.mouseNews = false;
+        return;
+    }
     AwaitInput(timeoutMilliseconds);
+    t.mouseNews = false;
 }
 
 void TerminalDevice::Sleep(int milliseconds) {
     const std::int64_t deadline = MonotonicNow() + std::max(milliseconds, 0);
-    Present();
+    if (milliseconds <= 0) Present();
     for (std::int64_t remaining = milliseconds; remaining > 0; remaining = deadline - MonotonicNow())
         AwaitInput(static_cast<int>(remaining));
 }
@@ -685,11 +741,20 @@ bool TerminalDevice::MouseDriverPresent() {
 }
 
 MouseReport TerminalDevice::PollMouse() {
+    Terminal& t = *terminal_;
     EnsureMouse();
     Present();
     ReadPending();
-    terminal_->mouseUnseen = false;
-    return terminal_->mouseOn ? terminal_->mouse : MouseReport{};
+    const std::int64_t now = MonotonicNow();
+    if (now - t.lastMousePoll > Terminal::kMousePollingMilliseconds && t.unseenStates.size() > 1)
+        t.unseenStates.erase(t.unseenStates.begin(), t.unseenStates.end() - 1);
+    t.lastMousePoll = now;
+    if (!t.mouseOn) return MouseReport{};
+    if (t.unseenStates.empty()) return t.mouse;
+    const MouseReport next = t.unseenStates.front();
+    t.unseenStates.pop_front();
+    t.mouseNews = !t.unseenStates.empty();
+    return next;
 }
 
 void TerminalDevice::DisableMouse() {

@@ -1,5 +1,10 @@
 #include "shell/startup.hpp"
 
+#include "calc/reactance.hpp"
+#include "calc/toroid.hpp"
+#include "calc/transmission_line.hpp"
+#include "calc/unun_chosen_ratio.hpp"
+#include "calc/unun_standard_ratios.hpp"
 #include "shell/title.hpp"
 #include "timedata/clock.hpp"
 #include "timedata/messages.hpp"
@@ -24,8 +29,13 @@ std::uint16_t MenuChoice = 0;
 
 void RunCalculation(std::uint16_t choice) {
     switch (choice) {
-        default:
-            break;
+        case 1: CalcUnunChosenRatio(); break;
+        case 2: CalcUnunStandardRatios(); break;
+        case 3: CalcToroidWindingCount(); break;
+        case 4: CalcReactanceToInductance(); break;
+        case 5: CalcInductanceToReactance(); break;
+        case 6: CalcTransmissionLineUnun(); break;
+        default: break;  // 0: the loop ends
     }
 }
 

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/cp437.hpp"
 #include "scenario.hpp"
 #include "tmux_session.hpp"
 
@@ -20,6 +21,7 @@ namespace orben::test {
 namespace {
 
 constexpr int kKeyRow = 10;
+constexpr int kButtonRow = 11;
 constexpr int kMouseRow = 12;
 
 // The pane's command: a line on the shell's screen, the program, then what
@@ -85,6 +87,12 @@ TEST_F(TerminalInTmux, FirstScreenShowsFramesUmlautsAndTheCursor) {
     EXPECT_EQ(bottom, U"└" + std::u32string(78, U'─') + U"┘") << "the bottom-right cell is drawn too";
     EXPECT_EQ(Cells(rows[11]).front(), U'│');
     EXPECT_NE(rows[2].find("Umlaute: äöüÄÖÜß é ° ± ½ ☺ ♥ ⌂ ░▒▓█ ╔═╗"), std::string::npos) << rows[2];
+    // Every code 0 to 255 as its character; 0 is a blank.
+    for (int code = 0; code < 256; ++code) {
+        const std::u32string row = Cells(rows[static_cast<std::size_t>(14 + code / 64)]);
+        EXPECT_EQ(row.at(static_cast<std::size_t>(2 + code % 64)), cp437::ToUnicode(static_cast<std::uint8_t>(code)))
+            << "code " << code;
+    }
     // The console's cursor (column 11, row 10), shown as a thin line.
     EXPECT_EQ(session.Display("#{cursor_x} #{cursor_y} #{cursor_flag} #{alternate_on}"), "10 9 1 1");
 }
@@ -266,9 +274,20 @@ TEST_F(TerminalInTmux, MouseReportsPressesMotionAndReleases) {
         ASSERT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 12 6 1 7 "));
         EXPECT_EQ(CellAt(session, 12, 6), U'?');
         EXPECT_EQ(CellAt(session, 80, 25), U'┘') << "the cell comes back once the pointer leaves";
+        EXPECT_TRUE(session.WaitForRow(kButtonRow, "Knöpfe 5: 1 0 2 0 1 ")) << session.Row(kButtonRow);
         session.SendLiteral("q");
         ExpectTerminalGivenBack(session, "exit=0");
     }
+}
+
+TEST_F(TerminalInTmux, QuickClickIsSeenPressedThenReleased) {
+    TmuxSession session(ProbeCommand(kTmuxUtf8));
+    WaitForProbe(session);
+    ASSERT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 1 1 0 0 "));
+    // Press and release in one write, as a tap on a touchpad comes.
+    session.SendBytes(X10Report(0, 30, 8) + X10Report(3, 30, 8));
+    EXPECT_TRUE(session.WaitForRow(kButtonRow, "Knöpfe 2: 1 0 ")) << session.Row(kButtonRow);
+    EXPECT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 30 8 0 2 ")) << session.Row(kMouseRow);
 }
 
 TEST_F(TerminalInTmux, NoMouseKeepsReportingOff) {
@@ -359,9 +378,58 @@ TEST_F(TerminalInTmux, WaitingForAKeyUsesNoCpu) {
     EXPECT_LE(used, perSecond * 3 / 100) << "more than 1 % of a core while waiting: " << used << " ticks";
 }
 
-TEST_F(TerminalInTmux, OrbenRunsInTheTerminalAndEndsWithZero) {
+constexpr const char* kMainMenuCaption = "Torvalin ORBEN, Version 1.0";
+
+// The main menu is up and waits: the mouse pointer stands in the bottom-left corner.
+bool PointerWaitsInTheCorner(const TmuxSession& session) {
+    return session.WaitFor([](const std::string& screen) {
+        const std::u32string cells = DecodeUtf8(screen);
+        const std::size_t lastRow = cells.rfind(U'\n', cells.size() - 2);
+        return screen.find("Magnetisch") != std::string::npos && lastRow != std::u32string::npos &&
+               cells[lastRow + 1] == U'?';
+    });
+}
+
+TEST_F(TerminalInTmux, OrbenShowsTheTitleThenTheMainMenuAndEndsWithEsc) {
     TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
-    ASSERT_TRUE(session.WaitForText("Torvalin ORBEN, Version 1.0")) << session.Capture();
+    EXPECT_TRUE(session.WaitForText("█")) << "the title's block letters\n" << session.Capture();
+    ASSERT_TRUE(session.WaitForText(kMainMenuCaption)) << session.Capture();
+    ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
+    const std::string menu = session.Capture();
+    for (const char* text : {"╔═══════════╗", "UNUN für", "Ringkern", "Reaktanz", "best. Z", "alle Z"})
+        EXPECT_NE(menu.find(text), std::string::npos) << text << "\n" << menu;
+    EXPECT_EQ(session.Display("#{mouse_button_flag} #{cursor_flag}"), "1 0");
+
+    // Ctrl+C is a key the menu does not know: nothing happens.
+    session.SendKeys({"C-c"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(session.Capture() == menu) << session.Capture();
+
+    // Too small and back: the menu returns exactly.
+    session.Resize(70, 20);
+    EXPECT_TRUE(session.WaitForText("jetzt: 70 x 20")) << session.Capture();
+    session.Resize(80, 25);
+    EXPECT_TRUE(session.WaitFor([&](const std::string& screen) { return screen == menu; })) << session.Capture();
+
+    session.SendKeys({"Escape"});
+    ExpectTerminalGivenBack(session, "exit=0");
+}
+
+TEST_F(TerminalInTmux, OrbenEndsOnAClickOnTheTopLine) {
+    TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
+    ASSERT_TRUE(session.WaitForText(kMainMenuCaption)) << session.Capture();
+    ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
+    session.SendBytes(X10Report(0, 40, 1) + X10Report(3, 40, 1));
+    ExpectTerminalGivenBack(session, "exit=0");
+}
+
+TEST_F(TerminalInTmux, OrbenWithTheWordXLeavesTheMouseAlone) {
+    TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY, "x"));
+    ASSERT_TRUE(session.WaitForText(kMainMenuCaption)) << session.Capture();
+    ASSERT_TRUE(session.WaitForText("Magnetisch")) << session.Capture();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // past the menu's pause before the mouse
+    EXPECT_EQ(session.Display("#{mouse_any_flag}#{mouse_standard_flag}#{mouse_button_flag}"), "000");
+    EXPECT_EQ(CellAt(session, 1, 25), U'└') << "no pointer";
     session.SendKeys({"Escape"});
     ExpectTerminalGivenBack(session, "exit=0");
 }

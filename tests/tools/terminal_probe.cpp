@@ -1,5 +1,6 @@
 // A test-only program on the terminal device: draws a known screen through
-// the console layer, then shows every key byte it reads and the mouse state.
+// the console layer, then shows every key byte it reads, the changes of the
+// mouse buttons and the mouse state.
 // "q" ends it with exit code 0. Options: --no-mouse (the command word "X"),
 // --bright (attribute bit 7 as bright background), --cursor START END.
 #include <unistd.h>
@@ -69,6 +70,11 @@ void DrawKnownScreen() {
     WriteAt(3, 6, "Bit 7:");
     WriteAt(16, 6, "Blink", 0x9F);
     WriteAt(3, 13, "Ende mit q");
+    // Every code of the character set, 64 to a row.
+    for (int code = 0; code < 256; ++code) {
+        MoveCursor(3 + code % 64, 15 + code / 64);
+        WriteChar(static_cast<std::uint8_t>(code));
+    }
 }
 
 void ShowKeys(const std::deque<int>& recent, long long count) {
@@ -76,6 +82,15 @@ void ShowKeys(const std::deque<int>& recent, long long count) {
     for (const int key : recent) line += " " + Number(key);
     line.resize(76, ' ');
     WriteAt(3, 10, line);
+}
+
+// Every change of the button mask the probe has seen, so that a quick
+// click shows as a press and a release.
+void ShowButtons(const std::deque<unsigned>& changes, long long count) {
+    std::string line = std::string("Knöpfe "_cp) + Number(count) + ":";
+    for (const unsigned buttons : changes) line += " " + Number(buttons);
+    line.resize(76, ' ');
+    WriteAt(3, 11, line);
 }
 
 void ShowMouse(bool present, const MouseReport& mouse) {
@@ -121,10 +136,25 @@ int main(int argc, char** argv) {
     std::deque<int> recent;
     long long count = 0;
     MouseReport shownMouse{};
+    std::deque<unsigned> buttonChanges;
+    long long buttonChangeCount = 0;
     ShowKeys(recent, count);
+    ShowButtons(buttonChanges, buttonChangeCount);
     ShowMouse(mousePresent, shownMouse);
     MoveCursor(11, 10);
+    // Like the menus: look at the mouse, then wait a while for a key.
     for (;;) {
+        const MouseReport mouse = Device().PollMouse();
+        if (mouse.buttons != shownMouse.buttons) {
+            ++buttonChangeCount;
+            buttonChanges.push_back(mouse.buttons);
+            if (buttonChanges.size() > 14) buttonChanges.pop_front();
+            ShowButtons(buttonChanges, buttonChangeCount);
+        }
+        if (mouse.moves != shownMouse.moves) {
+            shownMouse = mouse;
+            ShowMouse(mousePresent, mouse);
+        }
         if (KeyWaiting()) {
             const int key = NextKey();
             ++count;
@@ -132,12 +162,6 @@ int main(int argc, char** argv) {
             if (recent.size() > 14) recent.pop_front();
             ShowKeys(recent, count);
             if (key == 'q') break;
-        } else {
-            const MouseReport mouse = Device().PollMouse();
-            if (mouse.moves != shownMouse.moves) {
-                shownMouse = mouse;
-                ShowMouse(mousePresent, mouse);
-            }
         }
         MoveCursor(11, 10);
     }
