@@ -91,8 +91,8 @@ TEST(MainMenuScenario, ButtonsAvoidThePageBackground) {
     Scenario scenario;
     scenario.WriteFile("farben.col", std::string("\x0e\x03", 2));
     std::string script;
-    // Each N redraws the menu with new colours.
-    for (int i = 0; i < 8; ++i) script += "attrs menu" + std::to_string(i) + ".attrs\ntype n\n";
+    // Each N and Esc in its first prompt redraws the menu with new colours.
+    for (int i = 0; i < 8; ++i) script += "attrs menu" + std::to_string(i) + ".attrs\ntype n\nesc\n";
     ASSERT_EQ(scenario.Run(script + "esc\n").exitCode, 0);
     for (int i = 0; i < 8; ++i) {
         const Attributes attrs = scenario.AttrsFile("menu" + std::to_string(i) + ".attrs");

@@ -15,28 +15,9 @@ const std::string kFmin = " Unterste Betriebs QRG des Langdrahts ";
 const std::string kFminLabel = " Eingabe kleinste Betriebsfrequenz MHz ";
 const std::string kAl = " AL-Wert des Ringkerns (Amidon-Tabelle)";
 
-// Answers the prompts, captures the result page and leaves by the end bar.
-Screen ResultPage(Scenario& scenario, char hotkey, const std::vector<std::string>& typed) {
-    const RunResult result = scenario.Run(std::string("type ") + hotkey + "\n" + Answers(typed) +
-                                          "screen result.txt\ntype e\nscreen menu.txt\nesc\n");
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_TRUE(ShowsMainMenu(scenario.ScreenFile("menu.txt")));
-    return scenario.ScreenFile("result.txt");
-}
-
-// Prompts in order, each captured before its default is taken.
-std::vector<Screen> PromptScreens(Scenario& scenario, char hotkey, int prompts) {
-    std::string script = std::string("type ") + hotkey + "\n";
-    for (int i = 0; i < prompts; ++i) script += "screen prompt" + std::to_string(i) + ".txt\nenter\n";
-    EXPECT_EQ(scenario.Run(script + "type e\nesc\n").exitCode, 0);
-    std::vector<Screen> screens;
-    for (int i = 0; i < prompts; ++i) screens.push_back(scenario.ScreenFile("prompt" + std::to_string(i) + ".txt"));
-    return screens;
-}
-
 TEST(ChosenRatioPage, AllDefaultsFillTheWholePage) {
     Scenario scenario;
-    const Screen screen = ResultPage(scenario, 'n', {"", "", "", ""});
+    const Screen screen = ResultPageScreen(scenario, 'n', {"", "", "", ""});
     ExpectTitle(screen, " UNUN Berechnungen für die Anpassung 1:9  ab 1.81 MHz");
     ExpectFramedPage(screen, 7, 18,
                      {
@@ -85,7 +66,7 @@ TEST(ChosenRatioPage, HeadingAndLinesFollowTheValuesGiven) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
         Scenario scenario;
-        const Screen screen = ResultPage(scenario, 'n', c.typed);
+        const Screen screen = ResultPageScreen(scenario, 'n', c.typed);
         ExpectTitle(screen, c.heading);
         ExpectFramedLines(screen, c.lines);
     }
@@ -129,7 +110,7 @@ TEST(StandardRatiosPage, TurnPairsUnderTheFixedHeadings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pairs[0]);
         Scenario scenario;
-        const Screen screen = ResultPage(scenario, 'u', c.typed);
+        const Screen screen = ResultPageScreen(scenario, 'u', c.typed);
         ExpectTitle(screen, c.heading);
         const std::string turns = "Windungen für Koppel/Hauptspule: ";
         ExpectFramedPage(screen, 5, 19,
