@@ -5,6 +5,7 @@
 
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
+#include "platform/terminal_device.hpp"
 #include "shell/calc_command.hpp"
 #include "shell/command_line.hpp"
 #include "shell/startup.hpp"
@@ -46,6 +47,20 @@ int RunScript(const orben::CommandLine& line) {
     return orben::RunOrben(device, line.words);
 }
 
+int RunInTerminal(const orben::CommandLine& line) {
+    if (!orben::StandardStreamsAreTerminals()) {
+        std::cerr << "orben: a terminal is needed; without one, run a script with --script FILE\n";
+        return kExitStartFailure;
+    }
+    std::string error;
+    const auto device = orben::TerminalDevice::Open(error);
+    if (!device) {
+        std::cerr << "orben: " << error << '\n';
+        return kExitStartFailure;
+    }
+    return orben::RunOrben(*device, line.words);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +76,5 @@ int main(int argc, char** argv) {
     if (line.mode == orben::CommandLine::Mode::Help) return orben::PrintToStandardOutput(orben::UsageText());
     if (line.mode == orben::CommandLine::Mode::Version) return orben::PrintToStandardOutput(orben::VersionText());
     if (line.mode == orben::CommandLine::Mode::Script) return RunScript(line);
-    std::cerr << "orben: no terminal device yet; use --script FILE\n";
-    return kExitStartFailure;
+    return RunInTerminal(line);
 }

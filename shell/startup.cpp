@@ -10,6 +10,7 @@
 #include "timedata/messages.hpp"
 #include "timedata/station_files.hpp"
 #include "ui/calculation_abort.hpp"
+#include "ui/colour_dialog.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
@@ -86,6 +87,7 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
     // Ctrl-Break: the devices deliver Ctrl+C as key 3, so nothing ends the program.
     Flags().LcdMode = false;
     ReadCommandWords(words);
+    if (WantsColourDialog(words)) ColourDialog();
     LoadTimeConfig();
     SetBrightBackgrounds(false);  // attribute bit 7 blinks
     ShowTitleScreen();
