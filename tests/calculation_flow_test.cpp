@@ -107,7 +107,8 @@ TEST(CalculationFlow, ResultColours) {
     };
     constexpr std::uint8_t kHeading = 0x4F, kFrame = 0x9F, kBox = 0xCF;
     const Case cases[] = {
-        {Choose('n') + Answers({"", "", "", ""}), {{40, 2, kHeading}, {12, 7, kFrame}, {15, 8, kFrame}, {68, 18, kFrame}}},
+        {Choose('n') + Answers({"", "", "", ""}),
+         {{40, 2, kHeading}, {12, 7, kFrame}, {15, 8, kFrame}, {68, 18, kFrame}}},
         {Choose('u') + Answers({"", "", ""}), {{40, 2, kHeading}, {12, 5, kFrame}, {40, 16, kFrame}}},
         {Choose('m') + Answers({"", "", "", ""}), {{40, 2, kHeading}, {12, 6, kFrame}, {15, 16, kFrame}}},
         {Choose('r') + Answers({"", ""}), {{40, 2, kHeading}, {10, 10, kBox}, {30, 12, kBox}, {70, 14, kBox}}},

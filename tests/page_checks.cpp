@@ -92,8 +92,8 @@ void ExpectFramedPage(const Screen& screen, int top, int bottom, const std::vect
     EXPECT_EQ(screen.Text(kFrameLeft, bottom, kFrameWidth), EncodeUtf8(Line(U'└', U'─', U'┘', kFrameWidth)));
     for (int row = top + 1; row < bottom; ++row) {
         const auto line = std::find_if(lines.begin(), lines.end(), [row](const FramedLine& l) { return l.row == row; });
-        EXPECT_EQ(screen.Text(kFrameLeft, row, kFrameWidth), EncodeUtf8(FramedRow(line == lines.end() ? "" : line->text)))
-            << "screen row " << row;
+        const std::string text = line == lines.end() ? "" : line->text;
+        EXPECT_EQ(screen.Text(kFrameLeft, row, kFrameWidth), EncodeUtf8(FramedRow(text))) << "screen row " << row;
     }
 }
 

@@ -102,7 +102,8 @@ TEST(TransmissionLinePage, TheFourPromptsInOrder) {
     for (const Screen& prompt : prompts) ExpectTitle(prompt, " Langdrahtanpassung mit Magnetischem Balun ");
     ExpectPromptBox(prompts[0], kRin, kRinLabel, "50");
     ExpectPromptBox(prompts[1], kRout, kRoutLabel, "450");
-    ExpectPromptBox(prompts[2], " Unterste Betriebs QRG des Langdrahts ", " Eingabe kleinste Betriebsfrequenz MHz ", "1.8");
+    ExpectPromptBox(prompts[2], " Unterste Betriebs QRG des Langdrahts ", " Eingabe kleinste Betriebsfrequenz MHz ",
+                    "1.8");
     ExpectPromptBox(prompts[3], kAl, kAlLabel, "2150");
 }
 

@@ -15,6 +15,8 @@ const std::string kFmin = " Unterste Betriebs QRG des Langdrahts ";
 const std::string kFminLabel = " Eingabe kleinste Betriebsfrequenz MHz ";
 const std::string kAl = " AL-Wert des Ringkerns (Amidon-Tabelle)";
 
+// A formatted number takes width + decimals + 1 characters at least, so a
+// short one is followed by blanks: "1:9  ab", "17.6  micro Henry".
 TEST(ChosenRatioPage, AllDefaultsFillTheWholePage) {
     Scenario scenario;
     const Screen screen = ResultPageScreen(scenario, 'n', {"", "", "", ""});
@@ -97,21 +99,22 @@ TEST(ChosenRatioPage, ValuesOutsideTheLimitsAreAskedAgain) {
 TEST(StandardRatiosPage, TurnPairsUnderTheFixedHeadings) {
     struct Case {
         std::vector<std::string> typed;  // Rin, fmin, AL
-        const char* heading;
+        const char* fmin;                // as the heading shows it
         const char* pairs[4];
     };
     const Case cases[] = {
-        {{"", "", ""}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", {" 3 / 7", " 3 / 9", " 3 /10", " 3 /11"}},
+        // Each count of width 2 takes three characters, so a blank stands before the slash.
+        {{"", "", ""}, "1.81", {" 3 / 7", " 3 / 9", " 3 /10", " 3 /11"}},
         // The coupling winding follows the input; the headings do not.
-        {{"75", "", ""}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", {" 4 / 7", " 4 / 9", " 4 /10", " 4 /11"}},
-        {{"", "3.5", ""}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 3.50 MHz", {" 2 / 5", " 2 / 6", " 2 / 7", " 2 / 8"}},
-        {{"", "", "100"}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", {"13 /32", "13 /40", "13 /46", "13 /53"}},
+        {{"75", "", ""}, "1.81", {" 4 / 7", " 4 / 9", " 4 /10", " 4 /11"}},
+        {{"", "3.5", ""}, "3.50", {" 2 / 5", " 2 / 6", " 2 / 7", " 2 / 8"}},
+        {{"", "", "100"}, "1.81", {"13 /32", "13 /40", "13 /46", "13 /53"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pairs[0]);
         Scenario scenario;
         const Screen screen = ResultPageScreen(scenario, 'u', c.typed);
-        ExpectTitle(screen, c.heading);
+        ExpectTitle(screen, std::string(" UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab ") + c.fmin + " MHz");
         const std::string turns = "Windungen für Koppel/Hauptspule: ";
         ExpectFramedPage(screen, 5, 19,
                          {
