@@ -434,6 +434,26 @@ TEST_F(TerminalInTmux, OrbenWithTheWordXLeavesTheMouseAlone) {
     ExpectTerminalGivenBack(session, "exit=0");
 }
 
+TEST_F(TerminalInTmux, OrbenRunsACalculationFromKeyToResultPage) {
+    TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
+    ASSERT_TRUE(session.WaitForText(kMainMenuCaption)) << session.Capture();
+    session.SendLiteral("r");
+    ASSERT_TRUE(session.WaitForRow(2, " Berechnung der Windungszahl bei Ringkernen ")) << session.Capture();
+    ASSERT_TRUE(session.WaitForRow(12, " Eingabe AL-Wert in nH/N^2 2150")) << session.Capture();
+    session.SendLiteral("1250");
+    session.SendKeys({"Enter"});
+    ASSERT_TRUE(session.WaitForRow(12, " Eingabe Induktivität in uH 15")) << session.Capture();
+    session.SendKeys({"Enter"});
+    ASSERT_TRUE(session.WaitForRow(23, "Ende")) << session.Capture();
+    EXPECT_NE(session.Row(10).find(" Windungszahl bei AL= 1250 und L= 15.000 uH "), std::string::npos)
+        << session.Capture();
+    EXPECT_NE(session.Row(12).find(" Die Windungszahl beträgt 3"), std::string::npos) << session.Capture();
+    session.SendLiteral("e");
+    ASSERT_TRUE(session.WaitForText("Magnetisch")) << session.Capture();
+    session.SendKeys({"Escape"});
+    ExpectTerminalGivenBack(session, "exit=0");
+}
+
 TEST_F(TerminalInTmux, OrbenWithoutATerminalSaysSoAndEndsWithOne) {
     Scenario scenario;  // standard input and output are /dev/null
     const RunResult result = scenario.RunRaw({});
