@@ -30,11 +30,17 @@ void WriteAt(int column, int row, std::string_view text, std::uint8_t attribute 
     WriteText(text);
 }
 
+// Kept out of the function bodies: clang 14 crashes on a local string
+// initialised from a code page 437 literal.
+constexpr std::string_view kTopLeft = "┌"_cp;
+constexpr std::string_view kBottomLeft = "└"_cp;
+constexpr std::string_view kButtons = "Knöpfe "_cp;
+
 void DrawFrame() {
-    std::string top(std::string("┌"_cp));
+    std::string top(kTopLeft);
     for (int i = 0; i < 78; ++i) top += "─"_cp;
     top += "┐"_cp;
-    std::string bottom(std::string("└"_cp));
+    std::string bottom(kBottomLeft);
     for (int i = 0; i < 78; ++i) bottom += "─"_cp;
     bottom += "┘"_cp;  // the bottom-right cell of the screen too
     WriteAt(1, 1, top, 0x1F);
@@ -87,7 +93,7 @@ void ShowKeys(const std::deque<int>& recent, long long count) {
 // Every change of the button mask the probe has seen, so that a quick
 // click shows as a press and a release.
 void ShowButtons(const std::deque<unsigned>& changes, long long count) {
-    std::string line = std::string("Knöpfe "_cp) + Number(count) + ":";
+    std::string line = std::string(kButtons) + Number(count) + ":";
     for (const unsigned buttons : changes) line += " " + Number(buttons);
     line.resize(76, ' ');
     WriteAt(3, 11, line);
