@@ -373,6 +373,10 @@ void PutCell(Terminal& t, int y, int x, std::uint8_t character, const TerminalLo
     mvwadd_wch(stdscr, y, x, &cell);  // the bottom-right cell answers ERR but is drawn
 }
 
+constexpr std::string_view kTooSmall = "Terminal zu klein"_cp;
+constexpr std::string_view kSizeNeeded = "nötig: "_cp;
+constexpr std::string_view kSizeNow = "jetzt: "_cp;
+
 void DrawTooSmall(Terminal& t) {
     werase(stdscr);
     const auto number = [](int value) {
@@ -381,9 +385,9 @@ void DrawTooSmall(Terminal& t) {
         return std::string(digits, end);
     };
     const std::string lines[] = {
-        std::string("Terminal zu klein"_cp),
-        std::string("nötig: "_cp) + number(kScreenColumns) + " x " + number(kScreenRows),
-        std::string("jetzt: "_cp) + number(t.columns) + " x " + number(t.lines),
+        std::string(kTooSmall),
+        std::string(kSizeNeeded) + number(kScreenColumns) + " x " + number(kScreenRows),
+        std::string(kSizeNow) + number(t.columns) + " x " + number(t.lines),
     };
     const int count = static_cast<int>(std::size(lines));
     const int width = static_cast<int>(lines[0].size());
