@@ -537,6 +537,14 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
         return nullptr;
     }
     set_term(t->screen);
+    if (StringCapability("cup") == nullptr) {
+        // A terminal that cannot place the cursor cannot show a screen.
+        endwin();
+        delscreen(t->screen);
+        const char* type = std::getenv("TERM");
+        error = std::string("the terminal type \"") + (type != nullptr ? type : "") + "\" cannot place the cursor";
+        return nullptr;
+    }
     raw();  // Ctrl+C, Ctrl+S and the like arrive as keys
     noecho();
     nonl();
@@ -569,6 +577,9 @@ TerminalDevice::~TerminalDevice() { Finish(); }
 void TerminalDevice::Finish() {
     Terminal& t = *terminal_;
     if (!t.open) return;
+    // The last frame (shutdown leaves it cleared) stays on terminals
+    // without an alternate screen.
+    Present();
     t.open = false;
     MouseOff(t);
     endwin();

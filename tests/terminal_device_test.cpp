@@ -434,7 +434,7 @@ TEST_F(TerminalInTmux, OrbenWithTheWordXLeavesTheMouseAlone) {
     ExpectTerminalGivenBack(session, "exit=0");
 }
 
-TEST_F(TerminalInTmux, OrbenWithoutATerminalSaysSoAndEndsWithOne) {
+TEST_F(TerminalInTmux, OrbenWithoutAUsableTerminalSaysSoAndEndsWithOne) {
     Scenario scenario;  // standard input and output are /dev/null
     const RunResult result = scenario.RunRaw({});
     EXPECT_EQ(result.exitCode, 1);
@@ -442,12 +442,23 @@ TEST_F(TerminalInTmux, OrbenWithoutATerminalSaysSoAndEndsWithOne) {
     EXPECT_NE(result.errors.find("--script FILE"), std::string::npos) << result.errors;
     EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
 
-    // Output alone redirected: still no terminal to draw on.
-    TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY, "> /dev/null"));
-    ASSERT_TRUE(session.WaitForText("modes:")) << session.Capture();
-    const std::string screen = session.Capture();
-    EXPECT_NE(screen.find("exit=1\n"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("terminal is needed"), std::string::npos) << screen;
+    struct Case {
+        const char* environment;
+        const char* redirection;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kTmuxUtf8, "> /dev/null", "terminal is needed"},  // output alone redirected
+        {"TERM=dumb LC_ALL=C.UTF-8", "", "the terminal type \"dumb\" cannot place the cursor"},
+        {"TERM=no-such-terminal LC_ALL=C.UTF-8", "", "cannot work with the terminal type \"no-such-terminal\""},
+    };
+    for (const auto& c : cases) {
+        TmuxSession session(PaneCommand(c.environment, ORBEN_BINARY, c.redirection));
+        ASSERT_TRUE(session.WaitForText("modes:")) << session.Capture();
+        const std::string screen = session.Capture();
+        EXPECT_NE(screen.find("exit=1\n"), std::string::npos) << screen;
+        EXPECT_NE(screen.find(c.message), std::string::npos) << screen;
+    }
 }
 
 }  // namespace
