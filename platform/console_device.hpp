@@ -77,6 +77,12 @@ public:
     // Blocks until input (a key or a mouse change) arrives or the timeout passes.
     // Lets a polling loop idle without spinning.
     virtual void WaitForInput(int timeoutMilliseconds) = 0;
+    // True when a key waits, after idling up to the timeout for input.
+    virtual bool AwaitKey(int timeoutMilliseconds) {
+        if (KeyAvailable()) return true;
+        WaitForInput(timeoutMilliseconds);
+        return KeyAvailable();
+    }
     virtual void Sleep(int milliseconds) = 0;
 
     // Milliseconds since start on a clock that never jumps.

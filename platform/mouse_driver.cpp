@@ -1,6 +1,7 @@
 #include "platform/mouse_driver.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "ui/console.hpp"
@@ -26,7 +27,8 @@ struct Range {
 };
 
 struct DriverState {
-    std::vector<MouseRegisters> calls;
+    std::uint64_t callCount = 0;
+    std::deque<MouseRegisters> recentCalls;  // bounded: a long run polls the driver without end
     int hideCount = -1;  // the pointer shows while this is 0
     std::uint16_t x = kMaxX / 2 + 1;
     std::uint16_t y = kMaxY / 2 + 1;
@@ -97,7 +99,9 @@ bool MouseDriverResident() { return Device().MouseDriverPresent(); }
 
 void MouseCall(MouseRegisters& r) {
     auto& d = Driver();
-    d.calls.push_back(r);
+    ++d.callCount;
+    d.recentCalls.push_back(r);
+    if (d.recentCalls.size() > kRecentMouseDriverCalls) d.recentCalls.pop_front();
     if (!MouseDriverResident()) return;  // nothing behind the service: registers come back unchanged
     switch (r.AX) {
         case 0:
@@ -140,7 +144,12 @@ void MouseCall(MouseRegisters& r) {
     ShowPointer();
 }
 
-const std::vector<MouseRegisters>& MouseDriverCalls() { return Driver().calls; }
+std::uint64_t MouseDriverCallCount() { return Driver().callCount; }
+
+std::vector<MouseRegisters> MouseDriverCalls() {
+    const auto& recent = Driver().recentCalls;
+    return {recent.begin(), recent.end()};
+}
 
 void ResetMouseDriver() { Driver() = DriverState{}; }
 

@@ -35,9 +35,12 @@ bool MouseDriverResident();
 // One call of the driver: the registers go in and come back with its results.
 void MouseCall(MouseRegisters& registers);
 
-// Every driver call since the driver was loaded, with the registers as they
-// went in, in order.
-const std::vector<MouseRegisters>& MouseDriverCalls();
+// How many driver calls were made since the driver was loaded.
+std::uint64_t MouseDriverCallCount();
+// The latest calls (at most kRecentMouseDriverCalls), oldest first, with the
+// registers as they went in.
+inline constexpr std::size_t kRecentMouseDriverCalls = 64;
+std::vector<MouseRegisters> MouseDriverCalls();
 
 // The driver as after loading: nothing called yet, pointer hidden, no
 // movement seen. For a fresh console in tests.

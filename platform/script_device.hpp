@@ -29,6 +29,8 @@ public:
     bool KeyAvailable() override;
     std::uint8_t ReadKey() override;
     void WaitForInput(int timeoutMilliseconds) override;
+    // One look per poll: the lines up to the next key or mouse line.
+    bool AwaitKey(int) override { return KeyAvailable(); }
     void Sleep(int milliseconds) override;
     std::int64_t MonotonicMilliseconds() override { return elapsed_; }
     WallClock Now() override;

@@ -1,10 +1,16 @@
 #include "shell/startup.hpp"
 
+#include "calc/reactance.hpp"
+#include "calc/toroid.hpp"
+#include "calc/transmission_line.hpp"
+#include "calc/unun_chosen_ratio.hpp"
+#include "calc/unun_standard_ratios.hpp"
 #include "shell/title.hpp"
 #include "timedata/clock.hpp"
 #include "timedata/messages.hpp"
 #include "timedata/station_files.hpp"
 #include "ui/calculation_abort.hpp"
+#include "ui/colour_dialog.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
@@ -23,8 +29,13 @@ std::uint16_t MenuChoice = 0;
 
 void RunCalculation(std::uint16_t choice) {
     switch (choice) {
-        default:
-            break;
+        case 1: CalcUnunChosenRatio(); break;
+        case 2: CalcUnunStandardRatios(); break;
+        case 3: CalcToroidWindingCount(); break;
+        case 4: CalcReactanceToInductance(); break;
+        case 5: CalcInductanceToReactance(); break;
+        case 6: CalcTransmissionLineUnun(); break;
+        default: break;  // 0: the loop ends
     }
 }
 
@@ -76,6 +87,7 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
     // Ctrl-Break: the devices deliver Ctrl+C as key 3, so nothing ends the program.
     Flags().LcdMode = false;
     ReadCommandWords(words);
+    if (WantsColourDialog(words)) ColourDialog();
     LoadTimeConfig();
     SetBrightBackgrounds(false);  // attribute bit 7 blinks
     ShowTitleScreen();

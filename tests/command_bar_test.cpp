@@ -162,12 +162,12 @@ TEST_F(CommandBarTest, LcdButtonIsBlackOnGreyWithAWhiteHotkey) {
 
 TEST_F(CommandBarTest, WithoutTheMouseOnlyKeysCount) {
     Flags().MouseEnabled = false;
-    const std::size_t calls = MouseDriverCalls().size();
+    const std::uint64_t calls = MouseDriverCallCount();
     device.Mouse(40, 23, 1);
     device.Key('e');
     ShowEndBar();
     EXPECT_EQ(device.mousePolls, 0);
-    EXPECT_EQ(MouseDriverCalls().size(), calls);
+    EXPECT_EQ(MouseDriverCallCount(), calls);
 }
 
 }  // namespace

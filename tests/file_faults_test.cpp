@@ -137,8 +137,8 @@ bool NeedsPermissionChecks(State state) {
 
 class FileFaults : public testing::TestWithParam<std::tuple<int, StateCase>> {};
 
-// Disabled until the main menu is in: every case must reach it.
-TEST_P(FileFaults, DISABLED_StartsReachesTheMenuAndWritesOnlyWhatIsDue) {
+// Every case must reach the main menu.
+TEST_P(FileFaults, StartsReachesTheMenuAndWritesOnlyWhatIsDue) {
     const bool root = geteuid() == 0;
     const ConfigFile& file = ConfigFiles()[static_cast<std::size_t>(std::get<0>(GetParam()))];
     const StateCase state = std::get<1>(GetParam());

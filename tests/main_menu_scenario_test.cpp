@@ -20,11 +20,11 @@ const ButtonOnScreen kButtons[] = {
     {61, 6, " Reaktanz ", "  aus L", 5, U'k'}, {61, 14, "Magnetisch", "  UNUN", 1, U'M'},
 };
 
-// A left-button press held for one look of the wait, then released. The
-// releases and the pause keep the next key out of the pass that sees the press.
+// A press and its release: the release keeps the next key out of the pass
+// of the wait that sees the press.
 std::string Press(int column, int row, int buttons = 1) {
     const std::string at = std::to_string(column) + " " + std::to_string(row) + " ";
-    return "mouse " + at + std::to_string(buttons) + "\nmouse " + at + "0\nmouse " + at + "0\nwait 1\n";
+    return "mouse " + at + std::to_string(buttons) + "\nmouse " + at + "0\n";
 }
 
 // The backgrounds of the six buttons' top-left frame corners.
@@ -91,8 +91,8 @@ TEST(MainMenuScenario, ButtonsAvoidThePageBackground) {
     Scenario scenario;
     scenario.WriteFile("farben.col", std::string("\x0e\x03", 2));
     std::string script;
-    // Each N redraws the menu with new colours.
-    for (int i = 0; i < 8; ++i) script += "attrs menu" + std::to_string(i) + ".attrs\ntype n\n";
+    // Each page left with Esc in its first prompt redraws the menu with new colours.
+    for (int i = 0; i < 8; ++i) script += "attrs menu" + std::to_string(i) + ".attrs\ntype n\nesc\n";
     ASSERT_EQ(scenario.Run(script + "esc\n").exitCode, 0);
     for (int i = 0; i < 8; ++i) {
         const Attributes attrs = scenario.AttrsFile("menu" + std::to_string(i) + ".attrs");

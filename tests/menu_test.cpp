@@ -153,11 +153,11 @@ TEST_F(MenuTest, PointerIsParkedAndShownWhileWaitingAndHiddenAfter) {
 
 TEST_F(MenuTest, WithoutTheMouseTheMenuNeverLooksAtIt) {
     Flags().MouseEnabled = false;
-    const std::size_t calls = MouseDriverCalls().size();
+    const std::uint64_t calls = MouseDriverCallCount();
     device.Key('m');
     EXPECT_EQ(ShowMainMenu(), 6);
     EXPECT_EQ(device.mousePolls, 0);
-    EXPECT_EQ(MouseDriverCalls().size(), calls);
+    EXPECT_EQ(MouseDriverCallCount(), calls);
     EXPECT_EQ(device.elapsed, 0);
     EXPECT_TRUE(CurrentFrame().cursor.Visible());
 }
@@ -179,7 +179,7 @@ TEST_F(MenuTest, CommandWordXKeepsEveryDriverCallAway) {
         ReadCommandWords(c.words);
         device.Key(27);
         EXPECT_EQ(ShowMainMenu(), 0);
-        EXPECT_EQ(!MouseDriverCalls().empty(), c.driverCalled) << c.words.front();
+        EXPECT_EQ(MouseDriverCallCount() != 0, c.driverCalled) << c.words.front();
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(MenuTest, NoDriverMeansKeyboardOnly) {
     device.Mouse(17, 7, 1);
     device.Key('k');
     EXPECT_EQ(ShowMainMenu(), 5);
-    EXPECT_TRUE(MouseDriverCalls().empty());
+    EXPECT_EQ(MouseDriverCallCount(), 0u);
 }
 
 TEST_F(MenuTest, ButtonColoursAvoidThePageBackgroundSevenAndEight) {

@@ -66,7 +66,7 @@ private:
         if (roll < 46) return std::string("type ") + Pick("eElL");           // command bars
         if (roll < 58) return std::string("type ") + Pick("0123456789.,-eE");
         if (roll < 60) return std::string("type ") + Pick("hlgrtbHLGRTB");   // colour dialog
-        if (roll < 63) return "esc";
+        if (roll < 62) return "esc";  // rare: in the main menu it ends the run
         if (roll < 67) return "backspace";
         if (roll < 69) return std::string("ctrl ") + Pick("sycSYC");
         if (roll < 74) return "ext " + std::to_string(Between(0, 255));
@@ -78,10 +78,12 @@ private:
     std::string Mouse() {
         int column = Between(1, 80);
         int row = Between(1, 25);
-        switch (Below(4)) {
+        switch (Below(8)) {
             case 0: row = 1; break;                                        // frame top: marker, menu exit
-            case 1: row = Below(2) == 0 ? Between(6, 10) : Between(14, 18); break;  // menu buttons
-            case 2: row = Between(22, 24); column = Between(30, 50); break;  // command bar
+            case 1:
+            case 4: row = Below(2) == 0 ? Between(6, 10) : Between(14, 18); break;  // menu buttons
+            case 2:
+            case 3: row = Between(22, 24); column = Between(30, 50); break;  // command bar
             default: break;
         }
         const int roll = Below(10);

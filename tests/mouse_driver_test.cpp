@@ -115,10 +115,22 @@ TEST_F(MouseDriverTest, WithoutADriverTheCallChangesNothingButIsLogged) {
     EXPECT_EQ(r.BX, 5);
     EXPECT_EQ(r.CX, 6);
     EXPECT_EQ(r.DX, 7);
-    ASSERT_EQ(MouseDriverCalls().size(), 1u);
-    EXPECT_EQ(MouseDriverCalls()[0].AX, 0);
-    EXPECT_EQ(MouseDriverCalls()[0].CX, 6);
+    ASSERT_EQ(MouseDriverCallCount(), 1u);
+    EXPECT_EQ(MouseDriverCalls().at(0).AX, 0);
+    EXPECT_EQ(MouseDriverCalls().at(0).CX, 6);
     EXPECT_FALSE(PointerShown());
+}
+
+TEST_F(MouseDriverTest, TheCallRecordStaysBoundedOverALongRun) {
+    Call(0);
+    for (int i = 0; i < 1000; ++i) Call(3);
+    Call(4, 0, 16, 24);
+    EXPECT_EQ(MouseDriverCallCount(), 1002u);
+    const std::vector<MouseRegisters> recent = MouseDriverCalls();
+    ASSERT_EQ(recent.size(), kRecentMouseDriverCalls);
+    EXPECT_EQ(recent.back().AX, 4);
+    EXPECT_EQ(recent.back().CX, 16);
+    EXPECT_EQ(recent.front().AX, 3);
 }
 
 }  // namespace

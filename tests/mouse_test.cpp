@@ -106,14 +106,14 @@ TEST_F(MouseTest, WithoutADriverTheMouseStaysOffAndNothingReachesTheDriver) {
     EXPECT_EQ(column, 11);
     EXPECT_EQ(row, 12);
     EXPECT_EQ(buttons, 13);
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(MouseDriverCallCount(), 0u);
 }
 
 TEST_F(MouseTest, DisabledMouseSkipsDetectionToo) {
     Flags().MouseEnabled = false;
     MouseInit();
     EXPECT_FALSE(Flags().MouseEnabled);
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(MouseDriverCallCount(), 0u);
     EXPECT_FALSE(BrightBackgrounds());
 }
 

@@ -140,12 +140,7 @@ void WriteText(std::string_view text) {
     for (const char c : text) WriteChar(static_cast<std::uint8_t>(c));
 }
 
-bool KeyWaiting() {
-    auto& device = Device();
-    if (device.KeyAvailable()) return true;
-    device.WaitForInput(kIdlePollMilliseconds);
-    return device.KeyAvailable();
-}
+bool KeyWaiting() { return Device().AwaitKey(kIdlePollMilliseconds); }
 
 std::uint8_t NextKey() { return Device().ReadKey(); }
 

@@ -1,0 +1,35 @@
+#include "calc/result_page.hpp"
+
+#include "ui/colours.hpp"
+#include "ui/editor.hpp"
+#include "ui/windows.hpp"
+
+namespace orben {
+namespace {
+
+constexpr std::uint8_t kTitleRole = 7;
+constexpr std::uint8_t kResultFrameRole = 21;
+constexpr int kTitleRow = 2;
+
+}  // namespace
+
+void DrawCalculationPage(std::string_view title) {
+    DrawPageHeader();
+    SetColourRole(kTitleRole);
+    WriteCentred(title, kTitleRow);
+}
+
+double AskParameter(const ParameterPrompt& prompt) {
+    double value = prompt.defaultValue;
+    PromptParameter(prompt.defaultValue, value, prompt.caption, prompt.label, static_cast<std::uint8_t>(prompt.width),
+                    prompt.minimum, prompt.maximum);
+    return value;
+}
+
+void DrawResultPage(const ResultPage& page) {
+    DrawCalculationPage(page.heading);
+    OpenFrame(page.frame.left, page.frame.top, page.frame.right, page.frame.bottom, kResultFrameRole);
+    for (const PageLine& line : page.lines) WriteAt(ResultColumn, line.row, line.text);
+}
+
+}  // namespace orben

@@ -1,0 +1,12 @@
+// Menu item 1: an autotransformer UNUN for a chosen input and output resistance.
+#pragma once
+
+#include "calc/designs.hpp"
+
+namespace orben {
+
+void CalcUnunChosenRatio();
+// The result page of one design; reads the record only.
+void ShowUnunChosenRatio(const AutotransformerDesign& design);
+
+}  // namespace orben

@@ -1,0 +1,20 @@
+#include "calc/unun_standard_ratios.hpp"
+
+#include "calc/result_page.hpp"
+#include "ui/command_bar.hpp"
+
+namespace orben {
+
+void CalcUnunStandardRatios() {
+    DrawCalculationPage(UnunTitle);
+    const double rin = AskParameter(StandardRatioPrompts[0]);
+    const double fmin = AskParameter(StandardRatioPrompts[1]);
+    const double al = AskParameter(StandardRatioPrompts[2]);
+    const StandardRatioDesign design = DesignStandardRatios(rin, fmin, al);
+    ShowUnunStandardRatios(design);
+    ShowEndBar();
+}
+
+void ShowUnunStandardRatios(const StandardRatioDesign& design) { DrawResultPage(StandardRatiosPage(design)); }
+
+}  // namespace orben

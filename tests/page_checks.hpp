@@ -1,0 +1,54 @@
+// Script pieces and screen checks shared by the tests of the calculation
+// pages: answering prompts, and the exact rows of a framed result page, of
+// the result or prompt box and of the command bar.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scenario.hpp"
+
+namespace orben::test {
+
+// Answers prompts in order: each text typed (nothing for an empty one), then Enter.
+std::string Answers(const std::vector<std::string>& typed);
+
+// Row 2 of the page holds only the text, with a blank either side, centred.
+void ExpectTitle(const Screen& screen, const std::string& text);
+
+// A line of a framed result page: screen row and the text from column 15.
+struct FramedLine {
+    int row;
+    std::string text;  // empty: the row inside the frame is blank
+};
+// The frame from column 12 to 68, rows top to bottom, holding exactly the
+// lines given and nothing else.
+void ExpectFramedPage(const Screen& screen, int top, int bottom, const std::vector<FramedLine>& lines);
+// Only the rows given, each across the whole inside of the frame.
+void ExpectFramedLines(const Screen& screen, const std::vector<FramedLine>& lines);
+
+// The box from 10, 10 to 70, 14: the caption in its top line, the text on
+// screen row 12, nothing else in it.
+void ExpectResultBox(const Screen& screen, const std::string& caption, const std::string& text);
+// A prompt box: the label placed like a result text, the field's default right after it.
+void ExpectPromptBox(const Screen& screen, const std::string& caption, const std::string& label,
+                     const std::string& shownDefault);
+
+// The command bar's button text on row 23 from column 37.
+void ExpectBar(const Screen& screen, const std::string& buttonText);
+
+bool ShowsMainMenu(const Screen& screen);
+
+// A value the prompt must refuse: after the earlier prompts are answered
+// and the value is typed and entered, the same prompt shows its default again.
+struct Refusal {
+    char hotkey;
+    std::vector<std::string> before;  // answers to the earlier prompts
+    std::string refused;
+    std::string caption;
+    std::string label;
+    std::string shownDefault;
+};
+void ExpectAskedAgain(const Refusal& refusal);
+
+}  // namespace orben::test

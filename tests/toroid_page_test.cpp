@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "page_checks.hpp"
+#include "scenario.hpp"
+
+namespace orben::test {
+namespace {
+
+constexpr const char* kTitle = " Berechnung der Windungszahl bei Ringkernen ";
+
+TEST(ToroidPage, TurnsForTheValuesGiven) {
+    struct Case {
+        std::vector<std::string> typed;  // AL, inductance
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"", ""}, " Windungszahl bei AL= 2150 und L= 15.000 uH ", " Die Windungszahl beträgt 3"},
+        {{"1250", ""}, " Windungszahl bei AL= 1250 und L= 15.000 uH ", " Die Windungszahl beträgt 3"},
+        // 2.5 and 3.5 exactly: halves go to the even neighbour.
+        {{"1000", "6.25"}, " Windungszahl bei AL= 1000 und L= 6.250 uH ", " Die Windungszahl beträgt 2"},
+        {{"1000", "12.25"}, " Windungszahl bei AL= 1000 und L= 12.250 uH ", " Die Windungszahl beträgt 4"},
+        {{"1", "1E6"}, " Windungszahl bei AL= 1 und L= 1000000.000 uH ", " Die Windungszahl beträgt 31623"},
+        {{"2150", "0.001"}, " Windungszahl bei AL= 2150 und L= 0.001 uH ", " Die Windungszahl beträgt 0"},
+        // The AL field holds five characters: the sixth is not taken.
+        {{"250009", "250"}, " Windungszahl bei AL= 25000 und L= 250.000 uH ", " Die Windungszahl beträgt 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Scenario scenario;
+        const RunResult result =
+            scenario.Run("type r\n" + Answers(c.typed) + "screen result.txt\ntype e\nscreen menu.txt\nesc\n");
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        const Screen screen = scenario.ScreenFile("result.txt");
+        ExpectTitle(screen, kTitle);
+        ExpectResultBox(screen, c.caption, c.text);
+        ExpectBar(screen, "  Ende");
+        EXPECT_TRUE(ShowsMainMenu(scenario.ScreenFile("menu.txt")));
+    }
+}
+
+TEST(ToroidPage, TheTwoPromptsInOrder) {
+    Scenario scenario;
+    ASSERT_EQ(scenario.Run("type r\nscreen al.txt\nenter\nscreen l.txt\nenter\ntype e\nesc\n").exitCode, 0);
+    const Screen al = scenario.ScreenFile("al.txt");
+    ExpectTitle(al, kTitle);
+    ExpectPromptBox(al, " AL-Wert des Ringkerns (Amidon Tabelle) ", " Eingabe AL-Wert in nH/N^2 ", "2150");
+    const Screen inductance = scenario.ScreenFile("l.txt");
+    ExpectTitle(inductance, kTitle);
+    ExpectPromptBox(inductance, " Gewünschte Induktivität ", " Eingabe Induktivität in uH ", "15");
+}
+
+TEST(ToroidPage, ValuesOutsideTheLimitsAreAskedAgain) {
+    const std::string al = " AL-Wert des Ringkerns (Amidon Tabelle) ";
+    const std::string alLabel = " Eingabe AL-Wert in nH/N^2 ";
+    const std::string l = " Gewünschte Induktivität ";
+    const std::string lLabel = " Eingabe Induktivität in uH ";
+    const Refusal refusals[] = {
+        {'r', {}, "0", al, alLabel, "2150"},
+        {'r', {}, "2E5", al, alLabel, "2150"},
+        {'r', {}, ".", al, alLabel, "2150"},  // no digit: reads as 0
+        {'r', {""}, "2E6", l, lLabel, "15"},
+        {'r', {""}, "-1", l, lLabel, "15"},
+    };
+    for (const Refusal& refusal : refusals) ExpectAskedAgain(refusal);
+}
+
+// A refused value is not used: the value given next is.
+TEST(ToroidPage, TheValueAfterARefusalCounts) {
+    Scenario scenario;
+    ASSERT_EQ(scenario.Run("type r\n" + Answers({"0", "1000", "6.25"}) + "screen result.txt\ntype e\nesc\n").exitCode, 0);
+    ExpectResultBox(scenario.ScreenFile("result.txt"), " Windungszahl bei AL= 1000 und L= 6.250 uH ",
+                    " Die Windungszahl beträgt 2");
+}
+
+}  // namespace
+}  // namespace orben::test

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "page_checks.hpp"
+#include "scenario.hpp"
+
+namespace orben::test {
+namespace {
+
+constexpr const char* kTitle = " Langdrahtanpassung mit UNUN Transformator ";
+const std::string kRin = "Eingangswiderstand des UNUN ";
+const std::string kRinLabel = " Eingabe Eingangswiderstand in Ohm ";
+const std::string kRout = "Ausgangswiderstand des UNUN ";
+const std::string kRoutLabel = " Eingabe Ausgangswiderstand in Ohm ";
+const std::string kFmin = " Unterste Betriebs QRG des Langdrahts ";
+const std::string kFminLabel = " Eingabe kleinste Betriebsfrequenz MHz ";
+const std::string kAl = " AL-Wert des Ringkerns (Amidon-Tabelle)";
+
+// Answers the prompts, captures the result page and leaves by the end bar.
+Screen ResultPage(Scenario& scenario, char hotkey, const std::vector<std::string>& typed) {
+    const RunResult result = scenario.Run(std::string("type ") + hotkey + "\n" + Answers(typed) +
+                                          "screen result.txt\ntype e\nscreen menu.txt\nesc\n");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_TRUE(ShowsMainMenu(scenario.ScreenFile("menu.txt")));
+    return scenario.ScreenFile("result.txt");
+}
+
+// Prompts in order, each captured before its default is taken.
+std::vector<Screen> PromptScreens(Scenario& scenario, char hotkey, int prompts) {
+    std::string script = std::string("type ") + hotkey + "\n";
+    for (int i = 0; i < prompts; ++i) script += "screen prompt" + std::to_string(i) + ".txt\nenter\n";
+    EXPECT_EQ(scenario.Run(script + "type e\nesc\n").exitCode, 0);
+    std::vector<Screen> screens;
+    for (int i = 0; i < prompts; ++i) screens.push_back(scenario.ScreenFile("prompt" + std::to_string(i) + ".txt"));
+    return screens;
+}
+
+TEST(ChosenRatioPage, AllDefaultsFillTheWholePage) {
+    Scenario scenario;
+    const Screen screen = ResultPage(scenario, 'n', {"", "", "", ""});
+    ExpectTitle(screen, " UNUN Berechnungen für die Anpassung 1:9  ab 1.81 MHz");
+    ExpectFramedPage(screen, 7, 18,
+                     {
+                         {8, "Reaktanz der Koppelspule.......: 200 JOhm"},
+                         {9, "Reaktanz der Hauptspule........: 1800 JOhm"},
+                         {10, "Induktivität Koppelspule.......: 17.6  micro Henry"},
+                         {11, "Induktivität Hauptspule........: 158.3 micro Henry"},
+                         {12, "Windungsanzahl Koppelspule.....: 3"},
+                         {13, "Windungsanzahl Hauptspule......:  9"},
+                         {14, "HF-Uss im Eingang bei 750 Watt.: 274  Volt"},
+                         {15, "HF-Uss im Ausgang bei 750 Watt.: 822  Volt"},
+                         {16, "HF-Strom Eingang bei 750 Watt..: 5.48  Ampere"},
+                         {17, "HF-Strom Ausgang bei 750 Watt..: 1.83  Ampere"},
+                     });
+    ExpectBar(screen, "  Ende");
+}
+
+TEST(ChosenRatioPage, HeadingAndLinesFollowTheValuesGiven) {
+    struct Case {
+        std::vector<std::string> typed;  // Rin, Rout, fmin, AL
+        const char* heading;
+        std::vector<FramedLine> lines;
+    };
+    const Case cases[] = {
+        // 7.5 truncated; the windings still use 60 Ohm.
+        {{"60", "", "", ""},
+         " UNUN Berechnungen für die Anpassung 1:7  ab 1.81 MHz",
+         {{8, "Reaktanz der Koppelspule.......: 240 JOhm"},
+          {10, "Induktivität Koppelspule.......: 21.1  micro Henry"},
+          {14, "HF-Uss im Eingang bei 750 Watt.: 300  Volt"},
+          {16, "HF-Strom Eingang bei 750 Watt..: 5.00  Ampere"}}},
+        // An output below the input: ratio 0, the windings as usual.
+        {{"500", "", "", ""},
+         " UNUN Berechnungen für die Anpassung 1:0  ab 1.81 MHz",
+         {{8, "Reaktanz der Koppelspule.......: 2000 JOhm"},
+          {9, "Reaktanz der Hauptspule........: 1800 JOhm"}}},
+        {{"", "3200", "3.5", "1000"},
+         " UNUN Berechnungen für die Anpassung 1:64 ab 3.50 MHz",
+         {{9, "Reaktanz der Hauptspule........: 12800 JOhm"},
+          {11, "Induktivität Hauptspule........: 582.1 micro Henry"},
+          {12, "Windungsanzahl Koppelspule.....: 3"},
+          {13, "Windungsanzahl Hauptspule......: 24"},
+          {15, "HF-Uss im Ausgang bei 750 Watt.: 2191 Volt"},
+          {17, "HF-Strom Ausgang bei 750 Watt..: 0.68  Ampere"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        Scenario scenario;
+        const Screen screen = ResultPage(scenario, 'n', c.typed);
+        ExpectTitle(screen, c.heading);
+        ExpectFramedLines(screen, c.lines);
+    }
+}
+
+TEST(ChosenRatioPage, TheFourPromptsInOrder) {
+    Scenario scenario;
+    const std::vector<Screen> prompts = PromptScreens(scenario, 'n', 4);
+    for (const Screen& prompt : prompts) ExpectTitle(prompt, kTitle);
+    ExpectPromptBox(prompts[0], kRin, kRinLabel, "50");
+    ExpectPromptBox(prompts[1], kRout, kRoutLabel, "450");
+    ExpectPromptBox(prompts[2], kFmin, kFminLabel, "1.8");
+    ExpectPromptBox(prompts[3], kAl, " Eingabe AL-Wert in nH/n^2 ", "2150");
+}
+
+TEST(ChosenRatioPage, ValuesOutsideTheLimitsAreAskedAgain) {
+    const Refusal refusals[] = {
+        {'n', {}, "0", kRin, kRinLabel, "50"},
+        {'n', {}, "50001", kRin, kRinLabel, "50"},
+        {'n', {""}, "99", kRout, kRoutLabel, "450"},
+        {'n', {""}, "5001", kRout, kRoutLabel, "450"},
+        {'n', {"", ""}, "0.9", kFmin, kFminLabel, "1.8"},
+        {'n', {"", "", ""}, "2", kAl, " Eingabe AL-Wert in nH/n^2 ", "2150"},
+    };
+    for (const Refusal& refusal : refusals) ExpectAskedAgain(refusal);
+}
+
+TEST(StandardRatiosPage, TurnPairsUnderTheFixedHeadings) {
+    struct Case {
+        std::vector<std::string> typed;  // Rin, fmin, AL
+        const char* heading;
+        const char* pairs[4];
+    };
+    const Case cases[] = {
+        {{"", "", ""}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", {" 3 / 7", " 3 / 9", " 3 /10", " 3 /11"}},
+        // The coupling winding follows the input; the headings do not.
+        {{"75", "", ""}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", {" 4 / 7", " 4 / 9", " 4 /10", " 4 /11"}},
+        {{"", "3.5", ""}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 3.50 MHz", {" 2 / 5", " 2 / 6", " 2 / 7", " 2 / 8"}},
+        {{"", "", "100"}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", {"13 /32", "13 /40", "13 /46", "13 /53"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pairs[0]);
+        Scenario scenario;
+        const Screen screen = ResultPage(scenario, 'u', c.typed);
+        ExpectTitle(screen, c.heading);
+        const std::string turns = "Windungen für Koppel/Hauptspule: ";
+        ExpectFramedPage(screen, 5, 19,
+                         {
+                             {6, "Daten für die Anpassung an 300 Ohm (1:6)"},
+                             {7, turns + c.pairs[0]},
+                             {9, "Daten für die Anpassung auf 450 Ohm (1:9)"},
+                             {10, turns + c.pairs[1]},
+                             {12, "Daten für die Anpassung an 600 Ohm (1:12)"},
+                             {13, turns + c.pairs[2]},
+                             {15, "Daten für die Anpassung an 800 Ohm (1:16)"},
+                             {16, turns + c.pairs[3]},
+                         });
+        ExpectBar(screen, "  Ende");
+    }
+}
+
+TEST(StandardRatiosPage, ThreePromptsAndNoneForTheOutput) {
+    Scenario scenario;
+    const std::vector<Screen> prompts = PromptScreens(scenario, 'u', 3);
+    for (const Screen& prompt : prompts) ExpectTitle(prompt, kTitle);
+    ExpectPromptBox(prompts[0], kRin, kRinLabel, "50");
+    ExpectPromptBox(prompts[1], kFmin, kFminLabel, "1.8");
+    ExpectPromptBox(prompts[2], kAl, " Eingabe AL-Wert in nH/N^2 ", "2150");
+}
+
+TEST(StandardRatiosPage, ValuesOutsideTheLimitsAreAskedAgain) {
+    const Refusal refusals[] = {
+        {'u', {}, "0", kRin, kRinLabel, "50"},
+        {'u', {""}, "2E5", kFmin, kFminLabel, "1.8"},  // four characters: only an exponent reaches past 150000
+        {'u', {"", ""}, "2", kAl, " Eingabe AL-Wert in nH/N^2 ", "2150"},
+        {'u', {"", ""}, "150001", kAl, " Eingabe AL-Wert in nH/N^2 ", "2150"},
+    };
+    for (const Refusal& refusal : refusals) ExpectAskedAgain(refusal);
+}
+
+}  // namespace
+}  // namespace orben::test
