@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -380,14 +381,69 @@ TEST_F(TerminalInTmux, WaitingForAKeyUsesNoCpu) {
 
 constexpr const char* kMainMenuCaption = "Torvalin ORBEN, Version 1.0";
 
-// The main menu is up and waits: the mouse pointer stands in the bottom-left corner.
-bool PointerWaitsInTheCorner(const TmuxSession& session) {
-    return session.WaitFor([](const std::string& screen) {
+// A menu or bar showing the text is up and waits: the mouse pointer stands
+// in the bottom-left corner.
+bool PointerWaitsInTheCorner(const TmuxSession& session, const std::string& text = "Magnetisch") {
+    return session.WaitFor([&](const std::string& screen) {
         const std::u32string cells = DecodeUtf8(screen);
         const std::size_t lastRow = cells.rfind(U'\n', cells.size() - 2);
-        return screen.find("Magnetisch") != std::string::npos && lastRow != std::u32string::npos &&
+        return screen.find(text) != std::string::npos && lastRow != std::u32string::npos &&
                cells[lastRow + 1] == U'?';
     });
+}
+
+pid_t ParentOf(pid_t process) {
+    std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (text.rfind(')') == std::string::npos) return 0;
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string state;
+    pid_t parent = 0;
+    fields >> state >> parent;
+    return parent;
+}
+
+// The program the pane's shell runs.
+pid_t ChildOf(pid_t parent) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t process = std::stoi(name);
+        if (ParentOf(process) == parent) return process;
+    }
+    return 0;
+}
+
+void ExpectIdle(pid_t process, const char* where) {
+    const long before = CpuTicks(process);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const long used = CpuTicks(process) - before;
+    EXPECT_LE(used, sysconf(_SC_CLK_TCK) * 3 / 100) << "busy while waiting at the " << where << ": " << used << " ticks";
+}
+
+TEST_F(TerminalInTmux, OrbenTypicalRunWaitsWithoutCpu) {
+    TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
+    ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
+    const pid_t orben = ChildOf(std::stoi(session.Display("#{pane_pid}")));
+    ASSERT_GT(orben, 0);
+    ExpectIdle(orben, "main menu");
+
+    session.SendLiteral("r");
+    ASSERT_TRUE(session.WaitForText("Eingabe AL-Wert in nH/N^2 2150")) << session.Capture();
+    ExpectIdle(orben, "prompt");
+    session.SendLiteral("1250");
+    session.SendKeys({"Enter"});
+    ASSERT_TRUE(session.WaitForText("Eingabe Induktivität in uH 15")) << session.Capture();
+    session.SendKeys({"Enter"});
+    ASSERT_TRUE(session.WaitForText("Die Windungszahl beträgt 3")) << session.Capture();
+    EXPECT_TRUE(session.WaitForText("Windungszahl bei AL= 1250 und L= 15.000 uH")) << session.Capture();
+    ASSERT_TRUE(PointerWaitsInTheCorner(session, "│   Ende   │")) << session.Capture();
+    ExpectIdle(orben, "command bar");
+
+    session.SendLiteral("e");
+    ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
+    session.SendKeys({"Escape"});
+    ExpectTerminalGivenBack(session, "exit=0");
 }
 
 TEST_F(TerminalInTmux, OrbenShowsTheTitleThenTheMainMenuAndEndsWithEsc) {
