@@ -447,14 +447,19 @@ void MouseOff(Terminal& t) {
 }
 
 void TakeMouseEvent(Terminal& t, const MEVENT& event) {
-    t.mouse.column = std::clamp(event.x - t.left + 1, 1, kScreenColumns);
-    t.mouse.row = std::clamp(event.y - t.top + 1, 1, kScreenRows);
+    const int column = std::clamp(event.x - t.left + 1, 1, kScreenColumns);
+    const int row = std::clamp(event.y - t.top + 1, 1, kScreenRows);
     const mmask_t state = event.bstate;
+    const bool pressed = (state & (BUTTON1_PRESSED | BUTTON3_PRESSED)) != 0;
+    // A release where the pointer already is moves nothing: a position set
+    // by the program in the meantime stands.
+    if (pressed || column != t.mouse.column || row != t.mouse.row) ++t.mouse.moves;
+    t.mouse.column = column;
+    t.mouse.row = row;
     if (state & BUTTON1_PRESSED) t.mouse.buttons |= 1u;
     if (state & BUTTON1_RELEASED) t.mouse.buttons &= ~1u;
     if (state & BUTTON3_PRESSED) t.mouse.buttons |= 2u;
     if (state & BUTTON3_RELEASED) t.mouse.buttons &= ~2u;
-    ++t.mouse.moves;
     // Movements with the same buttons down merge into the latest state.
     if (!t.unseenStates.empty() && t.unseenStates.back().buttons == t.mouse.buttons)
         t.unseenStates.back() = t.mouse;

@@ -240,15 +240,15 @@ TEST_F(TerminalInTmux, MouseReportsPressesMotionAndReleases) {
         int code;  // xterm button code: 0 left, 2 right, +32 motion
         int column, row;
         bool release;
-        const char* shown;  // the probe's line: column, row, buttons, moves
+        const char* shown;  // the probe's line: column, row, buttons, movements
     };
     const Step steps[] = {
         {0, 10, 5, false, "Maus: da 10 5 1 1 "},
         {32, 12, 6, false, "Maus: da 12 6 1 2 "},  // moving with the left button held
-        {0, 12, 6, true, "Maus: da 12 6 0 3 "},
-        {2, 20, 7, false, "Maus: da 20 7 2 4 "},
-        {2, 20, 7, true, "Maus: da 20 7 0 5 "},
-        {0, 80, 25, false, "Maus: da 80 25 1 6 "},
+        {0, 12, 6, true, "Maus: da 12 6 0 2 "},  // a release is no movement
+        {2, 20, 7, false, "Maus: da 20 7 2 3 "},
+        {2, 20, 7, true, "Maus: da 20 7 0 3 "},
+        {0, 80, 25, false, "Maus: da 80 25 1 4 "},
     };
     struct Encoding {
         const char* term;
@@ -272,7 +272,7 @@ TEST_F(TerminalInTmux, MouseReportsPressesMotionAndReleases) {
         // The pointer is drawn over the cell it stands on: "?" in inverted colours.
         EXPECT_EQ(CellAt(session, 80, 25), U'?');
         session.SendBytes(encoding.sgr ? SgrReport(32, 12, 6, false) : X10Report(32, 12, 6));
-        ASSERT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 12 6 1 7 "));
+        ASSERT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 12 6 1 5 "));
         EXPECT_EQ(CellAt(session, 12, 6), U'?');
         EXPECT_EQ(CellAt(session, 80, 25), U'┘') << "the cell comes back once the pointer leaves";
         EXPECT_TRUE(session.WaitForRow(kButtonRow, "Knöpfe 5: 1 0 2 0 1 ")) << session.Row(kButtonRow);
@@ -288,7 +288,7 @@ TEST_F(TerminalInTmux, QuickClickIsSeenPressedThenReleased) {
     // Press and release in one write, as a tap on a touchpad comes.
     session.SendBytes(X10Report(0, 30, 8) + X10Report(3, 30, 8));
     EXPECT_TRUE(session.WaitForRow(kButtonRow, "Knöpfe 2: 1 0 ")) << session.Row(kButtonRow);
-    EXPECT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 30 8 0 2 ")) << session.Row(kMouseRow);
+    EXPECT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 30 8 0 1 ")) << session.Row(kMouseRow);
 }
 
 TEST_F(TerminalInTmux, NoMouseKeepsReportingOff) {
@@ -471,12 +471,30 @@ TEST_F(TerminalInTmux, OrbenShowsTheTitleThenTheMainMenuAndEndsWithEsc) {
     ExpectTerminalGivenBack(session, "exit=0");
 }
 
-TEST_F(TerminalInTmux, OrbenEndsOnAClickOnTheTopLine) {
-    TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
-    ASSERT_TRUE(session.WaitForText(kMainMenuCaption)) << session.Capture();
-    ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
-    session.SendBytes(X10Report(0, 40, 1) + X10Report(3, 40, 1));
-    ExpectTerminalGivenBack(session, "exit=0");
+TEST_F(TerminalInTmux, OrbenChoosesWithTheLeftButton) {
+    {
+        // A quick click on the top line ends the program.
+        TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
+        ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
+        session.SendBytes(X10Report(0, 40, 1) + X10Report(3, 40, 1));
+        ExpectTerminalGivenBack(session, "exit=0");
+    }
+    {
+        // Pressed beside the buttons, then held while moving onto one: it is chosen.
+        TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
+        ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
+        session.SendBytes(X10Report(0, 25, 12));
+        ASSERT_FALSE(session.WaitForText("Ringkernen", std::chrono::milliseconds(300))) << session.Capture();
+        session.SendBytes(X10Report(32, 30, 10));
+        session.SendBytes(X10Report(32, 40, 8));
+        EXPECT_TRUE(session.WaitForText("Berechnung der Windungszahl bei Ringkernen")) << session.Capture();
+        session.SendBytes(X10Report(3, 40, 8));
+        ASSERT_TRUE(session.WaitForText("Eingabe AL-Wert in nH/N^2 2150")) << session.Capture();
+        session.SendKeys({"Escape"});
+        ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
+        session.SendKeys({"Escape"});
+        ExpectTerminalGivenBack(session, "exit=0");
+    }
 }
 
 TEST_F(TerminalInTmux, OrbenWithTheWordXLeavesTheMouseAlone) {
