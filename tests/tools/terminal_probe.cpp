@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
             if (buttonChanges.size() > 14) buttonChanges.pop_front();
             ShowButtons(buttonChanges, buttonChangeCount);
         }
-        if (mouse.moves != shownMouse.moves) {
+        if (mouse.moves != shownMouse.moves || mouse.buttons != shownMouse.buttons) {
             shownMouse = mouse;
             ShowMouse(mousePresent, mouse);
         }
