@@ -429,14 +429,17 @@ TEST_F(TerminalInTmux, OrbenTypicalRunWaitsWithoutCpu) {
     ExpectIdle(orben, "main menu");
 
     session.SendLiteral("r");
-    ASSERT_TRUE(session.WaitForText("Eingabe AL-Wert in nH/N^2 2150")) << session.Capture();
+    ASSERT_TRUE(session.WaitForRow(2, " Berechnung der Windungszahl bei Ringkernen ")) << session.Capture();
+    ASSERT_TRUE(session.WaitForRow(12, " Eingabe AL-Wert in nH/N^2 2150")) << session.Capture();
     ExpectIdle(orben, "prompt");
     session.SendLiteral("1250");
     session.SendKeys({"Enter"});
-    ASSERT_TRUE(session.WaitForText("Eingabe Induktivität in uH 15")) << session.Capture();
+    ASSERT_TRUE(session.WaitForRow(12, " Eingabe Induktivität in uH 15")) << session.Capture();
     session.SendKeys({"Enter"});
     ASSERT_TRUE(session.WaitForText("Die Windungszahl beträgt 3")) << session.Capture();
-    EXPECT_TRUE(session.WaitForText("Windungszahl bei AL= 1250 und L= 15.000 uH")) << session.Capture();
+    EXPECT_NE(session.Row(10).find(" Windungszahl bei AL= 1250 und L= 15.000 uH "), std::string::npos)
+        << session.Capture();
+    EXPECT_NE(session.Row(12).find(" Die Windungszahl beträgt 3"), std::string::npos) << session.Capture();
     ASSERT_TRUE(PointerWaitsInTheCorner(session, "│   Ende   │")) << session.Capture();
     ExpectIdle(orben, "command bar");
 
@@ -504,26 +507,6 @@ TEST_F(TerminalInTmux, OrbenWithTheWordXLeavesTheMouseAlone) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // past the menu's pause before the mouse
     EXPECT_EQ(session.Display("#{mouse_any_flag}#{mouse_standard_flag}#{mouse_button_flag}"), "000");
     EXPECT_EQ(CellAt(session, 1, 25), U'└') << "no pointer";
-    session.SendKeys({"Escape"});
-    ExpectTerminalGivenBack(session, "exit=0");
-}
-
-TEST_F(TerminalInTmux, OrbenRunsACalculationFromKeyToResultPage) {
-    TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
-    ASSERT_TRUE(session.WaitForText(kMainMenuCaption)) << session.Capture();
-    session.SendLiteral("r");
-    ASSERT_TRUE(session.WaitForRow(2, " Berechnung der Windungszahl bei Ringkernen ")) << session.Capture();
-    ASSERT_TRUE(session.WaitForRow(12, " Eingabe AL-Wert in nH/N^2 2150")) << session.Capture();
-    session.SendLiteral("1250");
-    session.SendKeys({"Enter"});
-    ASSERT_TRUE(session.WaitForRow(12, " Eingabe Induktivität in uH 15")) << session.Capture();
-    session.SendKeys({"Enter"});
-    ASSERT_TRUE(session.WaitForRow(23, "Ende")) << session.Capture();
-    EXPECT_NE(session.Row(10).find(" Windungszahl bei AL= 1250 und L= 15.000 uH "), std::string::npos)
-        << session.Capture();
-    EXPECT_NE(session.Row(12).find(" Die Windungszahl beträgt 3"), std::string::npos) << session.Capture();
-    session.SendLiteral("e");
-    ASSERT_TRUE(session.WaitForText("Magnetisch")) << session.Capture();
     session.SendKeys({"Escape"});
     ExpectTerminalGivenBack(session, "exit=0");
 }
