@@ -144,6 +144,8 @@ def bench_orben(binary, workdir, env):
     s.send(b"r")
     s.burst()
     s.send(b"1")
+    first_echo, _ = s.burst()
+    s.send(b"2")
     echo, _ = s.burst()
     s.send(b"\x1b")
     s.burst(first_timeout=3, quiet=0.5)
@@ -162,6 +164,7 @@ def bench_orben(binary, workdir, env):
         "title_bytes": len(title),
         "menu_bytes": len(menu),
         "result_bytes": len(result),
+        "first_echo_bytes": len(first_echo),
         "echo_bytes": len(echo),
         "idle_cpu_percent": idle_cpu * 100,
         "idle_bytes": len(idle_bytes),
@@ -170,18 +173,32 @@ def bench_orben(binary, workdir, env):
     }
 
 
+# A full-screen menu of the same six choices.
+DIALOG_MENU = ["dialog", "--backtitle", "Torvalin ORBEN, Version 1.0", "--title", " Hauptmenü ",
+               "--menu", "Berechnung wählen", "0", "0", "6",
+               "N", "UNUN für best. Z", "U", "UNUN für alle Z", "R", "Ringkern Windung",
+               "A", "Reaktanz in L", "K", "Reaktanz aus L", "M", "Magnetisch UNUN"]
+
+
 def bench_dialog(workdir, env):
-    argv = ["dialog", "--backtitle", "Torvalin ORBEN, Version 1.0", "--title", " Hauptmenü ",
-            "--menu", "Berechnung wählen", "0", "0", "6",
-            "N", "UNUN für best. Z", "U", "UNUN für alle Z", "R", "Ringkern Windung",
-            "A", "Reaktanz in L", "K", "Reaktanz aus L", "M", "Magnetisch UNUN"]
-    s = Session(argv, workdir, env)
+    s = Session(DIALOG_MENU, workdir, env)
     frame, end = s.burst()
     first_frame = end - s.started
     peak = s.peak_kb()
     # dialog takes Esc as the start of a key sequence and waits a moment.
     s.finish(b"\x1b\x1b", timeout=5)
     return {"first_frame_ms": first_frame * 1000, "frame_bytes": len(frame), "peak_kb": peak}
+
+
+def first_frame_ms(argv, workdir, env):
+    """Time from just before the fork to the last byte of the first frame."""
+    s = Session(argv, workdir, env)
+    _, end = s.burst()
+    elapsed = (end - s.started) * 1000
+    os.kill(s.pid, signal.SIGKILL)
+    os.waitpid(s.pid, 0)
+    os.close(s.master)
+    return elapsed
 
 
 def median(values):
@@ -220,6 +237,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--starts", type=int, default=15)
     parser.add_argument("--dialog-version", default="")
     args = parser.parse_args()
 
@@ -227,10 +245,23 @@ def main():
     os.makedirs(workdir, exist_ok=True)
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": "xterm-256color", "LANG": "C.UTF-8",
            "LC_ALL": "C.UTF-8", "HOME": workdir}
-    orben_runs = [bench_orben(os.path.abspath(args.binary), workdir, env) for _ in range(args.runs)]
+    binary = os.path.abspath(args.binary)
+    # A first run of each, not counted: ORBEN creates its four files, and
+    # both programs and their libraries come into the page cache.
+    bench_orben(binary, workdir, env)
+    bench_dialog(workdir, env)
+    orben_runs = [bench_orben(binary, workdir, env) for _ in range(args.runs)]
     dialog_runs = [bench_dialog(workdir, env) for _ in range(args.runs)]
     o = {key: median([run[key] for run in orben_runs]) for key in orben_runs[0]}
     d = {key: median([run[key] for run in dialog_runs]) for key in dialog_runs[0]}
+    # Start-up times vary by a few milliseconds from start to start: many
+    # starts, taken in turns so that both see the same machine.
+    orben_starts, dialog_starts = [], []
+    for _ in range(args.starts):
+        orben_starts.append(first_frame_ms([binary], workdir, env))
+        dialog_starts.append(first_frame_ms(DIALOG_MENU, workdir, env))
+    o["first_frame_ms"] = median(orben_starts)
+    d["first_frame_ms"] = median(dialog_starts)
     for name in os.listdir(workdir):
         os.unlink(os.path.join(workdir, name))
     os.rmdir(workdir)
@@ -243,8 +274,9 @@ def main():
     ratio_memory = o["peak_kb"] / d["peak_kb"]
     full_page = max(o["title_bytes"], o["menu_bytes"], o["result_bytes"])
     lines = [
-        f"Terminal: pseudo-terminal {COLUMNS} x {ROWS}, TERM=xterm-256color, LANG=C.UTF-8; "
-        f"median of {args.runs} runs; a frame ends after {int(QUIET * 1000)} ms without output.",
+        f"Terminal: pseudo-terminal {COLUMNS} x {ROWS}, TERM=xterm-256color, LANG=C.UTF-8. "
+        f"Medians of {args.runs} runs (first frame: of {args.starts} starts each); "
+        f"a frame ends after {int(QUIET * 1000)} ms without output.",
         "",
         "Machine:",
         "",
@@ -262,8 +294,10 @@ def main():
         f"| bytes for the main menu page | {o['menu_bytes']} | | | ≤ 8192: {verdict(o['menu_bytes'], 8192)} |",
         f"| bytes for one result page (toroid, from its hotkey to the command bar) | {o['result_bytes']} | | "
         f"| ≤ 8192: {verdict(o['result_bytes'], 8192)} |",
-        f"| bytes for one keystroke echoed in a prompt | {o['echo_bytes']} | | "
+        f"| bytes for one keystroke echoed in a prompt (a second digit) | {o['echo_bytes']} | | "
         f"| ≤ 40: {verdict(o['echo_bytes'], 40)} |",
+        f"| bytes for the first keystroke in a prompt (it also blanks the default shown) "
+        f"| {o['first_echo_bytes']} | | | ≤ 40: {verdict(o['first_echo_bytes'], 40)} |",
         f"| CPU while waiting {IDLE_SECONDS:.0f} s at the main menu | {o['idle_cpu_percent']:.2f} % of one core "
         f"({o['idle_bytes']} bytes written) | | | ≤ 0.5 %: {verdict(o['idle_cpu_percent'], 0.5)} |",
         "",

@@ -129,14 +129,18 @@ struct Converted {
             out[i] = static_cast<char>(*FromUnicode(*DecodeUtf8(S.view(), pos)));
         return out;
     }();
+    static constexpr std::string_view view{bytes.data(), size};
 };
 
 }  // namespace detail
 
 namespace literals {
+// A reference to a named view rather than a new one: clang 14 crashes when
+// a note of a failed constant evaluation has to print a temporary made by
+// a literal operator template with a class argument.
 template <detail::Utf8Literal S>
-constexpr std::string_view operator""_cp() {
-    return {detail::Converted<S>::bytes.data(), detail::Converted<S>::size};
+constexpr const std::string_view& operator""_cp() {
+    return detail::Converted<S>::view;
 }
 }  // namespace literals
 

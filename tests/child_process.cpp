@@ -38,6 +38,8 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
         dup2(nullFd, 0);
         dup2(nullFd, 1);
         dup2(errorsFd, 2);
+        if (errorsFd > 2) close(errorsFd);
+        if (nullFd > 2) close(nullFd);
         if (options.runAs) {
             const gid_t group = static_cast<gid_t>(*options.runAs);
             if (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(*options.runAs) != 0) _exit(125);

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -38,11 +39,13 @@ constexpr long kResidentMarginKb = 256;
 // main menu. So one sequence completes every page, however many prompts it has.
 constexpr const char* kHotkeys = "nurakm";
 
-std::string Calculation(char hotkey) {
+// `capture` names a screen file taken on the last page, before "e".
+std::string Calculation(char hotkey, const std::string& capture = "") {
     std::string events = std::string("type ") + hotkey + "\n";
     for (int i = 0; i < 10; ++i) events += "enter\n";
     events += "type l\n";
     for (int i = 0; i < 3; ++i) events += "enter\n";
+    if (!capture.empty()) events += "screen " + capture + "\n";
     events += "type e\n";
     return events;
 }
@@ -93,19 +96,21 @@ bool WaitsForFifo(pid_t pid) {
     return number == "257" && field == "S";
 }
 
-// Disabled until the main menu and the six pages are in.
-TEST(Soak, DISABLED_MemoryAndDescriptorsStayFlatOverThousandsOfCalculations) {
+TEST(Soak, MemoryAndDescriptorsStayFlatOverThousandsOfCalculations) {
     Scenario scenario;
     std::mt19937 random(2024);
     std::ostringstream script;
     const std::string probes[2] = {(scenario.Dir() / "probe1").string(), (scenario.Dir() / "probe2").string()};
     for (const auto& probe : probes) ASSERT_EQ(mkfifo(probe.c_str(), 0600), 0);
+    std::string captured;  // the pages whose last screen is kept
     for (int done = 0; done < kCalculations;) {
         const char hotkey = kHotkeys[random() % 6];
         if (random() % 4 == 0) {
             script << Abort(hotkey, static_cast<int>(random() % 2));
         } else {
-            script << Calculation(hotkey);
+            const bool first = captured.find(hotkey) == std::string::npos;
+            script << Calculation(hotkey, first ? std::string("last-") + hotkey + ".txt" : "");
+            if (first) captured += hotkey;
             ++done;
             if (done == kWarmUpCalculations) script << "screen " << probes[0] << "\n";
         }
@@ -138,12 +143,26 @@ TEST(Soak, DISABLED_MemoryAndDescriptorsStayFlatOverThousandsOfCalculations) {
         EXPECT_NE(probe.screen.find("Torvalin ORBEN, Version 1.0"), std::string::npos)
             << "a probe did not find the main menu:\n" << probe.screen;
 
+    // Every page was worked to its end: its last screen waits on "Ende".
+    ASSERT_EQ(captured.size(), 6u);
+    for (const char hotkey : captured) {
+        const Screen last = scenario.ScreenFile(std::string("last-") + hotkey + ".txt");
+        EXPECT_TRUE(last.Contains("Ende")) << "page " << hotkey << " did not reach its end bar:\n"
+                                           << [&] {
+                                                  std::string rows;
+                                                  for (int row = 1; row <= 25; ++row) rows += last.Row(row) + "\n";
+                                                  return rows;
+                                              }();
+    }
+
+    std::cout << "after " << kWarmUpCalculations << " calculations: " << seen[0].residentKb << " kB resident, "
+              << seen[0].descriptors << " descriptors; after " << kCalculations << ": " << seen[1].residentKb
+              << " kB, " << seen[1].descriptors << "\n";
     EXPECT_LE(seen[1].descriptors, seen[0].descriptors) << "file descriptors leak";
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer keeps freed memory in quarantine on purpose, so the
     // resident size grows there without a leak; LeakSanitizer checks leaks.
-    std::cout << "resident after " << kWarmUpCalculations << ": " << seen[0].residentKb << " kB, after "
-              << kCalculations << ": " << seen[1].residentKb << " kB (not compared under AddressSanitizer)\n";
+    std::cout << "resident memory not compared under AddressSanitizer\n";
 #else
     EXPECT_LE(seen[1].residentKb, seen[0].residentKb + kResidentMarginKb)
         << "resident memory grew from " << seen[0].residentKb << " kB to " << seen[1].residentKb << " kB";
