@@ -2,8 +2,6 @@
 // UTF-8 and turned into CP437 bytes at compile time with the _cp literal:
 //     constexpr std::string_view caption = " Farben für Bildschirmhintergrund "_cp;
 // A character without a CP437 code makes the build fail.
-// clang 14 crashes on a local std::string initialised straight from such a
-// literal; keep those literals in constants outside the function.
 #pragma once
 
 #include <algorithm>

@@ -30,8 +30,6 @@ void WriteAt(int column, int row, std::string_view text, std::uint8_t attribute 
     WriteText(text);
 }
 
-// Kept out of the function bodies: clang 14 crashes on a local string
-// initialised from a code page 437 literal.
 constexpr std::string_view kTopLeft = "┌"_cp;
 constexpr std::string_view kBottomLeft = "└"_cp;
 constexpr std::string_view kButtons = "Knöpfe "_cp;
