@@ -447,14 +447,19 @@ void MouseOff(Terminal& t) {
 }
 
 void TakeMouseEvent(Terminal& t, const MEVENT& event) {
-    t.mouse.column = std::clamp(event.x - t.left + 1, 1, kScreenColumns);
-    t.mouse.row = std::clamp(event.y - t.top + 1, 1, kScreenRows);
+    const int column = std::clamp(event.x - t.left + 1, 1, kScreenColumns);
+    const int row = std::clamp(event.y - t.top + 1, 1, kScreenRows);
     const mmask_t state = event.bstate;
+    const bool pressed = (state & (BUTTON1_PRESSED | BUTTON3_PRESSED)) != 0;
+    // A release where the pointer already is moves nothing: a position set
+    // by the program in the meantime stands.
+    if (pressed || column != t.mouse.column || row != t.mouse.row) ++t.mouse.moves;
+    t.mouse.column = column;
+    t.mouse.row = row;
     if (state & BUTTON1_PRESSED) t.mouse.buttons |= 1u;
     if (state & BUTTON1_RELEASED) t.mouse.buttons &= ~1u;
     if (state & BUTTON3_PRESSED) t.mouse.buttons |= 2u;
     if (state & BUTTON3_RELEASED) t.mouse.buttons &= ~2u;
-    ++t.mouse.moves;
     // Movements with the same buttons down merge into the latest state.
     if (!t.unseenStates.empty() && t.unseenStates.back().buttons == t.mouse.buttons)
         t.unseenStates.back() = t.mouse;
@@ -537,6 +542,14 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
         return nullptr;
     }
     set_term(t->screen);
+    if (StringCapability("cup") == nullptr) {
+        // A terminal that cannot place the cursor cannot show a screen.
+        endwin();
+        delscreen(t->screen);
+        const char* type = std::getenv("TERM");
+        error = std::string("the terminal type \"") + (type != nullptr ? type : "") + "\" cannot place the cursor";
+        return nullptr;
+    }
     raw();  // Ctrl+C, Ctrl+S and the like arrive as keys
     noecho();
     nonl();
@@ -569,6 +582,9 @@ TerminalDevice::~TerminalDevice() { Finish(); }
 void TerminalDevice::Finish() {
     Terminal& t = *terminal_;
     if (!t.open) return;
+    // The last frame (shutdown leaves it cleared) stays on terminals
+    // without an alternate screen.
+    Present();
     t.open = false;
     MouseOff(t);
     endwin();

@@ -63,6 +63,24 @@ std::string Answers(const std::vector<std::string>& typed) {
     return events;
 }
 
+Screen ResultPageScreen(Scenario& scenario, char hotkey, const std::vector<std::string>& typed) {
+    const RunResult result = scenario.Run(std::string("type ") + hotkey + "\n" + Answers(typed) +
+                                          "screen result.txt\ntype e\nscreen menu.txt\nesc\n");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_TRUE(ShowsMainMenu(scenario.ScreenFile("menu.txt")));
+    return scenario.ScreenFile("result.txt");
+}
+
+std::vector<Screen> PromptScreens(Scenario& scenario, char hotkey, int prompts) {
+    std::string script = std::string("type ") + hotkey + "\n";
+    for (int i = 0; i < prompts; ++i) script += "screen prompt" + std::to_string(i) + ".txt\nenter\n";
+    // "l" ends a list bar and is ignored by the end bar, "e" the other way round.
+    EXPECT_EQ(scenario.Run(script + "type l\ntype e\nesc\n").exitCode, 0);
+    std::vector<Screen> screens;
+    for (int i = 0; i < prompts; ++i) screens.push_back(scenario.ScreenFile("prompt" + std::to_string(i) + ".txt"));
+    return screens;
+}
+
 void ExpectTitle(const Screen& screen, const std::string& text) {
     std::u32string row = Line(U'│', U' ', U'│', 80);
     Place(row, 40 - Length(text) / 2, DecodeUtf8(" " + text + " "));
@@ -74,8 +92,8 @@ void ExpectFramedPage(const Screen& screen, int top, int bottom, const std::vect
     EXPECT_EQ(screen.Text(kFrameLeft, bottom, kFrameWidth), EncodeUtf8(Line(U'└', U'─', U'┘', kFrameWidth)));
     for (int row = top + 1; row < bottom; ++row) {
         const auto line = std::find_if(lines.begin(), lines.end(), [row](const FramedLine& l) { return l.row == row; });
-        EXPECT_EQ(screen.Text(kFrameLeft, row, kFrameWidth), EncodeUtf8(FramedRow(line == lines.end() ? "" : line->text)))
-            << "screen row " << row;
+        const std::string text = line == lines.end() ? "" : line->text;
+        EXPECT_EQ(screen.Text(kFrameLeft, row, kFrameWidth), EncodeUtf8(FramedRow(text))) << "screen row " << row;
     }
 }
 

@@ -13,6 +13,12 @@ namespace orben::test {
 // Answers prompts in order: each text typed (nothing for an empty one), then Enter.
 std::string Answers(const std::vector<std::string>& typed);
 
+// Chooses the page by its hotkey, answers its prompts, captures the result
+// page while the end bar waits, and leaves by the bar and the menu.
+Screen ResultPageScreen(Scenario& scenario, char hotkey, const std::vector<std::string>& typed);
+// Each of the page's first prompts, captured before its default is taken.
+std::vector<Screen> PromptScreens(Scenario& scenario, char hotkey, int prompts);
+
 // Row 2 of the page holds only the text, with a blank either side, centred.
 void ExpectTitle(const Screen& screen, const std::string& text);
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -239,15 +240,15 @@ TEST_F(TerminalInTmux, MouseReportsPressesMotionAndReleases) {
         int code;  // xterm button code: 0 left, 2 right, +32 motion
         int column, row;
         bool release;
-        const char* shown;  // the probe's line: column, row, buttons, moves
+        const char* shown;  // the probe's line: column, row, buttons, movements
     };
     const Step steps[] = {
         {0, 10, 5, false, "Maus: da 10 5 1 1 "},
         {32, 12, 6, false, "Maus: da 12 6 1 2 "},  // moving with the left button held
-        {0, 12, 6, true, "Maus: da 12 6 0 3 "},
-        {2, 20, 7, false, "Maus: da 20 7 2 4 "},
-        {2, 20, 7, true, "Maus: da 20 7 0 5 "},
-        {0, 80, 25, false, "Maus: da 80 25 1 6 "},
+        {0, 12, 6, true, "Maus: da 12 6 0 2 "},  // a release is no movement
+        {2, 20, 7, false, "Maus: da 20 7 2 3 "},
+        {2, 20, 7, true, "Maus: da 20 7 0 3 "},
+        {0, 80, 25, false, "Maus: da 80 25 1 4 "},
     };
     struct Encoding {
         const char* term;
@@ -271,7 +272,7 @@ TEST_F(TerminalInTmux, MouseReportsPressesMotionAndReleases) {
         // The pointer is drawn over the cell it stands on: "?" in inverted colours.
         EXPECT_EQ(CellAt(session, 80, 25), U'?');
         session.SendBytes(encoding.sgr ? SgrReport(32, 12, 6, false) : X10Report(32, 12, 6));
-        ASSERT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 12 6 1 7 "));
+        ASSERT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 12 6 1 5 "));
         EXPECT_EQ(CellAt(session, 12, 6), U'?');
         EXPECT_EQ(CellAt(session, 80, 25), U'┘') << "the cell comes back once the pointer leaves";
         EXPECT_TRUE(session.WaitForRow(kButtonRow, "Knöpfe 5: 1 0 2 0 1 ")) << session.Row(kButtonRow);
@@ -287,7 +288,7 @@ TEST_F(TerminalInTmux, QuickClickIsSeenPressedThenReleased) {
     // Press and release in one write, as a tap on a touchpad comes.
     session.SendBytes(X10Report(0, 30, 8) + X10Report(3, 30, 8));
     EXPECT_TRUE(session.WaitForRow(kButtonRow, "Knöpfe 2: 1 0 ")) << session.Row(kButtonRow);
-    EXPECT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 30 8 0 2 ")) << session.Row(kMouseRow);
+    EXPECT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 30 8 0 1 ")) << session.Row(kMouseRow);
 }
 
 TEST_F(TerminalInTmux, NoMouseKeepsReportingOff) {
@@ -380,14 +381,72 @@ TEST_F(TerminalInTmux, WaitingForAKeyUsesNoCpu) {
 
 constexpr const char* kMainMenuCaption = "Torvalin ORBEN, Version 1.0";
 
-// The main menu is up and waits: the mouse pointer stands in the bottom-left corner.
-bool PointerWaitsInTheCorner(const TmuxSession& session) {
-    return session.WaitFor([](const std::string& screen) {
+// A menu or bar showing the text is up and waits: the mouse pointer stands
+// in the bottom-left corner.
+bool PointerWaitsInTheCorner(const TmuxSession& session, const std::string& text = "Magnetisch") {
+    return session.WaitFor([&](const std::string& screen) {
         const std::u32string cells = DecodeUtf8(screen);
         const std::size_t lastRow = cells.rfind(U'\n', cells.size() - 2);
-        return screen.find("Magnetisch") != std::string::npos && lastRow != std::u32string::npos &&
+        return screen.find(text) != std::string::npos && lastRow != std::u32string::npos &&
                cells[lastRow + 1] == U'?';
     });
+}
+
+pid_t ParentOf(pid_t process) {
+    std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (text.rfind(')') == std::string::npos) return 0;
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string state;
+    pid_t parent = 0;
+    fields >> state >> parent;
+    return parent;
+}
+
+// The program the pane's shell runs.
+pid_t ChildOf(pid_t parent) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t process = std::stoi(name);
+        if (ParentOf(process) == parent) return process;
+    }
+    return 0;
+}
+
+void ExpectIdle(pid_t process, const char* where) {
+    const long before = CpuTicks(process);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const long used = CpuTicks(process) - before;
+    EXPECT_LE(used, sysconf(_SC_CLK_TCK) * 3 / 100) << "busy while waiting at the " << where << ": " << used << " ticks";
+}
+
+TEST_F(TerminalInTmux, OrbenTypicalRunWaitsWithoutCpu) {
+    TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
+    ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
+    const pid_t orben = ChildOf(std::stoi(session.Display("#{pane_pid}")));
+    ASSERT_GT(orben, 0);
+    ExpectIdle(orben, "main menu");
+
+    session.SendLiteral("r");
+    ASSERT_TRUE(session.WaitForRow(2, " Berechnung der Windungszahl bei Ringkernen ")) << session.Capture();
+    ASSERT_TRUE(session.WaitForRow(12, " Eingabe AL-Wert in nH/N^2 2150")) << session.Capture();
+    ExpectIdle(orben, "prompt");
+    session.SendLiteral("1250");
+    session.SendKeys({"Enter"});
+    ASSERT_TRUE(session.WaitForRow(12, " Eingabe Induktivität in uH 15")) << session.Capture();
+    session.SendKeys({"Enter"});
+    ASSERT_TRUE(session.WaitForText("Die Windungszahl beträgt 3")) << session.Capture();
+    EXPECT_NE(session.Row(10).find(" Windungszahl bei AL= 1250 und L= 15.000 uH "), std::string::npos)
+        << session.Capture();
+    EXPECT_NE(session.Row(12).find(" Die Windungszahl beträgt 3"), std::string::npos) << session.Capture();
+    ASSERT_TRUE(PointerWaitsInTheCorner(session, "│   Ende   │")) << session.Capture();
+    ExpectIdle(orben, "command bar");
+
+    session.SendLiteral("e");
+    ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
+    session.SendKeys({"Escape"});
+    ExpectTerminalGivenBack(session, "exit=0");
 }
 
 TEST_F(TerminalInTmux, OrbenShowsTheTitleThenTheMainMenuAndEndsWithEsc) {
@@ -415,12 +474,30 @@ TEST_F(TerminalInTmux, OrbenShowsTheTitleThenTheMainMenuAndEndsWithEsc) {
     ExpectTerminalGivenBack(session, "exit=0");
 }
 
-TEST_F(TerminalInTmux, OrbenEndsOnAClickOnTheTopLine) {
-    TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
-    ASSERT_TRUE(session.WaitForText(kMainMenuCaption)) << session.Capture();
-    ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
-    session.SendBytes(X10Report(0, 40, 1) + X10Report(3, 40, 1));
-    ExpectTerminalGivenBack(session, "exit=0");
+TEST_F(TerminalInTmux, OrbenChoosesWithTheLeftButton) {
+    {
+        // A quick click on the top line ends the program.
+        TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
+        ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
+        session.SendBytes(X10Report(0, 40, 1) + X10Report(3, 40, 1));
+        ExpectTerminalGivenBack(session, "exit=0");
+    }
+    {
+        // Pressed beside the buttons, then held while moving onto one: it is chosen.
+        TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY));
+        ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
+        session.SendBytes(X10Report(0, 25, 12));
+        ASSERT_FALSE(session.WaitForText("Ringkernen", std::chrono::milliseconds(300))) << session.Capture();
+        session.SendBytes(X10Report(32, 30, 10));
+        session.SendBytes(X10Report(32, 40, 8));
+        EXPECT_TRUE(session.WaitForText("Berechnung der Windungszahl bei Ringkernen")) << session.Capture();
+        session.SendBytes(X10Report(3, 40, 8));
+        ASSERT_TRUE(session.WaitForText("Eingabe AL-Wert in nH/N^2 2150")) << session.Capture();
+        session.SendKeys({"Escape"});
+        ASSERT_TRUE(PointerWaitsInTheCorner(session)) << session.Capture();
+        session.SendKeys({"Escape"});
+        ExpectTerminalGivenBack(session, "exit=0");
+    }
 }
 
 TEST_F(TerminalInTmux, OrbenWithTheWordXLeavesTheMouseAlone) {
@@ -434,7 +511,7 @@ TEST_F(TerminalInTmux, OrbenWithTheWordXLeavesTheMouseAlone) {
     ExpectTerminalGivenBack(session, "exit=0");
 }
 
-TEST_F(TerminalInTmux, OrbenWithoutATerminalSaysSoAndEndsWithOne) {
+TEST_F(TerminalInTmux, OrbenWithoutAUsableTerminalSaysSoAndEndsWithOne) {
     Scenario scenario;  // standard input and output are /dev/null
     const RunResult result = scenario.RunRaw({});
     EXPECT_EQ(result.exitCode, 1);
@@ -442,12 +519,23 @@ TEST_F(TerminalInTmux, OrbenWithoutATerminalSaysSoAndEndsWithOne) {
     EXPECT_NE(result.errors.find("--script FILE"), std::string::npos) << result.errors;
     EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
 
-    // Output alone redirected: still no terminal to draw on.
-    TmuxSession session(PaneCommand(kTmuxUtf8, ORBEN_BINARY, "> /dev/null"));
-    ASSERT_TRUE(session.WaitForText("modes:")) << session.Capture();
-    const std::string screen = session.Capture();
-    EXPECT_NE(screen.find("exit=1\n"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("terminal is needed"), std::string::npos) << screen;
+    struct Case {
+        const char* environment;
+        const char* redirection;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kTmuxUtf8, "> /dev/null", "terminal is needed"},  // output alone redirected
+        {"TERM=dumb LC_ALL=C.UTF-8", "", "the terminal type \"dumb\" cannot place the cursor"},
+        {"TERM=no-such-terminal LC_ALL=C.UTF-8", "", "cannot work with the terminal type \"no-such-terminal\""},
+    };
+    for (const auto& c : cases) {
+        TmuxSession session(PaneCommand(c.environment, ORBEN_BINARY, c.redirection));
+        ASSERT_TRUE(session.WaitForText("modes:")) << session.Capture();
+        const std::string screen = session.Capture();
+        EXPECT_NE(screen.find("exit=1\n"), std::string::npos) << screen;
+        EXPECT_NE(screen.find(c.message), std::string::npos) << screen;
+    }
 }
 
 }  // namespace

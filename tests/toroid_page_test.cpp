@@ -68,7 +68,8 @@ TEST(ToroidPage, ValuesOutsideTheLimitsAreAskedAgain) {
 // A refused value is not used: the value given next is.
 TEST(ToroidPage, TheValueAfterARefusalCounts) {
     Scenario scenario;
-    ASSERT_EQ(scenario.Run("type r\n" + Answers({"0", "1000", "6.25"}) + "screen result.txt\ntype e\nesc\n").exitCode, 0);
+    const std::string script = "type r\n" + Answers({"0", "1000", "6.25"}) + "screen result.txt\ntype e\nesc\n";
+    ASSERT_EQ(scenario.Run(script).exitCode, 0);
     ExpectResultBox(scenario.ScreenFile("result.txt"), " Windungszahl bei AL= 1000 und L= 6.250 uH ",
                     " Die Windungszahl beträgt 2");
 }

@@ -15,28 +15,11 @@ const std::string kFmin = " Unterste Betriebs QRG des Langdrahts ";
 const std::string kFminLabel = " Eingabe kleinste Betriebsfrequenz MHz ";
 const std::string kAl = " AL-Wert des Ringkerns (Amidon-Tabelle)";
 
-// Answers the prompts, captures the result page and leaves by the end bar.
-Screen ResultPage(Scenario& scenario, char hotkey, const std::vector<std::string>& typed) {
-    const RunResult result = scenario.Run(std::string("type ") + hotkey + "\n" + Answers(typed) +
-                                          "screen result.txt\ntype e\nscreen menu.txt\nesc\n");
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_TRUE(ShowsMainMenu(scenario.ScreenFile("menu.txt")));
-    return scenario.ScreenFile("result.txt");
-}
-
-// Prompts in order, each captured before its default is taken.
-std::vector<Screen> PromptScreens(Scenario& scenario, char hotkey, int prompts) {
-    std::string script = std::string("type ") + hotkey + "\n";
-    for (int i = 0; i < prompts; ++i) script += "screen prompt" + std::to_string(i) + ".txt\nenter\n";
-    EXPECT_EQ(scenario.Run(script + "type e\nesc\n").exitCode, 0);
-    std::vector<Screen> screens;
-    for (int i = 0; i < prompts; ++i) screens.push_back(scenario.ScreenFile("prompt" + std::to_string(i) + ".txt"));
-    return screens;
-}
-
+// A formatted number takes width + decimals + 1 characters at least, so a
+// short one is followed by blanks: "1:9  ab", "17.6  micro Henry".
 TEST(ChosenRatioPage, AllDefaultsFillTheWholePage) {
     Scenario scenario;
-    const Screen screen = ResultPage(scenario, 'n', {"", "", "", ""});
+    const Screen screen = ResultPageScreen(scenario, 'n', {"", "", "", ""});
     ExpectTitle(screen, " UNUN Berechnungen für die Anpassung 1:9  ab 1.81 MHz");
     ExpectFramedPage(screen, 7, 18,
                      {
@@ -85,7 +68,7 @@ TEST(ChosenRatioPage, HeadingAndLinesFollowTheValuesGiven) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
         Scenario scenario;
-        const Screen screen = ResultPage(scenario, 'n', c.typed);
+        const Screen screen = ResultPageScreen(scenario, 'n', c.typed);
         ExpectTitle(screen, c.heading);
         ExpectFramedLines(screen, c.lines);
     }
@@ -116,21 +99,22 @@ TEST(ChosenRatioPage, ValuesOutsideTheLimitsAreAskedAgain) {
 TEST(StandardRatiosPage, TurnPairsUnderTheFixedHeadings) {
     struct Case {
         std::vector<std::string> typed;  // Rin, fmin, AL
-        const char* heading;
+        const char* fmin;                // as the heading shows it
         const char* pairs[4];
     };
     const Case cases[] = {
-        {{"", "", ""}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", {" 3 / 7", " 3 / 9", " 3 /10", " 3 /11"}},
+        // Each count of width 2 takes three characters, so a blank stands before the slash.
+        {{"", "", ""}, "1.81", {" 3 / 7", " 3 / 9", " 3 /10", " 3 /11"}},
         // The coupling winding follows the input; the headings do not.
-        {{"75", "", ""}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", {" 4 / 7", " 4 / 9", " 4 /10", " 4 /11"}},
-        {{"", "3.5", ""}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 3.50 MHz", {" 2 / 5", " 2 / 6", " 2 / 7", " 2 / 8"}},
-        {{"", "", "100"}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", {"13 /32", "13 /40", "13 /46", "13 /53"}},
+        {{"75", "", ""}, "1.81", {" 4 / 7", " 4 / 9", " 4 /10", " 4 /11"}},
+        {{"", "3.5", ""}, "3.50", {" 2 / 5", " 2 / 6", " 2 / 7", " 2 / 8"}},
+        {{"", "", "100"}, "1.81", {"13 /32", "13 /40", "13 /46", "13 /53"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pairs[0]);
         Scenario scenario;
-        const Screen screen = ResultPage(scenario, 'u', c.typed);
-        ExpectTitle(screen, c.heading);
+        const Screen screen = ResultPageScreen(scenario, 'u', c.typed);
+        ExpectTitle(screen, std::string(" UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab ") + c.fmin + " MHz");
         const std::string turns = "Windungen für Koppel/Hauptspule: ";
         ExpectFramedPage(screen, 5, 19,
                          {

@@ -22,6 +22,8 @@ constexpr int kMenuWaitMilliseconds = 100;
 constexpr std::string_view kButtonTop = " ╔═══════════╗ "_cp;
 constexpr std::string_view kButtonSide = " ║           ║ "_cp;
 constexpr std::string_view kButtonBottom = " ╚═══════════╝ "_cp;
+constexpr std::string_view kUnunForChosen = " UNUN für "_cp;
+constexpr std::string_view kUnunForAll = " UNUN für"_cp;
 
 bool IsRejectedBackground(int background) {
     return background == BackgroundColour() || background == 7 || background == 8;
@@ -47,8 +49,8 @@ std::uint8_t HotkeyOf(std::string_view firstLine, std::size_t position) {
 
 const MenuItems& MainMenuItems() {
     static const MenuItems items = {{
-        {std::string(" UNUN für "_cp), " best. Z", 3},
-        {std::string(" UNUN für"_cp), " alle Z", 2},
+        {std::string(kUnunForChosen), " best. Z", 3},
+        {std::string(kUnunForAll), " alle Z", 2},
         {" Ringkern", " Windung", 2},
         {" Reaktanz ", "  in L", 4},
         {" Reaktanz ", "  aus L", 5},

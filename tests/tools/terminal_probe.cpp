@@ -30,11 +30,15 @@ void WriteAt(int column, int row, std::string_view text, std::uint8_t attribute 
     WriteText(text);
 }
 
+constexpr std::string_view kTopLeft = "┌"_cp;
+constexpr std::string_view kBottomLeft = "└"_cp;
+constexpr std::string_view kButtons = "Knöpfe "_cp;
+
 void DrawFrame() {
-    std::string top(std::string("┌"_cp));
+    std::string top(kTopLeft);
     for (int i = 0; i < 78; ++i) top += "─"_cp;
     top += "┐"_cp;
-    std::string bottom(std::string("└"_cp));
+    std::string bottom(kBottomLeft);
     for (int i = 0; i < 78; ++i) bottom += "─"_cp;
     bottom += "┘"_cp;  // the bottom-right cell of the screen too
     WriteAt(1, 1, top, 0x1F);
@@ -87,7 +91,7 @@ void ShowKeys(const std::deque<int>& recent, long long count) {
 // Every change of the button mask the probe has seen, so that a quick
 // click shows as a press and a release.
 void ShowButtons(const std::deque<unsigned>& changes, long long count) {
-    std::string line = std::string("Knöpfe "_cp) + Number(count) + ":";
+    std::string line = std::string(kButtons) + Number(count) + ":";
     for (const unsigned buttons : changes) line += " " + Number(buttons);
     line.resize(76, ' ');
     WriteAt(3, 11, line);
@@ -151,7 +155,7 @@ int main(int argc, char** argv) {
             if (buttonChanges.size() > 14) buttonChanges.pop_front();
             ShowButtons(buttonChanges, buttonChangeCount);
         }
-        if (mouse.moves != shownMouse.moves) {
+        if (mouse.moves != shownMouse.moves || mouse.buttons != shownMouse.buttons) {
             shownMouse = mouse;
             ShowMouse(mousePresent, mouse);
         }
