@@ -101,6 +101,16 @@ class Session:
     def send(self, keys):
         os.write(self.master, keys)
 
+    def full_repaint(self):
+        """The bytes of a whole new frame of the current page: the terminal
+        grows by one row and column and shrinks back, and the device draws
+        everything afresh for the size it returns to."""
+        for rows, columns in ((ROWS + 1, COLUMNS + 1), (ROWS, COLUMNS)):
+            fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+            os.kill(self.pid, signal.SIGWINCH)
+            data, _ = self.burst(quiet=0.5)
+        return data
+
     def cpu_seconds(self):
         with open(f"/proc/{self.pid}/stat") as stat:
             fields = stat.read().rsplit(")", 1)[1].split()
@@ -137,6 +147,7 @@ def bench_orben(binary, workdir, env):
     first_frame = title_end - s.started
     # The menu follows after the title's two seconds.
     menu, _ = s.burst(first_timeout=TITLE_SECONDS + 5, quiet=0.5)
+    menu_repaint = s.full_repaint()
     cpu_before = s.cpu_seconds()
     idle_bytes = s.drain(IDLE_SECONDS)
     idle_cpu = (s.cpu_seconds() - cpu_before) / IDLE_SECONDS
@@ -155,6 +166,7 @@ def bench_orben(binary, workdir, env):
         s.send(keys)
         part, _ = s.burst(quiet=0.5)
         result += part
+    result_repaint = s.full_repaint()
     s.send(b"e")
     s.burst(quiet=0.5)
     peak = s.peak_kb()
@@ -164,6 +176,8 @@ def bench_orben(binary, workdir, env):
         "title_bytes": len(title),
         "menu_bytes": len(menu),
         "result_bytes": len(result),
+        "menu_repaint_bytes": len(menu_repaint),
+        "result_repaint_bytes": len(result_repaint),
         "first_echo_bytes": len(first_echo),
         "echo_bytes": len(echo),
         "idle_cpu_percent": idle_cpu * 100,
@@ -272,7 +286,8 @@ def main():
     ratio_time = o["first_frame_ms"] / d["first_frame_ms"]
     ratio_bytes = o["title_bytes"] / d["frame_bytes"]
     ratio_memory = o["peak_kb"] / d["peak_kb"]
-    full_page = max(o["title_bytes"], o["menu_bytes"], o["result_bytes"])
+    full_page = max(o["title_bytes"], o["menu_bytes"], o["result_bytes"], o["menu_repaint_bytes"],
+                    o["result_repaint_bytes"])
     lines = [
         f"Terminal: pseudo-terminal {COLUMNS} x {ROWS}, TERM=xterm-256color, LANG=C.UTF-8. "
         f"Medians of {args.runs} runs (first frame: of {args.starts} starts each); "
@@ -294,6 +309,10 @@ def main():
         f"| bytes for the main menu page | {o['menu_bytes']} | | | ≤ 8192: {verdict(o['menu_bytes'], 8192)} |",
         f"| bytes for one result page (toroid, from its hotkey to the command bar) | {o['result_bytes']} | | "
         f"| ≤ 8192: {verdict(o['result_bytes'], 8192)} |",
+        f"| bytes for a full repaint of the main menu page | {o['menu_repaint_bytes']} | | "
+        f"| ≤ 8192: {verdict(o['menu_repaint_bytes'], 8192)} |",
+        f"| bytes for a full repaint of that result page | {o['result_repaint_bytes']} | | "
+        f"| ≤ 8192: {verdict(o['result_repaint_bytes'], 8192)} |",
         f"| bytes for one keystroke echoed in a prompt (a second digit) | {o['echo_bytes']} | | "
         f"| ≤ 40: {verdict(o['echo_bytes'], 40)} |",
         f"| bytes for the first keystroke in a prompt (it also blanks the default shown) "
