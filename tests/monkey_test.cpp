@@ -7,6 +7,7 @@
 // blank screen left at the end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -94,12 +95,20 @@ private:
     std::mt19937_64 random_;
 };
 
+// CI runs the same 2,000 seeds every time; ORBEN_MONKEY_SEED_BASE=N runs
+// another 2,000 for a longer hunt by hand.
+std::uint64_t SeedBase() {
+    const char* base = std::getenv("ORBEN_MONKEY_SEED_BASE");
+    return base ? std::strtoull(base, nullptr, 10) : 0;
+}
+
 class MonkeyRuns : public testing::TestWithParam<int> {};
 
 TEST_P(MonkeyRuns, EndCleanlyAndKeepThePageFrame) {
     const int shard = GetParam();
     for (int run = 0; run < kRunsPerShard; ++run) {
-        const std::uint64_t seed = static_cast<std::uint64_t>(shard) * kRunsPerShard + static_cast<std::uint64_t>(run);
+        const std::uint64_t seed =
+            SeedBase() + static_cast<std::uint64_t>(shard) * kRunsPerShard + static_cast<std::uint64_t>(run);
         const Stream stream = StreamMaker(seed).Make();
         Scenario scenario;
         scenario.WriteFile("script.txt", stream.script);
