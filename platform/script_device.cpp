@@ -3,7 +3,7 @@
 #include <charconv>
 #include <ctime>
 #include <fstream>
-#include <iostream>
+#include <cstdio>
 
 #include "platform/cp437.hpp"
 #include "platform/parallel_port.hpp"
@@ -159,8 +159,8 @@ void ScriptDevice::CarryOutHeld() {
 }
 
 void ScriptDevice::RanDry() const {
-    std::cerr << "orben: " << options_.scriptPath << ": the script ran out while the program waits for a key\n";
-    std::cerr.flush();
+    std::fputs(("orben: " + options_.scriptPath + ": the script ran out while the program waits for a key\n").c_str(),
+               stderr);
     std::exit(3);
 }
 

@@ -341,9 +341,15 @@ void SetUpColours(Terminal& t) {
     t.pairs.fill(-1);
     if (!has_colors() || start_color() == ERR) return;
     t.colours = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
-    // Pair 0 holds light grey on black, the console's own colours, so that
-    // all 64 pairs of an 8-colour terminal fit.
-    t.greyOnBlackIsPairZero = t.colours > 0 && assume_default_colors(COLOR_WHITE, COLOR_BLACK) == OK;
+    // Where pairs are scarce (64 on an 8-colour terminal), pair 0 holds light
+    // grey on black, the console's own colours, so that all 64 fit. Elsewhere
+    // pair 0 keeps the terminal's own colours: curses then closes every update
+    // with a shorter reset, which a keystroke's echo pays for each time.
+    const bool pairsScarce = COLOR_PAIRS <= t.colours * t.colours;
+    if (t.colours > 0 && pairsScarce)
+        t.greyOnBlackIsPairZero = assume_default_colors(COLOR_WHITE, COLOR_BLACK) == OK;
+    else if (t.colours > 0)
+        use_default_colors();
 }
 
 int PairFor(Terminal& t, const TerminalLook& look) {

@@ -1,7 +1,11 @@
 // Program entry: picks the console device and runs ORBEN on it.
+// It writes through stdio, not <iostream>: the standard stream objects
+// would cost every start their set-up and their memory.
+#include <cstdio>
 #include <fstream>
-#include <iostream>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
@@ -16,18 +20,48 @@ namespace {
 constexpr int kExitStartFailure = 1;
 constexpr int kExitBadArguments = 2;
 
+// An output stream onto a stdio stream.
+class StdioBuffer final : public std::streambuf {
+public:
+    explicit StdioBuffer(std::FILE* file) : file_(file) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        return std::fputc(c, file_) == EOF ? traits_type::eof() : c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        return static_cast<std::streamsize>(std::fwrite(text, 1, static_cast<std::size_t>(count), file_));
+    }
+    int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
+
+private:
+    std::FILE* file_;
+};
+
+void PrintError(const std::string& text) {
+    std::fputs(("orben: " + text + "\n").c_str(), stderr);
+}
+
+int RunCalc(const std::vector<std::string>& arguments) {
+    StdioBuffer outBuffer(stdout);
+    StdioBuffer errorBuffer(stderr);
+    std::ostream out(&outBuffer);
+    std::ostream errors(&errorBuffer);
+    return orben::RunCalcCommand(arguments, out, errors);
+}
+
 int RunScript(const orben::CommandLine& line) {
     std::ifstream file(line.scriptPath, std::ios::binary);
     if (!file) {
-        std::cerr << "orben: cannot read the script " << line.scriptPath << '\n';
+        PrintError("cannot read the script " + line.scriptPath);
         return kExitBadArguments;
     }
     std::ostringstream text;
     text << file.rdbuf();
     orben::ParsedScript script = orben::ParseScript(text.str());
     if (script.error) {
-        std::cerr << "orben: " << line.scriptPath << ':' << script.error->line << ": " << script.error->reason
-                  << '\n';
+        PrintError(line.scriptPath + ':' + std::to_string(script.error->line) + ": " + script.error->reason);
         return kExitBadArguments;
     }
     orben::ScriptOptions options;
@@ -39,7 +73,7 @@ int RunScript(const orben::CommandLine& line) {
     } else if (const auto start = orben::ParseClockStart(line.clockStart)) {
         options.start = *start;
     } else {
-        std::cerr << "orben: bad --clock " << line.clockStart << " (YYYY-MM-DDTHH:MM:SS)\n";
+        PrintError("bad --clock " + line.clockStart + " (YYYY-MM-DDTHH:MM:SS)");
         return kExitBadArguments;
     }
     orben::SetConfigFileTrace(line.fileTracePath);
@@ -49,13 +83,13 @@ int RunScript(const orben::CommandLine& line) {
 
 int RunInTerminal(const orben::CommandLine& line) {
     if (!orben::StandardStreamsAreTerminals()) {
-        std::cerr << "orben: a terminal is needed; without one, run a script with --script FILE\n";
+        PrintError("a terminal is needed; without one, run a script with --script FILE");
         return kExitStartFailure;
     }
     std::string error;
     const auto device = orben::TerminalDevice::Open(error);
     if (!device) {
-        std::cerr << "orben: " << error << '\n';
+        PrintError(error);
         return kExitStartFailure;
     }
     return orben::RunOrben(*device, line.words);
@@ -67,10 +101,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // A calculation from the command line needs no device and no file.
     if (!arguments.empty() && arguments[0] == "calc")
-        return orben::RunCalcCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+        return RunCalc({arguments.begin() + 1, arguments.end()});
     const orben::CommandLine line = orben::ParseCommandLine(arguments);
     if (!line.error.empty()) {
-        std::cerr << "orben: " << line.error << '\n';
+        PrintError(line.error);
         return kExitBadArguments;
     }
     if (line.mode == orben::CommandLine::Mode::Help) return orben::PrintToStandardOutput(orben::UsageText());
