@@ -29,7 +29,7 @@ double WindingReactance(double resistanceOhm);
 std::int32_t TurnsForInductance(double inductanceUh, double al);
 // n = Rout / Rin, truncated toward zero.
 std::int32_t ImpedanceRatio(double inputOhm, double outputOhm);
-// Peak-to-peak RF voltage and RF current at 750 W on a resistance.
+// The RF voltage and the RF current of 750 W on a resistance.
 double RfVoltage(double resistanceOhm);
 double RfCurrent(double resistanceOhm);
 // The fold of a transmission-line winding: "2fach" below 5, "3fach" up to 9,
