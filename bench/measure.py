@@ -53,6 +53,17 @@ class Session:
         self.rusage = None
         self.status = None
 
+    def read_some(self, timeout):
+        """One read within `timeout`: the bytes, b"" when nothing came, None
+        once the program's output has ended."""
+        ready, _, _ = select.select([self.master], [], [], timeout)
+        if not ready:
+            return b""
+        try:
+            return os.read(self.master, 65536) or None
+        except OSError:
+            return None
+
     def burst(self, first_timeout=10.0, quiet=QUIET):
         """Reads until the program has been quiet for `quiet` seconds after
         writing something. Returns (bytes, time of its last byte)."""
@@ -61,17 +72,13 @@ class Session:
         deadline = time.monotonic() + first_timeout
         while True:
             timeout = quiet if last is not None else max(0.0, deadline - time.monotonic())
-            ready, _, _ = select.select([self.master], [], [], timeout)
-            if not ready:
+            chunk = self.read_some(timeout)
+            if chunk is None:
+                break
+            if not chunk:
                 if last is not None or time.monotonic() >= deadline:
                     break
                 continue
-            try:
-                chunk = os.read(self.master, 65536)
-            except OSError:
-                break
-            if not chunk:
-                break
             data += chunk
             last = time.monotonic()
         self.total += len(data)
@@ -85,14 +92,8 @@ class Session:
             left = end - time.monotonic()
             if left <= 0:
                 break
-            ready, _, _ = select.select([self.master], [], [], left)
-            if not ready:
-                continue
-            try:
-                chunk = os.read(self.master, 65536)
-            except OSError:
-                break
-            if not chunk:
+            chunk = self.read_some(left)
+            if chunk is None:
                 break
             data += chunk
         self.total += len(data)

@@ -51,12 +51,14 @@ AutotransformerDesign DesignUnunChosenRatio(double rin, double rout, double fmin
     d.al = al;
     d.fmin = fmin;
     d.ratio = ImpedanceRatio(rin, rout);
-    d.xk = WindingReactance(rin);
-    d.xh = WindingReactance(rout);
-    d.lk = InductanceForReactance(fmin, d.xk);
-    d.lh = InductanceForReactance(fmin, d.xh);
-    d.nk = TurnsForInductance(d.lk, al);
-    d.nh = TurnsForInductance(d.lh, al);
+    const WindingFigures coupling = DesignWinding(rin, fmin, al);
+    const WindingFigures main = DesignWinding(rout, fmin, al);
+    d.xk = coupling.reactance;
+    d.xh = main.reactance;
+    d.lk = coupling.inductance;
+    d.lh = main.inductance;
+    d.nk = coupling.turns;
+    d.nh = main.turns;
     d.uin = RfVoltage(rin);
     d.uout = RfVoltage(rout);
     d.iin = RfCurrent(rin);
@@ -71,12 +73,13 @@ StandardRatioDesign DesignStandardRatios(double rin, double fmin, double al) {
     d.fmin = fmin;
     for (std::size_t i = 0; i < StandardRatios.size(); ++i) {
         d.r2 = StandardRatios[i].outputResistance;
-        d.xk = WindingReactance(rin);
-        d.xh = WindingReactance(d.r2);
-        d.lk = InductanceForReactance(fmin, d.xk);
-        d.lh = InductanceForReactance(fmin, d.xh);
-        d.turns[i].coupling = TurnsForInductance(d.lk, al);
-        d.turns[i].main = TurnsForInductance(d.lh, al);
+        const WindingFigures coupling = DesignWinding(rin, fmin, al);
+        const WindingFigures main = DesignWinding(d.r2, fmin, al);
+        d.xk = coupling.reactance;
+        d.xh = main.reactance;
+        d.lk = coupling.inductance;
+        d.lh = main.inductance;
+        d.turns[i] = {coupling.turns, main.turns};
     }
     return d;
 }
@@ -88,11 +91,12 @@ TransmissionLineDesign DesignTransmissionLine(double rin, double rout, double fm
     d.al = al;
     d.fmin = fmin;
     d.ratio = ImpedanceRatio(rin, rout);
-    d.x1 = WindingReactance(rin);
+    const WindingFigures first = DesignWinding(rin, fmin, al);
+    d.x1 = first.reactance;
+    d.l1 = first.inductance;
+    d.turns = first.turns;
     d.totalReactance = Product(d.x1, d.ratio);
-    d.l1 = InductanceForReactance(fmin, d.x1);
     d.totalInductance = Product(d.ratio, d.l1);
-    d.turns = TurnsForInductance(d.l1, al);
     d.uin = RfVoltage(rin);
     d.uout = RfVoltage(rout);
     d.iin = RfCurrent(rin);

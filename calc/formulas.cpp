@@ -58,4 +58,12 @@ std::string_view WindingMultiplicity(double ratio) {
 
 bool NeedsFourthWindingTap(double ratio) { return ratio > 9 && ratio < 16; }
 
+WindingFigures DesignWinding(double resistanceOhm, double lowestFrequencyMhz, double al) {
+    WindingFigures winding{};
+    winding.reactance = WindingReactance(resistanceOhm);
+    winding.inductance = InductanceForReactance(lowestFrequencyMhz, winding.reactance);
+    winding.turns = TurnsForInductance(winding.inductance, al);
+    return winding;
+}
+
 }  // namespace orben

@@ -38,4 +38,14 @@ std::string_view WindingMultiplicity(double ratio);
 // Ratios 10 to 15 need a tap on the fourth winding.
 bool NeedsFourthWindingTap(double ratio);
 
+// The design chain of one winding: its reactance from the resistance it
+// faces, its inductance at the lowest operating frequency, its turns on the
+// core (a whole number held as a double).
+struct WindingFigures {
+    double reactance;
+    double inductance;
+    double turns;
+};
+WindingFigures DesignWinding(double resistanceOhm, double lowestFrequencyMhz, double al);
+
 }  // namespace orben

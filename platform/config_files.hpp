@@ -3,6 +3,7 @@
 // a file that cannot be written is left as it is.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ bool WriteConfigFile(const std::string& name, std::string_view bytes);
 // Writes the bytes to a temporary file in the same directory and renames it
 // over the old one, so the old file stays whole until the new one is.
 bool ReplaceConfigFile(const std::string& name, std::string_view bytes);
+
+// The files hold little-endian numbers: `width` bytes from `offset`.
+std::uint64_t ReadLittleEndian(std::string_view bytes, std::size_t offset, std::size_t width);
+void AppendLittleEndian(std::string& bytes, std::uint64_t value, std::size_t width);
 
 // Script mode can log every creation and rewrite ("write NAME") to a file.
 void SetConfigFileTrace(std::string tracePath);

@@ -3,7 +3,7 @@
 namespace orben {
 
 ShownCell CellAsShown(const Frame& frame, int column, int row) {
-    const std::size_t offset = static_cast<std::size_t>((row - 1) * kScreenColumns + (column - 1)) * 2;
+    const std::size_t offset = CellOffset(column, row);
     ShownCell cell{(*frame.image)[offset], (*frame.image)[offset + 1]};
     if (frame.pointer.shown && frame.pointer.column == column && frame.pointer.row == row) {
         const std::uint16_t word = static_cast<std::uint16_t>(cell.attribute << 8 | cell.character);

@@ -41,6 +41,12 @@ struct Frame {
     PointerOverlay pointer;
 };
 
+// Where a cell (screen coordinates) starts in the image: its character; the
+// attribute follows.
+constexpr std::size_t CellOffset(int column, int row) {
+    return static_cast<std::size_t>((row - 1) * kScreenColumns + (column - 1)) * 2;
+}
+
 // The cell a frame shows, with the mouse pointer drawn over it.
 struct ShownCell {
     std::uint8_t character;

@@ -26,9 +26,9 @@ struct Range {
     }
 };
 
-struct DriverState {
-    std::uint64_t callCount = 0;
-    std::deque<MouseRegisters> recentCalls;  // bounded: a long run polls the driver without end
+// What a reset puts back: the pointer hidden and centred, the whole screen
+// as its range, the default text pointer.
+struct PointerState {
     int hideCount = -1;  // the pointer shows while this is 0
     std::uint16_t x = kMaxX / 2 + 1;
     std::uint16_t y = kMaxY / 2 + 1;
@@ -36,6 +36,12 @@ struct DriverState {
     Range down{0, kMaxY};
     std::uint16_t screenMask = kDefaultScreenMask;
     std::uint16_t pointerMask = kDefaultPointerMask;
+};
+
+struct DriverState {
+    std::uint64_t callCount = 0;
+    std::deque<MouseRegisters> recentCalls;  // bounded: a long run polls the driver without end
+    PointerState pointer;
     std::uint64_t movesSeen = 0;  // the device's movement counter at the last look
     unsigned buttons = 0;
 };
@@ -46,13 +52,13 @@ DriverState& Driver() {
 }
 
 void ClampToRanges() {
-    auto& d = Driver();
-    d.x = d.across.Clamp(d.x);
-    d.y = d.down.Clamp(d.y);
+    auto& p = Driver().pointer;
+    p.x = p.across.Clamp(p.x);
+    p.y = p.down.Clamp(p.y);
 }
 
 void ShowPointer() {
-    const auto& d = Driver();
+    const auto& d = Driver().pointer;
     PointerOverlay overlay;
     overlay.shown = d.hideCount == 0;
     overlay.column = d.x / kUnitsPerCell + 1;
@@ -71,8 +77,8 @@ void FollowDevice() {
     d.buttons = report.buttons;
     if (report.moves == d.movesSeen) return;
     d.movesSeen = report.moves;
-    d.x = d.across.Clamp((report.column - 1) * kUnitsPerCell);
-    d.y = d.down.Clamp((report.row - 1) * kUnitsPerCell);
+    d.pointer.x = d.pointer.across.Clamp((report.column - 1) * kUnitsPerCell);
+    d.pointer.y = d.pointer.down.Clamp((report.row - 1) * kUnitsPerCell);
 }
 
 Range OrderedRange(std::uint16_t a, std::uint16_t b) {
@@ -81,14 +87,7 @@ Range OrderedRange(std::uint16_t a, std::uint16_t b) {
 }
 
 void Reset(MouseRegisters& r) {
-    auto& d = Driver();
-    d.hideCount = -1;
-    d.across = {0, kMaxX};
-    d.down = {0, kMaxY};
-    d.x = kMaxX / 2 + 1;
-    d.y = kMaxY / 2 + 1;
-    d.screenMask = kDefaultScreenMask;
-    d.pointerMask = kDefaultPointerMask;
+    Driver().pointer = PointerState{};
     r.AX = kInstalled;
     r.BX = kButtonCount;
 }
@@ -103,39 +102,40 @@ void MouseCall(MouseRegisters& r) {
     d.recentCalls.push_back(r);
     if (d.recentCalls.size() > kRecentMouseDriverCalls) d.recentCalls.pop_front();
     if (!MouseDriverResident()) return;  // nothing behind the service: registers come back unchanged
+    auto& p = d.pointer;
     switch (r.AX) {
         case 0:
             Reset(r);
             break;
         case 1:
-            if (d.hideCount < 0) ++d.hideCount;
+            if (p.hideCount < 0) ++p.hideCount;
             break;
         case 2:
-            --d.hideCount;
+            --p.hideCount;
             break;
         case 3:
             FollowDevice();
             r.BX = static_cast<std::uint16_t>(d.buttons);
-            r.CX = d.x;
-            r.DX = d.y;
+            r.CX = p.x;
+            r.DX = p.y;
             break;
         case 4:
-            d.x = d.across.Clamp(r.CX);
-            d.y = d.down.Clamp(r.DX);
+            p.x = p.across.Clamp(r.CX);
+            p.y = p.down.Clamp(r.DX);
             break;
         case 7:
-            d.across = OrderedRange(r.CX, r.DX);
+            p.across = OrderedRange(r.CX, r.DX);
             ClampToRanges();
             break;
         case 8:
-            d.down = OrderedRange(r.CX, r.DX);
+            p.down = OrderedRange(r.CX, r.DX);
             ClampToRanges();
             break;
         case 10:
             // Only the software pointer is offered; a hardware cursor request is ignored.
             if (r.BX == 0) {
-                d.screenMask = r.CX;
-                d.pointerMask = r.DX;
+                p.screenMask = r.CX;
+                p.pointerMask = r.DX;
             }
             break;
         default:

@@ -63,17 +63,23 @@ void AppendNumber(std::string& out, int value) {
     out.append(digits, result.ptr);
 }
 
+// ` name="value"`
+void AppendAttribute(std::string& out, std::string_view name, int value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    AppendNumber(out, value);
+    out += '"';
+}
+
 // x, y, width and height in pixels.
 void AppendRect(std::string& out, int x, int y, int width, int height, int colour, bool blinking) {
-    out += "<rect x=\"";
-    AppendNumber(out, x);
-    out += "\" y=\"";
-    AppendNumber(out, y);
-    out += "\" width=\"";
-    AppendNumber(out, width);
-    out += "\" height=\"";
-    AppendNumber(out, height);
-    out += "\" fill=\"";
+    out += "<rect";
+    AppendAttribute(out, "x", x);
+    AppendAttribute(out, "y", y);
+    AppendAttribute(out, "width", width);
+    AppendAttribute(out, "height", height);
+    out += " fill=\"";
     out += kPalette[static_cast<std::size_t>(colour)];
     out += blinking ? "\" class=\"k\"/>\n" : "\"/>\n";
 }
@@ -153,13 +159,11 @@ void AppendBlocks(std::string& out, const ScreenLooks& looks) {
 
 void AppendTextRun(std::string& out, const std::array<Look, kScreenColumns>& cells, int row, int first, int last) {
     const Look& look = cells[static_cast<std::size_t>(first)];
-    out += "<text x=\"";
-    AppendNumber(out, first * kPictureCellWidth);
-    out += "\" y=\"";
-    AppendNumber(out, row * kPictureCellHeight + kBaseline);
-    out += "\" textLength=\"";
-    AppendNumber(out, (last - first + 1) * kPictureCellWidth);
-    out += "\" fill=\"";
+    out += "<text";
+    AppendAttribute(out, "x", first * kPictureCellWidth);
+    AppendAttribute(out, "y", row * kPictureCellHeight + kBaseline);
+    AppendAttribute(out, "textLength", (last - first + 1) * kPictureCellWidth);
+    out += " fill=\"";
     out += kPalette[static_cast<std::size_t>(look.foreground)];
     out += look.blinking ? "\" class=\"k\">" : "\">";
     for (int column = first; column <= last; ++column) {
@@ -222,11 +226,10 @@ std::string RenderSvg(const Frame& frame) {
     std::string out;
     out.reserve(32 * 1024);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
-    AppendNumber(out, kWidth);
-    out += "\" height=\"";
-    AppendNumber(out, kHeight);
-    out += "\" viewBox=\"0 0 ";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    AppendAttribute(out, "width", kWidth);
+    AppendAttribute(out, "height", kHeight);
+    out += " viewBox=\"0 0 ";
     AppendNumber(out, kWidth);
     out += ' ';
     AppendNumber(out, kHeight);

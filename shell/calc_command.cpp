@@ -298,8 +298,7 @@ std::optional<double> ReadOptionValue(const Option& option, const std::string& r
         error = given + " is not a number (allowed: " + limits + ")";
         return std::nullopt;
     }
-    const bool withinLimits = p.minimum <= *value && *value <= p.maximum;
-    if (!withinLimits && *value != p.defaultValue) {
+    if (!AcceptedByPrompt(*value, p.defaultValue, p.minimum, p.maximum)) {
         error = given + " is outside the limits " + limits;
         return std::nullopt;
     }

@@ -1,9 +1,7 @@
 #include "timedata/clock.hpp"
 
-#include <array>
 #include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "platform/config_files.hpp"
 #include "timedata/messages.hpp"
@@ -31,23 +29,6 @@ double& Offset() {
 long double Frac(long double x) { return x - std::trunc(x); }
 
 std::string TwoDigits(long double x) { return FormatTwoDigits(static_cast<double>(x)); }
-
-std::array<char, kRecordSize> LittleEndian(double value) {
-    auto bits = std::bit_cast<std::uint64_t>(value);
-    std::array<char, kRecordSize> bytes{};
-    for (auto& byte : bytes) {
-        byte = static_cast<char>(bits & 0xFF);
-        bits >>= 8;
-    }
-    return bytes;
-}
-
-double FromLittleEndian(const std::string& bytes) {
-    std::uint64_t bits = 0;
-    for (std::size_t i = kRecordSize; i-- > 0;)
-        bits = (bits << 8) | static_cast<std::uint8_t>(bytes[i]);
-    return std::bit_cast<double>(bits);
-}
 
 }  // namespace
 
@@ -102,12 +83,13 @@ void LoadTimeConfig() {
     const auto bytes = ReadConfigFile(kTimeConfigFileName, kRecordSize);
     if (!bytes) {
         Offset() = 0.0;
-        const auto record = LittleEndian(Offset());
-        WriteConfigFile(kTimeConfigFileName, std::string_view(record.data(), record.size()));
+        std::string record;
+        AppendLittleEndian(record, std::bit_cast<std::uint64_t>(Offset()), kRecordSize);
+        WriteConfigFile(kTimeConfigFileName, record);
         return;
     }
     // A file shorter than one record gives no offset: it stays 0.0.
-    Offset() = bytes->size() == kRecordSize ? FromLittleEndian(*bytes) : 0.0;
+    Offset() = bytes->size() == kRecordSize ? std::bit_cast<double>(ReadLittleEndian(*bytes, 0, kRecordSize)) : 0.0;
 }
 
 double TimeOffsetHours() { return Offset(); }

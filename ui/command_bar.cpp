@@ -17,7 +17,6 @@ constexpr int kBarColumn = 34;
 constexpr int kBarRow = 22;
 constexpr int kBarHotkeyPosition = 3;
 constexpr std::size_t kBarTextLength = 20;
-constexpr std::uint8_t kFrameForeground = 11;
 
 constexpr std::string_view kBarTop = " ┌──────────┐ "_cp;
 constexpr std::string_view kBarSide = " │          │ "_cp;
@@ -31,9 +30,7 @@ void ClearBarBand() {
     ClearWindow();
 }
 
-bool IsRejectedBarBackground(int background) {
-    return background == 1 || background == BackgroundColour() || background == 7 || background == 8;
-}
+bool IsRejectedBarBackground(int background) { return background == 1 || IsRejectedButtonBackground(background); }
 
 }  // namespace
 
@@ -47,16 +44,13 @@ void DrawBarButton(int column, int row, std::string_view text, int hotkeyPositio
             background = RandomBelow(9) + 1;
         } while (IsRejectedBarBackground(background));
         colours.background = static_cast<std::uint8_t>(background);
-        SetCurrentAttribute(static_cast<std::uint8_t>(background * 16 + kFrameForeground));
+        SetCurrentAttribute(ButtonFrameAttribute(background));
     }
     WriteAt(column, row, kBarTop);
     WriteAt(column, row + 1, kBarSide);
     WriteAt(column, row + 2, kBarBottom);
     WriteAt(column + 3, row + 1, text);
-    if (hotkeyPosition >= 1 && static_cast<std::size_t>(hotkeyPosition) <= text.size()) {
-        SetCurrentAttribute(HotkeyAttribute(colours));
-        WriteAt(column + 2 + hotkeyPosition, row + 1, text.substr(static_cast<std::size_t>(hotkeyPosition - 1), 1));
-    }
+    WriteButtonHotkey(column, row + 1, text, hotkeyPosition, colours);
     SetColourRole(0);
 }
 
@@ -84,10 +78,7 @@ void CommandBar(std::uint16_t barNumber, std::uint8_t& key) {
     do {
         key = NoKey;
         if (Flags().MouseEnabled) BarMouseHit(key, hotkey);
-        if (KeyWaiting()) {
-            key = UpCaseGerman(NextKey());
-            FoldExtendedKey(key);
-        }
+        ReadWaitingKey(key);
     } while (key != hotkey && key != kEscapeKey);
     MouseOffAfterMenu();
 

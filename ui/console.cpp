@@ -26,14 +26,10 @@ ConsoleState& State() {
     return state;
 }
 
-std::size_t Offset(int column, int row) {
-    return static_cast<std::size_t>((row - 1) * kScreenColumns + (column - 1)) * 2;
-}
-
 void PutCell(int column, int row, std::uint8_t character, std::uint8_t attribute) {
     auto& image = State().image;
-    image[Offset(column, row)] = character;
-    image[Offset(column, row) + 1] = attribute;
+    image[CellOffset(column, row)] = character;
+    image[CellOffset(column, row) + 1] = attribute;
 }
 
 void BlankRow(int row) {
@@ -44,8 +40,8 @@ void BlankRow(int row) {
 void CopyRow(int from, int to) {
     auto& s = State();
     for (int column = s.left; column <= s.right; ++column) {
-        s.image[Offset(column, to)] = s.image[Offset(column, from)];
-        s.image[Offset(column, to) + 1] = s.image[Offset(column, from) + 1];
+        s.image[CellOffset(column, to)] = s.image[CellOffset(column, from)];
+        s.image[CellOffset(column, to) + 1] = s.image[CellOffset(column, from) + 1];
     }
 }
 
@@ -188,7 +184,7 @@ std::uint8_t EquipmentByte() { return 0x20; }
 
 ScreenImage& ScreenMemory() { return State().image; }
 
-std::uint8_t CharacterAt(int column, int row) { return State().image[Offset(column, row)]; }
-std::uint8_t AttributeAt(int column, int row) { return State().image[Offset(column, row) + 1]; }
+std::uint8_t CharacterAt(int column, int row) { return State().image[CellOffset(column, row)]; }
+std::uint8_t AttributeAt(int column, int row) { return State().image[CellOffset(column, row) + 1]; }
 
 }  // namespace orben

@@ -119,7 +119,7 @@ void ReadNumber(double defaultValue, double& value, double width, double minimum
             MoveCursor(column, row);
             WriteText(FormatReal(defaultValue, 0, 0));
         }
-    } while (!(minimum <= value && value <= maximum) && value != defaultValue);
+    } while (!AcceptedByPrompt(value, defaultValue, minimum, maximum));
     SetColourRole(kBlankFieldRole);
 }
 

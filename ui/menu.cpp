@@ -25,10 +25,6 @@ constexpr std::string_view kButtonBottom = " ╚══════════�
 constexpr std::string_view kUnunForChosen = " UNUN für "_cp;
 constexpr std::string_view kUnunForAll = " UNUN für"_cp;
 
-bool IsRejectedBackground(int background) {
-    return background == BackgroundColour() || background == 7 || background == 8;
-}
-
 // Which button column a press in this screen column counts for: 0 left,
 // 1 middle, 2 right, -1 none. The hit columns are narrower than the buttons
 // and differ between the three columns of buttons. Columns 3 to 5, left of
@@ -74,13 +70,21 @@ const std::array<ButtonPlace, kMenuItemCount>& LayoutMenuButtons() {
     return places;
 }
 
+bool IsRejectedButtonBackground(int background) {
+    return background == BackgroundColour() || background == 7 || background == 8;
+}
+
+std::uint8_t ButtonFrameAttribute(int background) {
+    return static_cast<std::uint8_t>(background * 16 + kFrameForeground);
+}
+
 ButtonColours PickButtonColours() {
     int background = 0;
     do {
         background = RandomBelow(9) + 1;
-    } while (IsRejectedBackground(background));
+    } while (IsRejectedButtonBackground(background));
     ButtonColours colours{kHotkeyForeground, static_cast<std::uint8_t>(background)};
-    std::uint8_t frame = static_cast<std::uint8_t>(background * 16 + kFrameForeground);
+    std::uint8_t frame = ButtonFrameAttribute(background);
     if (Flags().LcdMode) {
         colours = {kLcdHotkeyForeground, 0};
         frame = kLcdFrameAttribute;
@@ -93,6 +97,13 @@ std::uint8_t HotkeyAttribute(const ButtonColours& colours) {
     return static_cast<std::uint8_t>(colours.background * 16 + colours.hotkeyForeground);
 }
 
+void WriteButtonHotkey(int column, int row, std::string_view text, int hotkeyPosition,
+                       const ButtonColours& colours) {
+    if (hotkeyPosition < 1 || static_cast<std::size_t>(hotkeyPosition) > text.size()) return;
+    SetCurrentAttribute(HotkeyAttribute(colours));
+    WriteAt(column + 2 + hotkeyPosition, row, text.substr(static_cast<std::size_t>(hotkeyPosition - 1), 1));
+}
+
 void DrawMenuButton(int column, int row, std::string_view firstLine, std::string_view secondLine,
                     int hotkeyPosition) {
     const ButtonColours colours = PickButtonColours();
@@ -101,10 +112,7 @@ void DrawMenuButton(int column, int row, std::string_view firstLine, std::string
     WriteAt(column, row + 4, kButtonBottom);
     WriteAt(column + 3, row + 1, firstLine);
     WriteAt(column + 3, row + 3, secondLine);
-    if (hotkeyPosition >= 1 && static_cast<std::size_t>(hotkeyPosition) <= firstLine.size()) {
-        SetCurrentAttribute(HotkeyAttribute(colours));
-        WriteAt(column + 2 + hotkeyPosition, row + 1, firstLine.substr(static_cast<std::size_t>(hotkeyPosition - 1), 1));
-    }
+    WriteButtonHotkey(column, row + 1, firstLine, hotkeyPosition, colours);
     SetColourRole(0);
 }
 
@@ -160,6 +168,12 @@ void FoldExtendedKey(std::uint8_t& key) {
     key = NoKey;
 }
 
+void ReadWaitingKey(std::uint8_t& key) {
+    if (!KeyWaiting()) return;
+    key = UpCaseGerman(NextKey());
+    FoldExtendedKey(key);
+}
+
 std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
     MenuItems cut = items;
     for (MenuItem& item : cut) {
@@ -184,10 +198,7 @@ std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
     do {
         HideCursor();
         if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys);
-        if (KeyWaiting()) {
-            key = UpCaseGerman(NextKey());
-            FoldExtendedKey(key);
-        }
+        ReadWaitingKey(key);
     } while (hotkeys.find(static_cast<char>(key)) == std::string::npos && key != kEscapeKey);
 
     const std::uint16_t result = MenuResultFor(key, hotkeys);

@@ -56,6 +56,14 @@ struct ButtonColours {
 // current attribute to the frame and text attribute. LCD: 112, hotkey 15.
 ButtonColours PickButtonColours();
 std::uint8_t HotkeyAttribute(const ButtonColours& colours);
+// The backgrounds no button takes: the page background, 7 and 8.
+bool IsRejectedButtonBackground(int background);
+// Frame and text of a button on this background.
+std::uint8_t ButtonFrameAttribute(int background);
+// Writes the hotkey (place hotkeyPosition of the text written at column + 3)
+// again in the hotkey colour; nothing when the place lies outside the text.
+void WriteButtonHotkey(int column, int row, std::string_view text, int hotkeyPosition,
+                       const ButtonColours& colours);
 
 // Looks at the mouse once: a left-button press (mask exactly 1) over a
 // button gives its hotkey, on the page's top line Esc; see the table inside.
@@ -70,5 +78,8 @@ void MouseOffAfterMenu();
 
 // An extended key (0, then its code) becomes NoKey; its code is read and dropped.
 void FoldExtendedKey(std::uint8_t& key);
+// One look at the keyboard in a menu or bar wait: a waiting key, upper-cased
+// and folded, replaces the key; otherwise it stays.
+void ReadWaitingKey(std::uint8_t& key);
 
 }  // namespace orben

@@ -18,4 +18,9 @@ std::optional<double> ParseNumber(std::string_view text);
 // counts as 0.
 double ParseNumberText(std::string_view text);
 
+// What a parameter prompt accepts: a value within its limits, or exactly its default.
+constexpr bool AcceptedByPrompt(double value, double defaultValue, double minimum, double maximum) {
+    return (minimum <= value && value <= maximum) || value == defaultValue;
+}
+
 }  // namespace orben
