@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "calc/formulas.hpp"
-#include "ui/format.hpp"
+#include "base/format.hpp"
 
 namespace orben {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 
 namespace orben {
 

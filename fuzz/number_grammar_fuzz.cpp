@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/number_grammar.hpp"
+#include "base/number_grammar.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "platform/terminal_keys.hpp"
 
 namespace {

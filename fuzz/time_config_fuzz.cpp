@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "private_directory.hpp"
-#include "timedata/clock.hpp"
+#include "timedata/time_config.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     orben::fuzz::EnterPrivateDirectory();

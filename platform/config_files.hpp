@@ -22,10 +22,6 @@ bool WriteConfigFile(const std::string& name, std::string_view bytes);
 // over the old one, so the old file stays whole until the new one is.
 bool ReplaceConfigFile(const std::string& name, std::string_view bytes);
 
-// The files hold little-endian numbers: `width` bytes from `offset`.
-std::uint64_t ReadLittleEndian(std::string_view bytes, std::size_t offset, std::size_t width);
-void AppendLittleEndian(std::string& bytes, std::uint64_t value, std::size_t width);
-
 // Script mode can log every creation and rewrite ("write NAME") to a file.
 void SetConfigFileTrace(std::string tracePath);
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <cstdio>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "platform/parallel_port.hpp"
 #include "platform/svg_picture.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 
 namespace orben {
 namespace {

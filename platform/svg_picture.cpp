@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 
 namespace orben {
 namespace {

@@ -24,7 +24,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "platform/parallel_port.hpp"
 #include "platform/script_device.hpp"
 #include "platform/terminal_keys.hpp"

@@ -3,7 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 
 namespace orben {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "calc/designs.hpp"
 #include "calc/formulas.hpp"
-#include "platform/cp437.hpp"
-#include "ui/number_grammar.hpp"
+#include "base/cp437.hpp"
+#include "base/number_grammar.hpp"
 
 namespace orben {
 

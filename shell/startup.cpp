@@ -1,13 +1,13 @@
 #include "shell/startup.hpp"
 
-#include "calc/reactance.hpp"
-#include "calc/toroid.hpp"
-#include "calc/transmission_line.hpp"
-#include "calc/unun_chosen_ratio.hpp"
-#include "calc/unun_standard_ratios.hpp"
+#include "pages/reactance.hpp"
+#include "pages/toroid.hpp"
+#include "pages/transmission_line.hpp"
+#include "pages/unun_chosen_ratio.hpp"
+#include "pages/unun_standard_ratios.hpp"
 #include "shell/title.hpp"
-#include "timedata/clock.hpp"
-#include "timedata/messages.hpp"
+#include "timedata/time_config.hpp"
+#include "ui/messages.hpp"
 #include "timedata/station_files.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_dialog.hpp"
@@ -17,6 +17,7 @@
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
 #include "ui/windows.hpp"
+#include "base/german_text.hpp"
 
 namespace orben {
 namespace {

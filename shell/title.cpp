@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "platform/glyph_font.hpp"
-#include "timedata/clock.hpp"
+#include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/windows.hpp"

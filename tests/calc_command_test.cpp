@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "scenario.hpp"
-#include "ui/format.hpp"
+#include "base/format.hpp"
 
 namespace orben::test {
 namespace {

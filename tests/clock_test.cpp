@@ -7,8 +7,9 @@
 #include <numeric>
 
 #include "fake_device.hpp"
-#include "timedata/clock.hpp"
-#include "timedata/messages.hpp"
+#include "timedata/time_config.hpp"
+#include "ui/clock_text.hpp"
+#include "ui/messages.hpp"
 #include "working_dir.hpp"
 
 namespace orben::test {

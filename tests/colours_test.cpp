@@ -6,11 +6,12 @@
 #include <optional>
 
 #include "fake_device.hpp"
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "working_dir.hpp"
+#include "base/german_text.hpp"
 
 namespace orben::test {
 namespace {

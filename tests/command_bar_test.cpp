@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "input_sequence_device.hpp"
-#include "platform/cp437.hpp"
-#include "platform/mouse_driver.hpp"
+#include "base/cp437.hpp"
+#include "ui/mouse_driver.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "calc/designs.hpp"
-#include "platform/cp437.hpp"
-#include "ui/format.hpp"
-#include "ui/number_grammar.hpp"
+#include "base/cp437.hpp"
+#include "base/format.hpp"
+#include "base/number_grammar.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "fake_device.hpp"
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/display_flags.hpp"

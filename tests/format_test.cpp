@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/format.hpp"
+#include "base/format.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "input_sequence_device.hpp"
-#include "platform/cp437.hpp"
-#include "platform/mouse_driver.hpp"
+#include "base/cp437.hpp"
+#include "ui/mouse_driver.hpp"
 #include "shell/startup.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"

@@ -1,4 +1,4 @@
-#include "platform/mouse_driver.hpp"
+#include "ui/mouse_driver.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_device.hpp"
-#include "platform/mouse_driver.hpp"
+#include "ui/mouse_driver.hpp"
 #include "ui/display_flags.hpp"
 
 namespace orben::test {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "ui/number_grammar.hpp"
+#include "base/number_grammar.hpp"
 
 namespace {
 

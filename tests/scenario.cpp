@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 
 namespace orben::test {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "picture_reader.hpp"
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "platform/script_device.hpp"
 #include "platform/script_parser.hpp"
 #include "platform/svg_picture.hpp"

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "scenario.hpp"
 #include "tmux_session.hpp"
 

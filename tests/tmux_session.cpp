@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 
 namespace orben::test {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fake_device.hpp"
-#include "platform/cp437.hpp"
-#include "timedata/messages.hpp"
+#include "base/cp437.hpp"
+#include "ui/messages.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"

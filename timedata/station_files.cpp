@@ -7,6 +7,7 @@
 
 #include "platform/config_files.hpp"
 #include "ui/console.hpp"
+#include "base/little_endian.hpp"
 
 namespace orben {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "ui/menu.hpp"
 
 namespace orben {

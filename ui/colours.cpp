@@ -1,7 +1,7 @@
 #include "ui/colours.hpp"
 
 #include "platform/config_files.hpp"
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 
@@ -124,20 +124,6 @@ void RestoreExitScreen() {
     ShowCursor();
     SetColourRole(kExitRole);
     ClearWindow();
-}
-
-std::uint8_t UpCaseGerman(std::uint8_t c) {
-    if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 'A');
-    static constexpr std::string_view lower = "äüö"_cp;
-    static constexpr std::string_view upper = "ÄÜÖ"_cp;
-    const auto at = lower.find(static_cast<char>(c));
-    return at == std::string_view::npos ? c : static_cast<std::uint8_t>(upper[at]);
-}
-
-std::string UpperText(std::string_view text) {
-    std::string result(text.substr(0, 80));
-    for (char& c : result) c = static_cast<char>(UpCaseGerman(static_cast<std::uint8_t>(c)));
-    return result;
 }
 
 }  // namespace orben

@@ -52,9 +52,4 @@ void LoadColours();
 // Shutdown: blinking back on, a normal cursor, grey on black, cleared screen.
 void RestoreExitScreen();
 
-// German upper case over CP437: a-z, and ä ö ü to Ä Ö Ü.
-std::uint8_t UpCaseGerman(std::uint8_t c);
-// The text cut to 80 characters and upper-cased.
-std::string UpperText(std::string_view text);
-
 }  // namespace orben

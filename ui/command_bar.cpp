@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
 #include "ui/windows.hpp"
+#include "base/german_text.hpp"
 
 namespace orben {
 namespace {

@@ -7,9 +7,10 @@
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
-#include "ui/format.hpp"
-#include "ui/number_grammar.hpp"
+#include "base/format.hpp"
+#include "base/number_grammar.hpp"
 #include "ui/windows.hpp"
+#include "base/german_text.hpp"
 
 namespace orben {
 namespace {

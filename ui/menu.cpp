@@ -1,12 +1,13 @@
 #include "ui/menu.hpp"
 
-#include "platform/cp437.hpp"
-#include "timedata/clock.hpp"
+#include "base/cp437.hpp"
+#include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/mouse.hpp"
 #include "ui/windows.hpp"
+#include "base/german_text.hpp"
 
 namespace orben {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/mouse.hpp"
 
-#include "platform/mouse_driver.hpp"
+#include "ui/mouse_driver.hpp"
 #include "ui/colours.hpp"
 #include "ui/display_flags.hpp"
 

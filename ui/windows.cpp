@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/cp437.hpp"
-#include "timedata/clock.hpp"
+#include "base/cp437.hpp"
+#include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 

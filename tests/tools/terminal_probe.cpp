@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 #include "platform/terminal_device.hpp"
 #include "ui/console.hpp"
 

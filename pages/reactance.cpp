@@ -1,7 +1,7 @@
-#include "calc/reactance.hpp"
+#include "pages/reactance.hpp"
 
 #include "calc/designs.hpp"
-#include "calc/result_page.hpp"
+#include "pages/result_page.hpp"
 #include "ui/command_bar.hpp"
 #include "ui/windows.hpp"
 

@@ -1,13 +1,10 @@
-// The clock and date texts of the page header, timed waits and the
-// time-zone file.
+// The clock and date texts of the page header, and timed waits.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 namespace orben {
-
-inline constexpr const char* kTimeConfigFileName = "time.cfg";
 
 // Seconds since midnight, with hundredths.
 double SecondsOfDay();
@@ -25,10 +22,5 @@ std::string HoursToText(long double hours);
 std::string TimeText(long double hours);
 // "05.Mrz 2024 ": two-digit day, month name, the year and one blank.
 std::string DateText(double day, double month, double year);
-
-// Reads the time-zone file, or creates it holding 0.0.
-void LoadTimeConfig();
-// Local time's offset from UTC in hours, as loaded.
-double TimeOffsetHours();
 
 }  // namespace orben

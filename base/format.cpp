@@ -1,4 +1,4 @@
-#include "ui/format.hpp"
+#include "base/format.hpp"
 
 #include <algorithm>
 #include <array>

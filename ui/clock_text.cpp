@@ -1,12 +1,10 @@
-#include "timedata/clock.hpp"
+#include "ui/clock_text.hpp"
 
-#include <bit>
 #include <cmath>
 
-#include "platform/config_files.hpp"
-#include "timedata/messages.hpp"
+#include "base/format.hpp"
 #include "ui/console.hpp"
-#include "ui/format.hpp"
+#include "ui/messages.hpp"
 
 namespace orben {
 namespace {
@@ -18,12 +16,6 @@ constexpr std::int32_t kLongestPlainDelay = 20;
 constexpr std::size_t kTimeTextLength = 12;
 constexpr std::size_t kHoursTextLength = 20;
 constexpr std::size_t kDateTextLength = 20;
-constexpr std::size_t kRecordSize = 8;
-
-double& Offset() {
-    static double offset = 0.0;
-    return offset;
-}
 
 // The fractional part, with the sign of its argument.
 long double Frac(long double x) { return x - std::trunc(x); }
@@ -78,20 +70,5 @@ std::string DateText(double day, double month, double year) {
     std::string text = FormatTwoDigits(day) + "." + name + " " + FormatReal(year, 4, 0);
     return text.substr(0, kDateTextLength);
 }
-
-void LoadTimeConfig() {
-    const auto bytes = ReadConfigFile(kTimeConfigFileName, kRecordSize);
-    if (!bytes) {
-        Offset() = 0.0;
-        std::string record;
-        AppendLittleEndian(record, std::bit_cast<std::uint64_t>(Offset()), kRecordSize);
-        WriteConfigFile(kTimeConfigFileName, record);
-        return;
-    }
-    // A file shorter than one record gives no offset: it stays 0.0.
-    Offset() = bytes->size() == kRecordSize ? std::bit_cast<double>(ReadLittleEndian(*bytes, 0, kRecordSize)) : 0.0;
-}
-
-double TimeOffsetHours() { return Offset(); }
 
 }  // namespace orben

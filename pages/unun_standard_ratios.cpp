@@ -1,6 +1,6 @@
-#include "calc/unun_standard_ratios.hpp"
+#include "pages/unun_standard_ratios.hpp"
 
-#include "calc/result_page.hpp"
+#include "pages/result_page.hpp"
 #include "ui/command_bar.hpp"
 
 namespace orben {

@@ -1,4 +1,4 @@
-#include "calc/result_page.hpp"
+#include "pages/result_page.hpp"
 
 #include "ui/colours.hpp"
 #include "ui/editor.hpp"

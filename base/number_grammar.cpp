@@ -1,4 +1,4 @@
-#include "ui/number_grammar.hpp"
+#include "base/number_grammar.hpp"
 
 #include <charconv>
 #include <cstdint>

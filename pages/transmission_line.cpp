@@ -1,6 +1,6 @@
-#include "calc/transmission_line.hpp"
+#include "pages/transmission_line.hpp"
 
-#include "calc/result_page.hpp"
+#include "pages/result_page.hpp"
 #include "ui/command_bar.hpp"
 
 namespace orben {

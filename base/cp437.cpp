@@ -1,4 +1,4 @@
-#include "platform/cp437.hpp"
+#include "base/cp437.hpp"
 
 namespace cp437 {
 

@@ -1,4 +1,4 @@
-#include "timedata/messages.hpp"
+#include "ui/messages.hpp"
 
 #include <map>
 

@@ -1,0 +1,37 @@
+#include "timedata/time_config.hpp"
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "base/little_endian.hpp"
+#include "platform/config_files.hpp"
+
+namespace orben {
+namespace {
+
+constexpr std::size_t kRecordSize = 8;
+
+double& Offset() {
+    static double offset = 0.0;
+    return offset;
+}
+
+}  // namespace
+
+void LoadTimeConfig() {
+    const auto bytes = ReadConfigFile(kTimeConfigFileName, kRecordSize);
+    if (!bytes) {
+        Offset() = 0.0;
+        std::string record;
+        AppendLittleEndian(record, std::bit_cast<std::uint64_t>(Offset()), kRecordSize);
+        WriteConfigFile(kTimeConfigFileName, record);
+        return;
+    }
+    // A file shorter than one record gives no offset: it stays 0.0.
+    Offset() = bytes->size() == kRecordSize ? std::bit_cast<double>(ReadLittleEndian(*bytes, 0, kRecordSize)) : 0.0;
+}
+
+double TimeOffsetHours() { return Offset(); }
+
+}  // namespace orben
