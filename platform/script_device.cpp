@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/cp437.hpp"
+#include "base/exit_codes.hpp"
 #include "platform/parallel_port.hpp"
 #include "platform/svg_picture.hpp"
 
@@ -72,9 +73,7 @@ void ScriptDevice::CarryOutHeld() {
 }
 
 void ScriptDevice::RanDry() const {
-    std::fputs(("orben: " + options_.scriptPath + ": the script ran out while the program waits for a key\n").c_str(),
-               stderr);
-    std::exit(3);
+    throw RunEnd{kExitScriptRanOut, options_.scriptPath + ": the script ran out while the program waits for a key"};
 }
 
 bool ScriptDevice::KeyAvailable() {

@@ -17,6 +17,7 @@
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
 #include "ui/windows.hpp"
+#include "base/exit_codes.hpp"
 #include "base/german_text.hpp"
 
 namespace orben {
@@ -95,7 +96,7 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
     MainMenuLoop();
     RestoreExitScreen();
     device.Finish();
-    return 0;
+    return kExitNormal;
 }
 
 }  // namespace orben
