@@ -48,6 +48,9 @@ std::optional<std::uint8_t> RoleAttribute(std::uint8_t role, bool lcd, std::uint
         switch (role) {
             case 0: case 1: case 3: case 10: return 0x0F;
             case 7: case 21: case 22: return 0x70;
+            case 23: case 24: return 0x0F;
+            case 25: return 0x07;
+            case 26: return 0x70;
             default: return std::nullopt;
         }
     }
@@ -59,6 +62,11 @@ std::optional<std::uint8_t> RoleAttribute(std::uint8_t role, bool lcd, std::uint
         case 10: return OnBackground(background, 1);
         case 21: return 0x9F;
         case 22: return 0xCF;
+        // The check page's list highlight and its three verdicts.
+        case 23: return 0x70;
+        case 24: return 0x2F;
+        case 25: return 0xE0;
+        case 26: return 0x4F;
         case 30: return 0x07;
         default: return std::nullopt;
     }
