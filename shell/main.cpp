@@ -78,7 +78,7 @@ int RunScript(const orben::CommandLine& line) {
     }
     orben::SetConfigFileTrace(line.fileTracePath);
     orben::ScriptDevice device(std::move(options), std::move(script.events));
-    return orben::RunOrben(device, line.words);
+    return orben::RunOrben(device, line.words, line.startPage);
 }
 
 int RunInTerminal(const orben::CommandLine& line) {
@@ -92,7 +92,7 @@ int RunInTerminal(const orben::CommandLine& line) {
         PrintError(error);
         return kExitStartFailure;
     }
-    return orben::RunOrben(*device, line.words);
+    return orben::RunOrben(*device, line.words, line.startPage);
 }
 
 }  // namespace
