@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/cp437.hpp"
+#include "base/exit_codes.hpp"
 #include "platform/parallel_port.hpp"
 #include "platform/svg_picture.hpp"
 
@@ -16,7 +17,7 @@ std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day) {
     year -= month <= 2;
     const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
     const unsigned yearOfEra = static_cast<unsigned>(year - era * 400);
-    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const unsigned dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
     const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * 146097 + static_cast<std::int64_t>(dayOfEra) - 719468;
 }
@@ -159,9 +160,7 @@ void ScriptDevice::CarryOutHeld() {
 }
 
 void ScriptDevice::RanDry() const {
-    std::fputs(("orben: " + options_.scriptPath + ": the script ran out while the program waits for a key\n").c_str(),
-               stderr);
-    std::exit(3);
+    throw RunEnd{kExitScriptRanOut, options_.scriptPath + ": the script ran out while the program waits for a key"};
 }
 
 bool ScriptDevice::KeyAvailable() {

@@ -10,13 +10,13 @@
 #include "calc/designs.hpp"
 #include "calc/formulas.hpp"
 #include "base/cp437.hpp"
+#include "base/exit_codes.hpp"
 #include "base/number_grammar.hpp"
 
 namespace orben {
 
 namespace {
 
-constexpr int kExitBadArguments = 2;
 constexpr std::string_view kUsage = "usage: orben calc toroid|unun|standard|line|x2l|l2x [--OPTION VALUE]... [--json]";
 
 // ---------------------------------------------------------------- JSON
@@ -310,7 +310,7 @@ std::optional<double> ReadOptionValue(const Option& option, const std::string& r
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << "orben calc: which calculation?\n" << kUsage << '\n';
-        return kExitBadArguments;
+        return kExitBadUse;
     }
     if (args[0] == "--help" || args[0] == "-h") {
         out << kUsage << '\n';
@@ -321,7 +321,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const auto page = std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.name == args[0]; });
     if (page == pages.end()) {
         err << "orben calc: unknown calculation '" << args[0] << "'\n" << kUsage << '\n';
-        return kExitBadArguments;
+        return kExitBadUse;
     }
     const std::string prefix = "orben calc " + std::string(page->name) + ": ";
 
@@ -341,7 +341,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         }
         if (arg.rfind("--", 0) != 0) {
             err << prefix << "unexpected argument '" << arg << "'\n" << PageUsage(*page) << '\n';
-            return kExitBadArguments;
+            return kExitBadUse;
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
@@ -349,12 +349,12 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
                                          [&](const Option& o) { return o.name == name; });
         if (option == page->options.end()) {
             err << prefix << "unknown option '--" << name << "'\n" << PageUsage(*page) << '\n';
-            return kExitBadArguments;
+            return kExitBadUse;
         }
         const auto index = static_cast<std::size_t>(option - page->options.begin());
         if (given[index]) {
             err << prefix << "--" << name << " given twice\n";
-            return kExitBadArguments;
+            return kExitBadUse;
         }
         given[index] = true;
         std::string raw;
@@ -364,13 +364,13 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
             raw = args[++i];
         } else {
             err << prefix << "--" << name << " needs a value\n";
-            return kExitBadArguments;
+            return kExitBadUse;
         }
         std::string error;
         const auto value = ReadOptionValue(*option, raw, error);
         if (!value) {
             err << prefix << error << '\n';
-            return kExitBadArguments;
+            return kExitBadUse;
         }
         values[index] = *value;
     }
@@ -389,9 +389,9 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     out.flush();
     if (!out) {
         err << prefix << "cannot write the result\n";
-        return 1;
+        return kExitFailure;
     }
-    return 0;
+    return kExitNormal;
 }
 
 }  // namespace orben

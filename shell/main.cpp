@@ -7,6 +7,7 @@
 #include <sstream>
 #include <streambuf>
 
+#include "base/exit_codes.hpp"
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
 #include "platform/terminal_device.hpp"
@@ -16,9 +17,6 @@
 #include "shell/usage.hpp"
 
 namespace {
-
-constexpr int kExitStartFailure = 1;
-constexpr int kExitBadArguments = 2;
 
 // An output stream onto a stdio stream.
 class StdioBuffer final : public std::streambuf {
@@ -55,14 +53,14 @@ int RunScript(const orben::CommandLine& line) {
     std::ifstream file(line.scriptPath, std::ios::binary);
     if (!file) {
         PrintError("cannot read the script " + line.scriptPath);
-        return kExitBadArguments;
+        return orben::kExitBadUse;
     }
     std::ostringstream text;
     text << file.rdbuf();
     orben::ParsedScript script = orben::ParseScript(text.str());
     if (script.error) {
         PrintError(line.scriptPath + ':' + std::to_string(script.error->line) + ": " + script.error->reason);
-        return kExitBadArguments;
+        return orben::kExitBadUse;
     }
     orben::ScriptOptions options;
     options.scriptPath = line.scriptPath;
@@ -74,23 +72,28 @@ int RunScript(const orben::CommandLine& line) {
         options.start = *start;
     } else {
         PrintError("bad --clock " + line.clockStart + " (YYYY-MM-DDTHH:MM:SS)");
-        return kExitBadArguments;
+        return orben::kExitBadUse;
     }
     orben::SetConfigFileTrace(line.fileTracePath);
     orben::ScriptDevice device(std::move(options), std::move(script.events));
-    return orben::RunOrben(device, line.words, line.startPage);
+    try {
+        return orben::RunOrben(device, line.words, line.startPage);
+    } catch (const orben::RunEnd& end) {
+        PrintError(end.message);
+        return end.exitCode;
+    }
 }
 
 int RunInTerminal(const orben::CommandLine& line) {
     if (!orben::StandardStreamsAreTerminals()) {
         PrintError("a terminal is needed; without one, run a script with --script FILE");
-        return kExitStartFailure;
+        return orben::kExitFailure;
     }
     std::string error;
     const auto device = orben::TerminalDevice::Open(error);
     if (!device) {
         PrintError(error);
-        return kExitStartFailure;
+        return orben::kExitFailure;
     }
     return orben::RunOrben(*device, line.words, line.startPage);
 }
@@ -105,7 +108,7 @@ int main(int argc, char** argv) {
     const orben::CommandLine line = orben::ParseCommandLine(arguments);
     if (!line.error.empty()) {
         PrintError(line.error);
-        return kExitBadArguments;
+        return orben::kExitBadUse;
     }
     if (line.mode == orben::CommandLine::Mode::Help) return orben::PrintToStandardOutput(orben::UsageText());
     if (line.mode == orben::CommandLine::Mode::Version) return orben::PrintToStandardOutput(orben::VersionText());

@@ -18,6 +18,7 @@
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
 #include "ui/windows.hpp"
+#include "base/exit_codes.hpp"
 #include "base/german_text.hpp"
 
 namespace orben {
@@ -100,7 +101,7 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, Start
     }
     RestoreExitScreen();
     device.Finish();
-    return 0;
+    return kExitNormal;
 }
 
 }  // namespace orben

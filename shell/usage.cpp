@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/exit_codes.hpp"
+
 namespace orben {
 
 std::string_view UsageText() {
@@ -59,9 +61,9 @@ int PrintToStandardOutput(std::string_view text) {
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (std::fflush(stdout) != 0 || !written) {
         std::fputs("orben: cannot write to standard output\n", stderr);
-        return 1;
+        return kExitFailure;
     }
-    return 0;
+    return kExitNormal;
 }
 
 }  // namespace orben

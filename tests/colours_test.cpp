@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 
 #include "fake_device.hpp"
@@ -81,7 +82,7 @@ TEST_F(ColourTest, RoleWithoutEntryKeepsTheAttribute) {
     SetUserColours(14, 8);
     SetColourRole(0);
     EXPECT_EQ(CurrentAttribute(), 0x8E);
-    for (const std::uint8_t role : {6, 2, 99}) {
+    for (const std::uint8_t role : std::initializer_list<std::uint8_t>{6, 2, 99}) {
         SetColourRole(role);
         EXPECT_EQ(CurrentAttribute(), 0x8E) << int(role);
     }
@@ -92,7 +93,7 @@ TEST_F(ColourTest, RoleWithoutEntryKeepsTheAttribute) {
 }
 
 TEST_F(ColourTest, Roles21And22SwitchBrightBackgroundsOnInTheColourTableOnly) {
-    for (const std::uint8_t role : {21, 22}) {
+    for (const std::uint8_t role : std::initializer_list<std::uint8_t>{21, 22}) {
         SetBrightBackgrounds(false);
         SetColourRole(0);
         SetColourRole(7);
