@@ -82,7 +82,7 @@ std::string LeftAligned(std::string_view text, std::size_t width) {
 std::string Cp(std::string_view cp437Text) { return std::string(cp437Text); }
 
 std::string SizeText(const Core& core) {
-    return Short(core.od) + Cp(" × "_cp) + Short(core.id) + Cp(" × "_cp) + Short(core.height) + " mm";
+    return Short(core.od) + " x " + Short(core.id) + " x " + Short(core.height) + " mm";
 }
 
 std::vector<ListEntry> CatalogueEntries() {

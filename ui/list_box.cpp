@@ -78,7 +78,7 @@ void DrawLines(const std::vector<ListEntry>& entries, const ListBoxPlace& place,
     }
     // The search text stands in the bottom line of the frame.
     SetColourRole(kBoxRole);
-    const int bottomLine = place.bottom - 1;
+    const int bottomLine = place.bottom;
     MoveCursor(place.left + 1, bottomLine);
     const std::string label = state.search.empty() ? std::string() : std::string(" Suche: "_cp) + state.search + " ";
     const std::string_view horizontal = "─"_cp;
@@ -117,10 +117,7 @@ MouseAnswer LookAtMouse(const ListBoxPlace& place, ListState& state, std::size_t
 
 }  // namespace
 
-int VisibleLines(const ListBoxPlace& place) {
-    // OpenFrame draws the bottom line one row above the window's last row.
-    return std::max(place.bottom - place.top - 2, 0);
-}
+int VisibleLines(const ListBoxPlace& place) { return std::max(place.bottom - place.top - 1, 0); }
 
 void ScrollList(ListState& state, std::size_t entryCount, int visibleLines, int lines) {
     if (entryCount == 0) return;
