@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "child_process.hpp"
 #include "fake_device.hpp"
 #include "base/cp437.hpp"
 #include "ui/colours.hpp"
@@ -257,7 +258,7 @@ TEST_F(ColourFileTest, DirectoryOrFifoLeavesTheDefaults) {
 }
 
 TEST_F(ColourFileTest, UnreadableFileLeavesTheDefaults) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without permissions";
+    if (RerunAsUnprivilegedUserWhenRoot()) return;  // root reads a file without permissions
     dir.Write("farben.col", std::string("\x0F\x08", 2));
     std::filesystem::permissions("farben.col", std::filesystem::perms::none);
     LoadColours();
