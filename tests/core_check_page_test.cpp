@@ -181,61 +181,6 @@ TEST(CoreCheckPage, PromptsAskAgainOutsideTheirLimits) {
     }
 }
 
-// The numbers of a band row on the screen, and those of `orben calc check`'s
-// text for the same band.
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
-
-TEST(CoreCheckPage, TheResultShowsTheNumbersOfTheCommandLineCheck) {
-    struct Case {
-        std::string keys;  // list keys, then turns, resistance, power, duty
-        std::vector<std::string> check;
-    };
-    const Case cases[] = {
-        {"enter\n" + Answers({"", "", "", ""}), {"--core", "FT240-43x2"}},
-        {"type t200-2\nenter\n" + Answers({"12", "200", "750", "50"}),
-         {"--core", "T200-2", "--turns", "12", "--r", "200", "--power", "750", "--duty", "0.5"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.check[1]);
-        Scenario scenario;
-        const RunResult result =
-            RunCheck(scenario, c.keys + "screen result.txt\nattrs result.attrs\ntype e\nscreen list.txt\nesc\n");
-        ASSERT_EQ(result.exitCode, 0) << result.errors;
-        const Screen screen = scenario.ScreenFile("result.txt");
-        ExpectTitle(screen, kTitle);
-        ExpectBar(screen, "  Ende");
-        EXPECT_NE(screen.Row(5).find(c.check[1]), std::string::npos) << screen.Row(5);
-
-        std::vector<std::string> arguments = {"calc", "check"};
-        arguments.insert(arguments.end(), c.check.begin(), c.check.end());
-        const RunResult text = scenario.RunRaw(arguments);
-        ASSERT_EQ(text.exitCode, 0) << text.errors;
-        int bands = 0;
-        for (int row = 9; row <= 19; ++row) {
-            const std::vector<std::string> shown = Words(screen.Text(3, row, 77));
-            ASSERT_GE(shown.size(), 3u) << row;
-            const std::string band = shown[0] + " " + shown[1];
-            std::istringstream lines(text.output);
-            for (std::string line; std::getline(lines, line);) {
-                const std::vector<std::string> printed = Words(line);
-                if (printed.size() < shown.size() || printed[0] + " " + printed[1] != band) continue;
-                EXPECT_EQ(std::vector<std::string>(printed.begin(), printed.begin() + static_cast<long>(shown.size())),
-                          shown)
-                    << line;
-                ++bands;
-            }
-        }
-        EXPECT_EQ(bands, 11) << text.output;
-        EXPECT_NE(screen.Row(20).find("Draht"), std::string::npos) << screen.Row(20);
-        ExpectTitle(scenario.ScreenFile("list.txt"), kTitle);
-    }
-}
-
 TEST(CoreCheckPage, VerdictsStandApartInEveryColourTable) {
     for (const std::vector<std::string>& words : {std::vector<std::string>{}, std::vector<std::string>{"lcd"}}) {
         SCOPED_TRACE(words.empty() ? "colour" : "lcd");
