@@ -12,6 +12,7 @@
 #include "calc/designs.hpp"
 #include "pages/result_page.hpp"
 #include "ui/calculation_abort.hpp"
+#include "ui/colour_roles.hpp"
 #include "ui/colours.hpp"
 #include "ui/command_bar.hpp"
 #include "ui/console.hpp"
@@ -32,11 +33,8 @@ constexpr ParameterPrompt kPowerPrompt{100, " Leistung in Watt "_cp, " Eingabe L
 constexpr ParameterPrompt kDutyPrompt{
     100, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3, 1, 100};
 
-constexpr std::uint8_t kPageRole = 0;
-constexpr std::uint8_t kHeadingRole = 7;
-constexpr std::uint8_t kGoodRole = 24;
-constexpr std::uint8_t kWarmRole = 25;
-constexpr std::uint8_t kHotRole = 26;
+constexpr ColourRole kPageRole = ColourRole::PageText;
+constexpr ColourRole kHeadingRole = ColourRole::Caption;
 
 // Row and column of the result page's pieces, inside the page frame.
 constexpr int kCoreRow = 5;
@@ -112,11 +110,11 @@ int AskTurns() {
     }
 }
 
-std::uint8_t VerdictRole(Verdict verdict) {
+ColourRole VerdictRole(Verdict verdict) {
     switch (verdict) {
-        case Verdict::Ok: return kGoodRole;
-        case Verdict::Warm: return kWarmRole;
-        case Verdict::Hot: return kHotRole;
+        case Verdict::Ok: return ColourRole::VerdictGood;
+        case Verdict::Warm: return ColourRole::VerdictWarm;
+        case Verdict::Hot: return ColourRole::VerdictHot;
     }
     return kPageRole;
 }

@@ -4,6 +4,7 @@
 
 #include "base/cp437.hpp"
 #include "base/german_text.hpp"
+#include "ui/colour_roles.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
@@ -29,8 +30,8 @@ constexpr std::uint8_t kScrollDownCode = 145;
 constexpr int kWheelLines = 3;
 constexpr std::size_t kLongestSearch = 20;
 
-constexpr std::uint8_t kBoxRole = 21;
-constexpr std::uint8_t kHighlightRole = 23;
+constexpr ColourRole kBoxRole = ColourRole::Typing;
+constexpr ColourRole kHighlightRole = ColourRole::ListHighlight;
 
 bool Searchable(std::uint8_t key) {
     return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || key == '-' || key == '.';
@@ -86,7 +87,7 @@ void DrawLines(const std::vector<ListEntry>& entries, const ListBoxPlace& place,
     for (int i = 0; i < width; ++i) line += horizontal;
     line.replace(1, std::min(label.size(), line.size() - 1), label.substr(0, line.size() - 1));
     WriteText(line);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
 }
 
 void DrawBox(const std::vector<ListEntry>& entries, const ListBoxPlace& place, const ListState& state) {
@@ -204,7 +205,7 @@ std::optional<std::size_t> ChooseFromList(const std::vector<ListEntry>& entries,
     }
     MouseOffAfterMenu();
     SetWindow(1, 1, kScreenColumns, kScreenRows);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
     return chosen;
 }
 
