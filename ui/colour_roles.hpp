@@ -16,6 +16,10 @@ enum class ColourRole : std::uint8_t {
     PageFrame = 10,    // blue on the page: the page frame and its rulers
     Typing = 21,       // white on light blue: the number being typed, the frame around results
     PromptBox = 22,    // white on light red: the prompt box and its blank field, the title screen
+    ListHighlight = 23,  // black on grey: the highlighted line of a list box
+    VerdictGood = 24,    // white on green: a winding that stays cool
+    VerdictWarm = 25,    // black on yellow: warm, or the flux above the guideline
+    VerdictHot = 26,     // white on red: hot, saturated, or more loss than power
     ExitScreen = 30,   // grey on black: the screen left behind at the end
 };
 

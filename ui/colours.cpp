@@ -45,6 +45,9 @@ std::optional<std::uint8_t> RoleAttribute(ColourRole role, bool lcd, std::uint8_
         switch (role) {
             case PageText: case DefaultValue: case Marker: case PageFrame: return 0x0F;
             case Caption: case Typing: case PromptBox: return 0x70;
+            case ListHighlight: case VerdictGood: return 0x0F;
+            case VerdictWarm: return 0x07;
+            case VerdictHot: return 0x70;
             default: return std::nullopt;
         }
     }
@@ -56,6 +59,11 @@ std::optional<std::uint8_t> RoleAttribute(ColourRole role, bool lcd, std::uint8_
         case PageFrame: return OnBackground(background, 1);
         case Typing: return 0x9F;
         case PromptBox: return 0xCF;
+        // The check page's list highlight and its three verdicts.
+        case ListHighlight: return 0x70;
+        case VerdictGood: return 0x2F;
+        case VerdictWarm: return 0xE0;
+        case VerdictHot: return 0x4F;
         case ExitScreen: return 0x07;
         default: return std::nullopt;
     }
