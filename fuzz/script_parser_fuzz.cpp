@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case Kind::Screen:
             case Kind::Attrs:
+            case Kind::Picture:
                 if (event.path.empty()) std::abort();
                 break;
             case Kind::Key:
