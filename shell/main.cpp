@@ -9,6 +9,7 @@
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
 #include "platform/terminal_device.hpp"
+#include "platform/wall_clock.hpp"
 #include "shell/calc_command.hpp"
 #include "shell/command_line.hpp"
 #include "shell/startup.hpp"

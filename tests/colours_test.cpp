@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 
+#include "child_process.hpp"
 #include "fake_device.hpp"
 #include "base/cp437.hpp"
 #include "ui/colours.hpp"
@@ -81,7 +83,7 @@ TEST_F(ColourTest, RoleWithoutEntryKeepsTheAttribute) {
     SetUserColours(14, 8);
     SetColourRole(0);
     EXPECT_EQ(CurrentAttribute(), 0x8E);
-    for (const std::uint8_t role : {6, 2, 99}) {
+    for (const std::uint8_t role : std::initializer_list<std::uint8_t>{6, 2, 99}) {
         SetColourRole(role);
         EXPECT_EQ(CurrentAttribute(), 0x8E) << int(role);
     }
@@ -92,7 +94,7 @@ TEST_F(ColourTest, RoleWithoutEntryKeepsTheAttribute) {
 }
 
 TEST_F(ColourTest, Roles21And22SwitchBrightBackgroundsOnInTheColourTableOnly) {
-    for (const std::uint8_t role : {21, 22}) {
+    for (const std::uint8_t role : std::initializer_list<std::uint8_t>{21, 22}) {
         SetBrightBackgrounds(false);
         SetColourRole(0);
         SetColourRole(7);
@@ -256,7 +258,7 @@ TEST_F(ColourFileTest, DirectoryOrFifoLeavesTheDefaults) {
 }
 
 TEST_F(ColourFileTest, UnreadableFileLeavesTheDefaults) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without permissions";
+    if (RerunAsUnprivilegedUserWhenRoot()) return;  // root reads a file without permissions
     dir.Write("farben.col", std::string("\x0F\x08", 2));
     std::filesystem::permissions("farben.col", std::filesystem::perms::none);
     LoadColours();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <stdexcept>
 
@@ -135,7 +136,7 @@ TEST_F(CommandBarTest, AfterTheBarItsBandIsBlankAndTheRestUntouched) {
 }
 
 TEST_F(CommandBarTest, ButtonNeverTakesBackgroundOne) {
-    for (const std::uint8_t page : {1, 3}) {
+    for (const std::uint8_t page : std::initializer_list<std::uint8_t>{1, 3}) {
         SetUserColours(14, page);
         std::set<int> seen;
         for (int i = 0; i < 300; ++i) {

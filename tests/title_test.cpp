@@ -5,7 +5,7 @@
 
 #include "fake_device.hpp"
 #include "platform/glyph_font.hpp"
-#include "platform/script_device.hpp"
+#include "platform/wall_clock.hpp"
 #include "scenario.hpp"
 #include "shell/title.hpp"
 #include "ui/colours.hpp"
