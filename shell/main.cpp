@@ -84,7 +84,7 @@ int RunScript(const orben::CommandLine& line) {
     orben::SetConfigFileTrace(line.fileTracePath);
     orben::ScriptDevice device(std::move(options), std::move(script.events));
     try {
-        return orben::RunOrben(device, line.words);
+        return orben::RunOrben(device, line.words, line.startPage);
     } catch (const orben::RunEnd& end) {
         PrintError(end.message);
         return end.exitCode;
@@ -102,7 +102,7 @@ int RunInTerminal(const orben::CommandLine& line) {
         PrintError(error);
         return orben::kExitFailure;
     }
-    return orben::RunOrben(*device, line.words);
+    return orben::RunOrben(*device, line.words, line.startPage);
 }
 
 }  // namespace
