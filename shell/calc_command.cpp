@@ -1,12 +1,11 @@
 #include "shell/calc_command.hpp"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "base/cp437.hpp"
+#include "base/decimal_text.hpp"
 #include "base/exit_codes.hpp"
 #include "base/json.hpp"
 #include "base/number_grammar.hpp"
@@ -42,12 +41,7 @@ std::string TrimmedUtf8(std::string_view cp437Text) {
 }
 
 // A limit in plain decimals: 0.000001, 1000000000.
-std::string LimitText(double value) {
-    std::array<char, 400> buffer{};
-    const auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    return std::string(buffer.data(), end);
-}
+std::string LimitText(double value) { return ShortestPlainText(value); }
 
 // The value of an option as the prompt would take it, or an error text.
 std::optional<double> ReadOptionValue(const CalculationOption& option, const std::string& raw, std::string& error) {

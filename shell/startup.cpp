@@ -1,6 +1,7 @@
 #include "shell/startup.hpp"
 
 #include "pages/calculation_pages.hpp"
+#include "pages/core_check_page.hpp"
 #include "shell/title.hpp"
 #include "timedata/time_config.hpp"
 #include "ui/messages.hpp"
@@ -66,7 +67,7 @@ void MainMenuLoop() {
     } while (MenuChoice != 0);
 }
 
-int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
+int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, StartPage start) {
     InitConsole(device);
     LoadRotorSettings();
     ResetRotorPort();  // a second time, as the start-up always did; it changes nothing
@@ -80,8 +81,12 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
     if (WantsColourDialog(words)) ColourDialog();
     LoadTimeConfig();
     SetBrightBackgrounds(false);  // attribute bit 7 blinks
-    ShowTitleScreen();
-    MainMenuLoop();
+    if (start == StartPage::CoreCheck) {
+        CoreCheckLoop();  // no title: the check page is a tool to reach at once
+    } else {
+        ShowTitleScreen();
+        MainMenuLoop();
+    }
     RestoreExitScreen();
     device.Finish();
     return kExitNormal;

@@ -52,7 +52,7 @@ void DrawBarButton(int column, int row, std::string_view text, int hotkeyPositio
     WriteAt(column, row + 2, kBarBottom);
     WriteAt(column + 3, row + 1, text);
     WriteButtonHotkey(column, row + 1, text, hotkeyPosition, colours);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
 }
 
 void BarMouseHit(std::uint8_t& key, std::uint8_t hotkey) {
@@ -88,14 +88,14 @@ void CommandBar(std::uint16_t barNumber, std::uint8_t& key) {
 }
 
 void ShowEndBar() {
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
     SetWindow(1, 1, kScreenColumns, kScreenRows);
     std::uint8_t key = NoKey;
     CommandBar(kEndBar, key);
 }
 
 void ShowListBar() {
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
     SetWindow(1, 1, kScreenColumns, kScreenRows);
     std::uint8_t key = NoKey;
     CommandBar(kListBar, key);

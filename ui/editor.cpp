@@ -24,9 +24,6 @@ constexpr std::size_t kFieldTextLength = 80;
 constexpr std::size_t kMostBlanks = 79;
 constexpr int kMostFieldBlanks = 16;
 
-constexpr std::uint8_t kBlankFieldRole = 22;
-constexpr std::uint8_t kDefaultRole = 1;
-constexpr std::uint8_t kTypingRole = 21;
 constexpr double kLowestAcceptedValue = -500;
 
 struct Field {
@@ -104,14 +101,14 @@ void ReadNumber(double defaultValue, double& value, double width, double minimum
     const int column = CursorColumn();
     const int row = CursorRow();
     do {
-        SetColourRole(kBlankFieldRole);
+        SetColourRole(ColourRole::PromptBox);
         MoveCursor(column, row);
         WriteText(blankField);
-        SetColourRole(kDefaultRole);
+        SetColourRole(ColourRole::DefaultValue);
         MoveCursor(column, row);
         WriteText(DefaultText(defaultValue));
         MoveCursor(column, row);
-        SetColourRole(kTypingRole);
+        SetColourRole(ColourRole::Typing);
 
         const std::string text = EditLine(wholeWidth);
         value = ParseNumberText(text);
@@ -121,7 +118,7 @@ void ReadNumber(double defaultValue, double& value, double width, double minimum
             WriteText(FormatReal(defaultValue, 0, 0));
         }
     } while (!AcceptedByPrompt(value, defaultValue, minimum, maximum));
-    SetColourRole(kBlankFieldRole);
+    SetColourRole(ColourRole::PromptBox);
 }
 
 void PromptParameter(double defaultValue, double& value, std::string_view caption, std::string_view label,
@@ -134,7 +131,7 @@ void PromptParameter(double defaultValue, double& value, std::string_view captio
         ReadNumber(defaultValue, value, width, minimum, maximum);
     } while (!(value >= kLowestAcceptedValue || Flags().EscapePressed));
     SetWindow(1, 1, kScreenColumns, kScreenRows);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
     RestoreScreen();
     if (Flags().EscapePressed) {
         SetWindow(1, 1, kScreenColumns, kScreenRows);

@@ -16,7 +16,6 @@ constexpr std::uint8_t kHotkeyForeground = 14;
 constexpr std::uint8_t kFrameForeground = 11;
 constexpr std::uint8_t kLcdFrameAttribute = 112;
 constexpr std::uint8_t kLcdHotkeyForeground = 15;
-constexpr std::uint8_t kCaptionRole = 7;
 constexpr std::size_t kCaptionLength = 80;
 constexpr int kMenuWaitMilliseconds = 100;
 
@@ -100,7 +99,7 @@ void DrawMenuButton(int column, int row, std::string_view firstLine, std::string
     WriteAt(column + 3, row + 1, firstLine);
     WriteAt(column + 3, row + 3, secondLine);
     WriteButtonHotkey(column, row + 1, firstLine, hotkeyPosition, colours);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
 }
 
 void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
@@ -176,9 +175,9 @@ std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
     for (std::size_t i = 0; i < kMenuItemCount; ++i)
         DrawMenuButton(places[i].column, places[i].row, cut[i].firstLine, cut[i].secondLine,
                        cut[i].hotkeyPosition);
-    SetColourRole(kCaptionRole);
+    SetColourRole(ColourRole::Caption);
     WriteCentred(caption, 2);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
     MouseOnForMenu();
 
     std::uint8_t key = NoKey;
