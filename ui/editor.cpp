@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/key_codes.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -15,11 +16,6 @@
 namespace orben {
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kCtrlS = 19;
-constexpr std::uint8_t kCtrlY = 25;
 constexpr std::size_t kFieldTextLength = 80;
 constexpr std::size_t kMostBlanks = 79;
 constexpr int kMostFieldBlanks = 16;
@@ -80,18 +76,18 @@ std::string EditLine(int maxLength) {
             field.text += static_cast<char>(key);
             RedrawField(field.text);
         }
-        if ((key == kBackspace || key == kCtrlS) && !field.text.empty()) {
+        if ((key == keys::kBackspace || key == keys::kCtrlS) && !field.text.empty()) {
             const std::string old = field.text;
             field.text.pop_back();
             RedrawField(old);
         }
-        if (key == kCtrlY && !field.text.empty()) {
+        if (key == keys::kCtrlY && !field.text.empty()) {
             const std::string old = field.text;
             field.text.clear();
             RedrawField(old);
         }
-        Flags().EscapePressed = key == kEscape;
-    } while (key != kEnter && key != kEscape);
+        Flags().EscapePressed = key == keys::kEscape;
+    } while (key != keys::kEnter && key != keys::kEscape);
     return field.text;
 }
 

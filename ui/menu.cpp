@@ -1,6 +1,7 @@
 #include "ui/menu.hpp"
 
 #include "base/cp437.hpp"
+#include "platform/key_codes.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -114,7 +115,7 @@ void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
     // Items run down the columns: 1 and 2 on the left, 3 and 4, 5 and 6.
     std::size_t item = 0;
     if (row == 1) {
-        key = kEscapeKey;
+        key = keys::kEscape;
         return;
     }
     if (row >= 6 && row <= 10) {
@@ -129,7 +130,7 @@ void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
 }
 
 std::uint16_t MenuResultFor(std::uint8_t key, std::string_view hotkeys) {
-    if (key == kEscapeKey || key == 'E') return 0;
+    if (key == keys::kEscape || key == 'E') return 0;
     const auto at = hotkeys.find(static_cast<char>(key));
     return at == std::string_view::npos ? 0 : static_cast<std::uint16_t>(at + 1);
 }
@@ -149,7 +150,7 @@ void MouseOffAfterMenu() {
 }
 
 void FoldExtendedKey(std::uint8_t& key) {
-    if (key != 0) return;
+    if (key != keys::kExtendedKey) return;
     NextKey();  // the extended key's code
     key = NoKey;
 }
@@ -185,7 +186,7 @@ std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
         HideCursor();
         if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys);
         ReadWaitingKey(key);
-    } while (hotkeys.find(static_cast<char>(key)) == std::string::npos && key != kEscapeKey);
+    } while (hotkeys.find(static_cast<char>(key)) == std::string::npos && key != keys::kEscape);
 
     const std::uint16_t result = MenuResultFor(key, hotkeys);
     MouseOffAfterMenu();
