@@ -86,4 +86,18 @@ std::string FormatTwoDigits(double x) {
     return text;
 }
 
+std::string FormatFixed(double x, int decimals) {
+    std::array<char, 400> buffer{};
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) return FormatShortest(x);  // more digits than the buffer holds
+    return std::string(buffer.data(), end);
+}
+
+std::string FormatShortest(double x) {
+    std::array<char, 400> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed);
+    return std::string(buffer.data(), end);
+}
+
 }  // namespace orben
