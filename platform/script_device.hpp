@@ -6,12 +6,12 @@
 
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/console_device.hpp"
 #include "platform/script_parser.hpp"
+#include "platform/wall_clock.hpp"
 
 namespace orben {
 
@@ -59,11 +59,5 @@ private:
     MouseReport mouse_{};
     bool mouseDisabled_ = false;
 };
-
-// Local time of the clock's start, from "YYYY-MM-DDTHH:MM:SS".
-std::optional<WallClock> ParseClockStart(std::string_view text);
-WallClock RealLocalTime();
-// The wall clock `milliseconds` after `start`.
-WallClock AdvanceClock(const WallClock& start, std::int64_t milliseconds);
 
 }  // namespace orben

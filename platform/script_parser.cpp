@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/cp437.hpp"
+#include "platform/key_codes.hpp"
 
 namespace orben {
 namespace {
@@ -55,14 +56,14 @@ public:
         if (verb == "type") return ParseType(TrimLeadingIndent(content));
         if (verb == "enter" || verb == "esc" || verb == "backspace") {
             if (argumentCount != 0) return std::string(verb) + " takes no argument";
-            AddKey(verb == "enter" ? 13 : verb == "esc" ? 27 : 8);
+            AddKey(verb == "enter" ? keys::kEnter : verb == "esc" ? keys::kEscape : keys::kBackspace);
             return std::nullopt;
         }
         if (verb == "key" || verb == "ext") {
             if (argumentCount != 1) return std::string(verb) + " needs one key code";
             const auto code = WholeNumber(words[1], 0, 255);
             if (!code) return "bad key code '" + std::string(words[1]) + "' (0-255)";
-            if (verb == "ext") AddKey(0);
+            if (verb == "ext") AddKey(keys::kExtendedKey);
             AddKey(static_cast<std::uint8_t>(*code));
             return std::nullopt;
         }

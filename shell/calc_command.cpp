@@ -1,8 +1,6 @@
 #include "shell/calc_command.hpp"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -10,6 +8,7 @@
 #include "calc/designs.hpp"
 #include "calc/formulas.hpp"
 #include "base/cp437.hpp"
+#include "base/decimal_text.hpp"
 #include "base/exit_codes.hpp"
 #include "base/number_grammar.hpp"
 
@@ -23,9 +22,7 @@ constexpr std::string_view kUsage = "usage: orben calc toroid|unun|standard|line
 
 std::string JsonNumber(double value) {
     if (!std::isfinite(value)) return "null";
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), end);
+    return ShortestText(value);
 }
 
 std::string JsonString(std::string_view utf8) {
@@ -277,12 +274,7 @@ std::string PageUsage(const Page& page) {
 }
 
 // A limit in plain decimals: 0.000001, 1000000000.
-std::string LimitText(double value) {
-    std::array<char, 400> buffer{};
-    const auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    return std::string(buffer.data(), end);
-}
+std::string LimitText(double value) { return ShortestPlainText(value); }
 
 // The value of an option as the prompt would take it, or an error text.
 std::optional<double> ReadOptionValue(const Option& option, const std::string& raw, std::string& error) {

@@ -11,6 +11,7 @@
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
 #include "platform/terminal_device.hpp"
+#include "platform/wall_clock.hpp"
 #include "shell/calc_command.hpp"
 #include "shell/command_line.hpp"
 #include "shell/core_commands.hpp"
@@ -81,7 +82,7 @@ int RunScript(const orben::CommandLine& line) {
     orben::SetConfigFileTrace(line.fileTracePath);
     orben::ScriptDevice device(std::move(options), std::move(script.events));
     try {
-        return orben::RunOrben(device, line.words);
+        return orben::RunOrben(device, line.words, line.startPage);
     } catch (const orben::RunEnd& end) {
         PrintError(end.message);
         return end.exitCode;
@@ -99,7 +100,7 @@ int RunInTerminal(const orben::CommandLine& line) {
         PrintError(error);
         return orben::kExitFailure;
     }
-    return orben::RunOrben(*device, line.words);
+    return orben::RunOrben(*device, line.words, line.startPage);
 }
 
 }  // namespace

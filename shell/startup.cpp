@@ -1,5 +1,6 @@
 #include "shell/startup.hpp"
 
+#include "pages/core_check_page.hpp"
 #include "pages/reactance.hpp"
 #include "pages/toroid.hpp"
 #include "pages/transmission_line.hpp"
@@ -78,7 +79,7 @@ void MainMenuLoop() {
     } while (MenuChoice != 0);
 }
 
-int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
+int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, StartPage start) {
     InitConsole(device);
     LoadRotorSettings();
     ResetRotorPort();  // a second time, as the start-up always did; it changes nothing
@@ -92,8 +93,12 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
     if (WantsColourDialog(words)) ColourDialog();
     LoadTimeConfig();
     SetBrightBackgrounds(false);  // attribute bit 7 blinks
-    ShowTitleScreen();
-    MainMenuLoop();
+    if (start == StartPage::CoreCheck) {
+        CoreCheckLoop();  // no title: the check page is a tool to reach at once
+    } else {
+        ShowTitleScreen();
+        MainMenuLoop();
+    }
     RestoreExitScreen();
     device.Finish();
     return kExitNormal;

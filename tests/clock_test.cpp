@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <numeric>
 
+#include "child_process.hpp"
 #include "fake_device.hpp"
 #include "timedata/time_config.hpp"
 #include "ui/clock_text.hpp"
@@ -194,7 +195,7 @@ TEST_F(TimeConfigTest, DirectoryOrFifoGivesZero) {
 }
 
 TEST_F(TimeConfigTest, UnreadableFileGivesZero) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without permissions";
+    if (RerunAsUnprivilegedUserWhenRoot()) return;  // root reads a file without permissions
     dir.Write("time.cfg", Record(3.0));
     std::filesystem::permissions("time.cfg", std::filesystem::perms::none);
     LoadTimeConfig();

@@ -28,7 +28,7 @@ protected:
     EditorTest() {
         Flags() = DisplayFlags{};
         SetUserColours(14, 1);
-        SetColourRole(0);
+        SetColourRole(ColourRole::PageText);
     }
     ~EditorTest() override { RestoreScreen(); }  // a prompt left waiting still holds the page
 

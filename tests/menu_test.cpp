@@ -142,9 +142,10 @@ TEST_F(MenuTest, PointerIsParkedAndShownWhileWaitingAndHiddenAfter) {
     // The wait began with the pointer on column 1, row 25 (driver units 7, 199)
     // and the whole screen as its range.
     bool parked = false, ranged = false;
-    for (const MouseRegisters& r : MouseDriverCalls()) {
-        parked = parked || (r.AX == 4 && r.CX == 7 && r.DX == 199);
-        ranged = ranged || (r.AX == 7 && r.CX == 0 && r.DX == 632);
+    using Operation = MouseDriverCall::Operation;
+    for (const MouseDriverCall& call : MouseDriverCalls()) {
+        parked = parked || call == MouseDriverCall{Operation::SetPosition, 7, 199};
+        ranged = ranged || call == MouseDriverCall{Operation::HorizontalRange, 0, 632};
     }
     EXPECT_TRUE(parked);
     EXPECT_TRUE(ranged);

@@ -1,10 +1,10 @@
 #include "timedata/station_files.hpp"
 
 #include <array>
-#include <bit>
 #include <string>
 #include <string_view>
 
+#include "base/bit_cast.hpp"
 #include "platform/config_files.hpp"
 #include "ui/console.hpp"
 #include "base/little_endian.hpp"
@@ -46,12 +46,12 @@ void LoadGroundStation() {
     const auto bytes = ReadConfigFile(kGroundStationFileName, kStationRecords * sizeof(double));
     if (!bytes) {
         std::string created;
-        for (const double* field : fields) AppendLittleEndian(created, std::bit_cast<std::uint64_t>(*field), 8);
+        for (const double* field : fields) AppendLittleEndian(created, BitCast<std::uint64_t>(*field), 8);
         WriteConfigFile(kGroundStationFileName, created);
     } else {
         const std::size_t records = bytes->size() / sizeof(double);
         for (std::size_t i = 0; i < records; ++i)
-            *fields[i] = std::bit_cast<double>(ReadLittleEndian(*bytes, i * sizeof(double), sizeof(double)));
+            *fields[i] = BitCast<double>(ReadLittleEndian(*bytes, i * sizeof(double), sizeof(double)));
     }
     station.StationValue2 /= kStationValue2Scale;
 }

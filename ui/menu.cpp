@@ -1,6 +1,7 @@
 #include "ui/menu.hpp"
 
 #include "base/cp437.hpp"
+#include "platform/key_codes.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -16,7 +17,6 @@ constexpr std::uint8_t kHotkeyForeground = 14;
 constexpr std::uint8_t kFrameForeground = 11;
 constexpr std::uint8_t kLcdFrameAttribute = 112;
 constexpr std::uint8_t kLcdHotkeyForeground = 15;
-constexpr std::uint8_t kCaptionRole = 7;
 constexpr std::size_t kCaptionLength = 80;
 constexpr int kMenuWaitMilliseconds = 100;
 
@@ -114,7 +114,7 @@ void DrawMenuButton(int column, int row, std::string_view firstLine, std::string
     WriteAt(column + 3, row + 1, firstLine);
     WriteAt(column + 3, row + 3, secondLine);
     WriteButtonHotkey(column, row + 1, firstLine, hotkeyPosition, colours);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
 }
 
 void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
@@ -129,7 +129,7 @@ void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
     // Items run down the columns: 1 and 2 on the left, 3 and 4, 5 and 6.
     std::size_t item = 0;
     if (row == 1) {
-        key = kEscapeKey;
+        key = keys::kEscape;
         return;
     }
     if (row >= 6 && row <= 10) {
@@ -144,7 +144,7 @@ void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
 }
 
 std::uint16_t MenuResultFor(std::uint8_t key, std::string_view hotkeys) {
-    if (key == kEscapeKey || key == 'E') return 0;
+    if (key == keys::kEscape || key == 'E') return 0;
     const auto at = hotkeys.find(static_cast<char>(key));
     return at == std::string_view::npos ? 0 : static_cast<std::uint16_t>(at + 1);
 }
@@ -164,7 +164,7 @@ void MouseOffAfterMenu() {
 }
 
 void FoldExtendedKey(std::uint8_t& key) {
-    if (key != 0) return;
+    if (key != keys::kExtendedKey) return;
     NextKey();  // the extended key's code
     key = NoKey;
 }
@@ -190,9 +190,9 @@ std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
     for (std::size_t i = 0; i < kMenuItemCount; ++i)
         DrawMenuButton(places[i].column, places[i].row, cut[i].firstLine, cut[i].secondLine,
                        cut[i].hotkeyPosition);
-    SetColourRole(kCaptionRole);
+    SetColourRole(ColourRole::Caption);
     WriteCentred(caption, 2);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
     MouseOnForMenu();
 
     std::uint8_t key = NoKey;
@@ -200,7 +200,7 @@ std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
         HideCursor();
         if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys);
         ReadWaitingKey(key);
-    } while (hotkeys.find(static_cast<char>(key)) == std::string::npos && key != kEscapeKey);
+    } while (hotkeys.find(static_cast<char>(key)) == std::string::npos && key != keys::kEscape);
 
     const std::uint16_t result = MenuResultFor(key, hotkeys);
     MouseOffAfterMenu();

@@ -12,7 +12,6 @@ namespace orben {
 
 // Key code for "nothing chosen": what an extended key becomes.
 inline constexpr std::uint8_t NoKey = 254;
-inline constexpr std::uint8_t kEscapeKey = 27;
 
 inline constexpr std::size_t kMenuLineLength = 12;
 inline constexpr std::size_t kMenuItemCount = 6;
