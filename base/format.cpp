@@ -77,17 +77,12 @@ std::string FormatTwoDigits(double x) {
 }
 
 std::string FormatFixed(double x, int decimals) {
-    std::array<char, 400> buffer{};
-    const auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) return FormatShortest(x);  // more digits than the buffer holds
-    return std::string(buffer.data(), end);
-}
-
-std::string FormatShortest(double x) {
-    std::array<char, 400> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed);
-    return std::string(buffer.data(), end);
+    // Beyond 10^15 the digits left of the point would crowd out the rest.
+    if (std::abs(x) >= 1e15) return ShortestText(x);
+    std::string text = FormatReal(x, 0, decimals);
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
 }
 
 }  // namespace orben

@@ -1,16 +1,14 @@
 #include "base/json.hpp"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+
+#include "base/decimal_text.hpp"
 
 namespace orben {
 
 std::string JsonNumber(double value) {
     if (!std::isfinite(value)) return "null";
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), end);
+    return ShortestText(value);
 }
 
 std::string JsonString(std::string_view utf8) {

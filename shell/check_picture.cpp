@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/decimal_text.hpp"
 #include "base/format.hpp"
 
 namespace orben {
@@ -116,8 +117,8 @@ std::string CheckPicture(const CheckSetup& setup) {
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     svg += Text(kLeft, 28,
                 "Kernprüfung: " + std::to_string(setup.turns) + (setup.turns == 1 ? " Windung" : " Windungen") +
-                    " auf " + std::string(core.name) + " an " + FormatShortest(c.resistance) + " Ω, " +
-                    FormatShortest(c.power) + " W, Tastverhältnis " + FormatShortest(c.duty * 100) + " %",
+                    " auf " + std::string(core.name) + " an " + ShortestPlainText(c.resistance) + " Ω, " +
+                    ShortestPlainText(c.power) + " W, Tastverhältnis " + ShortestPlainText(c.duty * 100) + " %",
                 "font-size=\"15\" font-weight=\"bold\"");
     svg += Text(kLeft, 48, CoreLine(core), "fill=\"#444444\"");
 
@@ -130,7 +131,7 @@ std::string CheckPicture(const CheckSetup& setup) {
     svg += "<g id=\"frequency-axis\">\n";
     for (const double f : {1.0, 2.0, 3.0, 5.0, 7.0, 10.0, 20.0, 30.0, 50.0, 60.0}) {
         svg += Line(X(f), kPlotTop, X(f), kPlotBottom, "stroke=\"#dddddd\"");
-        svg += Text(X(f), kPlotBottom + 16, FormatShortest(f), "text-anchor=\"middle\"");
+        svg += Text(X(f), kPlotBottom + 16, ShortestPlainText(f), "text-anchor=\"middle\"");
     }
     svg += Text((kLeft + kRight) / 2, kPlotBottom + 34, "Frequenz in MHz (logarithmisch)", "text-anchor=\"middle\"");
     svg += "</g>\n<g id=\"bands\">\n";
@@ -150,7 +151,7 @@ std::string CheckPicture(const CheckSetup& setup) {
     for (int i = 0; i <= 4; ++i) {
         const double ohm = bottom + (top - bottom) * i / 4;
         svg += Line(kLeft, y(ohm), kRight, y(ohm), "stroke=\"#eeeeee\"");
-        svg += Text(kLeft - 6, y(ohm) + 4, FormatShortest(ohm), "text-anchor=\"end\"");
+        svg += Text(kLeft - 6, y(ohm) + 4, ShortestPlainText(ohm), "text-anchor=\"end\"");
     }
     svg += Text(18, (kPlotTop + kPlotBottom) / 2, "Ω",
                 "text-anchor=\"middle\" transform=\"rotate(-90 18 " + N((kPlotTop + kPlotBottom) / 2) + ")\"");
@@ -158,7 +159,7 @@ std::string CheckPicture(const CheckSetup& setup) {
 
     // The 4·R line and the curves.
     svg += "<g id=\"four-r\">\n" + Line(kLeft, y(fourR), kRight, y(fourR), "stroke=\"#000000\" stroke-dasharray=\"6 4\"");
-    svg += Text(kRight - 4, y(fourR) - 5, "4·R = " + FormatShortest(fourR) + " Ω", "text-anchor=\"end\"") + "</g>\n";
+    svg += Text(kRight - 4, y(fourR) - 5, "4·R = " + ShortestPlainText(fourR) + " Ω", "text-anchor=\"end\"") + "</g>\n";
     // |Z| is drawn wider, under the others: for iron powder it is X_s.
     const auto curve = [&](std::string_view id, std::string_view colour, std::string_view width,
                            double CheckResult::*member) {
@@ -190,9 +191,9 @@ std::string CheckPicture(const CheckSetup& setup) {
     for (const double kelvin : {30.0, 60.0}) {
         if (kelvin > riseTop) continue;
         svg += Line(kLeft, yBar(kelvin), kRight, yBar(kelvin), "stroke=\"#999999\" stroke-dasharray=\"4 3\"");
-        svg += Text(kLeft - 6, yBar(kelvin) + 4, FormatShortest(kelvin) + " K", "text-anchor=\"end\"");
+        svg += Text(kLeft - 6, yBar(kelvin) + 4, ShortestPlainText(kelvin) + " K", "text-anchor=\"end\"");
     }
-    svg += Text(kLeft - 6, kBarsTop + 4, FormatShortest(riseTop) + " K", "text-anchor=\"end\"");
+    svg += Text(kLeft - 6, kBarsTop + 4, ShortestPlainText(riseTop) + " K", "text-anchor=\"end\"");
     svg += Text(kLeft - 6, kBarsBottom + 4, "0 K", "text-anchor=\"end\"");
     svg += Text(kLeft, kBarsBottom + 22, "Erwärmung ΔT je Band: grün gut, gelb warm, rot heiß");
     svg += "</g>\n<g id=\"rise-bars\">\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/decimal_text.hpp"
 #include "base/format.hpp"
 #include "base/number_grammar.hpp"
 
@@ -60,8 +61,8 @@ std::optional<std::string> CommandOptions::Value(std::string_view name) const {
 }
 
 std::string LimitText(const CheckLimit& limit) {
-    return (limit.minimumIncluded ? "" : "über ") + FormatShortest(limit.minimum) + " bis " +
-           FormatShortest(limit.maximum);
+    return (limit.minimumIncluded ? "" : "über ") + ShortestPlainText(limit.minimum) + " bis " +
+           ShortestPlainText(limit.maximum);
 }
 
 std::optional<double> ReadLimitedNumber(std::string_view option, const std::string& text, const CheckLimit& limit,

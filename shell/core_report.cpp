@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/decimal_text.hpp"
 #include "base/format.hpp"
 #include "base/json.hpp"
 
@@ -42,7 +43,7 @@ std::vector<std::string> AlignedColumns(const std::vector<std::vector<std::strin
 std::string_view KindText(CoreKind kind) { return kind == CoreKind::Ferrite ? "Ferrit" : "Eisenpulver"; }
 
 std::string SizeText(const Core& core) {
-    return FormatShortest(core.od) + " × " + FormatShortest(core.id) + " × " + FormatShortest(core.height);
+    return ShortestPlainText(core.od) + " × " + ShortestPlainText(core.id) + " × " + ShortestPlainText(core.height);
 }
 
 std::string RowJson(const CheckRow& row) {
@@ -68,7 +69,7 @@ std::string RowJson(const CheckRow& row) {
     return json.Number("rise", r.rise).String("verdict", VerdictName(r.verdict)).Text();
 }
 
-std::string DutyText(double duty) { return FormatShortest(duty * 100) + " %"; }
+std::string DutyText(double duty) { return ShortestPlainText(duty * 100) + " %"; }
 
 }  // namespace
 
@@ -110,7 +111,7 @@ std::vector<std::string> CoreListText(const std::vector<const Core*>& cores) {
         {"Kern", "Material", "AD × ID × H mm", "AL nH", "Ae mm²", "le mm", "Bestellnummer"}};
     for (const Core* core : cores)
         rows.push_back({std::string(core->name), std::string(core->material) + " " + std::string(KindText(core->kind)),
-                        SizeText(*core), FormatShortest(core->al), FormatShortest(core->ae), FormatShortest(core->le),
+                        SizeText(*core), ShortestPlainText(core->al), ShortestPlainText(core->ae), ShortestPlainText(core->le),
                         std::string(core->partNumber)});
     return AlignedColumns(rows, {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right, Align::Right,
                                  Align::Left});
@@ -118,8 +119,8 @@ std::vector<std::string> CoreListText(const std::vector<const Core*>& cores) {
 
 std::string CoreLine(const Core& core) {
     return "Kern " + std::string(core.name) + ": " + std::string(KindText(core.kind)) + ", Material " +
-           std::string(core.material) + ", " + SizeText(core) + " mm, AL " + FormatShortest(core.al) + " nH, Ae " +
-           FormatShortest(core.ae) + " mm², le " + FormatShortest(core.le) + " mm";
+           std::string(core.material) + ", " + SizeText(core) + " mm, AL " + ShortestPlainText(core.al) + " nH, Ae " +
+           ShortestPlainText(core.ae) + " mm², le " + ShortestPlainText(core.le) + " mm";
 }
 
 std::vector<std::string> CheckText(std::string_view title, const CheckSetup& setup,
@@ -127,8 +128,8 @@ std::vector<std::string> CheckText(std::string_view title, const CheckSetup& set
     const CheckConditions& c = setup.conditions;
     std::vector<std::string> lines = {
         std::string(title) + ": " + std::to_string(setup.turns) + (setup.turns == 1 ? " Windung" : " Windungen") +
-            " auf " + std::string(setup.core->name) + " an " + FormatShortest(c.resistance) + " Ω, " +
-            FormatShortest(c.power) + " W, Tastverhältnis " + DutyText(c.duty),
+            " auf " + std::string(setup.core->name) + " an " + ShortestPlainText(c.resistance) + " Ω, " +
+            ShortestPlainText(c.power) + " W, Tastverhältnis " + DutyText(c.duty),
         CoreLine(*setup.core),
         ""};
 
@@ -139,7 +140,7 @@ std::vector<std::string> CheckText(std::string_view title, const CheckSetup& set
         const CheckResult& r = row.result;
         const bool low = r.margin < kRequiredMargin;
         lowMargin = lowMargin || low;
-        table.push_back({std::string(row.band), FormatShortest(r.frequency), FormatFixed(r.muReal, 1),
+        table.push_back({std::string(row.band), ShortestPlainText(r.frequency), FormatFixed(r.muReal, 1),
                          FormatFixed(r.muImag, 1), FormatFixed(r.impedance, 1),
                          FormatFixed(r.margin, 2) + (low ? "*" : " "), FormatFixed(r.flux, 1),
                          FormatFixed(r.fluxLimit, 1), FormatFixed(r.coreLoss, 2),
@@ -155,7 +156,7 @@ std::vector<std::string> CheckText(std::string_view title, const CheckSetup& set
     const WireResult wire = WireFor(*setup.core, setup.turns, setup.wireDiameter);
     lines.push_back("");
     lines.push_back("Draht: " + FormatFixed(wire.perWinding / 1000, 2) + " m für die Wicklung (" +
-                    FormatShortest(setup.wireDiameter) + " mm mit Isolation, 2 × 5 cm Anschluss); eine Lage fasst " +
+                    ShortestPlainText(setup.wireDiameter) + " mm mit Isolation, 2 × 5 cm Anschluss); eine Lage fasst " +
                     std::to_string(wire.layerPlaces) + " Windungen: " +
                     (FitsInOneLayer(wire, setup.turns) ? "passt in eine Lage" : "passt nicht in eine Lage"));
     return lines;
