@@ -4,6 +4,7 @@
 
 #include "base/cp437.hpp"
 #include "base/german_text.hpp"
+#include "platform/key_codes.hpp"
 #include "ui/colour_roles.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -193,7 +194,7 @@ std::optional<std::size_t> ChooseFromList(const std::vector<ListEntry>& entries,
         }
         if (!KeyWaiting()) continue;
         const std::uint8_t key = NextKey();
-        if (key == kEscapeKey) break;
+        if (key == keys::kEscape) break;
         const std::uint8_t extended = key == 0 ? NextKey() : 0;
         const ListState before = state;
         if (ListKey(state, entries, lines, key, extended)) {
