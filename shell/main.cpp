@@ -12,6 +12,7 @@
 #include "platform/wall_clock.hpp"
 #include "shell/calc_command.hpp"
 #include "shell/command_line.hpp"
+#include "shell/core_commands.hpp"
 #include "shell/startup.hpp"
 #include "shell/usage.hpp"
 
@@ -42,12 +43,15 @@ void PrintError(const std::string& text) {
     std::fputs(("orben: " + text + "\n").c_str(), stderr);
 }
 
-int RunCalc(const std::vector<std::string>& arguments) {
+// A command word's command on stdout and stderr.
+using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+
+int RunCommand(Command command, const std::vector<std::string>& arguments) {
     StdioBuffer outBuffer(stdout);
     StdioBuffer errorBuffer(stderr);
     std::ostream out(&outBuffer);
     std::ostream errors(&errorBuffer);
-    return orben::RunCalcCommand(arguments, out, errors);
+    return command(arguments, out, errors);
 }
 
 int RunScript(const orben::CommandLine& line) {
@@ -110,8 +114,13 @@ int RunInTerminal(const orben::CommandLine& line) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // A calculation from the command line needs no device and no file.
-    if (!arguments.empty() && arguments[0] == "calc")
-        return RunCalc({arguments.begin() + 1, arguments.end()});
+    if (!arguments.empty() && arguments[0] == "calc") {
+        if (arguments.size() > 1 && arguments[1] == "check")
+            return RunCommand(orben::RunCheckCommand, {arguments.begin() + 2, arguments.end()});
+        return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
+    }
+    if (!arguments.empty() && arguments[0] == "cores")
+        return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
     const orben::CommandLine line = orben::ParseCommandLine(arguments);
     if (!line.error.empty()) {
         PrintError(line.error);
