@@ -108,7 +108,7 @@ void LoadColours() {
     const auto bytes = ReadConfigFile(kColourFileName, 2);
     if (!bytes) {
         const char created[] = {static_cast<char>(s.text), static_cast<char>(s.background)};
-        WriteConfigFile(kColourFileName, std::string_view(created, sizeof created));
+        CreateConfigFile(kColourFileName, std::string_view(created, sizeof created));
         return;
     }
     if (bytes->size() >= 1) s.text = static_cast<std::uint8_t>((*bytes)[0]);

@@ -23,8 +23,6 @@ constexpr int kMenuWaitMilliseconds = 100;
 constexpr std::string_view kButtonTop = " ╔═══════════╗ "_cp;
 constexpr std::string_view kButtonSide = " ║           ║ "_cp;
 constexpr std::string_view kButtonBottom = " ╚═══════════╝ "_cp;
-constexpr std::string_view kUnunForChosen = " UNUN für "_cp;
-constexpr std::string_view kUnunForAll = " UNUN für"_cp;
 
 // Which button column a press in this screen column counts for: 0 left,
 // 1 middle, 2 right, -1 none. The hit columns are narrower than the buttons
@@ -43,18 +41,6 @@ std::uint8_t HotkeyOf(std::string_view firstLine, std::size_t position) {
 }
 
 }  // namespace
-
-const MenuItems& MainMenuItems() {
-    static const MenuItems items = {{
-        {std::string(kUnunForChosen), " best. Z", 3},
-        {std::string(kUnunForAll), " alle Z", 2},
-        {" Ringkern", " Windung", 2},
-        {" Reaktanz ", "  in L", 4},
-        {" Reaktanz ", "  aus L", 5},
-        {"Magnetisch", "  UNUN", 1},
-    }};
-    return items;
-}
 
 std::string HotkeyText(const MenuItems& items) {
     std::string hotkeys;
@@ -206,7 +192,5 @@ std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
     MouseOffAfterMenu();
     return result;
 }
-
-std::uint16_t ShowMainMenu() { return ButtonMenu(MainMenuItems(), kMainMenuCaption); }
 
 }  // namespace orben
