@@ -1,6 +1,7 @@
 #include "child_process.hpp"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -13,6 +14,16 @@
 #include <thread>
 
 namespace orben::test {
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
 
 std::string ChildResult::Describe() const {
     if (timedOut) return "killed after the time limit";
@@ -21,24 +32,27 @@ std::string ChildResult::Describe() const {
 }
 
 ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t)>& whileRunning) {
-    std::vector<std::string> argv = {ORBEN_BINARY};
+    std::vector<std::string> argv = {options.program.empty() ? std::string(ORBEN_BINARY) : options.program.string()};
     argv.insert(argv.end(), options.arguments.begin(), options.arguments.end());
     std::vector<char*> pointers;
     for (auto& argument : argv) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
     const std::string errors = options.errorsFile.empty() ? "/dev/null" : options.errorsFile.string();
+    const std::string output = options.outputFile.empty() ? "/dev/null" : options.outputFile.string();
 
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         // Only async-signal-safe calls from here on.
         const int errorsFd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        const int outputFd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         const int nullFd = open("/dev/null", O_RDWR);
-        if (errorsFd < 0 || nullFd < 0) _exit(126);
+        if (errorsFd < 0 || outputFd < 0 || nullFd < 0) _exit(126);
         dup2(nullFd, 0);
-        dup2(nullFd, 1);
+        dup2(outputFd, 1);
         dup2(errorsFd, 2);
         if (errorsFd > 2) close(errorsFd);
+        if (outputFd > 2) close(outputFd);
         if (nullFd > 2) close(nullFd);
         if (options.runAs) {
             const gid_t group = static_cast<gid_t>(*options.runAs);
@@ -71,13 +85,32 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status) && !result.timedOut) result.signal = WTERMSIG(status);
     result.peakResidentKb = usage.ru_maxrss;
-    if (!options.errorsFile.empty()) {
-        std::ifstream in(options.errorsFile, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        result.errors = text.str();
-    }
+    if (!options.errorsFile.empty()) result.errors = ReadWhole(options.errorsFile);
+    if (!options.outputFile.empty()) result.output = ReadWhole(options.outputFile);
     return result;
+}
+
+bool RerunAsUnprivilegedUserWhenRoot() {
+    if (geteuid() != 0) return false;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
+                                          ("orben-rerun-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    ChildOptions options;
+    options.program = std::filesystem::read_symlink("/proc/self/exe");
+    options.directory = std::filesystem::temp_directory_path();
+    options.arguments = {std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()};
+    options.runAs = kUnprivilegedUser;
+    options.outputFile = scratch / "output.txt";
+    options.errorsFile = scratch / "errors.txt";
+    const ChildResult result = RunChild(options);
+    std::filesystem::remove_all(scratch);
+    if (result.Exited(125) || result.Exited(126) || result.Exited(127))
+        ADD_FAILURE() << "cannot run the test as user " << kUnprivilegedUser << ": " << result.Describe();
+    else
+        EXPECT_TRUE(result.Exited(0)) << "as user " << kUnprivilegedUser << ": " << result.Describe() << "\n"
+                                      << result.output << result.errors;
+    return true;
 }
 
 }  // namespace orben::test

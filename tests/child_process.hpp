@@ -15,11 +15,13 @@
 namespace orben::test {
 
 struct ChildOptions {
+    std::filesystem::path program;        // empty: the orben binary
     std::filesystem::path directory;      // working directory of the child
     std::vector<std::string> arguments;   // after the program name
     std::chrono::milliseconds timeLimit{10'000};
     std::optional<uid_t> runAs;           // drop to this user and group (needs root)
     std::filesystem::path errorsFile;     // stderr; empty: /dev/null
+    std::filesystem::path outputFile;     // stdout; empty: /dev/null
 };
 
 struct ChildResult {
@@ -28,6 +30,7 @@ struct ChildResult {
     bool timedOut = false;  // killed at the time limit
     long peakResidentKb = 0;
     std::string errors;     // its stderr, when errorsFile was given
+    std::string output;     // its stdout, when outputFile was given
     bool Exited(int code) const { return !timedOut && signal == 0 && exitCode == code; }
     std::string Describe() const;
 };
@@ -39,5 +42,11 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
 // An unprivileged user id for tests that need permission checks to apply
 // while the suite runs as root.
 inline constexpr uid_t kUnprivilegedUser = 65534;
+
+// For checks that root would pass through file permissions: when the suite
+// runs as root, runs the current test again in a test program of its own as
+// kUnprivilegedUser, records how that went and returns true (the caller then
+// returns). Otherwise returns false and the test goes on in this process.
+bool RerunAsUnprivilegedUserWhenRoot();
 
 }  // namespace orben::test

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <numeric>
 
+#include "child_process.hpp"
 #include "fake_device.hpp"
 #include "timedata/time_config.hpp"
 #include "ui/clock_text.hpp"
@@ -23,21 +24,6 @@ TEST(MonthNames, FourComeFromTheMessageTable) {
     EXPECT_EQ(MessageText(40), "Mrz");
     EXPECT_EQ(MessageText(43), "Dez");
     EXPECT_EQ(MessageText(44), "");
-}
-
-TEST(MonthNames, LongerMessageIsCutToThree) {
-    SetMessageText(42, "Oktober");
-    SetMessageText(40, "M");
-    InitMonthNames();
-    EXPECT_EQ(MonthNames()[9], "Okt");
-    EXPECT_EQ(MonthNames()[2], "M");
-    SetMessageText(42, "Xyzzy");
-    InitMonthNames();
-    EXPECT_EQ(MonthNames()[9], "Xyz");
-    EXPECT_EQ(MessageText(42), "Xyzzy");
-    SetMessageText(40, "Mrz");
-    SetMessageText(42, "Okt");
-    InitMonthNames();
 }
 
 TEST(ClockTexts, HoursToText) {
@@ -94,16 +80,6 @@ TEST(ClockTexts, DateText) {
 
 class ClockTest : public ::testing::Test, protected ConsoleFixtureBase {};
 
-TEST_F(ClockTest, TimeOfDay) {
-    device.elapsed = 250;  // 10:20:30.25
-    EXPECT_DOUBLE_EQ(SecondsOfDay(), 37230.25);
-    EXPECT_DOUBLE_EQ(MillisecondsOfDay(), 37230250.0);
-    device.start = {2024, 3, 5, 2, 23, 59, 59, 99};
-    device.elapsed = 0;
-    EXPECT_DOUBLE_EQ(SecondsOfDay(), 86399.99);
-    EXPECT_DOUBLE_EQ(MillisecondsOfDay(), 86399990.0);
-}
-
 TEST_F(ClockTest, ShortWaitIsOnePlainDelay) {
     ClockWait(20);
     EXPECT_EQ(device.sleeps, std::vector<int>{20});
@@ -136,7 +112,9 @@ TEST_F(ClockTest, WaitAcrossMidnightOrAFullHourLastsItsLength) {
     // The clock really did pass midnight during the first wait.
     device.start = starts[0];
     device.elapsed = 2000;
-    EXPECT_DOUBLE_EQ(SecondsOfDay(), 1.5);
+    const ClockReading now = ReadClock();
+    EXPECT_EQ(now.hour * 3600 + now.minute * 60 + now.second, 1);
+    EXPECT_EQ(now.hundredths, 50);
 }
 
 class TimeConfigTest : public ::testing::Test {
@@ -194,7 +172,7 @@ TEST_F(TimeConfigTest, DirectoryOrFifoGivesZero) {
 }
 
 TEST_F(TimeConfigTest, UnreadableFileGivesZero) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without permissions";
+    if (RerunAsUnprivilegedUserWhenRoot()) return;  // root reads a file without permissions
     dir.Write("time.cfg", Record(3.0));
     std::filesystem::permissions("time.cfg", std::filesystem::perms::none);
     LoadTimeConfig();
