@@ -1,6 +1,7 @@
 #include "platform/terminal_caps.hpp"
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 
@@ -68,6 +69,28 @@ std::string LocaleBytes(char32_t c) {
     return length == static_cast<std::size_t>(-1) ? std::string() : std::string(bytes, length);
 }
 
+// What stands in for a line-drawing letter the terminal lacks.
+char LineDrawingAscii(char letter) {
+    switch (letter) {
+        case 'q': return '-';
+        case 'x': return '|';
+        case 'a': case 'h': return ':';
+        case '0': return '#';
+        case 'f': return '\'';
+        case 'g': return '#';
+        case 'y': return '<';
+        case 'z': return '>';
+        case '{': return '*';
+        case '}': return 'f';
+        case '~': return 'o';
+        case '`': return '+';
+        case '-': return '^';
+        case '.': return 'v';
+        case ',': return '<';
+        default: return '+';  // corners, tees and crossings
+    }
+}
+
 void BuildGlyphs(VtCapabilities& caps, bool utf8) {
     // acsc: pairs of a VT100 line-drawing letter and what this terminal sends for it.
     const std::string acsc = caps.enterAlternate.empty() ? std::string() : TerminfoString("acsc");
@@ -87,7 +110,8 @@ void BuildGlyphs(VtCapabilities& caps, bool utf8) {
                 glyph = {std::string(1, acsc[i + 1]), true};
                 found = true;
             }
-            if (found) continue;
+            if (!found && !LocaleCanShow(unicode)) glyph.bytes = std::string(1, LineDrawingAscii(letter));
+            if (found || !LocaleCanShow(unicode)) continue;
         }
         glyph.bytes = LocaleCanShow(unicode) ? LocaleBytes(unicode) : std::string(1, AsciiTwin(unicode));
     }
@@ -127,6 +151,9 @@ VtCapabilities CapabilitiesFromTerminfo(bool utf8) {
     caps.eraseCharacters = Formatted("ech", 5) == "\033[5X";
     caps.eraseLine = TerminfoString("el") == "\033[K";
     caps.repeat = Formatted("rep", 'x', 5) == "x\033[4b";
+    // tmux and screen repeat only single-byte characters, whatever TERM
+    // says about the terminal outside.
+    caps.repeatMultibyte = caps.repeat && std::getenv("TMUX") == nullptr && std::getenv("STY") == nullptr;
     caps.columnAddress = Formatted("hpa", 4) == "\033[5G";
     caps.rowAddress = Formatted("vpa", 4) == "\033[5d";
     caps.relativeMoves = Formatted("cuf", 5) == "\033[5C" && Formatted("cub", 5) == "\033[5D" &&

@@ -331,7 +331,7 @@ private:
         out_ += bytes;
         Shown(column, row) = {cell, true};
         int count = 1;
-        if (caps_.repeat) {
+        if (caps_.repeat && (bytes.size() == 1 || caps_.repeatMultibyte)) {
             int end = column + 1, lastChange = column;
             while (end < wanted_.columns && wanted_.At(end, row) == cell) {
                 if (Differs(end, row)) lastChange = end;
@@ -397,7 +397,7 @@ VtCapabilities XtermCapabilities() {
     }
     caps.attributesOff = true;
     caps.backColourErase = true;
-    caps.eraseCharacters = caps.eraseLine = caps.repeat = true;
+    caps.eraseCharacters = caps.eraseLine = caps.repeat = caps.repeatMultibyte = true;
     caps.columnAddress = caps.rowAddress = caps.relativeMoves = true;
     caps.clearScreen = "\033[H\033[2J";
     caps.enterAlternate = "\033(0";

@@ -46,6 +46,7 @@ struct VtCapabilities {
     bool eraseCharacters = false;  // ECH
     bool eraseLine = false;        // EL
     bool repeat = false;           // REP
+    bool repeatMultibyte = false;  // REP also repeats a character of several bytes
     bool columnAddress = false;    // HPA
     bool rowAddress = false;       // VPA
     bool relativeMoves = false;    // CUU, CUD, CUF, CUB with a count
