@@ -2,12 +2,14 @@
 // It writes through stdio, not <iostream>: the standard stream objects
 // would cost every start their set-up and their memory.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
 
 #include "base/exit_codes.hpp"
+#include "base/german_text.hpp"
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
 #include "platform/terminal_device.hpp"
@@ -87,7 +89,12 @@ int RunScript(const orben::CommandLine& line) {
 
 int RunInTerminal(const orben::CommandLine& line) {
     if (!orben::StandardStreamsAreTerminals()) {
-        PrintError("a terminal is needed; without one, run a script with --script FILE");
+        PrintError("braucht ein Terminal; ohne Terminal ein Skript mit --script DATEI ausführen");
+        return orben::kExitFailure;
+    }
+    // Without a terminal type curses knows nothing to draw with.
+    if (const char* type = std::getenv("TERM"); type == nullptr || *type == '\0') {
+        PrintError("die Umgebungsvariable TERM ist nicht gesetzt; sie nennt den Terminaltyp, etwa TERM=xterm");
         return orben::kExitFailure;
     }
     std::string error;
@@ -104,7 +111,7 @@ int RunInTerminal(const orben::CommandLine& line) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // A calculation from the command line needs no device and no file.
-    if (!arguments.empty() && arguments[0] == "calc")
+    if (!arguments.empty() && orben::UpperText(arguments[0]) == "CALC")
         return RunCalc({arguments.begin() + 1, arguments.end()});
     const orben::CommandLine line = orben::ParseCommandLine(arguments);
     if (!line.error.empty()) {

@@ -25,11 +25,13 @@ TEST(ScriptMode, BadArgumentsExitTwo) {
     };
     const Case cases[] = {
         {{"--script", "missing.txt"}, "cannot read the script"},
-        {{"--script"}, "needs a value"},
+        {{"--script"}, "orben: --script braucht einen Wert"},
         {{"--script", "s.txt", "--clock", "2024-02-30T00:00:00"}, "bad --clock"},
         {{"--script", "s.txt", "--clock", "tomorrow"}, "bad --clock"},
-        {{"--script", "s.txt", "--frobnicate"}, "unknown option"},
-        {{"--clock", "2024-03-05T10:20:30"}, "go with --script"},
+        {{"--script", "s.txt", "--frobnicate"}, "orben: unbekannte Option --frobnicate"},
+        {{"--script", "s.txt", "--script", "s.txt"}, "orben: --script ist doppelt angegeben"},
+        {{"--script", "s.txt", "--no-mouse-driver", "--no-mouse-driver"}, "--no-mouse-driver ist doppelt angegeben"},
+        {{"--clock", "2024-03-05T10:20:30"}, "gelten nur mit --script"},
     };
     for (const auto& c : cases) {
         Scenario scenario;
