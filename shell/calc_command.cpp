@@ -5,11 +5,10 @@
 #include <string_view>
 
 #include "base/cp437.hpp"
-#include "base/decimal_text.hpp"
 #include "base/exit_codes.hpp"
 #include "base/json.hpp"
-#include "base/number_grammar.hpp"
 #include "pages/calculation_pages.hpp"
+#include "shell/command_options.hpp"
 
 namespace orben {
 
@@ -40,109 +39,29 @@ std::string TrimmedUtf8(std::string_view cp437Text) {
     return text;
 }
 
-// A limit in plain decimals: 0.000001, 1000000000.
-std::string LimitText(double value) { return ShortestPlainText(value); }
-
-// The text without the blanks around it.
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-}
-
 bool SameLetters(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// The value of an option as the prompt would take it, or an error text.
-std::optional<double> ReadOptionValue(const CalculationOption& option, const std::string& raw, std::string& error) {
-    // As in the numeric field: a comma is a point, a small e an exponent.
-    std::string text(Trimmed(raw));
-    std::replace(text.begin(), text.end(), ',', '.');
-    std::replace(text.begin(), text.end(), 'e', 'E');
-    const ParameterPrompt& p = option.prompt;
-    const std::string limits = LimitText(p.minimum) + " bis " + LimitText(p.maximum);
-    const std::string given = "--" + std::string(option.option) + " " + raw;
-    const std::optional<double> value = ParseNumber(text);
-    if (!value) {
-        error = given + " ist keine Zahl (erlaubt: " + limits + ")";
-        return std::nullopt;
-    }
-    if (!AcceptedByPrompt(*value, p.defaultValue, p.minimum, p.maximum)) {
-        error = given + " liegt außerhalb der Grenzen " + limits;
-        return std::nullopt;
-    }
-    return value;
-}
-
-// What the words after the page name ask for.
-struct CalcRequest {
-    std::vector<double> values;  // in the order of the page's options
-    bool json = false;
-    bool help = false;
-};
-
-// Reads the options; on a fault, the message (without the "orben calc PAGE: ")
-// and whether the page's usage should follow it.
-struct OptionFault {
-    std::string message;
-    bool showUsage = false;
-};
-
-std::optional<CalcRequest> ReadOptions(const CalculationCommand& command, const std::vector<std::string>& args,
-                                       OptionFault& fault) {
-    CalcRequest request;
-    for (const auto& option : command.options) request.values.push_back(option.prompt.defaultValue);
-    // Every option may be given once, the switches as the values.
-    std::vector<std::string> seen;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            request.help = true;
-            return request;
-        }
-        if (arg.rfind("--", 0) != 0) {
-            fault = {"unerwartetes Argument '" + arg + "'", true};
-            return std::nullopt;
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const std::string spelled = "--" + name;
-        const auto option = std::find_if(command.options.begin(), command.options.end(),
-                                         [&](const CalculationOption& o) { return o.option == name; });
-        if (name != "json" && option == command.options.end()) {
-            fault = {"unbekannte Option '" + spelled + "'", true};
-            return std::nullopt;
-        }
-        if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
-            fault = {spelled + " ist doppelt angegeben"};
-            return std::nullopt;
-        }
-        seen.push_back(name);
-        if (name == "json") {
-            if (equals != std::string::npos) {
-                fault = {spelled + " nimmt keinen Wert"};
-                return std::nullopt;
-            }
-            request.json = true;
+// The page's values, its defaults where an option is not given; nullopt
+// with the error for a value that is not a number or outside its prompt's
+// limits (the defaults all lie within them).
+std::optional<std::vector<double>> ReadValues(const CalculationCommand& command, const CommandOptions& options,
+                                              std::string& error) {
+    std::vector<double> values;
+    for (const auto& option : command.options) {
+        const auto text = options.Value(option.option);
+        if (!text) {
+            values.push_back(option.prompt.defaultValue);
             continue;
         }
-        std::string raw;
-        if (equals != std::string::npos) {
-            raw = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            raw = args[++i];
-        } else {
-            fault = {spelled + " braucht einen Wert"};
-            return std::nullopt;
-        }
-        const auto value = ReadOptionValue(*option, raw, fault.message);
+        const CheckLimit limit{option.prompt.minimum, option.prompt.maximum};
+        const auto value = ReadLimitedNumber(option.option, *text, limit, false, error);
         if (!value) return std::nullopt;
-        request.values[static_cast<std::size_t>(option - command.options.begin())] = *value;
+        values.push_back(*value);
     }
-    return request;
+    return values;
 }
 
 }  // namespace
@@ -168,19 +87,26 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const CalculationCommand& command = page->command;
     const std::string prefix = "orben calc " + std::string(command.name) + ": ";
 
-    OptionFault fault;
-    const std::optional<CalcRequest> request = ReadOptions(command, args, fault);
-    if (!request) {
-        err << prefix << fault.message << '\n';
-        if (fault.showUsage) err << PageUsage(command) << '\n';
+    std::vector<OptionSpec> specs;
+    for (const auto& option : command.options) specs.push_back({option.option, true});
+    specs.push_back({"json", false});
+    const CommandOptions options({args.begin() + 1, args.end()}, specs);
+    if (!options.error().empty()) {
+        err << prefix << options.error() << '\n' << PageUsage(command) << '\n';
         return kExitBadUse;
     }
-    if (request->help) {
+    if (options.help()) {
         out << PageUsage(command) << '\n';
         return kExitNormal;
     }
-    const std::vector<double>& values = request->values;
-    if (request->json) {
+    std::string error;
+    const auto read = ReadValues(command, options, error);
+    if (!read) {
+        err << prefix << error << '\n';
+        return kExitBadUse;
+    }
+    const std::vector<double>& values = *read;
+    if (options.Has("json")) {
         JsonObject inputs;
         for (std::size_t i = 0; i < values.size(); ++i) inputs.Number(command.options[i].option, values[i]);
         JsonObject whole;
@@ -192,7 +118,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     out.flush();
     if (!out) {
-        err << prefix << "kann das Ergebnis nicht schreiben\n";
+        err << prefix << "die Ausgabe lässt sich nicht schreiben\n";
         return kExitFailure;
     }
     return kExitNormal;

@@ -35,7 +35,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         if (std::find(seen.begin(), seen.end(), argument) != seen.end()) {
-            line.error = argument + " ist doppelt angegeben";
+            line.error = argument + " ist zweimal angegeben";
             return line;
         }
         seen.push_back(argument);

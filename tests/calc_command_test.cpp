@@ -277,24 +277,22 @@ TEST(CalcCommand, ValuesOutsideThePromptsLimitsAreRefused) {
         const char* message;
     };
     const Case cases[] = {
-        {{"unun", "--rout", "99"}, "orben calc unun: --rout 99 liegt außerhalb der Grenzen 100 bis 5000"},
-        {{"unun", "--rout", "5001"}, "--rout 5001 liegt außerhalb der Grenzen 100 bis 5000"},
-        {{"line", "--rout", "449"}, "--rout 449 liegt außerhalb der Grenzen 450 bis 800"},
-        {{"line", "--rout", "801"}, "--rout 801 liegt außerhalb der Grenzen 450 bis 800"},
-        {{"standard", "--al", "2"}, "--al 2 liegt außerhalb der Grenzen 3 bis 150000"},
-        {{"toroid", "--al", "0"}, "--al 0 liegt außerhalb der Grenzen 1 bis 100000"},
-        {{"toroid", "--l", "1E7"}, "--l 1E7 liegt außerhalb der Grenzen 0.000001 bis 1000000"},
-        {{"toroid", "--al", "1E999"}, "--al 1E999 liegt außerhalb der Grenzen 1 bis 100000"},
-        {{"x2l", "--f", "0,001"}, "--f 0,001 liegt außerhalb der Grenzen 0.01 bis 10000"},
-        {{"l2x", "--l", "-5"}, "--l -5 liegt außerhalb der Grenzen 0.000001 bis 1000000000"},
+        {{"unun", "--rout", "99"}, "orben calc unun: --rout 99 liegt außerhalb der Grenzen (erlaubt: 100 bis 5000)"},
+        {{"unun", "--rout", "5001"}, "--rout 5001 liegt außerhalb der Grenzen (erlaubt: 100 bis 5000)"},
+        {{"line", "--rout", "449"}, "--rout 449 liegt außerhalb der Grenzen (erlaubt: 450 bis 800)"},
+        {{"line", "--rout", "801"}, "--rout 801 liegt außerhalb der Grenzen (erlaubt: 450 bis 800)"},
+        {{"standard", "--al", "2"}, "--al 2 liegt außerhalb der Grenzen (erlaubt: 3 bis 150000)"},
+        {{"toroid", "--al", "0"}, "--al 0 liegt außerhalb der Grenzen (erlaubt: 1 bis 100000)"},
+        {{"toroid", "--l", "1E7"}, "--l 1E7 liegt außerhalb der Grenzen (erlaubt: 0.000001 bis 1000000)"},
+        {{"toroid", "--al", "1E999"}, "--al 1E999 liegt außerhalb der Grenzen (erlaubt: 1 bis 100000)"},
+        {{"x2l", "--f", "0,001"}, "--f 0,001 liegt außerhalb der Grenzen (erlaubt: 0.01 bis 10000)"},
+        {{"l2x", "--l", "-5"}, "--l -5 liegt außerhalb der Grenzen (erlaubt: 0.000001 bis 1000000000)"},
         {{"unun", "--rin", "abc"}, "--rin abc ist keine Zahl (erlaubt: 1 bis 50000)"},
         {{"unun", "--rin", "+50"}, "--rin +50 ist keine Zahl"},
         {{"unun", "--fmin", "1-2"}, "--fmin 1-2 ist keine Zahl"},
         {{"unun", "--al="}, "--al  ist keine Zahl"},
         {{"unun", "--al", "   "}, "--al     ist keine Zahl"},
         {{"unun", "--al", "12 5"}, "--al 12 5 ist keine Zahl"},
-        {{"unun", "--al"}, "orben calc unun: --al braucht einen Wert"},
-        {{"toroid", "--json=yes"}, "orben calc toroid: --json nimmt keinen Wert"},
     };
     for (const auto& c : cases) {
         const RunResult result = Calc(c.arguments);
@@ -317,6 +315,8 @@ TEST(CalcCommand, UnknownPagesAndOptionsShowTheUsage) {
         {{"toroid", "--rin", "50"}, "orben calc toroid: unbekannte Option '--rin'",
          "Aufruf: orben calc toroid [--al N] [--l UH] [--json]"},
         {{"unun", "50"}, "unerwartetes Argument '50'", "Aufruf: orben calc unun [--rin OHM] [--rout OHM]"},
+        {{"unun", "--al"}, "orben calc unun: --al braucht einen Wert", "Aufruf: orben calc unun [--rin OHM]"},
+        {{"toroid", "--json=yes"}, "orben calc toroid: --json nimmt keinen Wert", "Aufruf: orben calc toroid [--al N]"},
     };
     for (const auto& c : cases) {
         const RunResult result = Calc(c.arguments);
@@ -337,40 +337,42 @@ TEST(CalcCommand, EveryRepeatedOptionIsRefused) {
         const char* message;
     };
     const Case cases[] = {
-        {{"toroid", "--json", "--json"}, "orben calc toroid: --json ist doppelt angegeben\n"},
-        {{"unun", "--al", "3", "--al", "4"}, "orben calc unun: --al ist doppelt angegeben\n"},
-        {{"unun", "--al=3", "--json", "--al", "3"}, "orben calc unun: --al ist doppelt angegeben\n"},
-        {{"x2l", "--f", "3.6", "--f=3.6"}, "orben calc x2l: --f ist doppelt angegeben\n"},
+        {{"toroid", "--json", "--json"}, "orben calc toroid: --json ist zweimal angegeben\n"},
+        {{"unun", "--al", "3", "--al", "4"}, "orben calc unun: --al ist zweimal angegeben\n"},
+        {{"unun", "--al=3", "--json", "--al", "3"}, "orben calc unun: --al ist zweimal angegeben\n"},
+        {{"x2l", "--f", "3.6", "--f=3.6"}, "orben calc x2l: --f ist zweimal angegeben\n"},
     };
     for (const auto& c : cases) {
         const RunResult result = Calc(c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.message;
         EXPECT_EQ(result.output, "");
-        EXPECT_EQ(result.errors, c.message);
+        EXPECT_EQ(result.errors.rfind(c.message, 0), 0u) << result.errors;
     }
 }
 
 // What a user may type around a value or in a page name gives the same result.
 TEST(CalcCommand, BlanksAroundValuesAndCapitalsInPageNamesAreAccepted) {
-    const std::vector<std::string> plain = {"toroid", "--al", "1250", "--l", "3.3", "--json"};
-    const RunResult expected = Calc(plain);
-    ASSERT_EQ(expected.exitCode, 0) << expected.errors;
-    const std::vector<std::string> cases[] = {
-        {"toroid", "--al", "1250 ", "--l", " 3.3", "--json"},
-        {"toroid", "--al", "  1250\t", "--l=3.3  ", "--json"},
-        {"TOROID", "--al", "1250", "--l", "3.3", "--json"},
-        {"Toroid", "--al= 1250 ", "--l", "3,3", "--json"},
+    struct Case {
+        std::vector<std::string> typed;
+        std::vector<std::string> plain;
     };
-    for (const auto& arguments : cases) {
-        const RunResult result = Calc(arguments);
-        EXPECT_EQ(result.exitCode, 0) << arguments[0] << ' ' << arguments[2] << ": " << result.errors;
-        EXPECT_EQ(result.output, expected.output) << arguments[0] << ' ' << arguments[2];
+    const std::vector<std::string> toroid = {"calc", "toroid", "--al", "1250", "--l", "3.3", "--json"};
+    const Case cases[] = {
+        {{"calc", "toroid", "--al", "1250 ", "--l", " 3.3", "--json"}, toroid},
+        {{"calc", "toroid", "--al", "  1250\t", "--l=3.3  ", "--json"}, toroid},
+        {{"calc", "TOROID", "--al", "1250", "--l", "3.3", "--json"}, toroid},
+        {{"CALC", "Toroid", "--al= 1250 ", "--l", "3,3", "--json"}, toroid},
+        {{"calc", "check", "--turns", " 5 ", "--f", "7 "}, {"calc", "check", "--turns", "5", "--f", "7"}},
+        {{"Calc", "CHECK", "--turns", "5"}, {"calc", "check", "--turns", "5"}},
+    };
+    for (const auto& c : cases) {
+        Scenario scenario;
+        const RunResult expected = scenario.RunRaw(c.plain);
+        const RunResult result = scenario.RunRaw(c.typed);
+        ASSERT_EQ(expected.exitCode, 0) << expected.errors;
+        EXPECT_EQ(result.exitCode, 0) << c.typed[1] << ' ' << c.typed[2] << ": " << result.errors;
+        EXPECT_EQ(result.output, expected.output) << c.typed[1] << ' ' << c.typed[2];
     }
-    // The program's first word, too.
-    Scenario scenario;
-    const RunResult upper = scenario.RunRaw({"CALC", "Toroid", "--al", "1250", "--l", "3.3", "--json"});
-    EXPECT_EQ(upper.exitCode, 0) << upper.errors;
-    EXPECT_EQ(upper.output, expected.output);
 }
 
 // The numbers of --json, formatted as the page formats them, give the text.

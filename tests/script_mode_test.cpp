@@ -33,8 +33,8 @@ TEST(ScriptMode, BadArgumentsExitTwo) {
         {{"--script", "s.txt", "--clock", "2024-02-30T00:00:00"}, "falsche Startzeit bei --clock"},
         {{"--script", "s.txt", "--clock", "tomorrow"}, "falsche Startzeit bei --clock"},
         {{"--script", "s.txt", "--frobnicate"}, "orben: unbekannte Option --frobnicate"},
-        {{"--script", "s.txt", "--script", "s.txt"}, "orben: --script ist doppelt angegeben"},
-        {{"--script", "s.txt", "--no-mouse-driver", "--no-mouse-driver"}, "--no-mouse-driver ist doppelt angegeben"},
+        {{"--script", "s.txt", "--script", "s.txt"}, "orben: --script ist zweimal angegeben"},
+        {{"--script", "s.txt", "--no-mouse-driver", "--no-mouse-driver"}, "--no-mouse-driver ist zweimal angegeben"},
         {{"--clock", "2024-03-05T10:20:30"}, "gelten nur mit --script"},
     };
     for (const auto& c : cases) {
