@@ -10,7 +10,7 @@
 #include "base/exit_codes.hpp"
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
-#include "platform/terminal_device.hpp"
+#include "platform/system_console.hpp"
 #include "shell/calc_command.hpp"
 #include "shell/command_line.hpp"
 #include "shell/startup.hpp"
@@ -84,13 +84,9 @@ int RunScript(const orben::CommandLine& line) {
     }
 }
 
-int RunInTerminal(const orben::CommandLine& line) {
-    if (!orben::StandardStreamsAreTerminals()) {
-        PrintError("a terminal is needed; without one, run a script with --script FILE");
-        return orben::kExitFailure;
-    }
+int RunOnConsole(const orben::CommandLine& line) {
     std::string error;
-    const auto device = orben::TerminalDevice::Open(error);
+    const auto device = orben::OpenSystemConsole(error);
     if (!device) {
         PrintError(error);
         return orben::kExitFailure;
@@ -113,5 +109,5 @@ int main(int argc, char** argv) {
     if (line.mode == orben::CommandLine::Mode::Help) return orben::PrintToStandardOutput(orben::UsageText());
     if (line.mode == orben::CommandLine::Mode::Version) return orben::PrintToStandardOutput(orben::VersionText());
     if (line.mode == orben::CommandLine::Mode::Script) return RunScript(line);
-    return RunInTerminal(line);
+    return RunOnConsole(line);
 }
