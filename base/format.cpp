@@ -1,10 +1,10 @@
 #include "base/format.hpp"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "base/decimal_text.hpp"
 
 namespace orben {
 
@@ -16,17 +16,10 @@ constexpr int kMaxDecimals = 18;
 
 // The fixed-point digits of |x| with `decimals` decimals, without sign.
 std::string FixedDigits(double magnitude, int decimals) {
-    // 18 significant digits, nearest: d.ddddddddddddddddde±XX.
-    std::array<char, 40> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                         std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t ePos = text.find('e');
-    std::string digits;
-    digits += text[0];
-    digits.append(text.substr(2, ePos - 2));
-    int exponent = 0;
-    std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    // 18 significant digits, nearest.
+    const DecimalDigits rounded = RoundedDigits(magnitude, kSignificantDigits);
+    const std::string& digits = rounded.digits;
+    const int exponent = rounded.exponent;
 
     // Digit i stands for 10^(exponent - i); keep those down to 10^-decimals.
     const int keep = exponent + decimals + 1;
@@ -77,12 +70,18 @@ std::string FormatReal(double x, int width, int decimals) {
 
 std::string FormatTwoDigits(double x) {
     const double whole = std::trunc(std::fabs(x));
-    std::array<char, 400> buffer{};
-    const auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
-    std::string text(buffer.data(), end);
+    std::string text = WholeNumberText(whole);
     if (text.size() < 2) text.insert(0, "0");
     if (x < 0) text.insert(0, "-");
+    return text;
+}
+
+std::string FormatFixed(double x, int decimals) {
+    // Beyond 10^15 the digits left of the point would crowd out the rest.
+    if (std::abs(x) >= 1e15) return ShortestText(x);
+    std::string text = FormatReal(x, 0, decimals);
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
     return text;
 }
 

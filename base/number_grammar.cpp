@@ -1,9 +1,10 @@
 #include "base/number_grammar.hpp"
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include "base/decimal_text.hpp"
 
 namespace orben {
 
@@ -78,14 +79,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     if (magnitude > kOverflowMagnitude) return sign * kInfinity;
     if (magnitude < kUnderflowMagnitude) return sign * 0.0;
 
-    std::string normal = significant;
-    normal += 'e';
-    normal += std::to_string(scale);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (ec == std::errc::result_out_of_range) return sign * (magnitude > 0 ? kInfinity : 0.0);
-    if (ec != std::errc() || end != normal.data() + normal.size()) return std::nullopt;
-    return sign * value;
+    return sign * DecimalToDouble(significant, scale);
 }
 
 double ParseNumberText(std::string_view text) { return ParseNumber(text).value_or(0.0); }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/key_codes.hpp"
+
 namespace orben {
 
 // None, one or two key bytes.
@@ -17,7 +19,7 @@ struct PcKey {
 
     static PcKey None() { return {}; }
     static PcKey Plain(std::uint8_t code) { return {{code, 0}, 1}; }
-    static PcKey Extended(std::uint8_t scanCode) { return {{0, scanCode}, 2}; }
+    static PcKey Extended(std::uint8_t scanCode) { return {{keys::kExtendedKey, scanCode}, 2}; }
     bool operator==(const PcKey&) const = default;
 };
 
@@ -25,16 +27,16 @@ struct PcKey {
 struct PcScanCodes {
     std::uint8_t plain, ctrl, alt;
 };
-inline constexpr PcScanCodes kPcHome{71, 119, 151};
-inline constexpr PcScanCodes kPcUp{72, 141, 152};
-inline constexpr PcScanCodes kPcPageUp{73, 132, 153};
-inline constexpr PcScanCodes kPcLeft{75, 115, 155};
-inline constexpr PcScanCodes kPcRight{77, 116, 157};
-inline constexpr PcScanCodes kPcEnd{79, 117, 159};
-inline constexpr PcScanCodes kPcDown{80, 145, 160};
-inline constexpr PcScanCodes kPcPageDown{81, 118, 161};
-inline constexpr PcScanCodes kPcInsert{82, 146, 162};
-inline constexpr PcScanCodes kPcDelete{83, 147, 163};
+inline constexpr PcScanCodes kPcHome{keys::kHome, 119, 151};
+inline constexpr PcScanCodes kPcUp{keys::kUp, 141, 152};
+inline constexpr PcScanCodes kPcPageUp{keys::kPageUp, 132, 153};
+inline constexpr PcScanCodes kPcLeft{keys::kLeft, 115, 155};
+inline constexpr PcScanCodes kPcRight{keys::kRight, 116, 157};
+inline constexpr PcScanCodes kPcEnd{keys::kEnd, 117, 159};
+inline constexpr PcScanCodes kPcDown{keys::kDown, 145, 160};
+inline constexpr PcScanCodes kPcPageDown{keys::kPageDown, 118, 161};
+inline constexpr PcScanCodes kPcInsert{keys::kInsert, 146, 162};
+inline constexpr PcScanCodes kPcDelete{keys::kDelete, 147, 163};
 
 inline constexpr std::uint8_t kPcShiftTab = 15;
 inline constexpr std::uint8_t kPcKeypadCentre = 76;

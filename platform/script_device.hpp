@@ -6,12 +6,12 @@
 
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/console_device.hpp"
 #include "platform/script_parser.hpp"
+#include "platform/wall_clock.hpp"
 
 namespace orben {
 
@@ -49,8 +49,11 @@ private:
     void CarryOutHeld();
     void Perform(const ScriptEvent& event);
     [[noreturn]] void RanDry() const;
-    void WriteScreen(const std::string& path) const;
-    void WriteAttributes(const std::string& path) const;
+    // The screen as UTF-8 text, and its attributes as hex digits, a line a row.
+    std::string ScreenText() const;
+    std::string AttributesText() const;
+    // Writes a `screen`, `attrs` or `picture` file; a failure ends the run.
+    void WriteOutput(const ScriptEvent& event, std::string_view what, std::string_view bytes) const;
 
     ScriptOptions options_;
     std::vector<ScriptEvent> events_;
@@ -59,11 +62,5 @@ private:
     MouseReport mouse_{};
     bool mouseDisabled_ = false;
 };
-
-// Local time of the clock's start, from "YYYY-MM-DDTHH:MM:SS".
-std::optional<WallClock> ParseClockStart(std::string_view text);
-WallClock RealLocalTime();
-// The wall clock `milliseconds` after `start`.
-WallClock AdvanceClock(const WallClock& start, std::int64_t milliseconds);
 
 }  // namespace orben

@@ -9,29 +9,12 @@
 #include <string>
 
 #include "platform/console_device.hpp"
+#include "platform/terminal_look.hpp"
 
 namespace orben {
 
 // True when standard input and output are both terminals.
 bool StandardStreamsAreTerminals();
-
-// How one attribute byte shows on a terminal with 16, 8 or no colours.
-// Colours are terminal colour numbers (0 black, 1 red, 2 green, 3 yellow,
-// 4 blue, 5 magenta, 6 cyan, 7 white, 8-15 their bright twins); -1 without
-// colours.
-struct TerminalLook {
-    int foreground = -1;
-    int background = -1;
-    bool bold = false;
-    bool blink = false;
-    bool reverse = false;
-    bool operator==(const TerminalLook&) const = default;
-};
-TerminalLook LookOfAttribute(std::uint8_t attribute, bool brightBackgrounds, int terminalColours);
-
-// The curses cursor visibility nearest to a video BIOS cursor shape:
-// 0 hidden, 1 normal (a thin line), 2 very visible (a block).
-int CursorVisibilityOf(const CursorState& cursor);
 
 class TerminalDevice final : public ConsoleDevice {
 public:

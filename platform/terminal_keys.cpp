@@ -52,7 +52,7 @@ std::optional<PcKey> NamedKey(std::string_view name) {
 
 PcKey PcKeyForCharacter(char32_t character) {
     if (character == 0) return PcKey::Extended(kPcCtrlAt);
-    if (character == 0x7F) return PcKey::Plain(8);  // the Backspace key of most terminals
+    if (character == 0x7F) return PcKey::Plain(keys::kBackspace);  // the Backspace key of most terminals
     if (character < 0x7F) return PcKey::Plain(static_cast<std::uint8_t>(character));
     if (const auto code = cp437::FromUnicode(character)) return PcKey::Plain(*code);
     return PcKey::None();
@@ -73,8 +73,8 @@ PcKey PcKeyForKeyCode(int keyCode, std::string_view name) {
         case KEY_DC: case KEY_SDC: return PcKey::Extended(kPcDelete.plain);
         case KEY_B2: return PcKey::Extended(kPcKeypadCentre);
         case KEY_BTAB: return PcKey::Extended(kPcShiftTab);
-        case KEY_BACKSPACE: return PcKey::Plain(8);
-        case KEY_ENTER: return PcKey::Plain(13);
+        case KEY_BACKSPACE: return PcKey::Plain(keys::kBackspace);
+        case KEY_ENTER: return PcKey::Plain(keys::kEnter);
         case KEY_MOUSE: case KEY_RESIZE:
 #ifdef KEY_EVENT
         case KEY_EVENT:

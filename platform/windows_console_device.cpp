@@ -20,7 +20,7 @@
 #include "base/exit_codes.hpp"
 #include "platform/mouse_states.hpp"
 #include "platform/system_console.hpp"
-#include "platform/script_device.hpp"  // RealLocalTime
+#include "platform/wall_clock.hpp"
 #include "platform/windows_console_map.hpp"
 
 namespace orben {

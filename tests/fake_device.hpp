@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/console_device.hpp"
-#include "platform/script_device.hpp"
+#include "platform/wall_clock.hpp"
 #include "ui/console.hpp"
 
 namespace orben::test {

@@ -1,10 +1,10 @@
 #include "timedata/station_files.hpp"
 
 #include <array>
-#include <bit>
 #include <string>
 #include <string_view>
 
+#include "base/bit_cast.hpp"
 #include "platform/config_files.hpp"
 #include "ui/console.hpp"
 #include "base/little_endian.hpp"
@@ -34,6 +34,12 @@ std::array<std::uint16_t*, kRotorWords> RotorFields(RotorSettings& r) {
     return {&r.RotorPortIndex, &r.RotorWord2, &r.RotorWord3, &r.RotorWord4, &r.RotorWord5};
 }
 
+std::string RotorBytes() {
+    std::string bytes;
+    for (const std::uint16_t* field : RotorFields(State().rotor)) AppendLittleEndian(bytes, *field, 2);
+    return bytes;
+}
+
 }  // namespace
 
 const GroundStation& Station() { return State().station; }
@@ -46,12 +52,12 @@ void LoadGroundStation() {
     const auto bytes = ReadConfigFile(kGroundStationFileName, kStationRecords * sizeof(double));
     if (!bytes) {
         std::string created;
-        for (const double* field : fields) AppendLittleEndian(created, std::bit_cast<std::uint64_t>(*field), 8);
-        WriteConfigFile(kGroundStationFileName, created);
+        for (const double* field : fields) AppendLittleEndian(created, BitCast<std::uint64_t>(*field), 8);
+        CreateConfigFile(kGroundStationFileName, created);
     } else {
         const std::size_t records = bytes->size() / sizeof(double);
         for (std::size_t i = 0; i < records; ++i)
-            *fields[i] = std::bit_cast<double>(ReadLittleEndian(*bytes, i * sizeof(double), sizeof(double)));
+            *fields[i] = BitCast<double>(ReadLittleEndian(*bytes, i * sizeof(double), sizeof(double)));
     }
     station.StationValue2 /= kStationValue2Scale;
 }
@@ -61,7 +67,7 @@ void LoadRotorSettings() {
     rotor = RotorSettings{};
     const auto bytes = ReadConfigFile(kRotorFileName, kRotorWords * 2);
     if (!bytes) {
-        WriteRotorSettings();
+        CreateConfigFile(kRotorFileName, RotorBytes());
     } else {
         const auto fields = RotorFields(rotor);
         const std::size_t words = bytes->size() / 2;
@@ -72,11 +78,7 @@ void LoadRotorSettings() {
     ResetRotorPort();
 }
 
-void WriteRotorSettings() {
-    std::string bytes;
-    for (const std::uint16_t* field : RotorFields(State().rotor)) AppendLittleEndian(bytes, *field, 2);
-    WriteConfigFile(kRotorFileName, bytes);
-}
+void WriteRotorSettings() { ReplaceConfigFile(kRotorFileName, RotorBytes()); }
 
 void ResetRotorPort() { Device().WriteParallelPort(State().rotor.RotorPortIndex, 0); }
 

@@ -1,9 +1,9 @@
 #include "timedata/time_config.hpp"
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
+#include "base/bit_cast.hpp"
 #include "base/little_endian.hpp"
 #include "platform/config_files.hpp"
 
@@ -24,12 +24,12 @@ void LoadTimeConfig() {
     if (!bytes) {
         Offset() = 0.0;
         std::string record;
-        AppendLittleEndian(record, std::bit_cast<std::uint64_t>(Offset()), kRecordSize);
-        WriteConfigFile(kTimeConfigFileName, record);
+        AppendLittleEndian(record, BitCast<std::uint64_t>(Offset()), kRecordSize);
+        CreateConfigFile(kTimeConfigFileName, record);
         return;
     }
     // A file shorter than one record gives no offset: it stays 0.0.
-    Offset() = bytes->size() == kRecordSize ? std::bit_cast<double>(ReadLittleEndian(*bytes, 0, kRecordSize)) : 0.0;
+    Offset() = bytes->size() == kRecordSize ? BitCast<double>(ReadLittleEndian(*bytes, 0, kRecordSize)) : 0.0;
 }
 
 double TimeOffsetHours() { return Offset(); }

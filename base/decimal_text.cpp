@@ -1,0 +1,108 @@
+#include "base/decimal_text.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace orben {
+
+DecimalDigits RoundedDigits(double magnitude, int significant) {
+    // d.ddde±XX; whatever stands after the first digit is the point.
+    char buffer[80];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
+    const std::string_view text(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+    const std::size_t ePos = text.find('e');
+    DecimalDigits decimal;
+    for (std::size_t i = 0; i < ePos; ++i)
+        if (text[i] >= '0' && text[i] <= '9') decimal.digits += text[i];
+    decimal.exponent = std::atoi(std::string(text.substr(ePos + 1)).c_str());
+    return decimal;
+}
+
+double DecimalToDouble(std::string_view digits, std::int64_t scale) {
+    const std::string text = std::string(digits) + 'e' + std::to_string(scale);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+std::string WholeNumberText(double whole) {
+    char buffer[400];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(whole));
+    return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+namespace {
+
+// The shortest digits that read back as |x|, trailing zeros dropped. At a
+// power of two the doubles below lie closer than those above, so the digits
+// nearest to x may miss while their upper or lower neighbour reads back.
+DecimalDigits ShortestDigits(double magnitude) {
+    constexpr int kMaxSignificant = 17;  // always enough for a double; fits 64 bits
+    DecimalDigits decimal;
+    for (int significant = 1; significant <= kMaxSignificant; ++significant) {
+        decimal = RoundedDigits(magnitude, significant);
+        if (magnitude == 0) break;
+        const std::int64_t scale = decimal.exponent - significant + 1;
+        const std::uint64_t nearest = std::stoull(decimal.digits);
+        bool found = false;
+        for (const std::uint64_t candidate : {nearest, nearest + 1, nearest - 1}) {
+            const std::string digits = std::to_string(candidate);
+            if (candidate == 0 || DecimalToDouble(digits, scale) != magnitude) continue;
+            decimal = {digits, static_cast<int>(scale + static_cast<std::int64_t>(digits.size()) - 1)};
+            found = true;
+            break;
+        }
+        if (found) break;
+    }
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+    return decimal;
+}
+
+std::string PlainText(const DecimalDigits& decimal) {
+    const auto count = static_cast<int>(decimal.digits.size());
+    const int e = decimal.exponent;
+    if (e >= count - 1) return decimal.digits + std::string(static_cast<std::size_t>(e - count + 1), '0');
+    if (e >= 0) {
+        std::string text = decimal.digits;
+        text.insert(static_cast<std::size_t>(e) + 1, 1, '.');
+        return text;
+    }
+    return "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + decimal.digits;
+}
+
+// Plain decimals; from 2^53 on, where every double is whole, all the digits
+// of its exact value, which are as many.
+std::string ShortestPlain(double magnitude, const DecimalDigits& shortest) {
+    constexpr double kAllWhole = 9007199254740992.0;
+    return magnitude >= kAllWhole ? WholeNumberText(magnitude) : PlainText(shortest);
+}
+
+std::string ScientificText(const DecimalDigits& decimal) {
+    std::string text(1, decimal.digits[0]);
+    if (decimal.digits.size() > 1) text += '.' + decimal.digits.substr(1);
+    text += decimal.exponent < 0 ? "e-" : "e+";
+    const int magnitude = std::abs(decimal.exponent);
+    if (magnitude < 10) text += '0';
+    return text + std::to_string(magnitude);
+}
+
+std::string Signed(double x, const std::string& magnitudeText) {
+    return std::signbit(x) ? "-" + magnitudeText : magnitudeText;
+}
+
+}  // namespace
+
+std::string ShortestText(double x) {
+    const double magnitude = std::fabs(x);
+    const DecimalDigits decimal = ShortestDigits(magnitude);
+    const std::string plain = ShortestPlain(magnitude, decimal);
+    const std::string scientific = ScientificText(decimal);
+    return Signed(x, scientific.size() < plain.size() ? scientific : plain);
+}
+
+std::string ShortestPlainText(double x) {
+    const double magnitude = std::fabs(x);
+    return Signed(x, ShortestPlain(magnitude, ShortestDigits(magnitude)));
+}
+
+}  // namespace orben

@@ -1,0 +1,41 @@
+// Giving the terminal back to the shell however the program ends: at exit,
+// and on the signals that end it or crash it. Everything a signal handler
+// needs is prepared in advance, so that the handler only calls write and
+// tcsetattr.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orben {
+
+// Keeps the terminal modes of `fd` as the shell had them; false when `fd`
+// is no terminal.
+bool SaveShellModes(int fd);
+
+// The bytes that undo the program's screen settings (mouse modes, colours,
+// the cursor, the alternate screen); set again whenever those settings change.
+void SetRestoreSequence(std::string_view text);
+
+// From now on, exit and the ending signals give the terminal back.
+void ArmTerminalRestore();
+// The program has given the terminal back itself.
+void DisarmTerminalRestore();
+bool TerminalRestoreArmed();
+
+// Writes the restore sequence and the shell's modes back, once. Async-signal-safe.
+void GiveBackTerminal();
+// True once after the process was stopped and continued.
+bool TakeResumed();
+// The terminal has gone away: give back what can be, then end as a hang-up.
+[[noreturn]] void EndAsHangUp();
+
+// Writes all of `data`, resuming after signals. Async-signal-safe.
+void WriteAll(int fd, const char* data, std::size_t length);
+
+// A terminfo string without its padding ("$<5>"), for writing it raw;
+// empty for an absent capability.
+std::string Unpadded(const char* capability);
+
+}  // namespace orben

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "base/cp437.hpp"
+#include "platform/terminal_look.hpp"
+
+namespace orben {
+namespace {
+
+TEST(TerminalLook, AttributesShowInTheTerminalsColours) {
+    struct Case {
+        std::uint8_t attribute;
+        bool brightBackgrounds;
+        int colours;
+        TerminalLook expected;
+    };
+    // Terminal colours: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white.
+    const Case cases[] = {
+        {0x07, false, 16, {7, 0, false, false, false}},
+        {0x1E, false, 16, {11, 4, false, false, false}},  // yellow on blue
+        {0x36, false, 16, {3, 6, false, false, false}},   // brown on cyan
+        {0x4F, false, 16, {15, 1, false, false, false}},  // white on red
+        {0x25, false, 16, {5, 2, false, false, false}},   // magenta on green
+        {0x08, false, 16, {8, 0, false, false, false}},   // dark grey
+        {0x9F, false, 16, {15, 4, false, true, false}},   // bit 7 blinks
+        {0x9F, true, 16, {15, 12, false, false, false}},  // or brightens the background
+        {0xCF, true, 16, {15, 9, false, false, false}},
+        {0x1E, false, 8, {3, 4, true, false, false}},     // bright text shows bold
+        {0x9F, true, 8, {7, 4, true, false, false}},      // bright background as its dark twin
+        {0x9F, false, 8, {7, 4, true, true, false}},
+        {0x07, false, 8, {7, 0, false, false, false}},
+        {0x70, false, 0, {-1, -1, false, false, true}},   // no colours: dark on light reversed
+        {0x1E, false, 0, {-1, -1, true, false, false}},
+        {0x07, false, 0, {-1, -1, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        const TerminalLook look = LookOfAttribute(c.attribute, c.brightBackgrounds, c.colours);
+        EXPECT_EQ(look, c.expected) << std::hex << int{c.attribute} << " bright " << c.brightBackgrounds << " colours "
+                                    << std::dec << c.colours << ": " << look.foreground << "/" << look.background
+                                    << " bold " << look.bold << " blink " << look.blink << " reverse " << look.reverse;
+    }
+}
+
+TEST(TerminalLook, CursorShapesMapToTheNearestVisibility) {
+    struct Case {
+        std::uint8_t start, end;
+        int expected;
+    };
+    const Case cases[] = {
+        {0x26, 0x07, 0},  // bit 5: hidden
+        {0x20, 0x07, 0},
+        {6, 7, 1},        // the usual underline
+        {0, 7, 2},        // a full block
+        {3, 7, 2},
+        {4, 7, 1},        // half a cell is still a line
+        {0x13, 0x15, 1},  // the exit shape
+        {11, 13, 1},      // monochrome underline
+        {0, 13, 2},
+        {7, 6, 1},        // start below end
+    };
+    for (const auto& c : cases) {
+        CursorState cursor;
+        cursor.startLine = c.start;
+        cursor.endLine = c.end;
+        EXPECT_EQ(CursorVisibilityOf(cursor), c.expected) << int{c.start} << ".." << int{c.end};
+    }
+}
+
+TEST(TerminalLook, CharactersTheTerminalCannotShowHaveStandIns) {
+    struct Case {
+        char32_t character;
+        char alternate;  // 0: none
+        char ascii;
+    };
+    const Case cases[] = {
+        {U'─', 'q', '?'}, {U'═', 'q', '?'}, {U'║', 'x', '?'}, {U'╔', 'l', '?'}, {U'╗', 'k', '?'},
+        {U'╚', 'm', '?'}, {U'╝', 'j', '?'}, {U'╠', 't', '?'}, {U'╣', 'u', '?'}, {U'╦', 'w', '?'},
+        {U'╩', 'v', '?'}, {U'╬', 'n', '?'}, {U'░', 'a', '?'}, {U'▓', 'h', '?'}, {U'▀', '0', '?'},
+        {U'°', 'f', '?'}, {U'±', 'g', '?'}, {U'π', '{', '?'}, {U'►', '+', '?'}, {U'▼', '.', '?'},
+        {U'ä', 0, 'a'},   {U'Ö', 0, 'O'},   {U'Ü', 0, 'U'},   {U'ß', 0, 's'},   {U'µ', 0, 'u'},
+        {U'²', 0, '2'},   {U'«', 0, '<'},   {U'\u00A0', 0, ' '}, {U'♥', 0, '?'}, {U'Σ', 0, '?'},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AlternateCharacterFor(c.character), c.alternate) << "U+" << std::hex << unsigned{c.character};
+        EXPECT_EQ(AsciiTwin(c.character), c.ascii) << "U+" << std::hex << unsigned{c.character};
+    }
+    // Every frame and block piece of code page 437 can be drawn from the line-drawing set.
+    for (unsigned code = 0xB0; code <= 0xDF; ++code)
+        EXPECT_NE(AlternateCharacterFor(cp437::ToUnicode(static_cast<std::uint8_t>(code))), 0) << std::hex << code;
+}
+
+}  // namespace
+}  // namespace orben
