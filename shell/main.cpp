@@ -2,9 +2,7 @@
 // It writes through stdio, not <iostream>: the standard stream objects
 // would cost every start their set-up and their memory.
 #include <cstdio>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <streambuf>
 
 #include "base/exit_codes.hpp"
@@ -19,6 +17,8 @@
 #include "shell/usage.hpp"
 
 namespace {
+
+constexpr std::size_t kLongestScript = 16 << 20;
 
 // An output stream onto a stdio stream.
 class StdioBuffer final : public std::streambuf {
@@ -55,14 +55,20 @@ int RunCommand(Command command, const std::vector<std::string>& arguments) {
 }
 
 int RunScript(const orben::CommandLine& line) {
-    std::ifstream file(line.scriptPath, std::ios::binary);
-    if (!file) {
-        PrintError("cannot read the script " + line.scriptPath);
-        return orben::kExitBadUse;
+    const orben::FileContents file = orben::ReadWholeFile(line.scriptPath, kLongestScript);
+    switch (file.outcome) {
+        case orben::ReadOutcome::Read: break;
+        case orben::ReadOutcome::Failed:
+            PrintError("kann das Skript " + line.scriptPath + " nicht lesen: " + orben::FileErrorText(file.error));
+            return orben::kExitBadUse;
+        case orben::ReadOutcome::Directory:
+            PrintError("das Skript " + line.scriptPath + " ist ein Verzeichnis");
+            return orben::kExitBadUse;
+        case orben::ReadOutcome::TooLarge:
+            PrintError("das Skript " + line.scriptPath + " ist größer als " + std::to_string(kLongestScript >> 20) + " MiB");
+            return orben::kExitBadUse;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    orben::ParsedScript script = orben::ParseScript(text.str());
+    orben::ParsedScript script = orben::ParseScript(file.bytes);
     if (script.error) {
         PrintError(line.scriptPath + ':' + std::to_string(script.error->line) + ": " + script.error->reason);
         return orben::kExitBadUse;
@@ -76,7 +82,7 @@ int RunScript(const orben::CommandLine& line) {
     } else if (const auto start = orben::ParseClockStart(line.clockStart)) {
         options.start = *start;
     } else {
-        PrintError("bad --clock " + line.clockStart + " (YYYY-MM-DDTHH:MM:SS)");
+        PrintError("falsche Startzeit bei --clock: " + line.clockStart + " (JJJJ-MM-TTTHH:MM:SS)");
         return orben::kExitBadUse;
     }
     orben::SetConfigFileTrace(line.fileTracePath);

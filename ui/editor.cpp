@@ -70,9 +70,15 @@ std::string EditLine(int maxLength) {
         }
         if (NumericFilter.find(static_cast<char>(key)) != std::string_view::npos && field.text.size() < longest) {
             if (key == ',') key = '.';
-            // The first character typed clears the whole field, so no digit
-            // of a longer default stays visible beside a shorter text.
-            if (field.text.empty()) WriteBlanksAtField(longest + 1);
+            // The first character typed clears the whole field as a blank
+            // field, so no digit of a longer default stays visible beside a
+            // shorter text; the redraw then paints the text in the typing colour.
+            if (field.text.empty()) {
+                const std::uint8_t typing = CurrentAttribute();
+                SetColourRole(ColourRole::PromptBox);
+                WriteBlanksAtField(longest + 1);
+                SetCurrentAttribute(typing);
+            }
             field.text += static_cast<char>(key);
             RedrawField(field.text);
         }
