@@ -23,7 +23,6 @@ protected:
     ColourTest() {
         Flags().LcdMode = false;
         SetUserColours(kDefaultTextColour, kDefaultBackgroundColour);
-        CursorShape() = CursorLines{};
         RestoreScreen();  // drop an image a failed test left held
     }
     ~ColourTest() override { Flags().LcdMode = false; }
@@ -118,15 +117,10 @@ TEST_F(ColourTest, CursorShapes) {
     EXPECT_EQ(Shown().cursor.endLine, 0x07);
     EXPECT_FALSE(Shown().cursor.Visible());
 
-    ShowCursor();  // the console is a colour adapter: the kept shape, a full block
+    ShowCursor();  // a full block
     EXPECT_EQ(Shown().cursor.startLine, 0);
     EXPECT_EQ(Shown().cursor.endLine, 7);
     EXPECT_TRUE(Shown().cursor.Visible());
-
-    CursorShape() = {3, 5};
-    ShowCursor();
-    EXPECT_EQ(Shown().cursor.startLine, 3);
-    EXPECT_EQ(Shown().cursor.endLine, 5);
 }
 
 TEST_F(ColourTest, SavedScreenComesBackOnceWithoutCursorOrAttribute) {
@@ -163,7 +157,6 @@ TEST_F(ColourTest, ExitScreen) {
     EXPECT_FALSE(BrightBackgrounds());
     EXPECT_EQ(Shown().cursor.startLine, 0x13);
     EXPECT_EQ(Shown().cursor.endLine, 0x15);
-    EXPECT_EQ(CursorShape().start, 0x13);
     for (int row = 1; row <= kScreenRows; ++row)
         for (int column = 1; column <= kScreenColumns; ++column) {
             ASSERT_EQ(CharacterAt(column, row), ' ');

@@ -10,12 +10,17 @@ namespace {
 
 constexpr std::uint8_t kHiddenCursorStart = 0x26;     // bit 5 hides it
 constexpr std::uint8_t kHiddenCursorEnd = 0x07;
+// The scan lines the cursor covers: a full block while it is shown, and
+// the shape the program leaves behind at the end.
+struct CursorLines {
+    std::uint8_t start, end;
+};
+constexpr CursorLines kShownCursor{0x00, 0x07};
 constexpr CursorLines kExitCursor{0x13, 0x15};
 
 struct ColourState {
     std::uint8_t text = kDefaultTextColour;
     std::uint8_t background = kDefaultBackgroundColour;
-    CursorLines cursor{};
     std::optional<ScreenImage> savedScreen;
 };
 
@@ -80,9 +85,7 @@ void SetColourRole(ColourRole role) {
 
 void SetBrightBackgrounds(bool on) { SetBlinking(!on); }
 
-CursorLines& CursorShape() { return State().cursor; }
-
-void ShowCursor() { SetCursorShape(State().cursor.start, State().cursor.end); }
+void ShowCursor() { SetCursorShape(kShownCursor.start, kShownCursor.end); }
 
 void HideCursor() { SetCursorShape(kHiddenCursorStart, kHiddenCursorEnd); }
 
@@ -114,8 +117,7 @@ void LoadColours() {
 
 void RestoreExitScreen() {
     SetBrightBackgrounds(false);
-    State().cursor = kExitCursor;
-    ShowCursor();
+    SetCursorShape(kExitCursor.start, kExitCursor.end);
     SetColourRole(ColourRole::ExitScreen);
     ClearWindow();
 }

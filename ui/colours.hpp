@@ -31,12 +31,7 @@ void SetColourRole(ColourRole role);
 // On: attribute bit 7 is background intensity; off: it blinks.
 void SetBrightBackgrounds(bool on);
 
-// The cursor ShowCursor gives.
-struct CursorLines {
-    std::uint8_t start = 0;
-    std::uint8_t end = 7;
-};
-CursorLines& CursorShape();
+// A full block.
 void ShowCursor();
 void HideCursor();
 
