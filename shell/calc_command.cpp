@@ -9,6 +9,8 @@
 #include "base/json.hpp"
 #include "pages/calculation_pages.hpp"
 #include "shell/command_options.hpp"
+#include "shell/core_commands.hpp"
+#include "shell/design_core.hpp"
 
 namespace orben {
 
@@ -24,12 +26,14 @@ std::string PageNames() {
     return names;
 }
 
-std::string Usage() { return "Aufruf: orben calc " + PageNames() + " [--OPTION WERT]... [--json]"; }
+std::string Usage() { return "Aufruf: orben calc " + PageNames() + "|check [--OPTION WERT]... [--json]"; }
 
 std::string PageUsage(const CalculationCommand& command) {
     std::string text = "Aufruf: orben calc " + std::string(command.name);
     for (const auto& option : command.options)
         text += " [--" + std::string(option.option) + " " + std::string(option.unit) + "]";
+    if (AlOptionIndex(command)) text += " [--core NAME]";
+    if (AlOptionIndex(command) && command.checkedWinding != nullptr) text += " [--power W] [--duty D]";
     return text + " [--json]";
 }
 
@@ -75,9 +79,11 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "--help" || args[0] == "-h") {
         out << Usage() << '\n';
         for (const auto& page : pages) out << "  " << PageUsage(page.command) << '\n';
+        out << "  " << CheckCommandUsage() << '\n';
         return kExitNormal;
     }
     // Page names, like the command words, match in capitals as well.
+    if (SameLetters(args[0], "check")) return RunCheckCommand({args.begin() + 1, args.end()}, out, err);
     const auto page = std::find_if(pages.begin(), pages.end(),
                                    [&](const CalculationPage& p) { return SameLetters(p.command.name, args[0]); });
     if (page == pages.end()) {
@@ -86,11 +92,18 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     const CalculationCommand& command = page->command;
     const std::string prefix = "orben calc " + std::string(command.name) + ": ";
+    // A catalogue core stands in for --al; its options are taken out first.
+    std::vector<std::string> words(args.begin() + 1, args.end());
+    DesignCore core;
+    if (std::string error; !TakeDesignCore(command, words, core, error)) {
+        err << prefix << error << '\n';
+        return kExitBadUse;
+    }
 
     std::vector<OptionSpec> specs;
     for (const auto& option : command.options) specs.push_back({option.option, true});
     specs.push_back({"json", false});
-    const CommandOptions options({args.begin() + 1, args.end()}, specs);
+    const CommandOptions options(words, specs);
     if (!options.error().empty()) {
         err << prefix << options.error() << '\n' << PageUsage(command) << '\n';
         return kExitBadUse;
@@ -100,21 +113,26 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitNormal;
     }
     std::string error;
-    const auto read = ReadValues(command, options, error);
+    auto read = ReadValues(command, options, error);
     if (!read) {
         err << prefix << error << '\n';
         return kExitBadUse;
     }
-    const std::vector<double>& values = *read;
+    std::vector<double>& values = *read;
+    if (core.core) values[*AlOptionIndex(command)] = core.core->al;
+
     if (options.Has("json")) {
         JsonObject inputs;
         for (std::size_t i = 0; i < values.size(); ++i) inputs.Number(command.options[i].option, values[i]);
         JsonObject whole;
         whole.String("page", command.name).Raw("inputs", inputs.Text());
         command.json(whole, values);
+        if (core.core) DesignCoreJson(command, values, core, whole);
         out << whole.Text() << '\n';
     } else {
         for (const auto& line : command.text(values)) out << TrimmedUtf8(line) << '\n';
+        if (core.core)
+            for (const auto& line : DesignCoreText(command, values, core)) out << line << '\n';
     }
     out.flush();
     if (!out) {

@@ -2,7 +2,6 @@
 // It writes through stdio, not <iostream>: the standard stream objects
 // would cost every start their set-up and their memory.
 #include <cstdio>
-#include <cstdlib>
 #include <ostream>
 #include <streambuf>
 
@@ -10,7 +9,7 @@
 #include "base/german_text.hpp"
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
-#include "platform/terminal_device.hpp"
+#include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
 #include "shell/calc_command.hpp"
 #include "shell/command_line.hpp"
@@ -97,18 +96,9 @@ int RunScript(const orben::CommandLine& line) {
     }
 }
 
-int RunInTerminal(const orben::CommandLine& line) {
-    if (!orben::StandardStreamsAreTerminals()) {
-        PrintError("braucht ein Terminal; ohne Terminal ein Skript mit --script DATEI ausführen");
-        return orben::kExitFailure;
-    }
-    // Without a terminal type curses knows nothing to draw with.
-    if (const char* type = std::getenv("TERM"); type == nullptr || *type == '\0') {
-        PrintError("die Umgebungsvariable TERM ist nicht gesetzt; sie nennt den Terminaltyp, etwa TERM=xterm");
-        return orben::kExitFailure;
-    }
+int RunOnConsole(const orben::CommandLine& line) {
     std::string error;
-    const auto device = orben::TerminalDevice::Open(error);
+    const auto device = orben::OpenSystemConsole(error);
     if (!device) {
         PrintError(error);
         return orben::kExitFailure;
@@ -125,10 +115,7 @@ int main(int argc, char** argv) {
     const auto named = [&](std::size_t at, std::string_view name) {
         return arguments.size() > at && orben::UpperText(arguments[at]) == name;
     };
-    if (named(0, "CALC")) {
-        if (named(1, "CHECK")) return RunCommand(orben::RunCheckCommand, {arguments.begin() + 2, arguments.end()});
-        return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
-    }
+    if (named(0, "CALC")) return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
     if (named(0, "CORES")) return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
     const orben::CommandLine line = orben::ParseCommandLine(arguments);
     if (!line.error.empty()) {
@@ -138,5 +125,5 @@ int main(int argc, char** argv) {
     if (line.mode == orben::CommandLine::Mode::Help) return orben::PrintToStandardOutput(orben::UsageText());
     if (line.mode == orben::CommandLine::Mode::Version) return orben::PrintToStandardOutput(orben::VersionText());
     if (line.mode == orben::CommandLine::Mode::Script) return RunScript(line);
-    return RunInTerminal(line);
+    return RunOnConsole(line);
 }

@@ -310,10 +310,10 @@ TEST(CalcCommand, UnknownPagesAndOptionsShowTheUsage) {
         const char* usage;
     };
     const Case cases[] = {
-        {{}, "orben calc: welche Berechnung?", "Aufruf: orben calc toroid|unun|standard|line|x2l|l2x"},
-        {{"balun"}, "unbekannte Berechnung 'balun'", "Aufruf: orben calc toroid|unun|standard|line|x2l|l2x"},
+        {{}, "orben calc: welche Berechnung?", "Aufruf: orben calc toroid|unun|standard|line|x2l|l2x|check"},
+        {{"balun"}, "unbekannte Berechnung 'balun'", "Aufruf: orben calc toroid|unun|standard|line|x2l|l2x|check"},
         {{"toroid", "--rin", "50"}, "orben calc toroid: unbekannte Option '--rin'",
-         "Aufruf: orben calc toroid [--al N] [--l UH] [--json]"},
+         "Aufruf: orben calc toroid [--al N] [--l UH] [--core NAME] [--json]"},
         {{"unun", "50"}, "unerwartetes Argument '50'", "Aufruf: orben calc unun [--rin OHM] [--rout OHM]"},
         {{"unun", "--al"}, "orben calc unun: --al braucht einen Wert", "Aufruf: orben calc unun [--rin OHM]"},
         {{"toroid", "--json=yes"}, "orben calc toroid: --json nimmt keinen Wert", "Aufruf: orben calc toroid [--al N]"},
