@@ -10,6 +10,8 @@
 #include "base/json.hpp"
 #include "base/number_grammar.hpp"
 #include "pages/calculation_pages.hpp"
+#include "shell/core_commands.hpp"
+#include "shell/design_core.hpp"
 
 namespace orben {
 
@@ -25,12 +27,14 @@ std::string PageNames() {
     return names;
 }
 
-std::string Usage() { return "usage: orben calc " + PageNames() + " [--OPTION VALUE]... [--json]"; }
+std::string Usage() { return "usage: orben calc " + PageNames() + "|check [--OPTION VALUE]... [--json]"; }
 
 std::string PageUsage(const CalculationCommand& command) {
     std::string text = "usage: orben calc " + std::string(command.name);
     for (const auto& option : command.options)
         text += " [--" + std::string(option.option) + " " + std::string(option.unit) + "]";
+    if (AlOptionIndex(command)) text += " [--core NAME]";
+    if (AlOptionIndex(command) && command.checkedWinding != nullptr) text += " [--power W] [--duty D]";
     return text + " [--json]";
 }
 
@@ -75,8 +79,10 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "--help" || args[0] == "-h") {
         out << Usage() << '\n';
         for (const auto& page : pages) out << "  " << PageUsage(page.command) << '\n';
+        out << "  " << CheckCommandUsage() << '\n';
         return kExitNormal;
     }
+    if (args[0] == "check") return RunCheckCommand({args.begin() + 1, args.end()}, out, err);
     const auto page = std::find_if(pages.begin(), pages.end(),
                                    [&](const CalculationPage& p) { return p.command.name == args[0]; });
     if (page == pages.end()) {
@@ -85,13 +91,20 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     const CalculationCommand& command = page->command;
     const std::string prefix = "orben calc " + std::string(command.name) + ": ";
+    // A catalogue core stands in for --al; its options are taken out first.
+    std::vector<std::string> words(args.begin() + 1, args.end());
+    DesignCore core;
+    if (std::string error; !TakeDesignCore(command, words, core, error)) {
+        err << prefix << error << '\n';
+        return kExitBadUse;
+    }
 
     std::vector<double> values;
     for (const auto& option : command.options) values.push_back(option.prompt.defaultValue);
     std::vector<bool> given(command.options.size(), false);
     bool json = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& arg = words[i];
         if (arg == "--json") {
             json = true;
             continue;
@@ -121,8 +134,8 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         std::string raw;
         if (equals != std::string::npos) {
             raw = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            raw = args[++i];
+        } else if (i + 1 < words.size()) {
+            raw = words[++i];
         } else {
             err << prefix << "--" << name << " needs a value\n";
             return kExitBadUse;
@@ -136,15 +149,20 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         values[index] = *value;
     }
 
+    if (core.core) values[*AlOptionIndex(command)] = core.core->al;
+
     if (json) {
         JsonObject inputs;
         for (std::size_t i = 0; i < values.size(); ++i) inputs.Number(command.options[i].option, values[i]);
         JsonObject whole;
         whole.String("page", command.name).Raw("inputs", inputs.Text());
         command.json(whole, values);
+        if (core.core) DesignCoreJson(command, values, core, whole);
         out << whole.Text() << '\n';
     } else {
         for (const auto& line : command.text(values)) out << TrimmedUtf8(line) << '\n';
+        if (core.core)
+            for (const auto& line : DesignCoreText(command, values, core)) out << line << '\n';
     }
     out.flush();
     if (!out) {

@@ -41,6 +41,8 @@ std::string MaterialNames() {
 
 }  // namespace
 
+std::string_view CheckCommandUsage() { return kCheckUsage; }
+
 int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     constexpr std::string_view prefix = "orben cores: ";
     const CommandOptions options(args, {{"material", true}, {"kind", true}, {"json", false}});

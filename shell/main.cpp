@@ -114,11 +114,8 @@ int RunInTerminal(const orben::CommandLine& line) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // A calculation from the command line needs no device and no file.
-    if (!arguments.empty() && arguments[0] == "calc") {
-        if (arguments.size() > 1 && arguments[1] == "check")
-            return RunCommand(orben::RunCheckCommand, {arguments.begin() + 2, arguments.end()});
+    if (!arguments.empty() && arguments[0] == "calc")
         return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
-    }
     if (!arguments.empty() && arguments[0] == "cores")
         return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
     const orben::CommandLine line = orben::ParseCommandLine(arguments);

@@ -312,7 +312,7 @@ TEST(CalcCommand, UnknownPagesAndOptionsShowTheUsage) {
     const Case cases[] = {
         {{}, "which calculation", "usage: orben calc toroid|unun|standard|line|x2l|l2x"},
         {{"balun"}, "unknown calculation 'balun'", "usage: orben calc toroid|unun|standard|line|x2l|l2x"},
-        {{"toroid", "--rin", "50"}, "unknown option '--rin'", "usage: orben calc toroid [--al N] [--l UH] [--json]"},
+        {{"toroid", "--rin", "50"}, "unknown option '--rin'", "usage: orben calc toroid [--al N] [--l UH] [--core NAME] [--json]"},
         {{"unun", "50"}, "unexpected argument '50'", "usage: orben calc unun [--rin OHM] [--rout OHM]"},
     };
     for (const auto& c : cases) {
