@@ -8,7 +8,7 @@
 #include "base/exit_codes.hpp"
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
-#include "platform/terminal_device.hpp"
+#include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
 #include "shell/calc_command.hpp"
 #include "shell/command_line.hpp"
@@ -95,13 +95,9 @@ int RunScript(const orben::CommandLine& line) {
     }
 }
 
-int RunInTerminal(const orben::CommandLine& line) {
-    if (!orben::StandardStreamsAreTerminals()) {
-        PrintError("a terminal is needed; without one, run a script with --script FILE");
-        return orben::kExitFailure;
-    }
+int RunOnConsole(const orben::CommandLine& line) {
     std::string error;
-    const auto device = orben::TerminalDevice::Open(error);
+    const auto device = orben::OpenSystemConsole(error);
     if (!device) {
         PrintError(error);
         return orben::kExitFailure;
@@ -126,5 +122,5 @@ int main(int argc, char** argv) {
     if (line.mode == orben::CommandLine::Mode::Help) return orben::PrintToStandardOutput(orben::UsageText());
     if (line.mode == orben::CommandLine::Mode::Version) return orben::PrintToStandardOutput(orben::VersionText());
     if (line.mode == orben::CommandLine::Mode::Script) return RunScript(line);
-    return RunInTerminal(line);
+    return RunOnConsole(line);
 }
