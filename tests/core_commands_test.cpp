@@ -12,6 +12,7 @@
 #include "calc/core_check.hpp"
 #include "json_reader.hpp"
 #include "scenario.hpp"
+#include "small_disk.hpp"
 #include "xml_reader.hpp"
 
 namespace orben::test {
@@ -506,8 +507,8 @@ TEST(CheckPicture, AFailedWriteSaysWhyAndLeavesNoFile) {
         const char* reason;
     };
     const Case cases[] = {
-        {"missing/check.svg", "das Verzeichnis fehlt"},
-        {"folder", "der Name ist ein Verzeichnis"},
+        {"missing/check.svg", "Datei oder Verzeichnis nicht gefunden"},
+        {"folder", "ist ein Verzeichnis"},
     };
     for (const auto& c : cases) {
         Scenario scenario;
@@ -522,6 +523,24 @@ TEST(CheckPicture, AFailedWriteSaysWhyAndLeavesNoFile) {
         EXPECT_TRUE(std::filesystem::is_empty(scenario.Dir() / "folder"));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scenario.Dir()), {}), before) << c.path;
     }
+}
+
+TEST(CheckPicture, OnAFullDiskTheOldPictureStaysWhole) {
+    Scenario scenario;
+    const std::filesystem::path out = scenario.Dir() / "out";
+    std::filesystem::create_directory(out);
+    const SmallDisk disk(out);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+    scenario.WriteFile("out/check.svg", "the older picture");
+    disk.Fill();
+    const RunResult result = scenario.RunRaw({"calc", "check", "--svg", "out/check.svg"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "");
+    EXPECT_NE(result.errors.find("das Bild out/check.svg lässt sich nicht schreiben: kein Platz mehr auf dem Datenträger"),
+              std::string::npos)
+        << result.errors;
+    EXPECT_EQ(scenario.ReadFile("out/check.svg"), "the older picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2);  // the filler and the picture
 }
 
 TEST(CheckPicture, ReplacesAnOldFileWhole) {
