@@ -6,6 +6,7 @@
 #include <streambuf>
 
 #include "base/exit_codes.hpp"
+#include "base/german_text.hpp"
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
 #include "platform/system_console.hpp"
@@ -110,10 +111,12 @@ int RunOnConsole(const orben::CommandLine& line) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // A calculation from the command line needs no device and no file.
-    if (!arguments.empty() && arguments[0] == "calc")
-        return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
-    if (!arguments.empty() && arguments[0] == "cores")
-        return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
+    // The command names match in capitals as well, as the command words do.
+    const auto named = [&](std::size_t at, std::string_view name) {
+        return arguments.size() > at && orben::UpperText(arguments[at]) == name;
+    };
+    if (named(0, "CALC")) return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
+    if (named(0, "CORES")) return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
     const orben::CommandLine line = orben::ParseCommandLine(arguments);
     if (!line.error.empty()) {
         PrintError(line.error);

@@ -138,22 +138,22 @@ TEST(CalcCommand, ValuesOutsideThePromptsLimitsAreRefused) {
         const char* message;
     };
     const Case cases[] = {
-        {{"unun", "--rout", "99"}, "--rout 99 is outside the limits 100 to 5000"},
-        {{"unun", "--rout", "5001"}, "--rout 5001 is outside the limits 100 to 5000"},
-        {{"line", "--rout", "449"}, "--rout 449 is outside the limits 450 to 800"},
-        {{"line", "--rout", "801"}, "--rout 801 is outside the limits 450 to 800"},
-        {{"standard", "--al", "2"}, "--al 2 is outside the limits 3 to 150000"},
-        {{"toroid", "--al", "0"}, "--al 0 is outside the limits 1 to 100000"},
-        {{"toroid", "--l", "1E7"}, "--l 1E7 is outside the limits 0.000001 to 1000000"},
-        {{"toroid", "--al", "1E999"}, "--al 1E999 is outside the limits 1 to 100000"},
-        {{"x2l", "--f", "0,001"}, "--f 0,001 is outside the limits 0.01 to 10000"},
-        {{"l2x", "--l", "-5"}, "--l -5 is outside the limits 0.000001 to 1000000000"},
-        {{"unun", "--rin", "abc"}, "--rin abc is not a number (allowed: 1 to 50000)"},
-        {{"unun", "--rin", "+50"}, "--rin +50 is not a number"},
-        {{"unun", "--fmin", "1-2"}, "--fmin 1-2 is not a number"},
-        {{"unun", "--al="}, "--al  is not a number"},
-        {{"unun", "--al"}, "--al needs a value"},
-        {{"unun", "--al", "3", "--al", "4"}, "--al given twice"},
+        {{"unun", "--rout", "99"}, "orben calc unun: --rout 99 liegt außerhalb der Grenzen (erlaubt: 100 bis 5000)"},
+        {{"unun", "--rout", "5001"}, "--rout 5001 liegt außerhalb der Grenzen (erlaubt: 100 bis 5000)"},
+        {{"line", "--rout", "449"}, "--rout 449 liegt außerhalb der Grenzen (erlaubt: 450 bis 800)"},
+        {{"line", "--rout", "801"}, "--rout 801 liegt außerhalb der Grenzen (erlaubt: 450 bis 800)"},
+        {{"standard", "--al", "2"}, "--al 2 liegt außerhalb der Grenzen (erlaubt: 3 bis 150000)"},
+        {{"toroid", "--al", "0"}, "--al 0 liegt außerhalb der Grenzen (erlaubt: 1 bis 100000)"},
+        {{"toroid", "--l", "1E7"}, "--l 1E7 liegt außerhalb der Grenzen (erlaubt: 0.000001 bis 1000000)"},
+        {{"toroid", "--al", "1E999"}, "--al 1E999 liegt außerhalb der Grenzen (erlaubt: 1 bis 100000)"},
+        {{"x2l", "--f", "0,001"}, "--f 0,001 liegt außerhalb der Grenzen (erlaubt: 0.01 bis 10000)"},
+        {{"l2x", "--l", "-5"}, "--l -5 liegt außerhalb der Grenzen (erlaubt: 0.000001 bis 1000000000)"},
+        {{"unun", "--rin", "abc"}, "--rin abc ist keine Zahl (erlaubt: 1 bis 50000)"},
+        {{"unun", "--rin", "+50"}, "--rin +50 ist keine Zahl"},
+        {{"unun", "--fmin", "1-2"}, "--fmin 1-2 ist keine Zahl"},
+        {{"unun", "--al="}, "--al  ist keine Zahl"},
+        {{"unun", "--al", "   "}, "--al     ist keine Zahl"},
+        {{"unun", "--al", "12 5"}, "--al 12 5 ist keine Zahl"},
     };
     for (const auto& c : cases) {
         const RunResult result = Calc(c.arguments);
@@ -171,10 +171,13 @@ TEST(CalcCommand, UnknownPagesAndOptionsShowTheUsage) {
         const char* usage;
     };
     const Case cases[] = {
-        {{}, "which calculation", "usage: orben calc toroid|unun|standard|line|x2l|l2x"},
-        {{"balun"}, "unknown calculation 'balun'", "usage: orben calc toroid|unun|standard|line|x2l|l2x"},
-        {{"toroid", "--rin", "50"}, "unknown option '--rin'", "usage: orben calc toroid [--al N] [--l UH] [--core NAME] [--json]"},
-        {{"unun", "50"}, "unexpected argument '50'", "usage: orben calc unun [--rin OHM] [--rout OHM]"},
+        {{}, "orben calc: welche Berechnung?", "Aufruf: orben calc toroid|unun|standard|line|x2l|l2x|check"},
+        {{"balun"}, "unbekannte Berechnung 'balun'", "Aufruf: orben calc toroid|unun|standard|line|x2l|l2x|check"},
+        {{"toroid", "--rin", "50"}, "orben calc toroid: unbekannte Option '--rin'",
+         "Aufruf: orben calc toroid [--al N] [--l UH] [--core NAME] [--json]"},
+        {{"unun", "50"}, "unerwartetes Argument '50'", "Aufruf: orben calc unun [--rin OHM] [--rout OHM]"},
+        {{"unun", "--al"}, "orben calc unun: --al braucht einen Wert", "Aufruf: orben calc unun [--rin OHM]"},
+        {{"toroid", "--json=yes"}, "orben calc toroid: --json nimmt keinen Wert", "Aufruf: orben calc toroid [--al N]"},
     };
     for (const auto& c : cases) {
         const RunResult result = Calc(c.arguments);
@@ -186,6 +189,51 @@ TEST(CalcCommand, UnknownPagesAndOptionsShowTheUsage) {
     const RunResult help = Calc({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("orben calc l2x [--l UH] [--f MHZ] [--json]"), std::string::npos) << help.output;
+}
+
+// Every option, the switch --json as much as a value, may be given once.
+TEST(CalcCommand, EveryRepeatedOptionIsRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"toroid", "--json", "--json"}, "orben calc toroid: --json ist zweimal angegeben\n"},
+        {{"unun", "--al", "3", "--al", "4"}, "orben calc unun: --al ist zweimal angegeben\n"},
+        {{"unun", "--al=3", "--json", "--al", "3"}, "orben calc unun: --al ist zweimal angegeben\n"},
+        {{"x2l", "--f", "3.6", "--f=3.6"}, "orben calc x2l: --f ist zweimal angegeben\n"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = Calc(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(result.errors.rfind(c.message, 0), 0u) << result.errors;
+    }
+}
+
+// What a user may type around a value or in a page name gives the same result.
+TEST(CalcCommand, BlanksAroundValuesAndCapitalsInPageNamesAreAccepted) {
+    struct Case {
+        std::vector<std::string> typed;
+        std::vector<std::string> plain;
+    };
+    const std::vector<std::string> toroid = {"calc", "toroid", "--al", "1250", "--l", "3.3", "--json"};
+    const Case cases[] = {
+        {{"calc", "toroid", "--al", "1250 ", "--l", " 3.3", "--json"}, toroid},
+        {{"calc", "toroid", "--al", "  1250\t", "--l=3.3  ", "--json"}, toroid},
+        {{"calc", "TOROID", "--al", "1250", "--l", "3.3", "--json"}, toroid},
+        {{"CALC", "Toroid", "--al= 1250 ", "--l", "3,3", "--json"}, toroid},
+        {{"calc", "check", "--turns", " 5 ", "--f", "7 "}, {"calc", "check", "--turns", "5", "--f", "7"}},
+        {{"Calc", "CHECK", "--turns", "5"}, {"calc", "check", "--turns", "5"}},
+    };
+    for (const auto& c : cases) {
+        Scenario scenario;
+        const RunResult expected = scenario.RunRaw(c.plain);
+        const RunResult result = scenario.RunRaw(c.typed);
+        ASSERT_EQ(expected.exitCode, 0) << expected.errors;
+        EXPECT_EQ(result.exitCode, 0) << c.typed[1] << ' ' << c.typed[2] << ": " << result.errors;
+        EXPECT_EQ(result.output, expected.output) << c.typed[1] << ' ' << c.typed[2];
+    }
 }
 
 // The numbers of --json, formatted as the page formats them, give the text.
