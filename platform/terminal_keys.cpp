@@ -1,7 +1,6 @@
 #include "platform/terminal_keys.hpp"
 
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
+#include <charconv>
 
 #include "base/cp437.hpp"
 
@@ -12,22 +11,22 @@ namespace {
 struct ScanCodes {
     std::uint8_t plain, ctrl, alt;
 };
-constexpr ScanCodes kHome{71, 119, 151};
-constexpr ScanCodes kUp{72, 141, 152};
-constexpr ScanCodes kPageUp{73, 132, 153};
-constexpr ScanCodes kLeft{75, 115, 155};
-constexpr ScanCodes kRight{77, 116, 157};
-constexpr ScanCodes kEnd{79, 117, 159};
-constexpr ScanCodes kDown{80, 145, 160};
-constexpr ScanCodes kPageDown{81, 118, 161};
-constexpr ScanCodes kInsert{82, 146, 162};
-constexpr ScanCodes kDelete{83, 147, 163};
+constexpr ScanCodes kCursorCodes[] = {
+    {72, 141, 152},   // Up
+    {80, 145, 160},   // Down
+    {75, 115, 155},   // Left
+    {77, 116, 157},   // Right
+    {71, 119, 151},   // Home
+    {79, 117, 159},   // End
+    {73, 132, 153},   // Page Up
+    {81, 118, 161},   // Page Down
+    {82, 146, 162},   // Insert
+    {83, 147, 163},   // Delete
+};
 
 constexpr std::uint8_t kShiftTab = 15;
 constexpr std::uint8_t kKeypadCentre = 76;
 constexpr std::uint8_t kCtrlAt = 3;  // Ctrl+2, the PC's NUL key
-// Unknown special keys still arrive as extended keys, with this code.
-constexpr std::uint8_t kUnknownScanCode = 0;
 
 // Function keys 1 to 12: F1-F10 lie in one run, F11 and F12 elsewhere.
 std::uint8_t FunctionKeyScanCode(int number, std::uint8_t firstOfTen, std::uint8_t eleven) {
@@ -35,44 +34,34 @@ std::uint8_t FunctionKeyScanCode(int number, std::uint8_t firstOfTen, std::uint8
                         : static_cast<std::uint8_t>(eleven + number - 11);
 }
 
-// Terminals number the modified function keys on from F12: Shift F13-F24,
-// Ctrl F25-F36, Ctrl+Shift F37-F48, Alt F49-F60, Alt+Shift F61-F63.
-PcKey FunctionKey(int n) {
-    if (n >= 1 && n <= 12) return PcKey::Extended(FunctionKeyScanCode(n, 59, 133));
-    if (n >= 13 && n <= 24) return PcKey::Extended(FunctionKeyScanCode(n - 12, 84, 135));
-    if (n >= 25 && n <= 48) return PcKey::Extended(FunctionKeyScanCode((n - 25) % 12 + 1, 94, 137));
-    if (n >= 49 && n <= 63) return PcKey::Extended(FunctionKeyScanCode((n - 49) % 12 + 1, 104, 139));
-    return PcKey::Extended(kUnknownScanCode);
-}
-
-// Names terminals give modified cursor keys: "kLFT5" is Ctrl+Left. The
-// digit is 1 + Shift(1) + Alt(2) + Ctrl(4).
-std::optional<PcKey> NamedKey(std::string_view name) {
-    struct Named {
-        std::string_view stem;
-        ScanCodes codes;
-    };
-    static constexpr Named kNamed[] = {
-        {"kHOM", kHome}, {"kUP", kUp},   {"kPRV", kPageUp}, {"kLFT", kLeft}, {"kRIT", kRight},
-        {"kEND", kEnd},  {"kDN", kDown}, {"kNXT", kPageDown}, {"kIC", kInsert}, {"kDC", kDelete},
-    };
-    if (name.size() < 2) return std::nullopt;
-    const char digit = name.back();
-    if (digit < '2' || digit > '8') return std::nullopt;
-    const std::string_view stem = name.substr(0, name.size() - 1);
-    const int modifiers = digit - '1';
-    const bool alt = (modifiers & 2) != 0;
-    const bool ctrl = (modifiers & 4) != 0;
-    for (const auto& named : kNamed) {
-        if (named.stem != stem) continue;
-        if (alt) return PcKey::Extended(named.codes.alt);
-        if (ctrl) return PcKey::Extended(named.codes.ctrl);
-        return PcKey::Extended(named.codes.plain);
-    }
-    return std::nullopt;
+// Terminals number the modified function keys on from F12.
+PcKey NumberedFunctionKey(int n) {
+    if (n >= 1 && n <= 12) return PcFunctionKey(n, 0);
+    if (n >= 13 && n <= 24) return PcFunctionKey(n - 12, kShiftModifier);
+    if (n >= 25 && n <= 48) return PcFunctionKey((n - 25) % 12 + 1, kCtrlModifier);
+    if (n >= 49 && n <= 63) return PcFunctionKey((n - 49) % 12 + 1, kAltModifier);
+    return PcKey::Unknown();
 }
 
 }  // namespace
+
+PcKey PcCursorKey(CursorKey key, unsigned modifiers) {
+    const ScanCodes& codes = kCursorCodes[static_cast<std::size_t>(key)];
+    if ((modifiers & kAltModifier) != 0) return PcKey::Extended(codes.alt);
+    if ((modifiers & kCtrlModifier) != 0) return PcKey::Extended(codes.ctrl);
+    return PcKey::Extended(codes.plain);
+}
+
+PcKey PcFunctionKey(int number, unsigned modifiers) {
+    if (number < 1 || number > 12) return PcKey::Unknown();
+    if ((modifiers & kAltModifier) != 0) return PcKey::Extended(FunctionKeyScanCode(number, 104, 139));
+    if ((modifiers & kCtrlModifier) != 0) return PcKey::Extended(FunctionKeyScanCode(number, 94, 137));
+    if ((modifiers & kShiftModifier) != 0) return PcKey::Extended(FunctionKeyScanCode(number, 84, 135));
+    return PcKey::Extended(FunctionKeyScanCode(number, 59, 133));
+}
+
+PcKey PcKeypadCentre() { return PcKey::Extended(kKeypadCentre); }
+PcKey PcShiftTab() { return PcKey::Extended(kShiftTab); }
 
 PcKey PcKeyForCharacter(char32_t character) {
     if (character == 0) return PcKey::Extended(kCtrlAt);
@@ -82,33 +71,52 @@ PcKey PcKeyForCharacter(char32_t character) {
     return PcKey::None();
 }
 
-PcKey PcKeyForKeyCode(int keyCode, std::string_view name) {
-    if (keyCode >= KEY_F(1) && keyCode <= KEY_F(63)) return FunctionKey(keyCode - KEY_F0);
-    switch (keyCode) {
-        case KEY_UP: case KEY_SR: return PcKey::Extended(kUp.plain);
-        case KEY_DOWN: case KEY_SF: return PcKey::Extended(kDown.plain);
-        case KEY_LEFT: case KEY_SLEFT: return PcKey::Extended(kLeft.plain);
-        case KEY_RIGHT: case KEY_SRIGHT: return PcKey::Extended(kRight.plain);
-        case KEY_HOME: case KEY_SHOME: case KEY_A1: return PcKey::Extended(kHome.plain);
-        case KEY_END: case KEY_SEND: case KEY_C1: return PcKey::Extended(kEnd.plain);
-        case KEY_PPAGE: case KEY_SPREVIOUS: case KEY_A3: return PcKey::Extended(kPageUp.plain);
-        case KEY_NPAGE: case KEY_SNEXT: case KEY_C3: return PcKey::Extended(kPageDown.plain);
-        case KEY_IC: case KEY_SIC: return PcKey::Extended(kInsert.plain);
-        case KEY_DC: case KEY_SDC: return PcKey::Extended(kDelete.plain);
-        case KEY_B2: return PcKey::Extended(kKeypadCentre);
-        case KEY_BTAB: return PcKey::Extended(kShiftTab);
-        case KEY_BACKSPACE: return PcKey::Plain(8);
-        case KEY_ENTER: return PcKey::Plain(13);
-        case KEY_MOUSE: case KEY_RESIZE:
-#ifdef KEY_EVENT
-        case KEY_EVENT:
-#endif
-            return PcKey::None();
-        default:
-            break;
+std::optional<PcKey> PcKeyForCapability(std::string_view name) {
+    struct Cursor {
+        std::string_view name;
+        CursorKey key;
+    };
+    // The plain names, their Shift twins, and the keypad's corners.
+    static constexpr Cursor kCursorNames[] = {
+        {"kcuu1", CursorKey::Up},      {"kri", CursorKey::Up},         {"kcud1", CursorKey::Down},
+        {"kind", CursorKey::Down},     {"kcub1", CursorKey::Left},     {"kLFT", CursorKey::Left},
+        {"kcuf1", CursorKey::Right},   {"kRIT", CursorKey::Right},     {"khome", CursorKey::Home},
+        {"kHOM", CursorKey::Home},     {"ka1", CursorKey::Home},       {"kend", CursorKey::End},
+        {"kEND", CursorKey::End},      {"kc1", CursorKey::End},        {"kpp", CursorKey::PageUp},
+        {"kPRV", CursorKey::PageUp},   {"ka3", CursorKey::PageUp},     {"knp", CursorKey::PageDown},
+        {"kNXT", CursorKey::PageDown}, {"kc3", CursorKey::PageDown},   {"kich1", CursorKey::Insert},
+        {"kIC", CursorKey::Insert},    {"kdch1", CursorKey::Delete},   {"kDC", CursorKey::Delete},
+    };
+    for (const auto& cursor : kCursorNames)
+        if (cursor.name == name) return PcCursorKey(cursor.key, 0);
+    if (name == "kb2") return PcKeypadCentre();
+    if (name == "kcbt") return PcShiftTab();
+    if (name == "kent") return PcKey::Plain(13);
+    if (name == "kbs") return PcKey::Plain(8);
+    if (name.size() > 2 && name.substr(0, 2) == "kf") {
+        int number = 0;
+        const auto [end, error] = std::from_chars(name.data() + 2, name.data() + name.size(), number);
+        if (error == std::errc{} && end == name.data() + name.size()) return NumberedFunctionKey(number);
+        return std::nullopt;
     }
-    if (const auto named = NamedKey(name)) return *named;
-    return PcKey::Extended(kUnknownScanCode);
+    // Names with the modifiers in a digit: 1 + Shift(1) + Alt(2) + Ctrl(4).
+    struct Modified {
+        std::string_view stem;
+        CursorKey key;
+    };
+    static constexpr Modified kModified[] = {
+        {"kHOM", CursorKey::Home}, {"kUP", CursorKey::Up},     {"kPRV", CursorKey::PageUp},
+        {"kLFT", CursorKey::Left}, {"kRIT", CursorKey::Right}, {"kEND", CursorKey::End},
+        {"kDN", CursorKey::Down},  {"kNXT", CursorKey::PageDown}, {"kIC", CursorKey::Insert},
+        {"kDC", CursorKey::Delete},
+    };
+    if (name.size() < 2) return std::nullopt;
+    const char digit = name.back();
+    if (digit < '2' || digit > '8') return std::nullopt;
+    const std::string_view stem = name.substr(0, name.size() - 1);
+    for (const auto& modified : kModified)
+        if (modified.stem == stem) return PcCursorKey(modified.key, static_cast<unsigned>(digit - '1'));
+    return std::nullopt;
 }
 
 std::optional<PcKey> PcAltKey(char32_t character) {

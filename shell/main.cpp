@@ -96,7 +96,13 @@ int RunInTerminal(const orben::CommandLine& line) {
         PrintError(error);
         return orben::kExitFailure;
     }
-    return orben::RunOrben(*device, line.words);
+    try {
+        return orben::RunOrben(*device, line.words);
+    } catch (const orben::RunEnd& end) {
+        device->Finish();  // the terminal back before the message
+        if (!end.message.empty()) PrintError(end.message);
+        return end.exitCode;
+    }
 }
 
 }  // namespace
