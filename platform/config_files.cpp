@@ -1,11 +1,9 @@
 #include "platform/config_files.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cerrno>
 
-#include <cstdio>
-#include <fstream>
+#include "base/exit_codes.hpp"
+#include "platform/file_primitives.hpp"
 
 namespace orben {
 namespace {
@@ -17,61 +15,55 @@ std::string& TracePath() {
 
 void Trace(const std::string& name) {
     if (TracePath().empty()) return;
-    std::ofstream(TracePath(), std::ios::app) << "write " << name << '\n';
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    if (const int error = AppendToFile(TracePath(), "write " + name + '\n'))
+        throw RunEnd{kExitFailure,
+                     "kann das Dateiprotokoll nicht in " + TracePath() + " schreiben: " + FileErrorText(error)};
 }
 
 }  // namespace
 
-std::optional<std::string> ReadConfigFile(const std::string& name, std::size_t limit) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[512];
-    while (bytes.size() < limit) {
-        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
-        if (got <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
-}
-
-bool WriteConfigFile(const std::string& name, std::string_view bytes) {
+bool CreateConfigFile(const std::string& name, std::string_view bytes) {
     Trace(name);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (fd < 0) return false;
-    const bool written = WriteAll(fd, bytes);
-    return ::close(fd) == 0 && written;
+    std::string temporary;
+    if (files::WriteTemporary(name, bytes, temporary) != 0) return false;
+    // Only now look at what is there, so that nothing changes between the
+    // look and the rename but the time it takes.
+    const files::EntryKind kind = files::KindOf(name);
+    if (kind != files::EntryKind::None && kind != files::EntryKind::Link) {
+        files::RemoveTemporary(temporary);
+        return false;
+    }
+    return files::MoveOver(temporary, name) == 0;
 }
 
 bool ReplaceConfigFile(const std::string& name, std::string_view bytes) {
     Trace(name);
-    std::string temporary = name + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    ::fchmod(fd, 0644);
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), name.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return files::ReplaceWhole(name, bytes) == 0;
 }
 
 void SetConfigFileTrace(std::string tracePath) { TracePath() = std::move(tracePath); }
+
+std::string FileErrorText(int error) {
+    switch (error) {
+        case ENOENT: return "Datei oder Verzeichnis nicht gefunden";
+        case ENOTDIR: return "ein Teil des Pfades ist kein Verzeichnis";
+        case EISDIR: return "ist ein Verzeichnis";
+        case EACCES: return "keine Berechtigung";
+        case EPERM: return "nicht erlaubt";
+        case ENOSPC: return "kein Platz mehr auf dem Datenträger";
+#ifdef EDQUOT
+        case EDQUOT: return "Speicherkontingent erschöpft";
+#endif
+        case EFBIG: return "Datei zu groß";
+        case EROFS: return "Dateisystem nur lesbar";
+        case EIO: return "Ein-/Ausgabefehler";
+        case ENAMETOOLONG: return "Dateiname zu lang";
+        case ELOOP: return "zu viele symbolische Verweise";
+        case EBUSY: return "Datei belegt";
+        case EMFILE:
+        case ENFILE: return "zu viele offene Dateien";
+        default: return "Systemfehler " + std::to_string(error);
+    }
+}
 
 }  // namespace orben

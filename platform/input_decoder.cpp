@@ -69,11 +69,11 @@ PcKey TildeKey(int number, unsigned modifiers) {
         {11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}, {17, 6}, {18, 7}, {19, 8}, {20, 9}, {21, 10}, {23, 11}, {24, 12},
     };
     for (const auto& [code, key] : kFunctions)
-        if (code == number) return PcFunctionKey(key, modifiers);
+        if (code == number) return PcModifiedFunctionKey(key, modifiers);
     static constexpr std::pair<int, int> kShifted[] = {{25, 3}, {26, 4}, {28, 5}, {29, 6},
                                                        {31, 7}, {32, 8}, {33, 9}, {34, 10}};
     for (const auto& [code, key] : kShifted)
-        if (code == number) return PcFunctionKey(key, modifiers | kShiftModifier);
+        if (code == number) return PcModifiedFunctionKey(key, modifiers | kShiftModifier);
     return PcKey::Unknown();
 }
 
@@ -87,7 +87,7 @@ PcKey LetterKey(char final, unsigned modifiers) {
         case 'H': return PcCursorKey(CursorKey::Home, modifiers);
         case 'F': return PcCursorKey(CursorKey::End, modifiers);
         case 'E': case 'G': return PcKeypadCentre();  // G: the Linux console's keypad 5
-        case 'P': case 'Q': case 'R': case 'S': return PcFunctionKey(final - 'P' + 1, modifiers);
+        case 'P': case 'Q': case 'R': case 'S': return PcModifiedFunctionKey(final - 'P' + 1, modifiers);
         case 'Z': return PcShiftTab();
         default: return PcKey::Unknown();
     }
@@ -231,7 +231,7 @@ void InputDecoder::Byte(std::uint8_t byte, std::vector<InputEvent>& events) {
                 Byte(byte, events);
                 return;
             }
-            Emit(byte >= 'A' && byte <= 'E' ? PcFunctionKey(byte - 'A' + 1, 0) : PcKey::Unknown(), events);
+            Emit(byte >= 'A' && byte <= 'E' ? PcModifiedFunctionKey(byte - 'A' + 1, 0) : PcKey::Unknown(), events);
             return;
         case State::Ss3:
             if (byte >= 0x40 && byte <= 0x7E) {

@@ -1,6 +1,7 @@
 // The terminal device: opening and closing the terminal, and the waits.
-// Output and input on curses live in terminal_screen.cpp and
-// terminal_curses_input.cpp, the terminal restore in terminal_restore.cpp.
+// Output (by the renderer) and input (by the decoder) live in
+// terminal_screen.cpp and terminal_reading.cpp, the terminal restore in
+// terminal_restore.cpp.
 #include "platform/terminal_device.hpp"
 
 #include <langinfo.h>
@@ -78,6 +79,9 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     nodelay(stdscr, TRUE);
     scrollok(stdscr, FALSE);
     leaveok(stdscr, FALSE);
+    // curses sets the terminal up (alternate screen, keypad) in its first
+    // refresh; after that it draws nothing and reads nothing.
+    refresh();
     SetUpScreen(*t);
     t->decoder = InputDecoder(t->utf8, TerminfoKeyStrings());
     // The resize signal only ends a wait: blocked outside waits, it cannot
@@ -111,6 +115,7 @@ void TerminalDevice::Finish() {
     Present();
     t.open = false;
     MouseOff(t);
+    ReleaseScreen(t);
     endwin();
     DisarmTerminalRestore();
     ::sigprocmask(SIG_SETMASK, &t.waitMask, nullptr);
@@ -123,9 +128,10 @@ void TerminalDevice::Present() {
     Terminal& t = *terminal_;
     if (!t.open) return;
     if (TakeResumed()) {
-        // Back from a stop: the terminal may have been used in between.
+        // Back from a stop: the terminal may have been used in between
+        // and may show anything.
         if (t.mouseOn) SendAfterCurses(kMouseReportsOn);
-        clearok(curscr, TRUE);
+        ForgetScreen(t);
     }
     winsize size{};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&

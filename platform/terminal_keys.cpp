@@ -7,65 +7,41 @@
 namespace orben {
 namespace {
 
-// Scan codes of the keys the PC reports as extended keys, by modifier.
-struct ScanCodes {
-    std::uint8_t plain, ctrl, alt;
-};
-constexpr ScanCodes kCursorCodes[] = {
-    {72, 141, 152},   // Up
-    {80, 145, 160},   // Down
-    {75, 115, 155},   // Left
-    {77, 116, 157},   // Right
-    {71, 119, 151},   // Home
-    {79, 117, 159},   // End
-    {73, 132, 153},   // Page Up
-    {81, 118, 161},   // Page Down
-    {82, 146, 162},   // Insert
-    {83, 147, 163},   // Delete
-};
-
-constexpr std::uint8_t kShiftTab = 15;
-constexpr std::uint8_t kKeypadCentre = 76;
-constexpr std::uint8_t kCtrlAt = 3;  // Ctrl+2, the PC's NUL key
-
-// Function keys 1 to 12: F1-F10 lie in one run, F11 and F12 elsewhere.
-std::uint8_t FunctionKeyScanCode(int number, std::uint8_t firstOfTen, std::uint8_t eleven) {
-    return number <= 10 ? static_cast<std::uint8_t>(firstOfTen + number - 1)
-                        : static_cast<std::uint8_t>(eleven + number - 11);
-}
+constexpr PcScanCodes kCursorCodes[] = {kPcUp,  kPcDown,   kPcLeft,     kPcRight,  kPcHome,
+                                         kPcEnd, kPcPageUp, kPcPageDown, kPcInsert, kPcDelete};
 
 // Terminals number the modified function keys on from F12.
 PcKey NumberedFunctionKey(int n) {
-    if (n >= 1 && n <= 12) return PcFunctionKey(n, 0);
-    if (n >= 13 && n <= 24) return PcFunctionKey(n - 12, kShiftModifier);
-    if (n >= 25 && n <= 48) return PcFunctionKey((n - 25) % 12 + 1, kCtrlModifier);
-    if (n >= 49 && n <= 63) return PcFunctionKey((n - 49) % 12 + 1, kAltModifier);
+    if (n >= 1 && n <= 12) return PcFunctionKey(n, PcShift::None);
+    if (n >= 13 && n <= 24) return PcFunctionKey(n - 12, PcShift::Shift);
+    if (n >= 25 && n <= 48) return PcFunctionKey((n - 25) % 12 + 1, PcShift::Ctrl);
+    if (n >= 49 && n <= 63) return PcFunctionKey((n - 49) % 12 + 1, PcShift::Alt);
     return PcKey::Unknown();
 }
 
 }  // namespace
 
 PcKey PcCursorKey(CursorKey key, unsigned modifiers) {
-    const ScanCodes& codes = kCursorCodes[static_cast<std::size_t>(key)];
+    const PcScanCodes& codes = kCursorCodes[static_cast<std::size_t>(key)];
     if ((modifiers & kAltModifier) != 0) return PcKey::Extended(codes.alt);
     if ((modifiers & kCtrlModifier) != 0) return PcKey::Extended(codes.ctrl);
     return PcKey::Extended(codes.plain);
 }
 
-PcKey PcFunctionKey(int number, unsigned modifiers) {
+PcKey PcModifiedFunctionKey(int number, unsigned modifiers) {
     if (number < 1 || number > 12) return PcKey::Unknown();
-    if ((modifiers & kAltModifier) != 0) return PcKey::Extended(FunctionKeyScanCode(number, 104, 139));
-    if ((modifiers & kCtrlModifier) != 0) return PcKey::Extended(FunctionKeyScanCode(number, 94, 137));
-    if ((modifiers & kShiftModifier) != 0) return PcKey::Extended(FunctionKeyScanCode(number, 84, 135));
-    return PcKey::Extended(FunctionKeyScanCode(number, 59, 133));
+    if ((modifiers & kAltModifier) != 0) return PcFunctionKey(number, PcShift::Alt);
+    if ((modifiers & kCtrlModifier) != 0) return PcFunctionKey(number, PcShift::Ctrl);
+    if ((modifiers & kShiftModifier) != 0) return PcFunctionKey(number, PcShift::Shift);
+    return PcFunctionKey(number, PcShift::None);
 }
 
-PcKey PcKeypadCentre() { return PcKey::Extended(kKeypadCentre); }
-PcKey PcShiftTab() { return PcKey::Extended(kShiftTab); }
+PcKey PcKeypadCentre() { return PcKey::Extended(kPcKeypadCentre); }
+PcKey PcShiftTab() { return PcKey::Extended(kPcShiftTab); }
 
 PcKey PcKeyForCharacter(char32_t character) {
-    if (character == 0) return PcKey::Extended(kCtrlAt);
-    if (character == 0x7F) return PcKey::Plain(8);  // the Backspace key of most terminals
+    if (character == 0) return PcKey::Extended(kPcCtrlAt);
+    if (character == 0x7F) return PcKey::Plain(keys::kBackspace);  // the Backspace key of most terminals
     if (character < 0x7F) return PcKey::Plain(static_cast<std::uint8_t>(character));
     if (const auto code = cp437::FromUnicode(character)) return PcKey::Plain(*code);
     return PcKey::None();
@@ -116,19 +92,6 @@ std::optional<PcKey> PcKeyForCapability(std::string_view name) {
     const std::string_view stem = name.substr(0, name.size() - 1);
     for (const auto& modified : kModified)
         if (modified.stem == stem) return PcCursorKey(modified.key, static_cast<unsigned>(digit - '1'));
-    return std::nullopt;
-}
-
-std::optional<PcKey> PcAltKey(char32_t character) {
-    // Scan codes of the letter keys A to Z and of the digit row 1 to 0.
-    static constexpr std::uint8_t kLetters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                                  49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-    if (character >= 'a' && character <= 'z') return PcKey::Extended(kLetters[character - 'a']);
-    if (character >= 'A' && character <= 'Z') return PcKey::Extended(kLetters[character - 'A']);
-    if (character >= '1' && character <= '9') return PcKey::Extended(static_cast<std::uint8_t>(120 + character - '1'));
-    if (character == '0') return PcKey::Extended(129);
-    if (character == '-') return PcKey::Extended(130);
-    if (character == '=') return PcKey::Extended(131);
     return std::nullopt;
 }
 

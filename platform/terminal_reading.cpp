@@ -31,10 +31,9 @@ bool Deliver(Terminal& t, const std::vector<InputEvent>& events, bool duringWait
             continue;
         }
         if (!t.mouseOn || !t.fits) continue;
-        MouseEvent onScreen = event.mouse;
-        onScreen.column = std::clamp(event.mouse.column - t.left, 1, kScreenColumns);
-        onScreen.row = std::clamp(event.mouse.row - t.top, 1, kScreenRows);
-        t.mouse.Take(onScreen, duringWait);
+        t.mouse.Take(std::clamp(event.mouse.column - t.left, 1, kScreenColumns),
+                     std::clamp(event.mouse.row - t.top, 1, kScreenRows), event.mouse.pressed, event.mouse.released,
+                     duringWait);
         came = true;
     }
     return came;

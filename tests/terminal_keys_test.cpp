@@ -97,7 +97,7 @@ TEST(TerminalKeys, ModifiedFunctionKeysFollowThePcScanCodes) {
         {0, 0, 0},   {13, 0, 0},   // no such key: unknown
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PcFunctionKey(c.number, c.modifiers), PcKey::Extended(c.expected)) << c.number << " " << c.modifiers;
+        EXPECT_EQ(PcModifiedFunctionKey(c.number, c.modifiers), PcKey::Extended(c.expected)) << c.number << " " << c.modifiers;
 }
 
 TEST(TerminalKeys, EscThenALetterOrDigitIsAlt) {
