@@ -33,7 +33,7 @@ struct TerminalDevice::Terminal {
     int lines = -1, columns = -1;
     bool fits = false;
     int left = 0, top = 0;
-    std::array<std::uint16_t, kScreenColumns * kScreenRows> shown{};
+    std::array<std::uint16_t, static_cast<std::size_t>(kScreenColumns * kScreenRows)> shown{};
     bool shownValid = false;
     bool brightShown = false;
     int cursorVisibility = -1;

@@ -58,7 +58,7 @@ void SetUpColours(Terminal& t) {
 
 int PairFor(Terminal& t, const TerminalLook& look) {
     if (t.colours == 0 || look.foreground < 0) return 0;
-    int& pair = t.pairs[static_cast<std::size_t>(look.foreground * 16 + look.background)];
+    int& pair = t.pairs[static_cast<std::size_t>(look.foreground) * 16 + static_cast<std::size_t>(look.background)];
     if (pair >= 0) return pair;
     if (t.greyOnBlackIsPairZero && look.foreground == COLOR_WHITE && look.background == COLOR_BLACK) return pair = 0;
     if (t.nextPair >= COLOR_PAIRS) return pair = 0;
