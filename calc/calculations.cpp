@@ -157,12 +157,31 @@ void InductanceToReactanceJson(JsonObject& members, const InductanceConversion& 
         .Raw("bands", BandRows(ReactanceBandTable(c.inductance), "reactance"));
 }
 
+// ---------------------------------------------------------------- the winding a core check looks at
+
+// Both autotransformers: the coupling winding at the input resistance.
+CheckedWinding UnunChosenRatioWinding(const AutotransformerDesign& d) {
+    return {"der Koppelwicklung", d.nk, d.rin, d.fmin};
+}
+
+// The coupling winding is the same for all four ratios.
+CheckedWinding StandardRatiosWinding(const StandardRatioDesign& d) {
+    return {"der Koppelwicklung", d.turns[0].coupling, d.rin, d.fmin};
+}
+
+// Every winding of the line transformer has the turns of the first, laid
+// two- to fourfold.
+CheckedWinding TransmissionLineWinding(const TransmissionLineDesign& d) {
+    return {"jeder Wicklung", d.turns, d.rin, d.fmin, d.multiplicity.empty() ? 1 : d.multiplicity[0] - '0'};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the six
 
 const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRatioCalculation{
     "unun",
+    "UNUN für ein gewähltes Verhältnis",
     UnunTitle,
     {{
         {"rin", "OHM", InputResistancePrompt, &UnunChosenRatioInput::inputOhm},
@@ -173,10 +192,12 @@ const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRati
     DesignUnunChosenRatio,
     UnunChosenRatioText,
     UnunChosenRatioJson,
+    UnunChosenRatioWinding,
 };
 
 const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCalculation{
     "standard",
+    "UNUN für 1:6, 1:9, 1:12 und 1:16",
     UnunTitle,
     {{
         {"rin", "OHM", InputResistancePrompt, &StandardRatiosInput::inputOhm},
@@ -186,10 +207,12 @@ const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCal
     DesignStandardRatios,
     StandardRatiosText,
     StandardRatiosJson,
+    StandardRatiosWinding,
 };
 
 const Calculation<ToroidInput, ToroidDesign, 2> ToroidCalculation{
     "toroid",
+    "Windungszahl eines Ringkerns",
     ToroidTitle,
     {{
         {"al", "N", ToroidAlPrompt, &ToroidInput::alNanohenry},
@@ -202,6 +225,7 @@ const Calculation<ToroidInput, ToroidDesign, 2> ToroidCalculation{
 
 const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> ReactanceToInductanceCalculation{
     "x2l",
+    "Reaktanz in Induktivität",
     ReactanceToInductanceTitle,
     {{
         {"x", "OHM", ReactancePrompt, &ReactanceToInductanceInput::reactanceOhm},
@@ -214,6 +238,7 @@ const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> ReactanceT
 
 const Calculation<InductanceToReactanceInput, InductanceConversion, 2> InductanceToReactanceCalculation{
     "l2x",
+    "Induktivität in Reaktanz",
     InductanceToReactanceTitle,
     {{
         {"l", "UH", InductancePrompt, &InductanceToReactanceInput::inductanceMicrohenry},
@@ -226,6 +251,7 @@ const Calculation<InductanceToReactanceInput, InductanceConversion, 2> Inductanc
 
 const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> TransmissionLineCalculation{
     "line",
+    "Leitungs-UNUN",
     TransmissionLineTitle,
     {{
         {"rin", "OHM", InputResistancePrompt, &TransmissionLineInput::inputOhm},
@@ -236,6 +262,7 @@ const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> Transmission
     DesignTransmissionLine,
     TransmissionLineText,
     TransmissionLineJson,
+    TransmissionLineWinding,
 };
 
 }  // namespace orben

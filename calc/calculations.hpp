@@ -29,19 +29,32 @@ struct InputField {
     double Input::*member;
 };
 
+// The winding of a design that the core check looks at (with --core): its
+// turns, the resistance it faces, and the lowest operating frequency.
+struct CheckedWinding {
+    std::string_view what;  // for the heading: "der Koppelwicklung" (UTF-8)
+    double turns;
+    double resistance;       // Ohm
+    double lowestFrequency;  // MHz
+    int fold = 1;            // wires laid side by side
+};
+
 template <class Input, class Design, std::size_t FieldCount>
 struct Calculation {
     using InputRecord = Input;
     using DesignRecord = Design;
 
-    std::string_view name;   // the word after `orben calc`
-    std::string_view title;  // line 2 of the page while its prompts are asked
+    std::string_view name;     // the word after `orben calc`
+    std::string_view summary;  // what it computes, for `orben --help` (UTF-8)
+    std::string_view title;    // line 2 of the page while its prompts are asked
     std::array<InputField<Input>, FieldCount> fields;  // in the order they are asked
     Design (*design)(const Input&);
     // The result as `orben calc` prints it: CP437 lines, headings first.
     std::vector<std::string> (*text)(const Design&);
     // The members that follow "page" and "inputs" in its JSON object.
     void (*json)(JsonObject& members, const Design&);
+    // The winding to check on a catalogue core, for designs that wind one.
+    CheckedWinding (*checkedWinding)(const Design&) = nullptr;
 
     // The input record from values in field order.
     Input InputFrom(std::span<const double> values) const {
@@ -72,15 +85,19 @@ struct CalculationOption {
 // A calculation as `orben calc` runs it: values in the order of its options.
 struct CalculationCommand {
     std::string_view name;
+    std::string_view summary;
     std::vector<CalculationOption> options;
     std::vector<std::string> (*text)(std::span<const double> values);
     void (*json)(JsonObject& members, std::span<const double> values);
+    // Null when the calculation has no winding to check.
+    CheckedWinding (*checkedWinding)(std::span<const double> values) = nullptr;
 };
 
 template <const auto& Descriptor>
 CalculationCommand CommandFor() {
     CalculationCommand command{
         Descriptor.name,
+        Descriptor.summary,
         {},
         [](std::span<const double> values) {
             return Descriptor.text(Descriptor.design(Descriptor.InputFrom(values)));
@@ -90,6 +107,10 @@ CalculationCommand CommandFor() {
         },
     };
     for (const auto& field : Descriptor.fields) command.options.push_back({field.option, field.unit, field.prompt});
+    if (Descriptor.checkedWinding != nullptr)
+        command.checkedWinding = [](std::span<const double> values) {
+            return Descriptor.checkedWinding(Descriptor.design(Descriptor.InputFrom(values)));
+        };
     return command;
 }
 
