@@ -163,13 +163,13 @@ constexpr std::array<Glyph, kGlyphCodes> BuildTable() {
         for (int k = 0; k < width; ++k) {
             std::uint8_t bits = 0;
             for (int j = 0; j < 8; ++j) {
-                const char cell = line[static_cast<std::size_t>(k) * 9 + static_cast<std::size_t>(j)];
+                const char cell = line[static_cast<std::size_t>(k * 9 + j)];
                 if (cell == ' ') throw std::logic_error("a blank inside a glyph row");
                 if (cell == '#') bits = static_cast<std::uint8_t>(bits | (0x80 >> j));
             }
-            if (k + 1 < width && line[static_cast<std::size_t>(k) * 9 + 8] != ' ')
+            if (k + 1 < width && line[static_cast<std::size_t>(k * 9 + 8)] != ' ')
                 throw std::logic_error("glyphs are one blank apart");
-            table[static_cast<std::size_t>(bandStart) + static_cast<std::size_t>(k)][static_cast<std::size_t>(row)] = bits;
+            table[static_cast<std::size_t>(bandStart + k)][static_cast<std::size_t>(row)] = bits;
         }
         if (++row == kGlyphRows) {
             row = 0;
