@@ -7,6 +7,7 @@
 
 #include "base/cp437.hpp"
 #include "base/format.hpp"
+#include "base/portable_math.hpp"
 #include "calc/core_catalogue.hpp"
 #include "calc/core_check.hpp"
 #include "calc/designs.hpp"
@@ -52,8 +53,8 @@ std::string Fitted(double value, int decimals, std::size_t width) {
         while (!text.empty() && text.back() == ' ') text.pop_back();
         if (text.size() <= width) return text;
     }
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    std::string mantissa = FormatReal(value / std::pow(10.0, exponent), 0, 1);
+    const int exponent = static_cast<int>(std::floor(Log10(std::fabs(value))));
+    std::string mantissa = FormatReal(value / Pow(10.0, exponent), 0, 1);
     while (!mantissa.empty() && mantissa.back() == ' ') mantissa.pop_back();
     return mantissa + "E" + std::to_string(exponent);
 }
