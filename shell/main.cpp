@@ -6,6 +6,7 @@
 #include <streambuf>
 
 #include "base/exit_codes.hpp"
+#include "base/german_text.hpp"
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
 #include "platform/system_console.hpp"
@@ -65,7 +66,8 @@ int RunScript(const orben::CommandLine& line) {
             PrintError("das Skript " + line.scriptPath + " ist ein Verzeichnis");
             return orben::kExitBadUse;
         case orben::ReadOutcome::TooLarge:
-            PrintError("das Skript " + line.scriptPath + " ist größer als " + std::to_string(kLongestScript >> 20) + " MiB");
+            PrintError("das Skript " + line.scriptPath + " ist größer als " + std::to_string(kLongestScript >> 20) +
+                       " MiB");
             return orben::kExitBadUse;
     }
     orben::ParsedScript script = orben::ParseScript(file.bytes);
@@ -102,7 +104,13 @@ int RunOnConsole(const orben::CommandLine& line) {
         PrintError(error);
         return orben::kExitFailure;
     }
-    return orben::RunOrben(*device, line.words, line.startPage);
+    try {
+        return orben::RunOrben(*device, line.words, line.startPage);
+    } catch (const orben::RunEnd& end) {
+        device->Finish();  // the terminal back before the message
+        if (!end.message.empty()) PrintError(end.message);
+        return end.exitCode;
+    }
 }
 
 }  // namespace
@@ -110,10 +118,12 @@ int RunOnConsole(const orben::CommandLine& line) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // A calculation from the command line needs no device and no file.
-    if (!arguments.empty() && arguments[0] == "calc")
-        return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
-    if (!arguments.empty() && arguments[0] == "cores")
-        return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
+    // The command names match in capitals as well, as the command words do.
+    const auto named = [&](std::size_t at, std::string_view name) {
+        return arguments.size() > at && orben::UpperText(arguments[at]) == name;
+    };
+    if (named(0, "CALC")) return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
+    if (named(0, "CORES")) return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
     const orben::CommandLine line = orben::ParseCommandLine(arguments);
     if (!line.error.empty()) {
         PrintError(line.error);

@@ -1,18 +1,24 @@
 #include "shell/usage.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/exit_codes.hpp"
+#include "pages/calculation_pages.hpp"
 
 namespace orben {
 
-std::string_view UsageText() {
-    return R"(Aufruf: orben [WORT ...]
+namespace {
+
+constexpr std::string_view kUsageHead = R"(Aufruf: orben [WORT ...]
         orben --script DATEI [--clock JJJJ-MM-TTTHH:MM:SS] [--no-mouse-driver]
               [--port-log DATEI] [--trace-files DATEI] [WORT ...]
         orben check [--script DATEI ...] [WORT ...]
         orben calc SEITE [--OPTION WERT ...] [--json]
-        orben --help | --version
+        orben calc check [--core NAME] [--turns N] [--r OHM] [--power W]
+                         [--duty D] [--f MHZ] [--wire MM] [--json] [--svg DATEI]
+        orben cores [--material M] [--kind ferrite|iron-powder] [--json]
+        orben -h | --help | -V | --version
 
 ORBEN berechnet UNUN-Anpasstransformatoren auf Ringkernen für Langdraht-
 antennen: ein Vollbildprogramm für die Textkonsole mit 80 × 25 Zeichen,
@@ -34,15 +40,20 @@ Skriptbetrieb, ohne Terminal:
   --trace-files DATEI  jedes Schreiben einer Konfigurationsdatei protokollieren
 
 orben calc SEITE rechnet ohne Bildschirm und ohne Dateien; SEITE ist:
-  toroid     Windungszahl eines Ringkerns: --al, --l
-  unun       UNUN für ein gewähltes Verhältnis: --rin, --rout, --fmin, --al
-  standard   UNUN für 1:6, 1:9, 1:12 und 1:16: --rin, --fmin, --al
-  line       Leitungs-UNUN: --rin, --rout, --fmin, --al
-  x2l        Reaktanz in Induktivität: --x, --f
-  l2x        Induktivität in Reaktanz: --l, --f
-  Einheiten: --al nH/N², --l µH, --rin, --rout und --x Ohm, --fmin und --f MHz.
+)";
+
+constexpr std::string_view kUsageTail = R"(  Einheiten: --al nH/N², --l µH, --rin, --rout und --x Ohm, --fmin und --f MHz.
   Fehlende Werte nehmen die Vorgabe der Eingabe; Zahlen mit Punkt oder Komma.
+  SEITE groß oder klein; jede Option höchstens einmal.
   --json gibt ein JSON-Objekt aus.
+  --core NAME statt --al (toroid, unun, standard, line): der AL-Wert kommt aus
+  dem Kernkatalog; unun, standard und line prüfen dann ihre Eingangswicklung
+  auf dem Kern ab fmin (--power W, Vorgabe 100; --duty D, Vorgabe 1).
+
+Kernprüfung: orben calc check prüft eine Wicklung auf einem Kern auf den elf
+Bändern oder bei --f (Vorgaben: FT240-43x2, 3 Windungen, 50 Ohm, 100 W,
+Tastverhältnis 1, Draht 1 mm); --svg DATEI zeichnet sie als Bild.
+orben cores zeigt den Kernkatalog.
 
 Dateien im Arbeitsverzeichnis (fehlen sie, werden sie mit Vorgaben angelegt):
   farben.col   Text- und Hintergrundfarbe
@@ -50,10 +61,30 @@ Dateien im Arbeitsverzeichnis (fehlen sie, werden sie mit Vorgaben angelegt):
   ao40.cfg     Daten der Bodenstation
   Rotor.cfg    Rotoreinstellung; ihr Parallelport wird beim Start auf 0 gesetzt
 
-Rückgabewert: 0 normales Ende, 1 Startfehler, 2 falsche Argumente oder
-fehlerhaftes Skript, 3 Skript zu Ende, während eine Taste erwartet wird.
+Rückgabewert: 0 normales Ende, 1 Startfehler oder eine Ausgabe nicht
+geschrieben, 2 falsche Argumente oder fehlerhaftes Skript, 3 Skript zu Ende,
+während eine Taste erwartet wird.
 Mehr in der Handbuchseite: man orben
 )";
+
+constexpr std::size_t kPageNameWidth = 11;
+
+// "  toroid     Windungszahl eines Ringkerns: --al, --l"
+std::string HelpLine(const CalculationCommand& command) {
+    std::string line = "  " + std::string(command.name);
+    line.resize(std::max(line.size() + 1, kPageNameWidth + 2), ' ');
+    line += command.summary;
+    for (std::size_t i = 0; i < command.options.size(); ++i)
+        line += (i == 0 ? ": --" : ", --") + std::string(command.options[i].option);
+    return line + '\n';
+}
+
+}  // namespace
+
+std::string UsageText() {
+    std::string text(kUsageHead);
+    for (const CalculationPage& page : CalculationPages()) text += HelpLine(page.command);
+    return text += kUsageTail;
 }
 
 std::string VersionText() { return std::string("orben ") + ORBEN_VERSION + "\n"; }
@@ -61,7 +92,7 @@ std::string VersionText() { return std::string("orben ") + ORBEN_VERSION + "\n";
 int PrintToStandardOutput(std::string_view text) {
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (std::fflush(stdout) != 0 || !written) {
-        std::fputs("orben: cannot write to standard output\n", stderr);
+        std::fputs("orben: kann nicht auf die Standardausgabe schreiben\n", stderr);
         return kExitFailure;
     }
     return kExitNormal;

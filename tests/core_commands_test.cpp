@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +14,7 @@
 #include "calc/core_check.hpp"
 #include "json_reader.hpp"
 #include "scenario.hpp"
+#include "small_disk.hpp"
 #include "xml_reader.hpp"
 
 namespace orben::test {
@@ -233,6 +236,21 @@ TEST(CheckCommand, TextIsGermanInAlignedColumns) {
     EXPECT_EQ(lines[static_cast<std::size_t>(heading - lines.begin()) + 1].rfind("160 m", 0), 0u);
     for (const auto& verdict : verdicts) EXPECT_TRUE(verdict == "gut" || verdict == "warm" || verdict == "heiß") << verdict;
     EXPECT_NE(result.output.find("passt in eine Lage"), std::string::npos);
+}
+
+// The README shows the check of its example as the program prints it.
+TEST(CheckCommand, ReadmeExampleIsWhatItPrints) {
+    std::ifstream file(std::string(ORBEN_SOURCE_DIR) + "/README.md", std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(file), {}};
+    const std::string prompt = "$ orben calc check --power 300\n";
+    const std::size_t begin = readme.find(prompt);
+    ASSERT_NE(begin, std::string::npos);
+    const std::size_t end = readme.find("```", begin);
+    ASSERT_NE(end, std::string::npos);
+    Scenario scenario;
+    const RunResult result = scenario.RunRaw({"calc", "check", "--power", "300"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(readme.substr(begin + prompt.size(), end - begin - prompt.size()), result.output);
 }
 
 TEST(CheckCommand, RefusedInputExitsTwoAndNamesTheLimits) {
@@ -506,8 +524,8 @@ TEST(CheckPicture, AFailedWriteSaysWhyAndLeavesNoFile) {
         const char* reason;
     };
     const Case cases[] = {
-        {"missing/check.svg", "das Verzeichnis fehlt"},
-        {"folder", "der Name ist ein Verzeichnis"},
+        {"missing/check.svg", "Datei oder Verzeichnis nicht gefunden"},
+        {"folder", "ist ein Verzeichnis"},
     };
     for (const auto& c : cases) {
         Scenario scenario;
@@ -522,6 +540,24 @@ TEST(CheckPicture, AFailedWriteSaysWhyAndLeavesNoFile) {
         EXPECT_TRUE(std::filesystem::is_empty(scenario.Dir() / "folder"));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scenario.Dir()), {}), before) << c.path;
     }
+}
+
+TEST(CheckPicture, OnAFullDiskTheOldPictureStaysWhole) {
+    Scenario scenario;
+    const std::filesystem::path out = scenario.Dir() / "out";
+    std::filesystem::create_directory(out);
+    const SmallDisk disk(out);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+    scenario.WriteFile("out/check.svg", "the older picture");
+    disk.Fill();
+    const RunResult result = scenario.RunRaw({"calc", "check", "--svg", "out/check.svg"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "");
+    EXPECT_NE(result.errors.find("das Bild out/check.svg lässt sich nicht schreiben: kein Platz mehr auf dem Datenträger"),
+              std::string::npos)
+        << result.errors;
+    EXPECT_EQ(scenario.ReadFile("out/check.svg"), "the older picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2);  // the filler and the picture
 }
 
 TEST(CheckPicture, ReplacesAnOldFileWhole) {
