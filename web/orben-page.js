@@ -99,7 +99,6 @@ const page = {
         return;
       }
       saving = false;
-      screen.dataset.saved = savedState;
     });
   },
 
@@ -116,6 +115,8 @@ const page = {
 let savedState = '';
 let saving = false;
 let saveAgain = false;
+// True once every change of the files is in IndexedDB.
+window.orbenFilesSaved = () => !saving && filesState() === savedState;
 
 function filesState() {
   let state = '';
