@@ -27,16 +27,4 @@ std::string ToUtf8(std::string_view cp437Text) {
     return out;
 }
 
-std::optional<std::string> FromUtf8(std::string_view utf8) {
-    std::string out;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const auto c = DecodeUtf8(utf8, pos);
-        if (!c) return std::nullopt;
-        const auto code = FromUnicode(*c);
-        if (!code) return std::nullopt;
-        out += static_cast<char>(*code);
-    }
-    return out;
-}
-
 }  // namespace cp437

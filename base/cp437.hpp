@@ -95,9 +95,6 @@ void AppendUtf8(std::string& out, char32_t c);
 // The UTF-8 text of a string of CP437 bytes.
 std::string ToUtf8(std::string_view cp437Text);
 
-// Converts UTF-8 to CP437; nullopt when a character has no CP437 code.
-std::optional<std::string> FromUtf8(std::string_view utf8);
-
 namespace detail {
 
 template <std::size_t N>

@@ -76,4 +76,13 @@ std::string FormatTwoDigits(double x) {
     return text;
 }
 
+std::string FormatFixed(double x, int decimals) {
+    // Beyond 10^15 the digits left of the point would crowd out the rest.
+    if (std::abs(x) >= 1e15) return ShortestText(x);
+    std::string text = FormatReal(x, 0, decimals);
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
 }  // namespace orben

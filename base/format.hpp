@@ -19,4 +19,8 @@ std::string FormatReal(double x, int width, int decimals);
 // x is negative: 5 -> "05", -0.2 -> "-00", 2024 -> "2024".
 std::string FormatTwoDigits(double x);
 
+// A finite x as FormatReal rounds it, without blanks: 3.14159, 2 -> "3.14".
+// For report columns of any width; from 10^15 on in the shortest form.
+std::string FormatFixed(double x, int decimals);
+
 }  // namespace orben

@@ -44,7 +44,11 @@ ResultPage BandPage(std::string heading, const BandTable& table, int decimals, s
 
 }  // namespace
 
-AutotransformerDesign DesignUnunChosenRatio(double rin, double rout, double fmin, double al) {
+AutotransformerDesign DesignUnunChosenRatio(const UnunChosenRatioInput& input) {
+    const double rin = input.inputOhm;
+    const double rout = input.outputOhm;
+    const double fmin = input.lowestFrequencyMegahertz;
+    const double al = input.alNanohenry;
     AutotransformerDesign d{};
     d.rin = rin;
     d.rout = rout;
@@ -66,7 +70,10 @@ AutotransformerDesign DesignUnunChosenRatio(double rin, double rout, double fmin
     return d;
 }
 
-StandardRatioDesign DesignStandardRatios(double rin, double fmin, double al) {
+StandardRatioDesign DesignStandardRatios(const StandardRatiosInput& input) {
+    const double rin = input.inputOhm;
+    const double fmin = input.lowestFrequencyMegahertz;
+    const double al = input.alNanohenry;
     StandardRatioDesign d{};
     d.rin = rin;
     d.al = al;
@@ -84,7 +91,11 @@ StandardRatioDesign DesignStandardRatios(double rin, double fmin, double al) {
     return d;
 }
 
-TransmissionLineDesign DesignTransmissionLine(double rin, double rout, double fmin, double al) {
+TransmissionLineDesign DesignTransmissionLine(const TransmissionLineInput& input) {
+    const double rin = input.inputOhm;
+    const double rout = input.outputOhm;
+    const double fmin = input.lowestFrequencyMegahertz;
+    const double al = input.alNanohenry;
     TransmissionLineDesign d{};
     d.rin = rin;
     d.rout = rout;
@@ -105,16 +116,21 @@ TransmissionLineDesign DesignTransmissionLine(double rin, double rout, double fm
     return d;
 }
 
-ToroidDesign DesignToroid(double al, double inductance) {
-    return {inductance, al, static_cast<double>(TurnsForInductance(inductance, al))};
+ToroidDesign DesignToroid(const ToroidInput& input) {
+    const double turns = TurnsForInductance(input.inductanceMicrohenry, input.alNanohenry);
+    return {.inductance = input.inductanceMicrohenry, .al = input.alNanohenry, .turns = turns};
 }
 
-ReactanceConversion ConvertReactanceToInductance(double reactance, double frequency) {
-    return {reactance, frequency, InductanceForReactance(frequency, reactance)};
+ReactanceConversion ConvertReactanceToInductance(const ReactanceToInductanceInput& input) {
+    return {.reactance = input.reactanceOhm,
+            .frequency = input.frequencyMegahertz,
+            .inductance = InductanceForReactance(input.frequencyMegahertz, input.reactanceOhm)};
 }
 
-InductanceConversion ConvertInductanceToReactance(double inductance, double frequency) {
-    return {inductance, frequency, InductiveReactance(frequency, inductance)};
+InductanceConversion ConvertInductanceToReactance(const InductanceToReactanceInput& input) {
+    return {.inductance = input.inductanceMicrohenry,
+            .frequency = input.frequencyMegahertz,
+            .reactance = InductiveReactance(input.frequencyMegahertz, input.inductanceMicrohenry)};
 }
 
 BandTable InductanceBandTable(double reactance) {

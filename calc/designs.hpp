@@ -1,8 +1,9 @@
 // The six calculations as plain data and pure functions: every prompt's
-// texts and limits, the design records computed from the prompted values,
-// the fixed tables, and the texts of each result page. The pages draw these
-// texts and `orben calc` prints them; neither holds a formula or a text of
-// its own. Texts are CP437 bytes. Nothing here touches the screen.
+// texts and limits, the input and design records, the fixed tables, and the
+// texts of each result page. The pages draw these texts and `orben calc`
+// prints them; neither holds a formula or a text of its own. Texts are CP437
+// bytes. Nothing here touches the screen. calc/calculations.hpp ties each
+// calculation's pieces together.
 #pragma once
 
 #include <array>
@@ -54,20 +55,6 @@ inline constexpr ParameterPrompt InductancePrompt{
 inline constexpr ParameterPrompt ConversionFrequencyPrompt{
     3.6, " Gewünschte Frequenz in MHz "_cp, " Eingabe Frequenz in MHz "_cp, 8, 0.01, 10000};
 
-// Each page's prompts in the order they are asked; the design function of
-// the page takes the values in the same order.
-inline constexpr std::array<ParameterPrompt, 4> UnunChosenRatioPrompts = {
-    InputResistancePrompt, OutputResistancePrompt, LowestFrequencyPrompt, UnunAlPrompt};
-inline constexpr std::array<ParameterPrompt, 3> StandardRatioPrompts = {
-    InputResistancePrompt, LowestFrequencyPrompt, StandardRatioAlPrompt};
-inline constexpr std::array<ParameterPrompt, 4> TransmissionLinePrompts = {
-    InputResistancePrompt, LineOutputResistancePrompt, LowestFrequencyPrompt, LineAlPrompt};
-inline constexpr std::array<ParameterPrompt, 2> ToroidPrompts = {ToroidAlPrompt, ToroidInductancePrompt};
-inline constexpr std::array<ParameterPrompt, 2> ReactanceToInductancePrompts = {ReactancePrompt,
-                                                                                ConversionFrequencyPrompt};
-inline constexpr std::array<ParameterPrompt, 2> InductanceToReactancePrompts = {InductancePrompt,
-                                                                                ConversionFrequencyPrompt};
-
 // Titles on line 2 of each page while its prompts are asked.
 inline constexpr std::string_view UnunTitle = " Langdrahtanpassung mit UNUN Transformator "_cp;
 inline constexpr std::string_view TransmissionLineTitle = " Langdrahtanpassung mit Magnetischem Balun "_cp;
@@ -109,6 +96,45 @@ inline constexpr std::array<AmateurBand, 9> AmateurBands = {{
     {" 10 m bei 28.5 MHz.............: "_cp, 28.5, 9},
     {" 6 m bei 51.0 MHz..............: "_cp, 51.0, 10},
 }};
+
+// ---------------------------------------------------------------- inputs
+
+// What each calculation is given, one member per prompt; the unit is part
+// of the name.
+struct UnunChosenRatioInput {
+    double inputOhm;
+    double outputOhm;
+    double lowestFrequencyMegahertz;
+    double alNanohenry;  // nH per turn squared
+};
+
+struct StandardRatiosInput {
+    double inputOhm;
+    double lowestFrequencyMegahertz;
+    double alNanohenry;
+};
+
+struct TransmissionLineInput {
+    double inputOhm;
+    double outputOhm;
+    double lowestFrequencyMegahertz;
+    double alNanohenry;
+};
+
+struct ToroidInput {
+    double alNanohenry;
+    double inductanceMicrohenry;
+};
+
+struct ReactanceToInductanceInput {
+    double reactanceOhm;
+    double frequencyMegahertz;
+};
+
+struct InductanceToReactanceInput {
+    double inductanceMicrohenry;
+    double frequencyMegahertz;
+};
 
 // ---------------------------------------------------------------- records
 
@@ -197,13 +223,13 @@ struct BandTable {
 
 // ---------------------------------------------------------------- designs
 
-AutotransformerDesign DesignUnunChosenRatio(double rin, double rout, double fmin, double al);
-StandardRatioDesign DesignStandardRatios(double rin, double fmin, double al);
+AutotransformerDesign DesignUnunChosenRatio(const UnunChosenRatioInput& input);
+StandardRatioDesign DesignStandardRatios(const StandardRatiosInput& input);
 // Fills in the winding multiplicity as well.
-TransmissionLineDesign DesignTransmissionLine(double rin, double rout, double fmin, double al);
-ToroidDesign DesignToroid(double al, double inductance);
-ReactanceConversion ConvertReactanceToInductance(double reactance, double frequency);
-InductanceConversion ConvertInductanceToReactance(double inductance, double frequency);
+TransmissionLineDesign DesignTransmissionLine(const TransmissionLineInput& input);
+ToroidDesign DesignToroid(const ToroidInput& input);
+ReactanceConversion ConvertReactanceToInductance(const ReactanceToInductanceInput& input);
+InductanceConversion ConvertInductanceToReactance(const InductanceToReactanceInput& input);
 // The inductance of a reactance on each band.
 BandTable InductanceBandTable(double reactance);
 // The reactance of an inductance on each band.

@@ -1,40 +1,29 @@
 #include "pages/reactance.hpp"
 
-#include "calc/designs.hpp"
 #include "pages/result_page.hpp"
 #include "ui/command_bar.hpp"
 #include "ui/windows.hpp"
 
 namespace orben {
+namespace {
 
-void CalcReactanceToInductance() {
-    DrawCalculationPage(ReactanceToInductanceTitle);
-    const double reactance = AskParameter(ReactanceToInductancePrompts[0]);
-    const double frequency = AskParameter(ReactanceToInductancePrompts[1]);
-    const ResultBox box = ReactanceToInductanceBox(ConvertReactanceToInductance(reactance, frequency));
+void ShowBoxThenBandTable(const ResultBox& box, const ResultPage& bandTable) {
     ShowResult(box.caption, box.text);
     ShowListBar();
-    ShowInductanceBandTable(reactance);
-}
-
-void CalcInductanceToReactance() {
-    DrawCalculationPage(InductanceToReactanceTitle);
-    const double inductance = AskParameter(InductanceToReactancePrompts[0]);
-    const double frequency = AskParameter(InductanceToReactancePrompts[1]);
-    const ResultBox box = InductanceToReactanceBox(ConvertInductanceToReactance(inductance, frequency));
-    ShowResult(box.caption, box.text);
-    ShowListBar();
-    ShowReactanceBandTable(inductance);
-}
-
-void ShowInductanceBandTable(double reactance) {
-    DrawResultPage(InductanceBandPage(InductanceBandTable(reactance)));
+    DrawResultPage(bandTable);
     ShowEndBar();
 }
 
-void ShowReactanceBandTable(double inductance) {
-    DrawResultPage(ReactanceBandPage(ReactanceBandTable(inductance)));
-    ShowEndBar();
+}  // namespace
+
+void ShowReactanceToInductance(const ReactanceConversion& conversion) {
+    ShowBoxThenBandTable(ReactanceToInductanceBox(conversion),
+                         InductanceBandPage(InductanceBandTable(conversion.reactance)));
+}
+
+void ShowInductanceToReactance(const InductanceConversion& conversion) {
+    ShowBoxThenBandTable(InductanceToReactanceBox(conversion),
+                         ReactanceBandPage(ReactanceBandTable(conversion.inductance)));
 }
 
 }  // namespace orben

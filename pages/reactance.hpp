@@ -2,12 +2,12 @@
 // followed by the same conversion on the nine amateur bands.
 #pragma once
 
+#include "calc/designs.hpp"
+
 namespace orben {
 
-void CalcReactanceToInductance();
-void CalcInductanceToReactance();
-// The band-table pages, each waiting on the end bar.
-void ShowInductanceBandTable(double reactance);
-void ShowReactanceBandTable(double inductance);
+// The result box on the list bar, then the band table on the end bar.
+void ShowReactanceToInductance(const ReactanceConversion& conversion);
+void ShowInductanceToReactance(const InductanceConversion& conversion);
 
 }  // namespace orben

@@ -7,15 +7,13 @@
 namespace orben {
 namespace {
 
-constexpr std::uint8_t kTitleRole = 7;
-constexpr std::uint8_t kResultFrameRole = 21;
 constexpr int kTitleRow = 2;
 
 }  // namespace
 
 void DrawCalculationPage(std::string_view title) {
     DrawPageHeader();
-    SetColourRole(kTitleRole);
+    SetColourRole(ColourRole::Caption);
     WriteCentred(title, kTitleRow);
 }
 
@@ -28,7 +26,7 @@ double AskParameter(const ParameterPrompt& prompt) {
 
 void DrawResultPage(const ResultPage& page) {
     DrawCalculationPage(page.heading);
-    OpenFrame(page.frame.left, page.frame.top, page.frame.right, page.frame.bottom, kResultFrameRole);
+    OpenFrame(page.frame.left, page.frame.top, page.frame.right, page.frame.bottom, ColourRole::Typing);
     for (const PageLine& line : page.lines) WriteAt(ResultColumn, line.row, line.text);
 }
 

@@ -1,9 +1,10 @@
-// What every calculation page shares: asking one prompt of a page's table,
-// and drawing a framed result page from its texts.
+// What every calculation page shares: the flow from the prompts to the
+// result, asking one prompt, and drawing a framed result page from its texts.
 #pragma once
 
 #include <string_view>
 
+#include "calc/calculations.hpp"
 #include "calc/designs.hpp"
 
 namespace orben {
@@ -19,5 +20,17 @@ double AskParameter(const ParameterPrompt& prompt);
 // A fresh page: the heading centred on line 2 in role 7, the frame in
 // role 21, and each line at ResultColumn of the frame in the page's order.
 void DrawResultPage(const ResultPage& page);
+
+// A calculation's page: its title, its prompts in order, then its result
+// shown by showResult (which waits on the bar it needs). Esc in a prompt
+// throws CalculationAbort out of here.
+template <class Input, class Design, std::size_t FieldCount>
+void RunCalculationPage(const Calculation<Input, Design, FieldCount>& calculation,
+                        void (*showResult)(const Design&)) {
+    DrawCalculationPage(calculation.title);
+    Input input{};
+    for (const auto& field : calculation.fields) input.*field.member = AskParameter(field.prompt);
+    showResult(calculation.design(input));
+}
 
 }  // namespace orben

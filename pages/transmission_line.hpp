@@ -5,8 +5,7 @@
 
 namespace orben {
 
-void CalcTransmissionLineUnun();
-// The result page, with the tap note when the ratio needs it.
+// The result page, with the tap note when the ratio needs it, waiting on the end bar.
 void ShowTransmissionLineUnun(const TransmissionLineDesign& design);
 
 }  // namespace orben

@@ -5,8 +5,7 @@
 
 namespace orben {
 
-void CalcUnunChosenRatio();
-// The result page of one design; reads the record only.
+// The result page of one design, waiting on the end bar; reads the record only.
 void ShowUnunChosenRatio(const AutotransformerDesign& design);
 
 }  // namespace orben

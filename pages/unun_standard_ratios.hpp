@@ -5,8 +5,7 @@
 
 namespace orben {
 
-void CalcUnunStandardRatios();
-// The result page: the four turn pairs under their fixed headings.
+// The result page, the four turn pairs under their fixed headings, waiting on the end bar.
 void ShowUnunStandardRatios(const StandardRatioDesign& design);
 
 }  // namespace orben

@@ -1,10 +1,10 @@
 #include "platform/script_device.hpp"
 
-#include <fstream>
-#include <cstdio>
+#include <string>
 
 #include "base/cp437.hpp"
 #include "base/exit_codes.hpp"
+#include "platform/config_files.hpp"
 #include "platform/parallel_port.hpp"
 #include "platform/svg_picture.hpp"
 
@@ -32,13 +32,13 @@ void ScriptDevice::Perform(const ScriptEvent& event) {
             if (elapsed_ < event.milliseconds) elapsed_ = event.milliseconds;
             break;
         case ScriptEvent::Kind::Screen:
-            WriteScreen(event.path);
+            WriteOutput(event, "den Bildschirm", ScreenText());
             break;
         case ScriptEvent::Kind::Attrs:
-            WriteAttributes(event.path);
+            WriteOutput(event, "die Attribute", AttributesText());
             break;
         case ScriptEvent::Kind::Picture:
-            std::ofstream(event.path, std::ios::binary) << RenderSvg(CurrentFrame());
+            WriteOutput(event, "das Bild", RenderSvg(CurrentFrame()));
             break;
     }
 }
@@ -73,7 +73,15 @@ void ScriptDevice::CarryOutHeld() {
 }
 
 void ScriptDevice::RanDry() const {
-    throw RunEnd{kExitScriptRanOut, options_.scriptPath + ": the script ran out while the program waits for a key"};
+    throw RunEnd{kExitScriptRanOut,
+                 options_.scriptPath + ": das Skript ist zu Ende, während das Programm auf eine Taste wartet"};
+}
+
+void ScriptDevice::WriteOutput(const ScriptEvent& event, std::string_view what, std::string_view bytes) const {
+    if (const int error = WriteFileWhole(event.path, bytes))
+        throw RunEnd{kExitFailure, options_.scriptPath + ':' + std::to_string(event.line) + ": kann " +
+                                       std::string(what) + " nicht in " + event.path +
+                                       " schreiben: " + FileErrorText(error)};
 }
 
 bool ScriptDevice::KeyAvailable() {
@@ -105,13 +113,15 @@ MouseReport ScriptDevice::PollMouse() {
 void ScriptDevice::WriteParallelPort(unsigned index, std::uint8_t value) {
     // An index that names no port writes nothing, so nothing is logged.
     if (!NamesParallelPort(index) || options_.portLogPath.empty()) return;
-    std::ofstream log(options_.portLogPath, std::ios::app);
-    log << "lpt " << index << ' ' << static_cast<unsigned>(value) << '\n';
+    const std::string line = "lpt " + std::to_string(index) + ' ' + std::to_string(value) + '\n';
+    if (const int error = AppendToFile(options_.portLogPath, line))
+        throw RunEnd{kExitFailure, "kann das Port-Protokoll nicht in " + options_.portLogPath +
+                                       " schreiben: " + FileErrorText(error)};
 }
 
 void ScriptDevice::Finish() { CarryOut(Request::Exit); }
 
-void ScriptDevice::WriteScreen(const std::string& path) const {
+std::string ScriptDevice::ScreenText() const {
     const Frame frame = CurrentFrame();
     std::string text;
     for (int row = 1; row <= kScreenRows; ++row) {
@@ -119,10 +129,10 @@ void ScriptDevice::WriteScreen(const std::string& path) const {
             cp437::AppendUtf8(text, cp437::ToUnicode(CellAsShown(frame, column, row).character));
         text += '\n';
     }
-    std::ofstream(path, std::ios::binary) << text;
+    return text;
 }
 
-void ScriptDevice::WriteAttributes(const std::string& path) const {
+std::string ScriptDevice::AttributesText() const {
     const Frame frame = CurrentFrame();
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string text;
@@ -134,7 +144,7 @@ void ScriptDevice::WriteAttributes(const std::string& path) const {
         }
         text += '\n';
     }
-    std::ofstream(path, std::ios::binary) << text;
+    return text;
 }
 
 }  // namespace orben

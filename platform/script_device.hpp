@@ -49,8 +49,11 @@ private:
     void CarryOutHeld();
     void Perform(const ScriptEvent& event);
     [[noreturn]] void RanDry() const;
-    void WriteScreen(const std::string& path) const;
-    void WriteAttributes(const std::string& path) const;
+    // The screen as UTF-8 text, and its attributes as hex digits, a line a row.
+    std::string ScreenText() const;
+    std::string AttributesText() const;
+    // Writes a `screen`, `attrs` or `picture` file; a failure ends the run.
+    void WriteOutput(const ScriptEvent& event, std::string_view what, std::string_view bytes) const;
 
     ScriptOptions options_;
     std::vector<ScriptEvent> events_;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/cp437.hpp"
+#include "platform/key_codes.hpp"
 
 namespace orben {
 namespace {
@@ -54,34 +55,34 @@ public:
 
         if (verb == "type") return ParseType(TrimLeadingIndent(content));
         if (verb == "enter" || verb == "esc" || verb == "backspace") {
-            if (argumentCount != 0) return std::string(verb) + " takes no argument";
-            AddKey(verb == "enter" ? 13 : verb == "esc" ? 27 : 8);
+            if (argumentCount != 0) return std::string(verb) + " nimmt kein Argument";
+            AddKey(verb == "enter" ? keys::kEnter : verb == "esc" ? keys::kEscape : keys::kBackspace);
             return std::nullopt;
         }
         if (verb == "key" || verb == "ext") {
-            if (argumentCount != 1) return std::string(verb) + " needs one key code";
+            if (argumentCount != 1) return std::string(verb) + " braucht einen Tastencode";
             const auto code = WholeNumber(words[1], 0, 255);
-            if (!code) return "bad key code '" + std::string(words[1]) + "' (0-255)";
-            if (verb == "ext") AddKey(0);
+            if (!code) return "falscher Tastencode '" + std::string(words[1]) + "' (0-255)";
+            if (verb == "ext") AddKey(keys::kExtendedKey);
             AddKey(static_cast<std::uint8_t>(*code));
             return std::nullopt;
         }
         if (verb == "ctrl") {
-            if (argumentCount != 1 || words[1].size() != 1) return "ctrl needs one letter";
+            if (argumentCount != 1 || words[1].size() != 1) return "ctrl braucht einen Buchstaben";
             const char letter = words[1][0];
             const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 32) : letter;
-            if (upper < '@' || upper > '_') return "ctrl needs a letter, not '" + std::string(words[1]) + "'";
+            if (upper < '@' || upper > '_') return "ctrl braucht einen Buchstaben, nicht '" + std::string(words[1]) + "'";
             AddKey(static_cast<std::uint8_t>(upper - '@'));
             return std::nullopt;
         }
         if (verb == "mouse") {
-            if (argumentCount != 3) return "mouse needs COL ROW MASK";
+            if (argumentCount != 3) return "mouse braucht SPALTE ZEILE TASTEN";
             const auto column = WholeNumber(words[1], 1, 80);
             const auto row = WholeNumber(words[2], 1, 25);
             const auto buttons = WholeNumber(words[3], 0, 7);
-            if (!column) return "bad mouse column '" + std::string(words[1]) + "' (1-80)";
-            if (!row) return "bad mouse row '" + std::string(words[2]) + "' (1-25)";
-            if (!buttons) return "bad mouse button mask '" + std::string(words[3]) + "' (0-7)";
+            if (!column) return "falsche Mausspalte '" + std::string(words[1]) + "' (1-80)";
+            if (!row) return "falsche Mauszeile '" + std::string(words[2]) + "' (1-25)";
+            if (!buttons) return "falsche Maustasten '" + std::string(words[3]) + "' (0-7)";
             ScriptEvent event = Event(ScriptEvent::Kind::Mouse);
             event.column = static_cast<int>(*column);
             event.row = static_cast<int>(*row);
@@ -90,9 +91,9 @@ public:
             return std::nullopt;
         }
         if (verb == "wait" || verb == "at") {
-            if (argumentCount != 1) return std::string(verb) + " needs milliseconds";
+            if (argumentCount != 1) return std::string(verb) + " braucht Millisekunden";
             const auto ms = WholeNumber(words[1], 0, kLongestWait);
-            if (!ms) return "bad milliseconds '" + std::string(words[1]) + "'";
+            if (!ms) return "falsche Millisekunden '" + std::string(words[1]) + "'";
             ScriptEvent event = Event(verb == "wait" ? ScriptEvent::Kind::Wait : ScriptEvent::Kind::At);
             event.milliseconds = *ms;
             out_.events.push_back(event);
@@ -100,7 +101,7 @@ public:
         }
         if (verb == "screen" || verb == "attrs" || verb == "picture") {
             const std::string_view path = TrimBlanks(TrimLeadingIndent(content).substr(verb.size()));
-            if (path.empty()) return std::string(verb) + " needs a file name";
+            if (path.empty()) return std::string(verb) + " braucht einen Dateinamen";
             ScriptEvent event = Event(verb == "screen"  ? ScriptEvent::Kind::Screen
                                       : verb == "attrs" ? ScriptEvent::Kind::Attrs
                                                         : ScriptEvent::Kind::Picture);
@@ -108,7 +109,7 @@ public:
             out_.events.push_back(event);
             return std::nullopt;
         }
-        return "unknown event '" + std::string(verb) + "'";
+        return "unbekannter Befehl '" + std::string(verb) + "'";
     }
 
 private:
@@ -119,16 +120,16 @@ private:
 
     // "type TEXT": every character after the single blank is a key.
     std::optional<std::string> ParseType(std::string_view line) {
-        if (line.size() <= 4 || line[4] != ' ') return "type needs a blank and the text";
+        if (line.size() <= 4 || line[4] != ' ') return "type braucht ein Leerzeichen und den Text";
         const std::string_view text = line.substr(5);
         for (std::size_t pos = 0; pos < text.size();) {
             const auto c = cp437::DecodeUtf8(text, pos);
-            if (!c) return "type text is not valid UTF-8";
+            if (!c) return "der Text von type ist kein gültiges UTF-8";
             const auto code = cp437::FromUnicode(*c);
             if (!code) {
                 std::string shown;
                 cp437::AppendUtf8(shown, *c);
-                return "character '" + shown + "' has no code page 437 code";
+                return "das Zeichen '" + shown + "' hat keinen Code in Codepage 437";
             }
             AddKey(*code);
         }

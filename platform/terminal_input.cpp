@@ -1,5 +1,7 @@
 #include "platform/terminal_input.hpp"
 
+#include "platform/key_codes.hpp"
+
 namespace orben {
 
 bool KeyInput::Queue(const PcKey& key) {
@@ -14,10 +16,10 @@ bool KeyInput::TakeCharacter(char32_t character) {
         escapeHeld_ = false;
         // Esc with a character right behind it (within the escape delay) is Alt+character.
         if (const auto alt = PcAltKey(character)) return Queue(*alt);
-        const bool escape = Queue(PcKey::Plain(27));
+        const bool escape = Queue(PcKey::Plain(keys::kEscape));
         return TakeCharacter(character) || escape;
     }
-    if (character == 27) {
+    if (character == keys::kEscape) {
         escapeHeld_ = true;
         return false;
     }
@@ -32,7 +34,7 @@ bool KeyInput::TakeKeyCode(int keyCode, std::string_view name) {
 bool KeyInput::EndOfReads() {
     if (!escapeHeld_) return false;
     escapeHeld_ = false;
-    return Queue(PcKey::Plain(27));
+    return Queue(PcKey::Plain(keys::kEscape));
 }
 
 std::uint8_t KeyInput::Pop() {

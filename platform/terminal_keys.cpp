@@ -12,16 +12,16 @@ namespace {
 struct ScanCodes {
     std::uint8_t plain, ctrl, alt;
 };
-constexpr ScanCodes kHome{71, 119, 151};
-constexpr ScanCodes kUp{72, 141, 152};
-constexpr ScanCodes kPageUp{73, 132, 153};
-constexpr ScanCodes kLeft{75, 115, 155};
-constexpr ScanCodes kRight{77, 116, 157};
-constexpr ScanCodes kEnd{79, 117, 159};
-constexpr ScanCodes kDown{80, 145, 160};
-constexpr ScanCodes kPageDown{81, 118, 161};
-constexpr ScanCodes kInsert{82, 146, 162};
-constexpr ScanCodes kDelete{83, 147, 163};
+constexpr ScanCodes kHome{keys::kHome, 119, 151};
+constexpr ScanCodes kUp{keys::kUp, 141, 152};
+constexpr ScanCodes kPageUp{keys::kPageUp, 132, 153};
+constexpr ScanCodes kLeft{keys::kLeft, 115, 155};
+constexpr ScanCodes kRight{keys::kRight, 116, 157};
+constexpr ScanCodes kEnd{keys::kEnd, 117, 159};
+constexpr ScanCodes kDown{keys::kDown, 145, 160};
+constexpr ScanCodes kPageDown{keys::kPageDown, 118, 161};
+constexpr ScanCodes kInsert{keys::kInsert, 146, 162};
+constexpr ScanCodes kDelete{keys::kDelete, 147, 163};
 
 constexpr std::uint8_t kShiftTab = 15;
 constexpr std::uint8_t kKeypadCentre = 76;
@@ -76,7 +76,7 @@ std::optional<PcKey> NamedKey(std::string_view name) {
 
 PcKey PcKeyForCharacter(char32_t character) {
     if (character == 0) return PcKey::Extended(kCtrlAt);
-    if (character == 0x7F) return PcKey::Plain(8);  // the Backspace key of most terminals
+    if (character == 0x7F) return PcKey::Plain(keys::kBackspace);  // the Backspace key of most terminals
     if (character < 0x7F) return PcKey::Plain(static_cast<std::uint8_t>(character));
     if (const auto code = cp437::FromUnicode(character)) return PcKey::Plain(*code);
     return PcKey::None();
@@ -97,8 +97,8 @@ PcKey PcKeyForKeyCode(int keyCode, std::string_view name) {
         case KEY_DC: case KEY_SDC: return PcKey::Extended(kDelete.plain);
         case KEY_B2: return PcKey::Extended(kKeypadCentre);
         case KEY_BTAB: return PcKey::Extended(kShiftTab);
-        case KEY_BACKSPACE: return PcKey::Plain(8);
-        case KEY_ENTER: return PcKey::Plain(13);
+        case KEY_BACKSPACE: return PcKey::Plain(keys::kBackspace);
+        case KEY_ENTER: return PcKey::Plain(keys::kEnter);
         case KEY_MOUSE: case KEY_RESIZE:
 #ifdef KEY_EVENT
         case KEY_EVENT:

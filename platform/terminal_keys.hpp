@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/key_codes.hpp"
+
 namespace orben {
 
 // None, one or two key bytes.
@@ -19,7 +21,7 @@ struct PcKey {
 
     static PcKey None() { return {}; }
     static PcKey Plain(std::uint8_t code) { return {{code, 0}, 1}; }
-    static PcKey Extended(std::uint8_t scanCode) { return {{0, scanCode}, 2}; }
+    static PcKey Extended(std::uint8_t scanCode) { return {{keys::kExtendedKey, scanCode}, 2}; }
     bool operator==(const PcKey&) const = default;
 };
 

@@ -1,11 +1,18 @@
 #include "shell/command_line.hpp"
 
+#include "base/german_text.hpp"
+
 namespace orben {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::size_t start = 0;
+    if (!arguments.empty() && UpperText(arguments[0]) == "CHECK") {
+        line.startPage = StartPage::CoreCheck;
+        start = 1;
+    }
+    for (std::size_t i = start; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;

@@ -6,9 +6,14 @@
 
 namespace orben {
 
+// Where the full-screen program starts: the title and the main menu, or
+// straight on the core check page (`orben check`).
+enum class StartPage { MainMenu, CoreCheck };
+
 struct CommandLine {
     enum class Mode { Interactive, Script, Help, Version };
     Mode mode = Mode::Interactive;
+    StartPage startPage = StartPage::MainMenu;
     std::string scriptPath;
     std::string clockStart;  // empty: the real local time
     bool noMouseDriver = false;

@@ -2,9 +2,7 @@
 // It writes through stdio, not <iostream>: the standard stream objects
 // would cost every start their set-up and their memory.
 #include <cstdio>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <streambuf>
 
 #include "base/exit_codes.hpp"
@@ -14,10 +12,13 @@
 #include "platform/wall_clock.hpp"
 #include "shell/calc_command.hpp"
 #include "shell/command_line.hpp"
+#include "shell/core_commands.hpp"
 #include "shell/startup.hpp"
 #include "shell/usage.hpp"
 
 namespace {
+
+constexpr std::size_t kLongestScript = 16 << 20;
 
 // An output stream onto a stdio stream.
 class StdioBuffer final : public std::streambuf {
@@ -42,23 +43,32 @@ void PrintError(const std::string& text) {
     std::fputs(("orben: " + text + "\n").c_str(), stderr);
 }
 
-int RunCalc(const std::vector<std::string>& arguments) {
+// A command word's command on stdout and stderr.
+using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+
+int RunCommand(Command command, const std::vector<std::string>& arguments) {
     StdioBuffer outBuffer(stdout);
     StdioBuffer errorBuffer(stderr);
     std::ostream out(&outBuffer);
     std::ostream errors(&errorBuffer);
-    return orben::RunCalcCommand(arguments, out, errors);
+    return command(arguments, out, errors);
 }
 
 int RunScript(const orben::CommandLine& line) {
-    std::ifstream file(line.scriptPath, std::ios::binary);
-    if (!file) {
-        PrintError("cannot read the script " + line.scriptPath);
-        return orben::kExitBadUse;
+    const orben::FileContents file = orben::ReadWholeFile(line.scriptPath, kLongestScript);
+    switch (file.outcome) {
+        case orben::ReadOutcome::Read: break;
+        case orben::ReadOutcome::Failed:
+            PrintError("kann das Skript " + line.scriptPath + " nicht lesen: " + orben::FileErrorText(file.error));
+            return orben::kExitBadUse;
+        case orben::ReadOutcome::Directory:
+            PrintError("das Skript " + line.scriptPath + " ist ein Verzeichnis");
+            return orben::kExitBadUse;
+        case orben::ReadOutcome::TooLarge:
+            PrintError("das Skript " + line.scriptPath + " ist größer als " + std::to_string(kLongestScript >> 20) + " MiB");
+            return orben::kExitBadUse;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    orben::ParsedScript script = orben::ParseScript(text.str());
+    orben::ParsedScript script = orben::ParseScript(file.bytes);
     if (script.error) {
         PrintError(line.scriptPath + ':' + std::to_string(script.error->line) + ": " + script.error->reason);
         return orben::kExitBadUse;
@@ -72,13 +82,13 @@ int RunScript(const orben::CommandLine& line) {
     } else if (const auto start = orben::ParseClockStart(line.clockStart)) {
         options.start = *start;
     } else {
-        PrintError("bad --clock " + line.clockStart + " (YYYY-MM-DDTHH:MM:SS)");
+        PrintError("falsche Startzeit bei --clock: " + line.clockStart + " (JJJJ-MM-TTTHH:MM:SS)");
         return orben::kExitBadUse;
     }
     orben::SetConfigFileTrace(line.fileTracePath);
     orben::ScriptDevice device(std::move(options), std::move(script.events));
     try {
-        return orben::RunOrben(device, line.words);
+        return orben::RunOrben(device, line.words, line.startPage);
     } catch (const orben::RunEnd& end) {
         PrintError(end.message);
         return end.exitCode;
@@ -96,7 +106,7 @@ int RunInTerminal(const orben::CommandLine& line) {
         PrintError(error);
         return orben::kExitFailure;
     }
-    return orben::RunOrben(*device, line.words);
+    return orben::RunOrben(*device, line.words, line.startPage);
 }
 
 }  // namespace
@@ -104,8 +114,13 @@ int RunInTerminal(const orben::CommandLine& line) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // A calculation from the command line needs no device and no file.
-    if (!arguments.empty() && arguments[0] == "calc")
-        return RunCalc({arguments.begin() + 1, arguments.end()});
+    if (!arguments.empty() && arguments[0] == "calc") {
+        if (arguments.size() > 1 && arguments[1] == "check")
+            return RunCommand(orben::RunCheckCommand, {arguments.begin() + 2, arguments.end()});
+        return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
+    }
+    if (!arguments.empty() && arguments[0] == "cores")
+        return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
     const orben::CommandLine line = orben::ParseCommandLine(arguments);
     if (!line.error.empty()) {
         PrintError(line.error);

@@ -1,10 +1,7 @@
 #include "shell/startup.hpp"
 
-#include "pages/reactance.hpp"
-#include "pages/toroid.hpp"
-#include "pages/transmission_line.hpp"
-#include "pages/unun_chosen_ratio.hpp"
-#include "pages/unun_standard_ratios.hpp"
+#include "pages/calculation_pages.hpp"
+#include "pages/core_check_page.hpp"
 #include "shell/title.hpp"
 #include "timedata/time_config.hpp"
 #include "ui/messages.hpp"
@@ -30,15 +27,7 @@ constexpr std::size_t kCommandWordLength = 3;
 std::uint16_t MenuChoice = 0;
 
 void RunCalculation(std::uint16_t choice) {
-    switch (choice) {
-        case 1: CalcUnunChosenRatio(); break;
-        case 2: CalcUnunStandardRatios(); break;
-        case 3: CalcToroidWindingCount(); break;
-        case 4: CalcReactanceToInductance(); break;
-        case 5: CalcInductanceToReactance(); break;
-        case 6: CalcTransmissionLineUnun(); break;
-        default: break;  // 0: the loop ends
-    }
+    if (const CalculationPage* page = PageForMenuChoice(choice)) page->run();
 }
 
 }  // namespace
@@ -78,7 +67,7 @@ void MainMenuLoop() {
     } while (MenuChoice != 0);
 }
 
-int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
+int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, StartPage start) {
     InitConsole(device);
     LoadRotorSettings();
     ResetRotorPort();  // a second time, as the start-up always did; it changes nothing
@@ -92,8 +81,12 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words) {
     if (WantsColourDialog(words)) ColourDialog();
     LoadTimeConfig();
     SetBrightBackgrounds(false);  // attribute bit 7 blinks
-    ShowTitleScreen();
-    MainMenuLoop();
+    if (start == StartPage::CoreCheck) {
+        CoreCheckLoop();  // no title: the check page is a tool to reach at once
+    } else {
+        ShowTitleScreen();
+        MainMenuLoop();
+    }
     RestoreExitScreen();
     device.Finish();
     return kExitNormal;

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "platform/console_device.hpp"
+#include "shell/command_line.hpp"
 
 namespace orben {
 
 // Runs the whole program on a device; returns the exit code.
-int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words);
+int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words,
+             StartPage start = StartPage::MainMenu);
 
 // The five command words: upper-cased and cut to three characters.
 void ReadCommandWords(const std::vector<std::string>& words);

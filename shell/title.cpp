@@ -12,8 +12,6 @@
 namespace orben {
 namespace {
 
-constexpr std::uint8_t kTitleRole = 22;
-constexpr std::uint8_t kBaseRole = 0;
 constexpr std::size_t kTextLength = 80;
 constexpr std::size_t kLettersPerLine = 9;
 
@@ -50,7 +48,7 @@ void DrawBlockLetter(std::uint8_t leftBase, double index, double factor, std::ui
 void DrawTitle(std::string_view firstLine) {
     firstLine = firstLine.substr(0, kTextLength);
     HideCursor();
-    OpenFrame(1, 1, 80, 25, kTitleRole);  // role 22 stays set for the letter cells
+    OpenFrame(1, 1, 80, 25, ColourRole::PromptBox);  // the role stays set for the letter cells
     const std::string secondLine = "  " + std::string(TitleWord) + "  ";
     for (std::size_t r = 0; r < kLettersPerLine; ++r) {
         const double index = static_cast<double>(r);
@@ -66,7 +64,7 @@ void ShowTitleScreen() {
     DrawTitle(kTitleFirstLine);
     const std::int64_t elapsed = MonotonicMilliseconds() - start;
     if (elapsed < kTitleMilliseconds) ClockWait(static_cast<std::int32_t>(kTitleMilliseconds - elapsed));
-    SetColourRole(kBaseRole);
+    SetColourRole(ColourRole::PageText);
 }
 
 }  // namespace orben

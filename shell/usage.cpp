@@ -10,6 +10,7 @@ std::string_view UsageText() {
     return R"(Aufruf: orben [WORT ...]
         orben --script DATEI [--clock JJJJ-MM-TTTHH:MM:SS] [--no-mouse-driver]
               [--port-log DATEI] [--trace-files DATEI] [WORT ...]
+        orben check [--script DATEI ...] [WORT ...]
         orben calc SEITE [--OPTION WERT ...] [--json]
         orben --help | --version
 

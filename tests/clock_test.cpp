@@ -26,21 +26,6 @@ TEST(MonthNames, FourComeFromTheMessageTable) {
     EXPECT_EQ(MessageText(44), "");
 }
 
-TEST(MonthNames, LongerMessageIsCutToThree) {
-    SetMessageText(42, "Oktober");
-    SetMessageText(40, "M");
-    InitMonthNames();
-    EXPECT_EQ(MonthNames()[9], "Okt");
-    EXPECT_EQ(MonthNames()[2], "M");
-    SetMessageText(42, "Xyzzy");
-    InitMonthNames();
-    EXPECT_EQ(MonthNames()[9], "Xyz");
-    EXPECT_EQ(MessageText(42), "Xyzzy");
-    SetMessageText(40, "Mrz");
-    SetMessageText(42, "Okt");
-    InitMonthNames();
-}
-
 TEST(ClockTexts, HoursToText) {
     struct Case {
         long double hours;
@@ -95,16 +80,6 @@ TEST(ClockTexts, DateText) {
 
 class ClockTest : public ::testing::Test, protected ConsoleFixtureBase {};
 
-TEST_F(ClockTest, TimeOfDay) {
-    device.elapsed = 250;  // 10:20:30.25
-    EXPECT_DOUBLE_EQ(SecondsOfDay(), 37230.25);
-    EXPECT_DOUBLE_EQ(MillisecondsOfDay(), 37230250.0);
-    device.start = {2024, 3, 5, 2, 23, 59, 59, 99};
-    device.elapsed = 0;
-    EXPECT_DOUBLE_EQ(SecondsOfDay(), 86399.99);
-    EXPECT_DOUBLE_EQ(MillisecondsOfDay(), 86399990.0);
-}
-
 TEST_F(ClockTest, ShortWaitIsOnePlainDelay) {
     ClockWait(20);
     EXPECT_EQ(device.sleeps, std::vector<int>{20});
@@ -137,7 +112,9 @@ TEST_F(ClockTest, WaitAcrossMidnightOrAFullHourLastsItsLength) {
     // The clock really did pass midnight during the first wait.
     device.start = starts[0];
     device.elapsed = 2000;
-    EXPECT_DOUBLE_EQ(SecondsOfDay(), 1.5);
+    const ClockReading now = ReadClock();
+    EXPECT_EQ(now.hour * 3600 + now.minute * 60 + now.second, 1);
+    EXPECT_EQ(now.hundredths, 50);
 }
 
 class TimeConfigTest : public ::testing::Test {

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 
 #include "child_process.hpp"
@@ -24,7 +23,6 @@ protected:
     ColourTest() {
         Flags().LcdMode = false;
         SetUserColours(kDefaultTextColour, kDefaultBackgroundColour);
-        CursorShape() = CursorLines{};
         RestoreScreen();  // drop an image a failed test left held
     }
     ~ColourTest() override { Flags().LcdMode = false; }
@@ -33,46 +31,47 @@ protected:
 };
 
 TEST(ColourRoles, BothTables) {
+    using enum ColourRole;
     struct Case {
-        std::uint8_t role;
+        ColourRole role;
         bool lcd;
         std::uint8_t text, background;
         std::optional<std::uint8_t> attribute;
     };
     const Case cases[] = {
         // colour table, default colours
-        {0, false, 14, 1, 0x1E},
-        {1, false, 14, 1, 0x1F},
-        {3, false, 14, 1, 0x1F},
-        {6, false, 14, 1, std::nullopt},
-        {7, false, 14, 1, 0x4F},
-        {10, false, 14, 1, 0x11},
-        {21, false, 14, 1, 0x9F},
-        {22, false, 14, 1, 0xCF},
-        {30, false, 14, 1, 0x07},
+        {PageText, false, 14, 1, 0x1E},
+        {DefaultValue, false, 14, 1, 0x1F},
+        {Marker, false, 14, 1, 0x1F},
+        {Clock, false, 14, 1, std::nullopt},
+        {Caption, false, 14, 1, 0x4F},
+        {PageFrame, false, 14, 1, 0x11},
+        {Typing, false, 14, 1, 0x9F},
+        {PromptBox, false, 14, 1, 0xCF},
+        {ExitScreen, false, 14, 1, 0x07},
         // background 8: bit 7 set
-        {0, false, 14, 8, 0x8E},
-        {3, false, 14, 8, 0x8F},
-        {10, false, 14, 8, 0x81},
-        {1, false, 14, 8, 0x1F},
+        {PageText, false, 14, 8, 0x8E},
+        {Marker, false, 14, 8, 0x8F},
+        {PageFrame, false, 14, 8, 0x81},
+        {DefaultValue, false, 14, 8, 0x1F},
         // products and sums wrap at 256
-        {0, false, 14, 16, 0x0E},
-        {0, false, 255, 1, 0x0F},
+        {PageText, false, 14, 16, 0x0E},
+        {PageText, false, 255, 1, 0x0F},
         // unused role numbers
-        {2, false, 14, 1, std::nullopt},
-        {31, false, 14, 1, std::nullopt},
-        {255, false, 14, 1, std::nullopt},
+        {ColourRole(2), false, 14, 1, std::nullopt},
+        {ColourRole(31), false, 14, 1, std::nullopt},
+        {ColourRole(255), false, 14, 1, std::nullopt},
         // LCD table ignores the user colours
-        {0, true, 14, 8, 0x0F},
-        {1, true, 14, 8, 0x0F},
-        {3, true, 14, 8, 0x0F},
-        {6, true, 14, 8, std::nullopt},
-        {7, true, 14, 8, 0x70},
-        {10, true, 14, 8, 0x0F},
-        {21, true, 14, 8, 0x70},
-        {22, true, 14, 8, 0x70},
-        {30, true, 14, 8, std::nullopt},
-        {2, true, 14, 8, std::nullopt},
+        {PageText, true, 14, 8, 0x0F},
+        {DefaultValue, true, 14, 8, 0x0F},
+        {Marker, true, 14, 8, 0x0F},
+        {Clock, true, 14, 8, std::nullopt},
+        {Caption, true, 14, 8, 0x70},
+        {PageFrame, true, 14, 8, 0x0F},
+        {Typing, true, 14, 8, 0x70},
+        {PromptBox, true, 14, 8, 0x70},
+        {ExitScreen, true, 14, 8, std::nullopt},
+        {ColourRole(2), true, 14, 8, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RoleAttribute(c.role, c.lcd, c.text, c.background), c.attribute)
@@ -81,23 +80,23 @@ TEST(ColourRoles, BothTables) {
 
 TEST_F(ColourTest, RoleWithoutEntryKeepsTheAttribute) {
     SetUserColours(14, 8);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
     EXPECT_EQ(CurrentAttribute(), 0x8E);
-    for (const std::uint8_t role : std::initializer_list<std::uint8_t>{6, 2, 99}) {
+    for (const ColourRole role : {ColourRole::Clock, ColourRole(2), ColourRole(99)}) {
         SetColourRole(role);
         EXPECT_EQ(CurrentAttribute(), 0x8E) << int(role);
     }
     Flags().LcdMode = true;
-    SetColourRole(7);
-    SetColourRole(30);
+    SetColourRole(ColourRole::Caption);
+    SetColourRole(ColourRole::ExitScreen);
     EXPECT_EQ(CurrentAttribute(), 0x70);
 }
 
-TEST_F(ColourTest, Roles21And22SwitchBrightBackgroundsOnInTheColourTableOnly) {
-    for (const std::uint8_t role : std::initializer_list<std::uint8_t>{21, 22}) {
+TEST_F(ColourTest, TypingAndPromptBoxSwitchBrightBackgroundsOnInTheColourTableOnly) {
+    for (const ColourRole role : {ColourRole::Typing, ColourRole::PromptBox}) {
         SetBrightBackgrounds(false);
-        SetColourRole(0);
-        SetColourRole(7);
+        SetColourRole(ColourRole::PageText);
+        SetColourRole(ColourRole::Caption);
         EXPECT_FALSE(BrightBackgrounds()) << "other roles leave blinking on";
         SetColourRole(role);
         EXPECT_TRUE(BrightBackgrounds()) << int(role);
@@ -118,15 +117,10 @@ TEST_F(ColourTest, CursorShapes) {
     EXPECT_EQ(Shown().cursor.endLine, 0x07);
     EXPECT_FALSE(Shown().cursor.Visible());
 
-    ShowCursor();  // the console is a colour adapter: the kept shape, a full block
+    ShowCursor();  // a full block
     EXPECT_EQ(Shown().cursor.startLine, 0);
     EXPECT_EQ(Shown().cursor.endLine, 7);
     EXPECT_TRUE(Shown().cursor.Visible());
-
-    CursorShape() = {3, 5};
-    ShowCursor();
-    EXPECT_EQ(Shown().cursor.startLine, 3);
-    EXPECT_EQ(Shown().cursor.endLine, 5);
 }
 
 TEST_F(ColourTest, SavedScreenComesBackOnceWithoutCursorOrAttribute) {
@@ -156,14 +150,13 @@ TEST_F(ColourTest, SavedScreenComesBackOnceWithoutCursorOrAttribute) {
 }
 
 TEST_F(ColourTest, ExitScreen) {
-    SetColourRole(22);  // bright backgrounds on
+    SetColourRole(ColourRole::PromptBox);  // bright backgrounds on
     HideCursor();
     WriteText("Ende");
     RestoreExitScreen();
     EXPECT_FALSE(BrightBackgrounds());
     EXPECT_EQ(Shown().cursor.startLine, 0x13);
     EXPECT_EQ(Shown().cursor.endLine, 0x15);
-    EXPECT_EQ(CursorShape().start, 0x13);
     for (int row = 1; row <= kScreenRows; ++row)
         for (int column = 1; column <= kScreenColumns; ++column) {
             ASSERT_EQ(CharacterAt(column, row), ' ');
@@ -173,7 +166,7 @@ TEST_F(ColourTest, ExitScreen) {
 
 TEST_F(ColourTest, LcdExitScreenIsClearedInTheLastAttribute) {
     Flags().LcdMode = true;
-    SetColourRole(7);
+    SetColourRole(ColourRole::Caption);
     RestoreExitScreen();
     EXPECT_EQ(AttributeAt(1, 1), 0x70);
     EXPECT_EQ(AttributeAt(80, 25), 0x70);
@@ -212,7 +205,7 @@ TEST_F(ColourFileTest, MissingFileIsCreatedWithTheDefaults) {
     EXPECT_EQ(TextColour(), 14);
     EXPECT_EQ(BackgroundColour(), 1);
     EXPECT_EQ(dir.Read("farben.col"), std::string("\x0E\x01", 2));
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
     EXPECT_EQ(CurrentAttribute(), 0x1E);
 }
 

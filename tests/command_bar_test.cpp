@@ -40,25 +40,25 @@ protected:
 
 TEST_F(CommandBarTest, KeysThatEndTheBars) {
     struct Case {
-        std::uint16_t bar;
+        BarKind bar;
         std::vector<std::uint8_t> keys;  // the last one ends the bar
         std::uint8_t key;
     };
     const Case cases[] = {
-        {kEndBar, {'e'}, 'E'},
-        {kEndBar, {'E'}, 'E'},
-        {kEndBar, {27}, 27},
-        {kEndBar, {13, ' ', 'L', 'l', 0, 72, 0, 75, 0, 'E', 'e'}, 'E'},
-        {kListBar, {'l'}, 'L'},
-        {kListBar, {'e', 'E', 13, 0, 'L', 'L'}, 'L'},
-        {kListBar, {27}, 27},
+        {BarKind::End, {'e'}, 'E'},
+        {BarKind::End, {'E'}, 'E'},
+        {BarKind::End, {27}, 27},
+        {BarKind::End, {13, ' ', 'L', 'l', 0, 72, 0, 75, 0, 'E', 'e'}, 'E'},
+        {BarKind::List, {'l'}, 'L'},
+        {BarKind::List, {'e', 'E', 13, 0, 'L', 'L'}, 'L'},
+        {BarKind::List, {27}, 27},
     };
     for (const Case& c : cases) {
         device.keys.assign(c.keys.begin(), c.keys.end());
         std::uint8_t key = 0;
         CommandBar(c.bar, key);
-        EXPECT_EQ(key, c.key) << "bar " << c.bar;
-        EXPECT_TRUE(device.keys.empty()) << "bar " << c.bar << " ended early";
+        EXPECT_EQ(key, c.key) << "bar " << static_cast<int>(c.bar);
+        EXPECT_TRUE(device.keys.empty()) << "bar " << static_cast<int>(c.bar) << " ended early";
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(CommandBarTest, MousePressesOnTheButtonAndTheMarker) {
         device.Mouse(c.column, c.row, c.buttons);
         if (!c.ends) device.Mouse(40, 23, 1);  // a press that ends it
         std::uint8_t key = 0;
-        CommandBar(kEndBar, key);
+        CommandBar(BarKind::End, key);
         EXPECT_EQ(device.mousePolls, c.ends ? 1 : 2) << c.column << "," << c.row << " mask " << c.buttons;
         EXPECT_EQ(key, c.ends ? c.key : 'E');
     }

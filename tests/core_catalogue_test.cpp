@@ -2,13 +2,14 @@
 // and the look-ups over them.
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/number_grammar.hpp"
 #include "calc/core_catalogue.hpp"
 
 namespace orben {
@@ -47,11 +48,11 @@ std::vector<Row> ReadCsv(const std::string& name) {
     return rows;
 }
 
-double Number(const std::string& text) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_TRUE(ec == std::errc() && end == text.data() + text.size()) << "'" << text << "'";
-    return value;
+double Number(std::string text) {
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    const std::optional<double> value = ParseNumber(text);
+    EXPECT_TRUE(value) << "'" << text << "'";
+    return value.value_or(0);
 }
 
 std::optional<double> OptionalNumber(const std::string& text) {

@@ -26,10 +26,22 @@ TEST(Cp437, EveryByteRoundTripsThroughUnicode) {
 }
 
 TEST(Cp437, Utf8ConversionRefusesWhatCodePage437Lacks) {
-    EXPECT_EQ(cp437::FromUtf8("Türkis"), std::optional<std::string>("T\x81rkis"));
-    EXPECT_EQ(cp437::FromUtf8("€"), std::nullopt);
-    EXPECT_EQ(cp437::FromUtf8("\xC3"), std::nullopt);      // cut off sequence
-    EXPECT_EQ(cp437::FromUtf8("\xC0\xA0"), std::nullopt);  // overlong form
+    struct Case {
+        std::string_view utf8;
+        std::optional<char32_t> decoded;
+    };
+    const Case cases[] = {
+        {"ü", U'ü'},
+        {"€", U'€'},
+        {"\xC3", std::nullopt},      // cut off sequence
+        {"\xC0\xA0", std::nullopt},  // overlong form
+    };
+    for (const Case& c : cases) {
+        std::size_t pos = 0;
+        EXPECT_EQ(cp437::DecodeUtf8(c.utf8, pos), c.decoded) << c.utf8;
+    }
+    EXPECT_EQ(cp437::FromUnicode(U'ü'), std::optional<std::uint8_t>(0x81));
+    EXPECT_EQ(cp437::FromUnicode(U'€'), std::nullopt);
     EXPECT_EQ(cp437::ToUtf8("\xC9\xCD\xBB"), "╔═╗");
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculations.hpp"
 #include "calc/designs.hpp"
 #include "base/cp437.hpp"
 #include "base/format.hpp"
@@ -36,7 +37,7 @@ double ValueAfterLabel(const std::string& cp437Line) {
 }
 
 TEST(UnunChosenRatio, DefaultsGiveTheFullPage) {
-    const auto design = DesignUnunChosenRatio(50, 450, 1.81, 2150);
+    const auto design = DesignUnunChosenRatio({.inputOhm = 50, .outputOhm = 450, .lowestFrequencyMegahertz = 1.81, .alNanohenry = 2150});
     const ResultPage page = UnunChosenRatioPage(design);
     EXPECT_EQ(Utf8(page.heading), " UNUN Berechnungen für die Anpassung 1:9  ab 1.81 MHz");
     EXPECT_EQ(page.frame.left, 12);
@@ -73,7 +74,7 @@ TEST(UnunChosenRatio, RatioIsTruncatedWhileTheWindingsUseBothResistances) {
         {1, 5000, " UNUN Berechnungen für die Anpassung 1:5000 ab 1.81 MHz", 5000, 4, 20000},
     };
     for (const auto& c : cases) {
-        const auto design = DesignUnunChosenRatio(c.rin, c.rout, 1.81, 2150);
+        const auto design = DesignUnunChosenRatio({c.rin, c.rout, 1.81, 2150});
         EXPECT_EQ(Utf8(UnunChosenRatioPage(design).heading), c.heading);
         EXPECT_EQ(design.ratio, c.ratio);
         EXPECT_EQ(design.xk, c.xk);
@@ -87,7 +88,7 @@ TEST(StandardRatios, TurnPairsForEachOutputResistance) {
         double coupling;
     };
     for (const auto& c : {Case{50, 3}, Case{75, 4}}) {
-        const auto design = DesignStandardRatios(c.rin, 1.81, 2150);
+        const auto design = DesignStandardRatios({c.rin, 1.81, 2150});
         const ResultPage page = StandardRatiosPage(design);
         EXPECT_EQ(Utf8(page.heading), " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz");
         const std::string k = c.coupling == 3 ? " 3 " : " 4 ";
@@ -111,7 +112,7 @@ TEST(StandardRatios, TurnPairsForEachOutputResistance) {
 }
 
 TEST(TransmissionLine, DefaultsGiveTheFullPage) {
-    const ResultPage page = TransmissionLinePage(DesignTransmissionLine(50, 450, 1.81, 2150));
+    const ResultPage page = TransmissionLinePage(DesignTransmissionLine({50, 450, 1.81, 2150}));
     EXPECT_EQ(Utf8(page.heading), " Leitungsübertrager UNUN für  die Anpassung 1:9  ab 1.8 MHz");
     EXPECT_EQ(page.frame.top, 6);
     EXPECT_EQ(page.frame.bottom, 17);
@@ -145,7 +146,7 @@ TEST(TransmissionLine, ArrangementAndTapFollowTheRatio) {
         {1000, 450, 0, "2fach", false, 13, 0, 0},
     };
     for (const auto& c : cases) {
-        const auto design = DesignTransmissionLine(c.rin, c.rout, 1.81, 2150);
+        const auto design = DesignTransmissionLine({c.rin, c.rout, 1.81, 2150});
         EXPECT_EQ(design.ratio, c.ratio) << c.rin << ' ' << c.rout;
         EXPECT_EQ(design.multiplicity, c.multiplicity) << c.rin << ' ' << c.rout;
         const ResultPage page = TransmissionLinePage(design);
@@ -180,20 +181,20 @@ TEST(Toroid, ResultBoxTexts) {
         {2150, 0.001, " Windungszahl bei AL= 2150 und L= 0.001 uH ", " Die Windungszahl beträgt 0"},
     };
     for (const auto& c : cases) {
-        const ResultBox box = ToroidResultBox(DesignToroid(c.al, c.inductance));
+        const ResultBox box = ToroidResultBox(DesignToroid({.alNanohenry = c.al, .inductanceMicrohenry = c.inductance}));
         EXPECT_EQ(Utf8(box.caption), c.caption);
         EXPECT_EQ(Utf8(box.text), c.text);
     }
 }
 
 TEST(Conversions, ResultBoxTexts) {
-    const ResultBox toInductance = ReactanceToInductanceBox(ConvertReactanceToInductance(20, 3.6));
+    const ResultBox toInductance = ReactanceToInductanceBox(ConvertReactanceToInductance({.reactanceOhm = 20, .frequencyMegahertz = 3.6}));
     EXPECT_EQ(Utf8(toInductance.caption), " Induktivität für 20 JOhm bei 3.6   MHz ");
     EXPECT_EQ(Utf8(toInductance.text), "Die Induktivität beträgt 0.88 uH");
-    const ResultBox toReactance = InductanceToReactanceBox(ConvertInductanceToReactance(20, 3.6));
+    const ResultBox toReactance = InductanceToReactanceBox(ConvertInductanceToReactance({.inductanceMicrohenry = 20, .frequencyMegahertz = 3.6}));
     EXPECT_EQ(Utf8(toReactance.caption), " Reaktanz (XL) für 20.00 uH bei 3.6   MHz ");
     EXPECT_EQ(Utf8(toReactance.text), "Der Blindwiderstand beträgt  452.39 Ohm");
-    const ResultBox at100 = InductanceToReactanceBox(ConvertInductanceToReactance(20, 100));
+    const ResultBox at100 = InductanceToReactanceBox(ConvertInductanceToReactance({.inductanceMicrohenry = 20, .frequencyMegahertz = 100}));
     EXPECT_EQ(Utf8(at100.caption), " Reaktanz (XL) für 20.00 uH bei 100.0 MHz ");
     EXPECT_EQ(Utf8(at100.text), "Der Blindwiderstand beträgt  12566.37 Ohm");
 }
@@ -227,16 +228,25 @@ TEST(BandTables, NineBandsAtTheirFixedFrequencies) {
     }
 }
 
-TEST(Prompts, EveryDefaultFitsItsFieldAndLimits) {
-    const std::vector<std::pair<const char*, std::vector<ParameterPrompt>>> pages = {
-        {"unun", {UnunChosenRatioPrompts.begin(), UnunChosenRatioPrompts.end()}},
-        {"standard", {StandardRatioPrompts.begin(), StandardRatioPrompts.end()}},
-        {"line", {TransmissionLinePrompts.begin(), TransmissionLinePrompts.end()}},
-        {"toroid", {ToroidPrompts.begin(), ToroidPrompts.end()}},
-        {"x2l", {ReactanceToInductancePrompts.begin(), ReactanceToInductancePrompts.end()}},
-        {"l2x", {InductanceToReactancePrompts.begin(), InductanceToReactancePrompts.end()}},
+// The prompts of every calculation, as its page asks them.
+std::vector<std::pair<std::string_view, std::vector<ParameterPrompt>>> PagePrompts() {
+    std::vector<std::pair<std::string_view, std::vector<ParameterPrompt>>> pages;
+    const auto add = [&](const auto& calculation) {
+        std::vector<ParameterPrompt> prompts;
+        for (const auto& field : calculation.fields) prompts.push_back(field.prompt);
+        pages.emplace_back(calculation.name, std::move(prompts));
     };
-    for (const auto& [name, prompts] : pages)
+    add(UnunChosenRatioCalculation);
+    add(StandardRatiosCalculation);
+    add(TransmissionLineCalculation);
+    add(ToroidCalculation);
+    add(ReactanceToInductanceCalculation);
+    add(InductanceToReactanceCalculation);
+    return pages;
+}
+
+TEST(Prompts, EveryDefaultFitsItsFieldAndLimits) {
+    for (const auto& [name, prompts] : PagePrompts())
         for (const auto& p : prompts) {
             EXPECT_LE(p.minimum, p.defaultValue) << name << Utf8(p.label);
             EXPECT_LE(p.defaultValue, p.maximum) << name << Utf8(p.label);
@@ -247,17 +257,36 @@ TEST(Prompts, EveryDefaultFitsItsFieldAndLimits) {
 }
 
 TEST(Prompts, PagesDifferWhereTheyShould) {
-    EXPECT_EQ(Utf8(UnunChosenRatioPrompts[3].label), " Eingabe AL-Wert in nH/n^2 ");
-    EXPECT_EQ(Utf8(StandardRatioPrompts[2].label), " Eingabe AL-Wert in nH/N^2 ");
-    EXPECT_EQ(Utf8(TransmissionLinePrompts[3].caption), " AL-Wert des Ringkerns");
-    EXPECT_EQ(Utf8(ToroidPrompts[0].caption), " AL-Wert des Ringkerns (Amidon Tabelle) ");
-    const ParameterPrompt& lineOutput = TransmissionLinePrompts[1];
+    EXPECT_EQ(Utf8(UnunChosenRatioCalculation.fields[3].prompt.label), " Eingabe AL-Wert in nH/n^2 ");
+    EXPECT_EQ(Utf8(StandardRatiosCalculation.fields[2].prompt.label), " Eingabe AL-Wert in nH/N^2 ");
+    EXPECT_EQ(Utf8(TransmissionLineCalculation.fields[3].prompt.caption), " AL-Wert des Ringkerns");
+    EXPECT_EQ(Utf8(ToroidCalculation.fields[0].prompt.caption), " AL-Wert des Ringkerns (Amidon Tabelle) ");
+    const ParameterPrompt& lineOutput = TransmissionLineCalculation.fields[1].prompt;
     EXPECT_EQ(lineOutput.width, 3);
     EXPECT_EQ(lineOutput.minimum, 450);
     EXPECT_EQ(lineOutput.maximum, 800);
-    EXPECT_EQ(UnunChosenRatioPrompts[1].minimum, 100);
-    EXPECT_EQ(UnunChosenRatioPrompts[1].maximum, 5000);
-    EXPECT_EQ(Utf8(ToroidPrompts[1].caption), " Gewünschte Induktivität ");
+    EXPECT_EQ(UnunChosenRatioCalculation.fields[1].prompt.minimum, 100);
+    EXPECT_EQ(UnunChosenRatioCalculation.fields[1].prompt.maximum, 5000);
+    EXPECT_EQ(Utf8(ToroidCalculation.fields[1].prompt.caption), " Gewünschte Induktivität ");
+}
+
+// Each prompt fills the member of the input record its option names: the
+// values given in field order reach the design under the right names.
+TEST(Calculations, FieldsFillTheMembersTheirOptionsName) {
+    const double values[] = {1250, 3.3};
+    const ToroidInput toroid = ToroidCalculation.InputFrom(values);
+    EXPECT_EQ(toroid.alNanohenry, 1250);
+    EXPECT_EQ(toroid.inductanceMicrohenry, 3.3);
+    const ToroidDesign design = ToroidCalculation.design(toroid);
+    EXPECT_EQ(design.al, 1250);
+    EXPECT_EQ(design.inductance, 3.3);
+
+    const double line[] = {40, 500, 3.5, 800};
+    const TransmissionLineInput input = TransmissionLineCalculation.InputFrom(line);
+    EXPECT_EQ(input.inputOhm, 40);
+    EXPECT_EQ(input.outputOhm, 500);
+    EXPECT_EQ(input.lowestFrequencyMegahertz, 3.5);
+    EXPECT_EQ(input.alNanohenry, 800);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
     EditorTest() {
         Flags() = DisplayFlags{};
         SetUserColours(14, 1);
-        SetColourRole(0);
+        SetColourRole(ColourRole::PageText);
     }
     ~EditorTest() override { RestoreScreen(); }  // a prompt left waiting still holds the page
 
@@ -82,8 +82,10 @@ TEST_F(EditorTest, TypingReplacesTheWholeDefault) {
     Keys("5");
     PromptUntilKeysRunOut(2150);
     EXPECT_EQ(ScreenText(kFieldColumn, kFieldRow, 5), "5    ");
+    // The text and the cell after it take the typing colour, the rest of
+    // the field stays a blank field.
     for (int column = kFieldColumn; column < kFieldColumn + 5; ++column)
-        EXPECT_EQ(AttributeAt(column, kFieldRow), kTypingRole) << column;
+        EXPECT_EQ(AttributeAt(column, kFieldRow), column < kFieldColumn + 2 ? kTypingRole : kBlankRole) << column;
     EXPECT_EQ(CurrentFrame().cursor.column, kFieldColumn + 1);
 }
 

@@ -1,7 +1,9 @@
 // Each of the four configuration files in every state a working directory
 // can hold it in. Whatever the state, the program starts, reaches the main
 // menu and ends with exit code 0; it writes only what the loaders are meant
-// to write, byte for byte, and touches no other file.
+// to write, byte for byte, and touches no other file. A write that fails
+// leaves nothing behind, so a file that could not be created is created by
+// the next run.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 
 #include "child_process.hpp"
 #include "scenario.hpp"
+#include "small_disk.hpp"
 
 namespace orben::test {
 namespace {
@@ -61,8 +64,8 @@ const std::vector<ConfigFile>& ConfigFiles() {
     return files;
 }
 
-enum class State { Missing, Empty, Short, Exact, TooLong, RandomBytes, Directory, Unreadable,
-                   MissingInReadOnlyDirectory, ShortInReadOnlyDirectory };
+enum class State { Missing, Empty, Short, Exact, TooLong, RandomBytes, Directory, Unreadable, DanglingLink,
+                   MissingInReadOnlyDirectory, ShortInReadOnlyDirectory, MissingOnFullDisk, ShortOnFullDisk };
 
 struct StateCase {
     State state;
@@ -78,8 +81,11 @@ constexpr StateCase kStates[] = {
     {State::RandomBytes, "random bytes"},
     {State::Directory, "a directory"},
     {State::Unreadable, "unreadable"},
+    {State::DanglingLink, "a link to a missing file"},
     {State::MissingInReadOnlyDirectory, "missing in a read-only directory"},
     {State::ShortInReadOnlyDirectory, "short in a read-only directory"},
+    {State::MissingOnFullDisk, "missing on a full disk"},
+    {State::ShortOnFullDisk, "short on a full disk"},
 };
 
 void PrintTo(const StateCase& state, std::ostream* out) { *out << state.name; }
@@ -145,6 +151,12 @@ TEST_P(FileFaults, StartsReachesTheMenuAndWritesOnlyWhatIsDue) {
     Scenario scenario;                   // the working directory
     Scenario outside;                    // script, screens and logs
     const std::filesystem::path& dir = scenario.Dir();
+    const bool fullDisk = state.state == State::MissingOnFullDisk || state.state == State::ShortOnFullDisk;
+    std::optional<SmallDisk> disk;
+    if (fullDisk) {
+        disk.emplace(dir);
+        if (!disk->Mounted()) GTEST_SKIP() << disk->Reason();
+    }
     for (const ConfigFile& other : ConfigFiles())
         if (other.name != file.name) scenario.WriteFile(other.name, other.valid);
 
@@ -154,10 +166,12 @@ TEST_P(FileFaults, StartsReachesTheMenuAndWritesOnlyWhatIsDue) {
     for (char& c : randomBytes) c = static_cast<char>(random());
     switch (state.state) {
         case State::Missing:
-        case State::MissingInReadOnlyDirectory: break;
+        case State::MissingInReadOnlyDirectory:
+        case State::MissingOnFullDisk: break;
         case State::Empty: scenario.WriteFile(file.name, ""); break;
         case State::Short:
-        case State::ShortInReadOnlyDirectory: scenario.WriteFile(file.name, file.shortFile); break;
+        case State::ShortInReadOnlyDirectory:
+        case State::ShortOnFullDisk: scenario.WriteFile(file.name, file.shortFile); break;
         case State::Exact: scenario.WriteFile(file.name, file.valid); break;
         case State::TooLong: scenario.WriteFile(file.name, file.valid + std::string(100, '\x55')); break;
         case State::RandomBytes: scenario.WriteFile(file.name, randomBytes); break;
@@ -166,7 +180,9 @@ TEST_P(FileFaults, StartsReachesTheMenuAndWritesOnlyWhatIsDue) {
             scenario.WriteFile(file.name, file.valid);
             std::filesystem::permissions(target, std::filesystem::perms::none);
             break;
+        case State::DanglingLink: std::filesystem::create_symlink(outside.Dir() / "elsewhere", target); break;
     }
+    if (fullDisk) disk->Fill();
 
     // Root passes every permission check, so the cases that need
     // one run the program as an unprivileged user.
@@ -202,13 +218,16 @@ TEST_P(FileFaults, StartsReachesTheMenuAndWritesOnlyWhatIsDue) {
     bool attempt = false;                  // it tries to write the file
     std::optional<std::string> written;    // and the bytes it must hold afterwards
     switch (state.state) {
-        case State::Missing: attempt = true; written = file.defaults; break;
+        case State::Missing:
+        case State::DanglingLink: attempt = true; written = file.defaults; break;
         case State::Empty: attempt = file.emptyRewritten.has_value(); written = file.emptyRewritten; break;
         case State::Short: attempt = file.shortRewritten.has_value(); written = file.shortRewritten; break;
         case State::Directory:
         case State::Unreadable:
-        case State::MissingInReadOnlyDirectory: attempt = true; break;
-        case State::ShortInReadOnlyDirectory: attempt = file.shortRewritten.has_value(); break;
+        case State::MissingInReadOnlyDirectory:
+        case State::MissingOnFullDisk: attempt = true; break;
+        case State::ShortInReadOnlyDirectory:
+        case State::ShortOnFullDisk: attempt = file.shortRewritten.has_value(); break;
         default: break;
     }
     const std::string expectedTrace = attempt ? std::string("write ") + file.name + "\n" : "";
@@ -240,6 +259,16 @@ TEST_P(FileFaults, StartsReachesTheMenuAndWritesOnlyWhatIsDue) {
     }
     for (const auto& [name, entry] : expected)
         if (!after.count(name)) ADD_FAILURE() << name << " is gone";
+    // A link is replaced by the file, not written through.
+    EXPECT_FALSE(std::filesystem::exists(outside.Dir() / "elsewhere"));
+
+    if (state.state == State::MissingOnFullDisk) {
+        // With room again, the next run creates the file.
+        disk->Free();
+        std::filesystem::remove(trace);
+        ASSERT_TRUE(RunChild(options).Exited(0));
+        EXPECT_EQ(Hex(ReadBytes(target)), Hex(file.defaults));
+    }
 }
 
 std::string CaseName(const testing::TestParamInfo<FileFaults::ParamType>& info) {

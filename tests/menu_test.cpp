@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "input_sequence_device.hpp"
 #include "base/cp437.hpp"
 #include "ui/mouse_driver.hpp"
+#include "pages/calculation_pages.hpp"
 #include "shell/startup.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -34,6 +36,21 @@ TEST_F(MenuTest, HotkeyTextIsTheUpperCasedHotkeysOfTheMainMenu) {
     // The button shows the hotkey as the item holds it: a small a and k.
     EXPECT_EQ(MainMenuItems()[3].firstLine[3], 'a');
     EXPECT_EQ(MainMenuItems()[4].firstLine[4], 'k');
+}
+
+// Each button of the main menu belongs to exactly one calculation, and the
+// menu's answer runs that calculation's page.
+TEST(MainMenuTable, EveryButtonBelongsToOneCalculation) {
+    for (std::uint16_t choice = 1; choice <= kMenuItemCount; ++choice) {
+        const auto& pages = CalculationPages();
+        const auto count = std::count_if(pages.begin(), pages.end(),
+                                         [&](const CalculationPage& page) { return page.menuChoice == choice; });
+        EXPECT_EQ(count, 1) << "menu choice " << choice;
+        ASSERT_NE(PageForMenuChoice(choice), nullptr);
+        EXPECT_EQ(MainMenuItems()[choice - 1u].firstLine, PageForMenuChoice(choice)->button.firstLine);
+    }
+    EXPECT_EQ(PageForMenuChoice(0), nullptr);
+    EXPECT_EQ(PageForMenuChoice(kMenuItemCount + 1), nullptr);
 }
 
 TEST_F(MenuTest, KeysChooseTheirItems) {
@@ -142,9 +159,10 @@ TEST_F(MenuTest, PointerIsParkedAndShownWhileWaitingAndHiddenAfter) {
     // The wait began with the pointer on column 1, row 25 (driver units 7, 199)
     // and the whole screen as its range.
     bool parked = false, ranged = false;
-    for (const MouseRegisters& r : MouseDriverCalls()) {
-        parked = parked || (r.AX == 4 && r.CX == 7 && r.DX == 199);
-        ranged = ranged || (r.AX == 7 && r.CX == 0 && r.DX == 632);
+    using Operation = MouseDriverCall::Operation;
+    for (const MouseDriverCall& call : MouseDriverCalls()) {
+        parked = parked || call == MouseDriverCall{Operation::SetPosition, 7, 199};
+        ranged = ranged || call == MouseDriverCall{Operation::HorizontalRange, 0, 632};
     }
     EXPECT_TRUE(parked);
     EXPECT_TRUE(ranged);

@@ -9,21 +9,6 @@
 namespace orben::test {
 namespace {
 
-struct Registers {
-    std::uint16_t AX, BX, CX, DX;
-    bool operator==(const Registers&) const = default;
-};
-
-std::vector<Registers> Calls() {
-    std::vector<Registers> calls;
-    for (const MouseRegisters& r : MouseDriverCalls()) calls.push_back({r.AX, r.BX, r.CX, r.DX});
-    return calls;
-}
-
-std::ostream& operator<<(std::ostream& out, const Registers& r) {
-    return out << '{' << r.AX << ',' << r.BX << ',' << r.CX << ',' << r.DX << '}';
-}
-
 class MouseTest : public ConsoleFixtureBase, public ::testing::Test {
 protected:
     MouseTest() {
@@ -38,38 +23,55 @@ protected:
 
 TEST_F(MouseTest, InitResetsTheDriverAndSetsUpTheTextPointerHidden) {
     SetBlinking(true);
+    ScreenMemory()[CellOffset(41, 13) + 1] = 0x1E;
     MouseInit();
     EXPECT_TRUE(Flags().MouseEnabled);
     EXPECT_TRUE(BrightBackgrounds());
-    const std::vector<Registers> expected = {{0, 0, 0, 0}, {2, 0, 0, 0}, {10, 0, 0xFE00, 0xFE3F}, {1, 0, 0, 0}};
-    EXPECT_EQ(Calls(), expected);
     EXPECT_FALSE(CurrentFrame().pointer.shown);
-    // Each run repeats the reset.
+    MouseShow();
+    // Centred; the cell becomes "?" with bits 7 to 1 of its attribute inverted, bit 0 cleared.
+    ShownCell shown = CellAsShown(CurrentFrame(), 41, 13);
+    EXPECT_EQ(shown.character, '?');
+    EXPECT_EQ(shown.attribute, 0xE0);
+    // Each run repeats the reset: hidden and centred again.
+    MouseSetPosition(3, 4);
     MouseInit();
-    EXPECT_EQ(Calls().size(), 8u);
-    EXPECT_EQ(Calls()[4].AX, 0);
+    EXPECT_FALSE(CurrentFrame().pointer.shown);
+    MouseShow();
+    shown = CellAsShown(CurrentFrame(), 41, 13);
+    EXPECT_EQ(shown.character, '?');
 }
 
-TEST_F(MouseTest, WindowAndPositionConvertCellsToDriverUnits) {
+TEST_F(MouseTest, WindowAndPositionWorkInCells) {
     MouseInit();
-    const std::size_t before = Calls().size();
-    MouseSetWindow(1, 80, 1, 25);
-    MouseSetPosition(1, 25);
     MouseShow();
-    const std::vector<Registers> all = Calls();
-    const std::vector<Registers> issued(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
-    const std::vector<Registers> expected = {{2, 0, 0, 0}, {7, 0, 0, 632}, {8, 0, 0, 192}, {1, 0, 0, 0},
-                                             {2, 0, 0, 0}, {4, 0, 7, 199},  {1, 0, 0, 0},   {1, 0, 0, 0}};
-    EXPECT_EQ(issued, expected);
-
-    std::uint16_t column = 0, row = 0, buttons = 9;
-    MouseGetState(column, row, buttons);
-    EXPECT_EQ(column, 1);
-    EXPECT_EQ(row, 25);
-    EXPECT_EQ(buttons, 0);
-    EXPECT_TRUE(CurrentFrame().pointer.shown);
-    EXPECT_EQ(CurrentFrame().pointer.column, 1);
-    EXPECT_EQ(CurrentFrame().pointer.row, 25);
+    MouseSetWindow(10, 20, 5, 8);
+    struct Case {
+        int deviceColumn, deviceRow;  // 0: set by the program
+        std::uint16_t column, row;    // where the pointer goes
+        std::uint16_t expectedColumn, expectedRow;
+    };
+    const Case cases[] = {
+        {30, 2, 0, 0, 20, 5},  // the device's cell, confined to the window
+        {15, 6, 0, 0, 15, 6},
+        {0, 0, 12, 7, 12, 7},  // a position set in cells stays on that cell
+        {0, 0, 20, 8, 20, 8},  // the window's last cells are inside it
+        {0, 0, 1, 25, 10, 8},
+    };
+    for (const Case& c : cases) {
+        if (c.deviceColumn != 0)
+            MoveDevice(c.deviceColumn, c.deviceRow, 0);
+        else
+            MouseSetPosition(c.column, c.row);
+        std::uint16_t column = 0, row = 0, buttons = 9;
+        MouseGetState(column, row, buttons);
+        EXPECT_EQ(column, c.expectedColumn) << c.deviceColumn << " " << c.column;
+        EXPECT_EQ(row, c.expectedRow) << c.deviceColumn << " " << c.column;
+        EXPECT_EQ(buttons, 0);
+        EXPECT_TRUE(CurrentFrame().pointer.shown);
+        EXPECT_EQ(CurrentFrame().pointer.column, c.expectedColumn);
+        EXPECT_EQ(CurrentFrame().pointer.row, c.expectedRow);
+    }
     MouseHide();
     EXPECT_FALSE(CurrentFrame().pointer.shown);
 }

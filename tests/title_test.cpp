@@ -126,7 +126,7 @@ TEST(TitleScreen, WaitMakesUpTheRestOfTwoSeconds) {
         // Keys pressed meanwhile stay waiting for the menu.
         EXPECT_EQ(device.keys, (std::deque<std::uint8_t>{'N', 'E', 27})) << c.what;
         // Afterwards: the whole screen, role 0, the cursor hidden.
-        EXPECT_EQ(CurrentAttribute(), *RoleAttribute(0, false, kDefaultTextColour, kDefaultBackgroundColour))
+        EXPECT_EQ(CurrentAttribute(), *RoleAttribute(ColourRole::PageText, false, kDefaultTextColour, kDefaultBackgroundColour))
             << c.what;
         EXPECT_EQ(WindowLeft(), 1);
         EXPECT_EQ(WindowTop(), 1);

@@ -49,14 +49,16 @@ protected:
 TEST_F(WindowTest, FramesAreWholeAndNothingScrolls) {
     struct Case {
         int x1, y1, x2, y2;
-        std::uint8_t role, attribute;
+        ColourRole role;
+        std::uint8_t attribute;
     };
+    using enum ColourRole;
     const Case cases[] = {
-        {10, 10, 70, 14, 22, 0xCF},  // the result box
-        {1, 1, 80, 25, 1, 0x1F},     // the whole screen, bottom-right cell included
-        {20, 5, 40, 9, 7, 0x4F},     // five rows
-        {30, 3, 31, 6, 0, 0x1E},     // the smallest: 2 columns, 4 rows
-        {1, 20, 80, 25, 10, 0x11},
+        {10, 10, 70, 14, PromptBox, 0xCF},   // the result box
+        {1, 1, 80, 25, DefaultValue, 0x1F},  // the whole screen, bottom-right cell included
+        {20, 5, 40, 9, Caption, 0x4F},       // five rows
+        {30, 3, 31, 6, PageText, 0x1E},      // the smallest: 2 columns, 4 rows
+        {1, 20, 80, 25, PageFrame, 0x11},
     };
     for (const auto& c : cases) {
         InitConsole(device);
@@ -90,7 +92,7 @@ TEST_F(WindowTest, FramesAreWholeAndNothingScrolls) {
 }
 
 TEST_F(WindowTest, ResultBoxCorner) {
-    OpenFrame(10, 10, 70, 14, 22);
+    OpenFrame(10, 10, 70, 14, ColourRole::PromptBox);
     EXPECT_EQ(Text(70, 14, 1), "┘");
     EXPECT_EQ(Text(10, 14, 1), "└");
     EXPECT_EQ(Text(70, 13, 1), "│");

@@ -34,6 +34,12 @@ std::array<std::uint16_t*, kRotorWords> RotorFields(RotorSettings& r) {
     return {&r.RotorPortIndex, &r.RotorWord2, &r.RotorWord3, &r.RotorWord4, &r.RotorWord5};
 }
 
+std::string RotorBytes() {
+    std::string bytes;
+    for (const std::uint16_t* field : RotorFields(State().rotor)) AppendLittleEndian(bytes, *field, 2);
+    return bytes;
+}
+
 }  // namespace
 
 const GroundStation& Station() { return State().station; }
@@ -47,7 +53,7 @@ void LoadGroundStation() {
     if (!bytes) {
         std::string created;
         for (const double* field : fields) AppendLittleEndian(created, BitCast<std::uint64_t>(*field), 8);
-        WriteConfigFile(kGroundStationFileName, created);
+        CreateConfigFile(kGroundStationFileName, created);
     } else {
         const std::size_t records = bytes->size() / sizeof(double);
         for (std::size_t i = 0; i < records; ++i)
@@ -61,7 +67,7 @@ void LoadRotorSettings() {
     rotor = RotorSettings{};
     const auto bytes = ReadConfigFile(kRotorFileName, kRotorWords * 2);
     if (!bytes) {
-        WriteRotorSettings();
+        CreateConfigFile(kRotorFileName, RotorBytes());
     } else {
         const auto fields = RotorFields(rotor);
         const std::size_t words = bytes->size() / 2;
@@ -72,11 +78,7 @@ void LoadRotorSettings() {
     ResetRotorPort();
 }
 
-void WriteRotorSettings() {
-    std::string bytes;
-    for (const std::uint16_t* field : RotorFields(State().rotor)) AppendLittleEndian(bytes, *field, 2);
-    WriteConfigFile(kRotorFileName, bytes);
-}
+void WriteRotorSettings() { ReplaceConfigFile(kRotorFileName, RotorBytes()); }
 
 void ResetRotorPort() { Device().WriteParallelPort(State().rotor.RotorPortIndex, 0); }
 

@@ -35,10 +35,10 @@ RotorSettings& Rotor();
 void LoadGroundStation();
 
 // Reads "Rotor.cfg"; a missing file is created, a file shorter than 10
-// bytes is rewritten with the words read followed by the built-in values.
+// bytes is replaced by the words read followed by the built-in values.
 // Ends with ResetRotorPort.
 void LoadRotorSettings();
-// Writes the five words held to "Rotor.cfg".
+// Writes the five words held to "Rotor.cfg", replacing what is there.
 void WriteRotorSettings();
 // All eight data lines of the rotor's parallel port low.
 void ResetRotorPort();

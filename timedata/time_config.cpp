@@ -25,7 +25,7 @@ void LoadTimeConfig() {
         Offset() = 0.0;
         std::string record;
         AppendLittleEndian(record, BitCast<std::uint64_t>(Offset()), kRecordSize);
-        WriteConfigFile(kTimeConfigFileName, record);
+        CreateConfigFile(kTimeConfigFileName, record);
         return;
     }
     // A file shorter than one record gives no offset: it stays 0.0.

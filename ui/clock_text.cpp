@@ -24,18 +24,6 @@ std::string TwoDigits(long double x) { return FormatTwoDigits(static_cast<double
 
 }  // namespace
 
-double SecondsOfDay() {
-    const ClockReading now = ReadClock();
-    const std::int32_t whole = 3600 * now.hour + 60 * now.minute + now.second;
-    return whole + now.hundredths / 100.0;
-}
-
-double MillisecondsOfDay() {
-    const ClockReading now = ReadClock();
-    const std::int32_t ms = 3'600'000 * now.hour + 60'000 * now.minute + 1000 * now.second + 10 * now.hundredths;
-    return ms;
-}
-
 void ClockWait(std::int32_t milliseconds) {
     if (milliseconds <= kLongestPlainDelay) {
         WaitMilliseconds(milliseconds);

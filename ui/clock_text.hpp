@@ -6,11 +6,6 @@
 
 namespace orben {
 
-// Seconds since midnight, with hundredths.
-double SecondsOfDay();
-// Milliseconds since midnight.
-double MillisecondsOfDay();
-
 // Waits n milliseconds: up to 20 ms as one plain delay, longer waits in
 // 1 ms steps until the console's steady clock shows n ms gone, so a wait
 // across midnight lasts its full length.

@@ -8,18 +8,19 @@
 namespace orben {
 namespace {
 
-constexpr int kMonochromeMode = 7;
-constexpr std::uint8_t kMonochromeEquipment = 0x30;  // bits 4-5 of the equipment byte
 constexpr std::uint8_t kHiddenCursorStart = 0x26;     // bit 5 hides it
 constexpr std::uint8_t kHiddenCursorEnd = 0x07;
-constexpr CursorLines kMonochromeCursor{0x0B, 0x0D};
+// The scan lines the cursor covers: a full block while it is shown, and
+// the shape the program leaves behind at the end.
+struct CursorLines {
+    std::uint8_t start, end;
+};
+constexpr CursorLines kShownCursor{0x00, 0x07};
 constexpr CursorLines kExitCursor{0x13, 0x15};
-constexpr std::uint8_t kExitRole = 30;
 
 struct ColourState {
     std::uint8_t text = kDefaultTextColour;
     std::uint8_t background = kDefaultBackgroundColour;
-    CursorLines cursor{};
     std::optional<ScreenImage> savedScreen;
 };
 
@@ -42,57 +43,53 @@ void SetUserColours(std::uint8_t text, std::uint8_t background) {
     State().background = background;
 }
 
-std::optional<std::uint8_t> RoleAttribute(std::uint8_t role, bool lcd, std::uint8_t text,
+std::optional<std::uint8_t> RoleAttribute(ColourRole role, bool lcd, std::uint8_t text,
                                           std::uint8_t background) {
+    using enum ColourRole;
     if (lcd) {
         switch (role) {
-            case 0: case 1: case 3: case 10: return 0x0F;
-            case 7: case 21: case 22: return 0x70;
+            case PageText: case DefaultValue: case Marker: case PageFrame: return 0x0F;
+            case Caption: case Typing: case PromptBox: return 0x70;
+            case ListHighlight: case VerdictGood: return 0x0F;
+            case VerdictWarm: return 0x07;
+            case VerdictHot: return 0x70;
             default: return std::nullopt;
         }
     }
     switch (role) {
-        case 0: return OnBackground(background, text);
-        case 1: return 0x1F;
-        case 3: return OnBackground(background, 15);
-        case 7: return 0x4F;
-        case 10: return OnBackground(background, 1);
-        case 21: return 0x9F;
-        case 22: return 0xCF;
-        case 30: return 0x07;
+        case PageText: return OnBackground(background, text);
+        case DefaultValue: return 0x1F;
+        case Marker: return OnBackground(background, 15);
+        case Caption: return 0x4F;
+        case PageFrame: return OnBackground(background, 1);
+        case Typing: return 0x9F;
+        case PromptBox: return 0xCF;
+        // The check page's list highlight and its three verdicts.
+        case ListHighlight: return 0x70;
+        case VerdictGood: return 0x2F;
+        case VerdictWarm: return 0xE0;
+        case VerdictHot: return 0x4F;
+        case ExitScreen: return 0x07;
         default: return std::nullopt;
     }
 }
 
-void SetColourRole(std::uint8_t role) {
+void SetColourRole(ColourRole role) {
     const bool lcd = Flags().LcdMode;
     const auto attribute = RoleAttribute(role, lcd, State().text, State().background);
     if (!attribute) return;
     SetCurrentAttribute(*attribute);
     // The light blue and light red of these roles need the sixteen backgrounds.
-    if (!lcd && (role == 21 || role == 22)) SetBrightBackgrounds(true);
+    if (!lcd && (role == ColourRole::Typing || role == ColourRole::PromptBox)) SetBrightBackgrounds(true);
 }
 
-void SetBrightBackgrounds(bool on) {
-    if (VideoMode() == kMonochromeMode) return;
-    SetBlinking(!on);
-}
+void SetBrightBackgrounds(bool on) { SetBlinking(!on); }
 
-CursorLines& CursorShape() { return State().cursor; }
-
-void ShowCursor() {
-    const bool monochrome = (EquipmentByte() & kMonochromeEquipment) == kMonochromeEquipment;
-    const CursorLines shape = monochrome ? kMonochromeCursor : State().cursor;
-    SetCursorShape(shape.start, shape.end);
-}
+void ShowCursor() { SetCursorShape(kShownCursor.start, kShownCursor.end); }
 
 void HideCursor() { SetCursorShape(kHiddenCursorStart, kHiddenCursorEnd); }
 
-void SaveScreen() {
-    // A monochrome adapter has its screen memory elsewhere; the console
-    // gives whichever one is in use.
-    State().savedScreen = ScreenMemory();
-}
+void SaveScreen() { State().savedScreen = ScreenMemory(); }
 
 void RestoreScreen() {
     auto& saved = State().savedScreen;
@@ -111,7 +108,7 @@ void LoadColours() {
     const auto bytes = ReadConfigFile(kColourFileName, 2);
     if (!bytes) {
         const char created[] = {static_cast<char>(s.text), static_cast<char>(s.background)};
-        WriteConfigFile(kColourFileName, std::string_view(created, sizeof created));
+        CreateConfigFile(kColourFileName, std::string_view(created, sizeof created));
         return;
     }
     if (bytes->size() >= 1) s.text = static_cast<std::uint8_t>((*bytes)[0]);
@@ -120,9 +117,8 @@ void LoadColours() {
 
 void RestoreExitScreen() {
     SetBrightBackgrounds(false);
-    State().cursor = kExitCursor;
-    ShowCursor();
-    SetColourRole(kExitRole);
+    SetCursorShape(kExitCursor.start, kExitCursor.end);
+    SetColourRole(ColourRole::ExitScreen);
     ClearWindow();
 }
 

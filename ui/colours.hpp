@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/colour_roles.hpp"
+
 namespace orben {
 
 inline constexpr const char* kColourFileName = "farben.col";
@@ -19,23 +21,17 @@ void SetUserColours(std::uint8_t text, std::uint8_t background);
 
 // The attribute a role maps to in the colour table (lcd false) or in the
 // LCD table (lcd true); nullopt for a role without entry.
-std::optional<std::uint8_t> RoleAttribute(std::uint8_t role, bool lcd, std::uint8_t text,
+std::optional<std::uint8_t> RoleAttribute(ColourRole role, bool lcd, std::uint8_t text,
                                           std::uint8_t background);
 // Sets the current attribute from the table in use. Roles without entry
-// change nothing; roles 21 and 22 of the colour table also switch bright
-// backgrounds on.
-void SetColourRole(std::uint8_t role);
+// change nothing; Typing and PromptBox in the colour table also switch
+// bright backgrounds on.
+void SetColourRole(ColourRole role);
 
-// On: attribute bit 7 is background intensity; off: it blinks. Nothing on a
-// monochrome adapter (video mode 7).
+// On: attribute bit 7 is background intensity; off: it blinks.
 void SetBrightBackgrounds(bool on);
 
-// The cursor ShowCursor gives on a colour adapter.
-struct CursorLines {
-    std::uint8_t start = 0;
-    std::uint8_t end = 7;
-};
-CursorLines& CursorShape();
+// A full block.
 void ShowCursor();
 void HideCursor();
 

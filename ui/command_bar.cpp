@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/cp437.hpp"
+#include "platform/key_codes.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
@@ -23,8 +24,7 @@ constexpr std::string_view kBarTop = " ┌──────────┐ "_cp
 constexpr std::string_view kBarSide = " │          │ "_cp;
 constexpr std::string_view kBarBottom = " └──────────┘ "_cp;
 
-// Only bars 1 and 127 exist; any other number is taken as the end bar.
-std::string_view BarText(std::uint16_t barNumber) { return barNumber == kListBar ? "  Liste" : "  Ende"; }
+std::string_view BarText(BarKind kind) { return kind == BarKind::List ? "  Liste" : "  Ende"; }
 
 void ClearBarBand() {
     SetWindow(2, 22, 78, 24);
@@ -52,7 +52,7 @@ void DrawBarButton(int column, int row, std::string_view text, int hotkeyPositio
     WriteAt(column, row + 2, kBarBottom);
     WriteAt(column + 3, row + 1, text);
     WriteButtonHotkey(column, row + 1, text, hotkeyPosition, colours);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
 }
 
 void BarMouseHit(std::uint8_t& key, std::uint8_t hotkey) {
@@ -61,18 +61,18 @@ void BarMouseHit(std::uint8_t& key, std::uint8_t hotkey) {
     MouseGetState(column, row, buttons);
     if (buttons != 1) return;
     if (row == 1 && column >= 3 && column <= 5) {
-        key = kEscapeKey;
+        key = keys::kEscape;
     } else if (row >= 22 && row <= 24 && column >= 34 && column <= 45) {
         key = hotkey;
     }
 }
 
-void CommandBar(std::uint16_t barNumber, std::uint8_t& key) {
+void CommandBar(BarKind kind, std::uint8_t& key) {
     ClearBarBand();
     HideCursor();
     SetWindow(1, 1, kScreenColumns, kScreenRows);
 
-    const std::string_view text = BarText(barNumber);
+    const std::string_view text = BarText(kind);
     DrawBarButton(kBarColumn, kBarRow, text, kBarHotkeyPosition);
     const std::uint8_t hotkey = UpCaseGerman(static_cast<std::uint8_t>(text[kBarHotkeyPosition - 1]));
     MouseOnForMenu();
@@ -80,7 +80,7 @@ void CommandBar(std::uint16_t barNumber, std::uint8_t& key) {
         key = NoKey;
         if (Flags().MouseEnabled) BarMouseHit(key, hotkey);
         ReadWaitingKey(key);
-    } while (key != hotkey && key != kEscapeKey);
+    } while (key != hotkey && key != keys::kEscape);
     MouseOffAfterMenu();
 
     ClearBarBand();
@@ -88,17 +88,17 @@ void CommandBar(std::uint16_t barNumber, std::uint8_t& key) {
 }
 
 void ShowEndBar() {
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
     SetWindow(1, 1, kScreenColumns, kScreenRows);
     std::uint8_t key = NoKey;
-    CommandBar(kEndBar, key);
+    CommandBar(BarKind::End, key);
 }
 
 void ShowListBar() {
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
     SetWindow(1, 1, kScreenColumns, kScreenRows);
     std::uint8_t key = NoKey;
-    CommandBar(kListBar, key);
+    CommandBar(BarKind::List, key);
 }
 
 }  // namespace orben

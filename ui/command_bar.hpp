@@ -7,12 +7,14 @@
 
 namespace orben {
 
-inline constexpr std::uint16_t kEndBar = 1;     // "  Ende"
-inline constexpr std::uint16_t kListBar = 127;  // "  Liste"
+enum class BarKind {
+    End,   // "  Ende"
+    List,  // "  Liste"
+};
 
 // Waits on the bar until its hotkey or Esc; key holds the upper-case hotkey
-// letter or 27 afterwards. The bar band is blank again when it returns.
-void CommandBar(std::uint16_t barNumber, std::uint8_t& key);
+// letter or Esc afterwards. The bar band is blank again when it returns.
+void CommandBar(BarKind kind, std::uint8_t& key);
 // Colour role 0, the whole screen, then the bar.
 void ShowEndBar();
 void ShowListBar();

@@ -178,10 +178,6 @@ void SetCursorShape(std::uint8_t startLine, std::uint8_t endLine) {
 void SetBlinking(bool blinking) { State().brightBackgrounds = !blinking; }
 bool BrightBackgrounds() { return State().brightBackgrounds; }
 
-int VideoMode() { return 3; }
-// Bits 4-5 = 10: an 80-column colour adapter.
-std::uint8_t EquipmentByte() { return 0x20; }
-
 ScreenImage& ScreenMemory() { return State().image; }
 
 std::uint8_t CharacterAt(int column, int row) { return State().image[CellOffset(column, row)]; }

@@ -59,8 +59,6 @@ void ReseedRandom();
 void SetCursorShape(std::uint8_t startLine, std::uint8_t endLine);
 void SetBlinking(bool blinking);
 bool BrightBackgrounds();
-int VideoMode();
-std::uint8_t EquipmentByte();
 
 // The screen memory.
 ScreenImage& ScreenMemory();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/key_codes.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -15,18 +16,10 @@
 namespace orben {
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kCtrlS = 19;
-constexpr std::uint8_t kCtrlY = 25;
 constexpr std::size_t kFieldTextLength = 80;
 constexpr std::size_t kMostBlanks = 79;
 constexpr int kMostFieldBlanks = 16;
 
-constexpr std::uint8_t kBlankFieldRole = 22;
-constexpr std::uint8_t kDefaultRole = 1;
-constexpr std::uint8_t kTypingRole = 21;
 constexpr double kLowestAcceptedValue = -500;
 
 struct Field {
@@ -77,24 +70,30 @@ std::string EditLine(int maxLength) {
         }
         if (NumericFilter.find(static_cast<char>(key)) != std::string_view::npos && field.text.size() < longest) {
             if (key == ',') key = '.';
-            // The first character typed clears the whole field, so no digit
-            // of a longer default stays visible beside a shorter text.
-            if (field.text.empty()) WriteBlanksAtField(longest + 1);
+            // The first character typed clears the whole field as a blank
+            // field, so no digit of a longer default stays visible beside a
+            // shorter text; the redraw then paints the text in the typing colour.
+            if (field.text.empty()) {
+                const std::uint8_t typing = CurrentAttribute();
+                SetColourRole(ColourRole::PromptBox);
+                WriteBlanksAtField(longest + 1);
+                SetCurrentAttribute(typing);
+            }
             field.text += static_cast<char>(key);
             RedrawField(field.text);
         }
-        if ((key == kBackspace || key == kCtrlS) && !field.text.empty()) {
+        if ((key == keys::kBackspace || key == keys::kCtrlS) && !field.text.empty()) {
             const std::string old = field.text;
             field.text.pop_back();
             RedrawField(old);
         }
-        if (key == kCtrlY && !field.text.empty()) {
+        if (key == keys::kCtrlY && !field.text.empty()) {
             const std::string old = field.text;
             field.text.clear();
             RedrawField(old);
         }
-        Flags().EscapePressed = key == kEscape;
-    } while (key != kEnter && key != kEscape);
+        Flags().EscapePressed = key == keys::kEscape;
+    } while (key != keys::kEnter && key != keys::kEscape);
     return field.text;
 }
 
@@ -104,14 +103,14 @@ void ReadNumber(double defaultValue, double& value, double width, double minimum
     const int column = CursorColumn();
     const int row = CursorRow();
     do {
-        SetColourRole(kBlankFieldRole);
+        SetColourRole(ColourRole::PromptBox);
         MoveCursor(column, row);
         WriteText(blankField);
-        SetColourRole(kDefaultRole);
+        SetColourRole(ColourRole::DefaultValue);
         MoveCursor(column, row);
         WriteText(DefaultText(defaultValue));
         MoveCursor(column, row);
-        SetColourRole(kTypingRole);
+        SetColourRole(ColourRole::Typing);
 
         const std::string text = EditLine(wholeWidth);
         value = ParseNumberText(text);
@@ -121,7 +120,7 @@ void ReadNumber(double defaultValue, double& value, double width, double minimum
             WriteText(FormatReal(defaultValue, 0, 0));
         }
     } while (!AcceptedByPrompt(value, defaultValue, minimum, maximum));
-    SetColourRole(kBlankFieldRole);
+    SetColourRole(ColourRole::PromptBox);
 }
 
 void PromptParameter(double defaultValue, double& value, std::string_view caption, std::string_view label,
@@ -134,7 +133,7 @@ void PromptParameter(double defaultValue, double& value, std::string_view captio
         ReadNumber(defaultValue, value, width, minimum, maximum);
     } while (!(value >= kLowestAcceptedValue || Flags().EscapePressed));
     SetWindow(1, 1, kScreenColumns, kScreenRows);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
     RestoreScreen();
     if (Flags().EscapePressed) {
         SetWindow(1, 1, kScreenColumns, kScreenRows);

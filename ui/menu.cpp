@@ -1,6 +1,7 @@
 #include "ui/menu.hpp"
 
 #include "base/cp437.hpp"
+#include "platform/key_codes.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -16,15 +17,12 @@ constexpr std::uint8_t kHotkeyForeground = 14;
 constexpr std::uint8_t kFrameForeground = 11;
 constexpr std::uint8_t kLcdFrameAttribute = 112;
 constexpr std::uint8_t kLcdHotkeyForeground = 15;
-constexpr std::uint8_t kCaptionRole = 7;
 constexpr std::size_t kCaptionLength = 80;
 constexpr int kMenuWaitMilliseconds = 100;
 
 constexpr std::string_view kButtonTop = " ╔═══════════╗ "_cp;
 constexpr std::string_view kButtonSide = " ║           ║ "_cp;
 constexpr std::string_view kButtonBottom = " ╚═══════════╝ "_cp;
-constexpr std::string_view kUnunForChosen = " UNUN für "_cp;
-constexpr std::string_view kUnunForAll = " UNUN für"_cp;
 
 // Which button column a press in this screen column counts for: 0 left,
 // 1 middle, 2 right, -1 none. The hit columns are narrower than the buttons
@@ -43,18 +41,6 @@ std::uint8_t HotkeyOf(std::string_view firstLine, std::size_t position) {
 }
 
 }  // namespace
-
-const MenuItems& MainMenuItems() {
-    static const MenuItems items = {{
-        {std::string(kUnunForChosen), " best. Z", 3},
-        {std::string(kUnunForAll), " alle Z", 2},
-        {" Ringkern", " Windung", 2},
-        {" Reaktanz ", "  in L", 4},
-        {" Reaktanz ", "  aus L", 5},
-        {"Magnetisch", "  UNUN", 1},
-    }};
-    return items;
-}
 
 std::string HotkeyText(const MenuItems& items) {
     std::string hotkeys;
@@ -114,7 +100,7 @@ void DrawMenuButton(int column, int row, std::string_view firstLine, std::string
     WriteAt(column + 3, row + 1, firstLine);
     WriteAt(column + 3, row + 3, secondLine);
     WriteButtonHotkey(column, row + 1, firstLine, hotkeyPosition, colours);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
 }
 
 void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
@@ -129,7 +115,7 @@ void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
     // Items run down the columns: 1 and 2 on the left, 3 and 4, 5 and 6.
     std::size_t item = 0;
     if (row == 1) {
-        key = kEscapeKey;
+        key = keys::kEscape;
         return;
     }
     if (row >= 6 && row <= 10) {
@@ -144,7 +130,7 @@ void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
 }
 
 std::uint16_t MenuResultFor(std::uint8_t key, std::string_view hotkeys) {
-    if (key == kEscapeKey || key == 'E') return 0;
+    if (key == keys::kEscape || key == 'E') return 0;
     const auto at = hotkeys.find(static_cast<char>(key));
     return at == std::string_view::npos ? 0 : static_cast<std::uint16_t>(at + 1);
 }
@@ -164,7 +150,7 @@ void MouseOffAfterMenu() {
 }
 
 void FoldExtendedKey(std::uint8_t& key) {
-    if (key != 0) return;
+    if (key != keys::kExtendedKey) return;
     NextKey();  // the extended key's code
     key = NoKey;
 }
@@ -190,9 +176,9 @@ std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
     for (std::size_t i = 0; i < kMenuItemCount; ++i)
         DrawMenuButton(places[i].column, places[i].row, cut[i].firstLine, cut[i].secondLine,
                        cut[i].hotkeyPosition);
-    SetColourRole(kCaptionRole);
+    SetColourRole(ColourRole::Caption);
     WriteCentred(caption, 2);
-    SetColourRole(0);
+    SetColourRole(ColourRole::PageText);
     MouseOnForMenu();
 
     std::uint8_t key = NoKey;
@@ -200,13 +186,11 @@ std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
         HideCursor();
         if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys);
         ReadWaitingKey(key);
-    } while (hotkeys.find(static_cast<char>(key)) == std::string::npos && key != kEscapeKey);
+    } while (hotkeys.find(static_cast<char>(key)) == std::string::npos && key != keys::kEscape);
 
     const std::uint16_t result = MenuResultFor(key, hotkeys);
     MouseOffAfterMenu();
     return result;
 }
-
-std::uint16_t ShowMainMenu() { return ButtonMenu(MainMenuItems(), kMainMenuCaption); }
 
 }  // namespace orben

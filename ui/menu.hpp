@@ -12,7 +12,6 @@ namespace orben {
 
 // Key code for "nothing chosen": what an extended key becomes.
 inline constexpr std::uint8_t NoKey = 254;
-inline constexpr std::uint8_t kEscapeKey = 27;
 
 inline constexpr std::size_t kMenuLineLength = 12;
 inline constexpr std::size_t kMenuItemCount = 6;
@@ -24,7 +23,7 @@ struct MenuItem {
 };
 using MenuItems = std::array<MenuItem, kMenuItemCount>;
 
-const MenuItems& MainMenuItems();
+// The main menu's caption; its buttons are the calculations' (pages/calculation_pages.hpp).
 inline constexpr std::string_view kMainMenuCaption = " Torvalin ORBEN, Version 1.0 ";
 
 // The hotkey characters in item order, upper-cased.
@@ -33,8 +32,6 @@ std::string HotkeyText(const MenuItems& items);
 // Draws the page and the buttons and waits; returns the chosen item 1 to 6,
 // or 0 for Esc (and for E where E is a hotkey). Expects the whole-screen window.
 std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption);
-// The main menu's answer for the main loop.
-std::uint16_t ShowMainMenu();
 
 struct ButtonPlace {
     int column;

@@ -5,7 +5,6 @@
 namespace orben {
 namespace {
 
-constexpr std::size_t kMessageLength = 80;
 constexpr std::size_t kMonthNameLength = 3;
 
 std::map<std::uint16_t, std::string>& Messages() {
@@ -29,10 +28,6 @@ std::string MessageText(std::uint16_t number) {
     const auto& messages = Messages();
     const auto found = messages.find(number);
     return found == messages.end() ? std::string() : found->second;
-}
-
-void SetMessageText(std::uint16_t number, std::string_view text) {
-    Messages()[number] = std::string(text.substr(0, kMessageLength));
 }
 
 void InitMonthNames() {

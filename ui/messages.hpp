@@ -10,8 +10,6 @@ namespace orben {
 
 // A copy of the text of a message; empty for a number without entry.
 std::string MessageText(std::uint16_t number);
-// Replaces the text of a message (cut to 80 characters).
-void SetMessageText(std::uint16_t number, std::string_view text);
 
 // Fills the month names, four of them from the message table, each cut to
 // three characters. Runs once at start-up.

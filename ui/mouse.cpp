@@ -7,36 +7,16 @@
 namespace orben {
 namespace {
 
-constexpr std::uint16_t kUnitsPerCell = 8;
-
-enum Function : std::uint16_t {
-    kReset = 0,
-    kShow = 1,
-    kHide = 2,
-    kState = 3,
-    kPosition = 4,
-    kColumnRange = 7,
-    kRowRange = 8,
-    kTextPointer = 10,
-};
-
 // The pointer turns its cell into "?" with bits 7 to 1 of the attribute
 // inverted and bit 0 cleared.
-constexpr std::uint16_t kSoftwarePointer = 0;
 constexpr std::uint16_t kScreenMask = 0xFE00;
 constexpr std::uint16_t kPointerMask = 0xFE3F;
 
-MouseRegisters Call(std::uint16_t function, std::uint16_t bx = 0, std::uint16_t cx = 0, std::uint16_t dx = 0) {
-    MouseRegisters registers{function, bx, cx, dx};
-    MouseCall(registers);
-    return registers;
-}
-
 // Cell to pointer position: the last unit of the cell.
-std::uint16_t CellToPosition(std::uint16_t cell) { return static_cast<std::uint16_t>(cell * kUnitsPerCell - 1); }
+std::uint16_t CellToPosition(std::uint16_t cell) { return static_cast<std::uint16_t>(cell * kMouseUnitsPerCell - 1); }
 // Cell to range limit: the first unit of the cell.
-std::uint16_t CellToLimit(std::uint16_t cell) { return static_cast<std::uint16_t>((cell - 1) * kUnitsPerCell); }
-std::uint16_t PositionToCell(std::uint16_t units) { return static_cast<std::uint16_t>(units / kUnitsPerCell + 1); }
+std::uint16_t CellToLimit(std::uint16_t cell) { return static_cast<std::uint16_t>((cell - 1) * kMouseUnitsPerCell); }
+std::uint16_t PositionToCell(std::uint16_t units) { return static_cast<std::uint16_t>(units / kMouseUnitsPerCell + 1); }
 
 }  // namespace
 
@@ -44,49 +24,49 @@ void MouseInit() {
     if (!Flags().MouseEnabled) return;
     Flags().MouseEnabled = false;
     if (!MouseDriverResident()) return;
-    Call(kReset);  // the installed flag and button count are not needed
+    MouseDriverReset();  // the button count is not needed
     Flags().MouseEnabled = true;
     MouseSetTextPointer();
 }
 
 void MouseShow() {
-    if (Flags().MouseEnabled) Call(kShow);
+    if (Flags().MouseEnabled) MouseDriverShow();
 }
 
 void MouseHide() {
-    if (Flags().MouseEnabled) Call(kHide);
+    if (Flags().MouseEnabled) MouseDriverHide();
 }
 
 void MouseGetState(std::uint16_t& column, std::uint16_t& row, std::uint16_t& buttons) {
     if (!Flags().MouseEnabled) return;
-    const MouseRegisters state = Call(kState);
-    buttons = state.BX;
-    column = PositionToCell(state.CX);
-    row = PositionToCell(state.DX);
+    const MouseDriverState state = MouseDriverReadState();
+    buttons = static_cast<std::uint16_t>(state.buttons);
+    column = PositionToCell(state.x);
+    row = PositionToCell(state.y);
 }
 
 void MouseSetPosition(std::uint16_t column, std::uint16_t row) {
     if (!Flags().MouseEnabled) return;
-    Call(kHide);
-    Call(kPosition, 0, CellToPosition(column), CellToPosition(row));
-    Call(kShow);
+    MouseDriverHide();
+    MouseDriverSetPosition(CellToPosition(column), CellToPosition(row));
+    MouseDriverShow();
 }
 
 void MouseSetWindow(std::uint16_t firstColumn, std::uint16_t lastColumn, std::uint16_t firstRow,
                     std::uint16_t lastRow) {
     if (!Flags().MouseEnabled) return;
-    Call(kHide);
-    Call(kColumnRange, 0, CellToLimit(firstColumn), CellToLimit(lastColumn));
-    Call(kRowRange, 0, CellToLimit(firstRow), CellToLimit(lastRow));
-    Call(kShow);
+    MouseDriverHide();
+    MouseDriverSetHorizontalRange(CellToLimit(firstColumn), CellToLimit(lastColumn));
+    MouseDriverSetVerticalRange(CellToLimit(firstRow), CellToLimit(lastRow));
+    MouseDriverShow();
 }
 
 void MouseSetTextPointer() {
     if (!Flags().MouseEnabled) return;
-    Call(kHide);
+    MouseDriverHide();
     SetBrightBackgrounds(true);
-    Call(kTextPointer, kSoftwarePointer, kScreenMask, kPointerMask);
-    Call(kShow);
+    MouseDriverSetTextPointer(kScreenMask, kPointerMask);
+    MouseDriverShow();
 }
 
 }  // namespace orben

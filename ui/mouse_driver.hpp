@@ -1,46 +1,60 @@
-// The resident mouse driver, as the program reaches it: one call with four
-// registers, AX naming the function. Positions are virtual pixels, 8 per
-// text cell (0 to 639 across, 0 to 199 down). The driver follows what the
-// console device reports and shows its text pointer over the presented image.
-//
-// Functions offered:
-//   0  reset: AX = FFFFh (installed), BX = 2 buttons; pointer hidden (hide
-//      count -1), centred, ranges the whole screen, default text pointer
-//   1  show: raises the hide count, never above 0; shown while it is 0
-//   2  hide: lowers the hide count
-//   3  state: BX buttons (bit 0 left, bit 1 right), CX x, DX y
-//   4  position: CX x, DX y, clamped to the ranges; holds until the device
-//      reports the next movement
-//   7  horizontal range: CX, DX the limits
-//   8  vertical range: CX, DX the limits
-//   10 text pointer: BX 0 software pointer, CX screen mask, DX pointer mask
-// Other function numbers leave the registers as they are.
+// The resident mouse driver, as the program reaches it. Positions are
+// virtual pixels, kMouseUnitsPerCell per text cell (0 to 639 across, 0 to
+// 199 down). The driver follows what the console device reports and shows
+// its text pointer over the presented image. Without a driver behind the
+// service every operation does nothing (and a state read gives zeros).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace orben {
 
-struct MouseRegisters {
-    std::uint16_t AX = 0;
-    std::uint16_t BX = 0;
-    std::uint16_t CX = 0;
-    std::uint16_t DX = 0;
-};
+inline constexpr int kMouseUnitsPerCell = 8;
 
 // True when a driver sits behind the mouse service: the device says so.
 bool MouseDriverResident();
 
-// One call of the driver: the registers go in and come back with its results.
-void MouseCall(MouseRegisters& registers);
+// The pointer hidden (hide count -1), centred, ranging over the whole
+// screen, the default text pointer. Gives the number of buttons (2), or 0
+// without a driver.
+int MouseDriverReset();
+// Raises the hide count, never above 0; the pointer shows while it is 0.
+void MouseDriverShow();
+// Lowers the hide count.
+void MouseDriverHide();
 
-// How many driver calls were made since the driver was loaded.
+struct MouseDriverState {
+    unsigned buttons = 0;  // bit 0 left, bit 1 right
+    std::uint16_t x = 0;
+    std::uint16_t y = 0;
+};
+MouseDriverState MouseDriverReadState();
+
+// Clamped to the ranges; holds until the device reports the next movement.
+void MouseDriverSetPosition(std::uint16_t x, std::uint16_t y);
+// The limits, in either order; the pointer is pulled in at once.
+void MouseDriverSetHorizontalRange(std::uint16_t first, std::uint16_t second);
+void MouseDriverSetVerticalRange(std::uint16_t first, std::uint16_t second);
+// The software text pointer: the cell becomes (cell AND screenMask) XOR
+// pointerMask, attribute in the high byte.
+void MouseDriverSetTextPointer(std::uint16_t screenMask, std::uint16_t pointerMask);
+
+// The driver's operations as recorded, with their operands.
+struct MouseDriverCall {
+    enum class Operation { Reset, Show, Hide, ReadState, SetPosition, HorizontalRange, VerticalRange, TextPointer };
+    Operation operation = Operation::Reset;
+    std::uint16_t first = 0;   // x, the first limit or the screen mask
+    std::uint16_t second = 0;  // y, the second limit or the pointer mask
+    bool operator==(const MouseDriverCall&) const = default;
+};
+
+// How many driver operations were asked for since the driver was loaded.
 std::uint64_t MouseDriverCallCount();
-// The latest calls (at most kRecentMouseDriverCalls), oldest first, with the
-// registers as they went in.
+// The latest operations (at most kRecentMouseDriverCalls), oldest first.
 inline constexpr std::size_t kRecentMouseDriverCalls = 64;
-std::vector<MouseRegisters> MouseDriverCalls();
+std::vector<MouseDriverCall> MouseDriverCalls();
 
 // The driver as after loading: nothing called yet, pointer hidden, no
 // movement seen. For a fresh console in tests.

@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::size_t kTextLength = 80;
 constexpr std::size_t kHeaderTextLength = 12;
-constexpr std::uint8_t kBaseRole = 0;
-constexpr std::uint8_t kFrameRoleOnBlue = 1;
-constexpr std::uint8_t kFrameRole = 10;
-constexpr std::uint8_t kMarkerRole = 3;
-constexpr std::uint8_t kClockRole = 6;
-constexpr std::uint8_t kResultRole = 22;
 
 constexpr std::string_view kHorizontal = "─"_cp;
 constexpr std::string_view kVertical = "│"_cp;
@@ -33,7 +27,7 @@ std::string Repeated(std::string_view piece, int count) {
     return text;
 }
 
-std::uint8_t PageFrameRole() { return BackgroundColour() == 1 ? kFrameRoleOnBlue : kFrameRole; }
+ColourRole PageFrameRole() { return BackgroundColour() == 1 ? ColourRole::DefaultValue : ColourRole::PageFrame; }
 
 // Half the length, an exact half going to the even neighbour.
 int HalfRoundedToEven(std::size_t length) {
@@ -43,7 +37,7 @@ int HalfRoundedToEven(std::size_t length) {
 
 }  // namespace
 
-void OpenFrame(int x1, int y1, int x2, int y2, std::uint8_t role) {
+void OpenFrame(int x1, int y1, int x2, int y2, ColourRole role) {
     SetWindow(x1, y1, x2, y2);
     SetColourRole(role);
     ClearWindow();
@@ -80,7 +74,7 @@ void WriteCentred(std::string_view text, int row) {
 }
 
 void ShowResult(std::string_view first, std::string_view second) {
-    OpenFrame(10, 10, 70, 14, kResultRole);
+    OpenFrame(10, 10, 70, 14, ColourRole::PromptBox);
     std::string head(first.substr(0, kTextLength));
     if (head.empty() || head.front() != ' ') head = (" " + head).substr(0, kTextLength);
     WriteAt(31 - HalfRoundedToEven(head.size()), 1, head);
@@ -96,23 +90,23 @@ const std::string& RulerLine() { return Ruler(); }
 void InitRulerLine() { Ruler() = std::string("├"_cp) + Repeated(kHorizontal, 78) + std::string("┤"_cp); }
 
 void DrawPageFrame() {
-    const std::uint8_t role = PageFrameRole();
+    const ColourRole role = PageFrameRole();
     OpenFrame(1, 1, 80, 25, role);
     WriteAt(4, 1, "[ ]");
-    SetColourRole(kMarkerRole);
+    SetColourRole(ColourRole::Marker);
     WriteAt(5, 1, "■"_cp);
-    SetColourRole(kBaseRole);
+    SetColourRole(ColourRole::PageText);
 }
 
 void DrawRulers() {
     SetColourRole(PageFrameRole());
     WriteAt(1, 4, RulerLine());
     WriteAt(1, 21, RulerLine());
-    SetColourRole(kBaseRole);
+    SetColourRole(ColourRole::PageText);
 }
 
 void DrawPageHeader() {
-    SetColourRole(kBaseRole);
+    SetColourRole(ColourRole::PageText);
     ClearWindow();
     DrawPageFrame();
     DrawRulers();
@@ -124,11 +118,11 @@ void DrawPageHeader() {
     std::string time = TimeText(hours).substr(0, kHeaderTextLength);
     if (time.size() > 2) time[2] = ':';
     if (time.size() > 5) time[5] = ':';
-    // Role 6 has no entry: date and time keep role 0's colour.
-    SetColourRole(kClockRole);
+    // The clock role has no entry: date and time keep the page text's colour.
+    SetColourRole(ColourRole::Clock);
     WriteAt(3, 3, date);
     WriteAt(71, 3, time);
-    SetColourRole(kBaseRole);
+    SetColourRole(ColourRole::PageText);
 }
 
 }  // namespace orben

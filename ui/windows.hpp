@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "ui/colour_roles.hpp"
+
 namespace orben {
 
 // A single-line frame on the border of the window x1, y1 - x2, y2 (screen
 // coordinates, at least 2 columns and 4 rows), cleared in the role's colour.
 // The window's bottom-right cell is never written, so nothing scrolls. The
 // window and the attribute stay set; the cursor is at the start of row 2.
-void OpenFrame(int x1, int y1, int x2, int y2, std::uint8_t role);
+void OpenFrame(int x1, int y1, int x2, int y2, ColourRole role);
 
 // Text (cut to 80) at a window position; a position outside the window
 // leaves the text at the cursor.

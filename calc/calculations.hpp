@@ -1,0 +1,96 @@
+// The table of calculations. Each calculation is one descriptor: its name
+// for `orben calc`, the title of its page, its prompts (each bound to a
+// member of its input record and to an `orben calc` option), its design
+// function, its result as text, and its JSON members. The pages (the
+// drawing part) and `orben calc` are both driven from these descriptors; a
+// new calculation is one descriptor, one design function and one page.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.hpp"
+#include "calc/designs.hpp"
+
+namespace orben {
+
+// One value a calculation is given: the prompt that asks for it on the
+// page, the option that gives it to `orben calc`, and the member of the
+// input record it fills.
+template <class Input>
+struct InputField {
+    std::string_view option;  // without "--"
+    std::string_view unit;    // the value's name in the usage line
+    ParameterPrompt prompt;
+    double Input::*member;
+};
+
+template <class Input, class Design, std::size_t FieldCount>
+struct Calculation {
+    using InputRecord = Input;
+    using DesignRecord = Design;
+
+    std::string_view name;   // the word after `orben calc`
+    std::string_view title;  // line 2 of the page while its prompts are asked
+    std::array<InputField<Input>, FieldCount> fields;  // in the order they are asked
+    Design (*design)(const Input&);
+    // The result as `orben calc` prints it: CP437 lines, headings first.
+    std::vector<std::string> (*text)(const Design&);
+    // The members that follow "page" and "inputs" in its JSON object.
+    void (*json)(JsonObject& members, const Design&);
+
+    // The input record from values in field order.
+    Input InputFrom(std::span<const double> values) const {
+        Input input{};
+        for (std::size_t i = 0; i < FieldCount; ++i) input.*fields[i].member = values[i];
+        return input;
+    }
+};
+
+// ---------------------------------------------------------------- the six
+
+extern const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRatioCalculation;
+extern const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCalculation;
+extern const Calculation<ToroidInput, ToroidDesign, 2> ToroidCalculation;
+extern const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> ReactanceToInductanceCalculation;
+extern const Calculation<InductanceToReactanceInput, InductanceConversion, 2> InductanceToReactanceCalculation;
+extern const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> TransmissionLineCalculation;
+
+// ---------------------------------------------------------------- without the types
+
+// A field of a calculation, apart from its input record.
+struct CalculationOption {
+    std::string_view option;
+    std::string_view unit;
+    ParameterPrompt prompt;
+};
+
+// A calculation as `orben calc` runs it: values in the order of its options.
+struct CalculationCommand {
+    std::string_view name;
+    std::vector<CalculationOption> options;
+    std::vector<std::string> (*text)(std::span<const double> values);
+    void (*json)(JsonObject& members, std::span<const double> values);
+};
+
+template <const auto& Descriptor>
+CalculationCommand CommandFor() {
+    CalculationCommand command{
+        Descriptor.name,
+        {},
+        [](std::span<const double> values) {
+            return Descriptor.text(Descriptor.design(Descriptor.InputFrom(values)));
+        },
+        [](JsonObject& members, std::span<const double> values) {
+            Descriptor.json(members, Descriptor.design(Descriptor.InputFrom(values)));
+        },
+    };
+    for (const auto& field : Descriptor.fields) command.options.push_back({field.option, field.unit, field.prompt});
+    return command;
+}
+
+}  // namespace orben

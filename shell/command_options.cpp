@@ -1,0 +1,102 @@
+#include "shell/command_options.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/decimal_text.hpp"
+#include "base/format.hpp"
+#include "base/number_grammar.hpp"
+
+namespace orben {
+
+CommandOptions::CommandOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            help_ = true;
+            continue;
+        }
+        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+            error_ = "unerwartetes Argument '" + arg + "'";
+            return;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const auto spec =
+            std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
+        if (spec == specs.end()) {
+            error_ = "unbekannte Option '--" + name + "'";
+            return;
+        }
+        if (Has(name)) {
+            error_ = "--" + name + " ist zweimal angegeben";
+            return;
+        }
+        std::string value;
+        if (!spec->takesValue) {
+            if (equals != std::string::npos) {
+                error_ = "--" + name + " nimmt keinen Wert";
+                return;
+            }
+        } else if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            error_ = "--" + name + " braucht einen Wert";
+            return;
+        }
+        given_.emplace_back(name, std::move(value));
+    }
+}
+
+bool CommandOptions::Has(std::string_view name) const {
+    return std::any_of(given_.begin(), given_.end(), [&](const auto& g) { return g.first == name; });
+}
+
+std::optional<std::string> CommandOptions::Value(std::string_view name) const {
+    for (const auto& [key, value] : given_)
+        if (key == name) return value;
+    return std::nullopt;
+}
+
+std::string LimitText(const CheckLimit& limit) {
+    return (limit.minimumIncluded ? "" : "über ") + ShortestPlainText(limit.minimum) + " bis " +
+           ShortestPlainText(limit.maximum);
+}
+
+std::optional<double> ReadLimitedNumber(std::string_view option, const std::string& text, const CheckLimit& limit,
+                                        bool whole, std::string& error) {
+    std::string normal = text;
+    std::replace(normal.begin(), normal.end(), ',', '.');
+    std::replace(normal.begin(), normal.end(), 'e', 'E');
+    const std::string given = "--" + std::string(option) + " " + text;
+    const std::string allowed = whole ? "eine ganze Zahl von " + LimitText(limit) : LimitText(limit);
+    const std::optional<double> value = ParseNumber(normal);
+    if (!value) {
+        error = given + " ist keine Zahl (erlaubt: " + allowed + ")";
+        return std::nullopt;
+    }
+    if (whole && std::floor(*value) != *value) {
+        error = given + " ist keine ganze Zahl (erlaubt: " + allowed + ")";
+        return std::nullopt;
+    }
+    if (!WithinLimit(*value, limit)) {
+        error = given + " liegt außerhalb der Grenzen (erlaubt: " + allowed + ")";
+        return std::nullopt;
+    }
+    return value;
+}
+
+const Core* ReadCoreName(const std::string& name, std::string& error) {
+    if (const Core* core = FindCore(name)) return core;
+    std::string near;
+    for (const std::string_view candidate : NearestCoreNames(name)) {
+        if (!near.empty()) near += ", ";
+        near += candidate;
+    }
+    error = "Kern '" + name + "' ist nicht im Katalog (am ähnlichsten: " + near + "; alle zeigt: orben cores)";
+    return nullptr;
+}
+
+}  // namespace orben

@@ -1,0 +1,22 @@
+// The core catalogue and the core check on the command line:
+//     orben cores [--material M] [--kind ferrite|iron-powder] [--json]
+//     orben calc check [--core NAME] [--turns N] [--r OHM] [--power W]
+//                      [--duty D] [--f MHZ] [--wire MM] [--json] [--svg FILE]
+// Both print UTF-8 text in German, or one JSON object with --json.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace orben {
+
+// args are the words after "cores". Returns the exit code: 0, 1 when the
+// output cannot be written, 2 for a bad option (one line on err).
+int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// args are the words after "check". Exit codes as above; 1 also when the
+// picture cannot be written (then nothing else is printed).
+int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace orben

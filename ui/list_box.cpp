@@ -1,0 +1,213 @@
+#include "ui/list_box.hpp"
+
+#include <algorithm>
+
+#include "base/cp437.hpp"
+#include "base/german_text.hpp"
+#include "platform/key_codes.hpp"
+#include "ui/colour_roles.hpp"
+#include "ui/colours.hpp"
+#include "ui/console.hpp"
+#include "ui/display_flags.hpp"
+#include "ui/menu.hpp"
+#include "ui/mouse.hpp"
+#include "ui/windows.hpp"
+
+namespace orben {
+namespace {
+
+constexpr std::uint8_t kEnterKey = 13;
+constexpr std::uint8_t kBackspaceKey = 8;
+// Extended codes (after a 0): the PC keyboard's, and Ctrl+Up and Ctrl+Down,
+// which the devices also send for the mouse wheel.
+constexpr std::uint8_t kHomeCode = 71;
+constexpr std::uint8_t kUpCode = 72;
+constexpr std::uint8_t kPageUpCode = 73;
+constexpr std::uint8_t kEndCode = 79;
+constexpr std::uint8_t kDownCode = 80;
+constexpr std::uint8_t kPageDownCode = 81;
+constexpr std::uint8_t kScrollUpCode = 141;
+constexpr std::uint8_t kScrollDownCode = 145;
+constexpr int kWheelLines = 3;
+constexpr std::size_t kLongestSearch = 20;
+
+constexpr ColourRole kBoxRole = ColourRole::Typing;
+constexpr ColourRole kHighlightRole = ColourRole::ListHighlight;
+
+bool Searchable(std::uint8_t key) {
+    return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || key == '-' || key == '.';
+}
+
+std::optional<std::size_t> FirstWithPrefix(const std::vector<ListEntry>& entries, std::string_view prefix) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (UpperText(entries[i].key).starts_with(prefix)) return i;
+    return std::nullopt;
+}
+
+// The view follows the highlight: it scrolls only as far as needed.
+void KeepHighlightVisible(ListState& state, std::size_t count, int visibleLines) {
+    const auto lines = static_cast<std::size_t>(std::max(visibleLines, 1));
+    if (state.highlighted < state.first) state.first = state.highlighted;
+    if (state.highlighted >= state.first + lines) state.first = state.highlighted + 1 - lines;
+    const std::size_t lastFirst = count > lines ? count - lines : 0;
+    state.first = std::min(state.first, lastFirst);
+}
+
+void MoveHighlight(ListState& state, std::size_t count, int visibleLines, long long by) {
+    if (count == 0) return;
+    const long long target = static_cast<long long>(state.highlighted) + by;
+    state.highlighted = static_cast<std::size_t>(std::clamp(target, 0LL, static_cast<long long>(count) - 1));
+    state.search.clear();
+    KeepHighlightVisible(state, count, visibleLines);
+}
+
+int InnerWidth(const ListBoxPlace& place) { return place.right - place.left - 1; }
+
+std::string Fitted(std::string_view text, int width) {
+    std::string line(text.substr(0, static_cast<std::size_t>(std::max(width, 0))));
+    line.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
+    return line;
+}
+
+void DrawLines(const std::vector<ListEntry>& entries, const ListBoxPlace& place, const ListState& state) {
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+    const int width = InnerWidth(place);
+    for (int line = 0; line < VisibleLines(place); ++line) {
+        const std::size_t index = state.first + static_cast<std::size_t>(line);
+        SetColourRole(index == state.highlighted && index < entries.size() ? kHighlightRole : kBoxRole);
+        MoveCursor(place.left + 1, place.top + 1 + line);
+        WriteText(Fitted(index < entries.size() ? std::string_view(entries[index].text) : "", width));
+    }
+    // The search text stands in the bottom line of the frame.
+    SetColourRole(kBoxRole);
+    const int bottomLine = place.bottom;
+    MoveCursor(place.left + 1, bottomLine);
+    const std::string label = state.search.empty() ? std::string() : std::string(" Suche: "_cp) + state.search + " ";
+    const std::string_view horizontal = "─"_cp;
+    std::string line;
+    for (int i = 0; i < width; ++i) line += horizontal;
+    line.replace(1, std::min(label.size(), line.size() - 1), label.substr(0, line.size() - 1));
+    WriteText(line);
+    SetColourRole(ColourRole::PageText);
+}
+
+void DrawBox(const std::vector<ListEntry>& entries, const ListBoxPlace& place, const ListState& state) {
+    OpenFrame(place.left, place.top, place.right, place.bottom, kBoxRole);
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+    const int captionColumn = place.left + (place.right - place.left + 1 - static_cast<int>(place.caption.size())) / 2;
+    MoveCursor(captionColumn, place.top);
+    WriteText(place.caption);
+    DrawLines(entries, place, state);
+}
+
+// One look at the mouse: a left-button press on a line chooses its entry, on
+// the page frame's marker it is Esc.
+enum class MouseAnswer { None, Choose, Escape };
+MouseAnswer LookAtMouse(const ListBoxPlace& place, ListState& state, std::size_t count) {
+    std::uint16_t column = 0, row = 0, buttons = 0;
+    MouseGetState(column, row, buttons);
+    if (buttons != 1) return MouseAnswer::None;
+    if (row == 1 && column >= 3 && column <= 5) return MouseAnswer::Escape;
+    if (column <= place.left || column >= place.right) return MouseAnswer::None;
+    const int line = row - place.top - 1;
+    if (line < 0 || line >= VisibleLines(place)) return MouseAnswer::None;
+    const std::size_t index = state.first + static_cast<std::size_t>(line);
+    if (index >= count) return MouseAnswer::None;
+    state.highlighted = index;
+    return MouseAnswer::Choose;
+}
+
+}  // namespace
+
+int VisibleLines(const ListBoxPlace& place) { return std::max(place.bottom - place.top - 1, 0); }
+
+void ScrollList(ListState& state, std::size_t entryCount, int visibleLines, int lines) {
+    if (entryCount == 0) return;
+    const auto shown = static_cast<long long>(std::max(visibleLines, 1));
+    const long long lastFirst = std::max(static_cast<long long>(entryCount) - shown, 0LL);
+    state.first = static_cast<std::size_t>(std::clamp(static_cast<long long>(state.first) + lines, 0LL, lastFirst));
+    const auto first = static_cast<long long>(state.first);
+    state.highlighted = static_cast<std::size_t>(
+        std::clamp(static_cast<long long>(state.highlighted), first, first + shown - 1));
+    state.highlighted = std::min(state.highlighted, entryCount - 1);
+}
+
+bool ListKey(ListState& state, const std::vector<ListEntry>& entries, int visibleLines, std::uint8_t key,
+             std::uint8_t extended) {
+    const std::size_t count = entries.size();
+    const long long page = std::max(visibleLines, 1);
+    if (key == 0) {
+        switch (extended) {
+            case kUpCode: MoveHighlight(state, count, visibleLines, -1); break;
+            case kDownCode: MoveHighlight(state, count, visibleLines, 1); break;
+            case kPageUpCode: MoveHighlight(state, count, visibleLines, -page); break;
+            case kPageDownCode: MoveHighlight(state, count, visibleLines, page); break;
+            case kHomeCode: MoveHighlight(state, count, visibleLines, -static_cast<long long>(count)); break;
+            case kEndCode: MoveHighlight(state, count, visibleLines, static_cast<long long>(count)); break;
+            case kScrollUpCode: ScrollList(state, count, visibleLines, -kWheelLines); break;
+            case kScrollDownCode: ScrollList(state, count, visibleLines, kWheelLines); break;
+            default: break;  // other extended keys choose nothing
+        }
+        return false;
+    }
+    if (key == kEnterKey) return count > 0;
+    if (key == kBackspaceKey) {
+        if (state.search.empty()) return false;
+        state.search.pop_back();
+        if (const auto at = FirstWithPrefix(entries, state.search); at && !state.search.empty()) {
+            state.highlighted = *at;
+            KeepHighlightVisible(state, count, visibleLines);
+        }
+        return false;
+    }
+    const std::uint8_t upper = UpCaseGerman(key);
+    if (!Searchable(upper) || state.search.size() >= kLongestSearch) return false;
+    const std::string longer = state.search + static_cast<char>(upper);
+    if (const auto at = FirstWithPrefix(entries, longer)) {
+        state.search = longer;
+        state.highlighted = *at;
+        KeepHighlightVisible(state, count, visibleLines);
+    }
+    return false;
+}
+
+std::optional<std::size_t> ChooseFromList(const std::vector<ListEntry>& entries, const ListBoxPlace& place,
+                                          ListState& state) {
+    const int lines = VisibleLines(place);
+    if (!entries.empty()) state.highlighted = std::min(state.highlighted, entries.size() - 1);
+    KeepHighlightVisible(state, entries.size(), lines);
+    HideCursor();
+    DrawBox(entries, place, state);
+    MouseOnForMenu();
+    std::optional<std::size_t> chosen;
+    bool done = false;
+    while (!done) {
+        HideCursor();
+        if (Flags().MouseEnabled) {
+            const MouseAnswer answer = LookAtMouse(place, state, entries.size());
+            if (answer == MouseAnswer::Choose) {
+                DrawLines(entries, place, state);
+                chosen = state.highlighted;
+                break;
+            }
+            if (answer == MouseAnswer::Escape) break;
+        }
+        if (!KeyWaiting()) continue;
+        const std::uint8_t key = NextKey();
+        if (key == keys::kEscape) break;
+        const std::uint8_t extended = key == 0 ? NextKey() : 0;
+        const ListState before = state;
+        if (ListKey(state, entries, lines, key, extended)) {
+            chosen = state.highlighted;
+            done = true;
+        }
+        if (state.highlighted != before.highlighted || state.first != before.first || state.search != before.search)
+            DrawLines(entries, place, state);
+    }
+    MouseOffAfterMenu();
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+    SetColourRole(ColourRole::PageText);
+    return chosen;
+}
+
+}  // namespace orben
