@@ -1,6 +1,7 @@
 // Program entry of the WebAssembly build: the page starts it with the
 // command words of its address (and, for repeatable runs, "--clock" and a
 // start time first), once the stored files are in /data.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <emscripten.h>
@@ -26,7 +27,10 @@ int main(int argc, char** argv) {
         fixedStart = orben::ParseClockStart(words[1]);
         words.erase(words.begin(), words.begin() + 2);
     }
-    // The page keeps the four files in /data, stored in the browser.
+    // The page keeps the four files in /data, stored in the browser. The
+    // runtime starts with a umask that masks everything, which would leave
+    // new files unreadable; a shell's usual one instead.
+    ::umask(022);
     if (::chdir("/data") != 0) return orben::kExitFailure;
     int code = orben::kExitFailure;
     {
