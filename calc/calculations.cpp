@@ -157,6 +157,24 @@ void InductanceToReactanceJson(JsonObject& members, const InductanceConversion& 
         .Raw("bands", BandRows(ReactanceBandTable(c.inductance), "reactance"));
 }
 
+// ---------------------------------------------------------------- the winding a core check looks at
+
+// Both autotransformers: the coupling winding at the input resistance.
+CheckedWinding UnunChosenRatioWinding(const AutotransformerDesign& d) {
+    return {"der Koppelwicklung", d.nk, d.rin, d.fmin};
+}
+
+// The coupling winding is the same for all four ratios.
+CheckedWinding StandardRatiosWinding(const StandardRatioDesign& d) {
+    return {"der Koppelwicklung", d.turns[0].coupling, d.rin, d.fmin};
+}
+
+// Every winding of the line transformer has the turns of the first, laid
+// two- to fourfold.
+CheckedWinding TransmissionLineWinding(const TransmissionLineDesign& d) {
+    return {"jeder Wicklung", d.turns, d.rin, d.fmin, d.multiplicity.empty() ? 1 : d.multiplicity[0] - '0'};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the six
@@ -173,6 +191,7 @@ const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRati
     DesignUnunChosenRatio,
     UnunChosenRatioText,
     UnunChosenRatioJson,
+    UnunChosenRatioWinding,
 };
 
 const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCalculation{
@@ -186,6 +205,7 @@ const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCal
     DesignStandardRatios,
     StandardRatiosText,
     StandardRatiosJson,
+    StandardRatiosWinding,
 };
 
 const Calculation<ToroidInput, ToroidDesign, 2> ToroidCalculation{
@@ -236,6 +256,7 @@ const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> Transmission
     DesignTransmissionLine,
     TransmissionLineText,
     TransmissionLineJson,
+    TransmissionLineWinding,
 };
 
 }  // namespace orben

@@ -29,6 +29,16 @@ struct InputField {
     double Input::*member;
 };
 
+// The winding of a design that the core check looks at (with --core): its
+// turns, the resistance it faces, and the lowest operating frequency.
+struct CheckedWinding {
+    std::string_view what;  // for the heading: "der Koppelwicklung" (UTF-8)
+    double turns;
+    double resistance;       // Ohm
+    double lowestFrequency;  // MHz
+    int fold = 1;            // wires laid side by side
+};
+
 template <class Input, class Design, std::size_t FieldCount>
 struct Calculation {
     using InputRecord = Input;
@@ -42,6 +52,8 @@ struct Calculation {
     std::vector<std::string> (*text)(const Design&);
     // The members that follow "page" and "inputs" in its JSON object.
     void (*json)(JsonObject& members, const Design&);
+    // The winding to check on a catalogue core, for designs that wind one.
+    CheckedWinding (*checkedWinding)(const Design&) = nullptr;
 
     // The input record from values in field order.
     Input InputFrom(std::span<const double> values) const {
@@ -75,6 +87,8 @@ struct CalculationCommand {
     std::vector<CalculationOption> options;
     std::vector<std::string> (*text)(std::span<const double> values);
     void (*json)(JsonObject& members, std::span<const double> values);
+    // Null when the calculation has no winding to check.
+    CheckedWinding (*checkedWinding)(std::span<const double> values) = nullptr;
 };
 
 template <const auto& Descriptor>
@@ -90,6 +104,10 @@ CalculationCommand CommandFor() {
         },
     };
     for (const auto& field : Descriptor.fields) command.options.push_back({field.option, field.unit, field.prompt});
+    if (Descriptor.checkedWinding != nullptr)
+        command.checkedWinding = [](std::span<const double> values) {
+            return Descriptor.checkedWinding(Descriptor.design(Descriptor.InputFrom(values)));
+        };
     return command;
 }
 

@@ -44,18 +44,15 @@ constexpr int kFirstBandRow = 9;
 constexpr int kWireRow = 20;
 constexpr int kLeftColumn = 3;
 
-// A value with at most `decimals` decimals in at most `width` characters:
-// fewer decimals where it is wide, an exponent where even that is too wide.
+// A value with `decimals` decimals, as the command-line check prints it;
+// fewer where the column is too narrow, an exponent where even that is.
 std::string Fitted(double value, int decimals, std::size_t width) {
     for (int shown = decimals; shown >= 0; --shown) {
-        std::string text = FormatReal(value, 0, shown);
-        while (!text.empty() && text.back() == ' ') text.pop_back();
+        std::string text = FormatFixed(value, shown);
         if (text.size() <= width) return text;
     }
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    std::string mantissa = FormatReal(value / std::pow(10.0, exponent), 0, 1);
-    while (!mantissa.empty() && mantissa.back() == ' ') mantissa.pop_back();
-    return mantissa + "E" + std::to_string(exponent);
+    return FormatFixed(value / std::pow(10.0, exponent), 1) + "E" + std::to_string(exponent);
 }
 
 // A figure of the core or the conditions: its decimals without trailing zeros.
@@ -145,10 +142,10 @@ const std::array<Column, 9>& Columns() {
     static const std::array<Column, 9> columns = {{
         {"µ'"_cp, 7, 1, [](const CheckResult& r) { return r.muReal; }},
         {"µ\""_cp, 7, 1, [](const CheckResult& r) { return r.muImag; }},
-        {"|Z|/Ω"_cp, 7, 1, [](const CheckResult& r) { return r.impedance; }},
+        {"|Z|/Ω"_cp, 8, 1, [](const CheckResult& r) { return r.impedance; }},
         {"|Z|/R", 7, 2, [](const CheckResult& r) { return r.margin; }},
-        {"B/G", 7, 1, [](const CheckResult& r) { return r.flux; }},
-        {"Grenze", 7, 1, [](const CheckResult& r) { return r.fluxLimit; }},
+        {"B/G", 8, 1, [](const CheckResult& r) { return r.flux; }},
+        {"Bmax", 6, 1, [](const CheckResult& r) { return r.fluxLimit; }},
         {"PKern/W", 8, 2, [](const CheckResult& r) { return r.coreLoss; }},
         {"dB", 6, 2, [](const CheckResult& r) { return r.lossDb.value_or(0); }},
         {"dT/K", 7, 1, [](const CheckResult& r) { return r.rise; }},
@@ -161,7 +158,7 @@ constexpr std::size_t kDbColumn = 7;
 std::string TableHeading() {
     std::string line = LeftAligned("Band", kBandWidth);
     for (const Column& column : Columns()) line += RightAligned(column.heading, column.width);
-    return line + " Urteil";
+    return line + " Urteil";  // the verdict follows in its colour
 }
 
 std::string BandLine(const CheckRow& row) {
@@ -174,7 +171,7 @@ std::string BandLine(const CheckRow& row) {
                                      : Fitted(column.figure(row.result), column.decimals, column.width - 1);
         line += RightAligned(text, column.width);
     }
-    return line + " ";
+    return line;
 }
 
 void DrawCheckResult(const Core& core, int turns, const CheckConditions& conditions) {
@@ -184,7 +181,7 @@ void DrawCheckResult(const Core& core, int turns, const CheckConditions& conditi
     WriteRow(kCoreRow, std::string(core.name) + ", Material " + std::string(core.material) + " (" + kind + "), " +
                            SizeText(core) + ", AL " + Short(core.al) + Cp(" nH/N²"_cp));
     WriteRow(kConditionsRow, "Ae " + Short(core.ae) + Cp(" mm², le "_cp) + Short(core.le) + " mm;  " +
-                                 std::to_string(turns) + " Windungen an " + Short(conditions.resistance) +
+                                 std::to_string(turns) + (turns == 1 ? " Windung an " : " Windungen an ") + Short(conditions.resistance) +
                                  Cp(" Ω, "_cp) + Short(conditions.power) + Cp(" W, Tastverhältnis "_cp) +
                                  Short(conditions.duty * 100) + " %");
     SetColourRole(kHeadingRole);

@@ -3,6 +3,13 @@
 #include <charconv>
 #include <ctime>
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace orben {
 namespace {
 
@@ -54,11 +61,23 @@ std::optional<WallClock> ParseClockStart(std::string_view text) {
 }
 
 WallClock RealLocalTime() {
+    WallClock clock;
+#ifdef _WIN32
+    SYSTEMTIME local{};
+    ::GetLocalTime(&local);
+    clock.year = local.wYear;
+    clock.month = local.wMonth;
+    clock.day = local.wDay;
+    clock.weekday = local.wDayOfWeek;
+    clock.hour = local.wHour;
+    clock.minute = local.wMinute;
+    clock.second = local.wSecond;
+    clock.hundredths = local.wMilliseconds / 10;
+#else
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     std::tm local{};
     localtime_r(&now.tv_sec, &local);
-    WallClock clock;
     clock.year = local.tm_year + 1900;
     clock.month = local.tm_mon + 1;
     clock.day = local.tm_mday;
@@ -67,6 +86,7 @@ WallClock RealLocalTime() {
     clock.minute = local.tm_min;
     clock.second = local.tm_sec;
     clock.hundredths = static_cast<int>(now.tv_nsec / 10'000'000);
+#endif
     return clock;
 }
 

@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "base/cp437.hpp"
-#include "base/decimal_text.hpp"
 #include "base/exit_codes.hpp"
 #include "base/json.hpp"
-#include "base/number_grammar.hpp"
 #include "pages/calculation_pages.hpp"
+#include "shell/command_options.hpp"
+#include "shell/core_commands.hpp"
+#include "shell/design_core.hpp"
 
 namespace orben {
 
@@ -25,12 +26,14 @@ std::string PageNames() {
     return names;
 }
 
-std::string Usage() { return "usage: orben calc " + PageNames() + " [--OPTION VALUE]... [--json]"; }
+std::string Usage() { return "Aufruf: orben calc " + PageNames() + "|check [--OPTION WERT]... [--json]"; }
 
 std::string PageUsage(const CalculationCommand& command) {
-    std::string text = "usage: orben calc " + std::string(command.name);
+    std::string text = "Aufruf: orben calc " + std::string(command.name);
     for (const auto& option : command.options)
         text += " [--" + std::string(option.option) + " " + std::string(option.unit) + "]";
+    if (AlOptionIndex(command)) text += " [--core NAME]";
+    if (AlOptionIndex(command) && command.checkedWinding != nullptr) text += " [--power W] [--duty D]";
     return text + " [--json]";
 }
 
@@ -40,115 +43,100 @@ std::string TrimmedUtf8(std::string_view cp437Text) {
     return text;
 }
 
-// A limit in plain decimals: 0.000001, 1000000000.
-std::string LimitText(double value) { return ShortestPlainText(value); }
+bool SameLetters(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
 
-// The value of an option as the prompt would take it, or an error text.
-std::optional<double> ReadOptionValue(const CalculationOption& option, const std::string& raw, std::string& error) {
-    // As in the numeric field: a comma is a point, a small e an exponent.
-    std::string text = raw;
-    std::replace(text.begin(), text.end(), ',', '.');
-    std::replace(text.begin(), text.end(), 'e', 'E');
-    const ParameterPrompt& p = option.prompt;
-    const std::string limits = LimitText(p.minimum) + " to " + LimitText(p.maximum);
-    const std::string given = "--" + std::string(option.option) + " " + raw;
-    const std::optional<double> value = ParseNumber(text);
-    if (!value) {
-        error = given + " is not a number (allowed: " + limits + ")";
-        return std::nullopt;
+// The page's values, its defaults where an option is not given; nullopt
+// with the error for a value that is not a number or outside its prompt's
+// limits (the defaults all lie within them).
+std::optional<std::vector<double>> ReadValues(const CalculationCommand& command, const CommandOptions& options,
+                                              std::string& error) {
+    std::vector<double> values;
+    for (const auto& option : command.options) {
+        const auto text = options.Value(option.option);
+        if (!text) {
+            values.push_back(option.prompt.defaultValue);
+            continue;
+        }
+        const CheckLimit limit{option.prompt.minimum, option.prompt.maximum};
+        const auto value = ReadLimitedNumber(option.option, *text, limit, false, error);
+        if (!value) return std::nullopt;
+        values.push_back(*value);
     }
-    if (!AcceptedByPrompt(*value, p.defaultValue, p.minimum, p.maximum)) {
-        error = given + " is outside the limits " + limits;
-        return std::nullopt;
-    }
-    return value;
+    return values;
 }
 
 }  // namespace
 
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << "orben calc: which calculation?\n" << Usage() << '\n';
+        err << "orben calc: welche Berechnung?\n" << Usage() << '\n';
         return kExitBadUse;
     }
     const auto& pages = CalculationPages();
     if (args[0] == "--help" || args[0] == "-h") {
         out << Usage() << '\n';
         for (const auto& page : pages) out << "  " << PageUsage(page.command) << '\n';
+        out << "  " << CheckCommandUsage() << '\n';
         return kExitNormal;
     }
+    // Page names, like the command words, match in capitals as well.
+    if (SameLetters(args[0], "check")) return RunCheckCommand({args.begin() + 1, args.end()}, out, err);
     const auto page = std::find_if(pages.begin(), pages.end(),
-                                   [&](const CalculationPage& p) { return p.command.name == args[0]; });
+                                   [&](const CalculationPage& p) { return SameLetters(p.command.name, args[0]); });
     if (page == pages.end()) {
-        err << "orben calc: unknown calculation '" << args[0] << "'\n" << Usage() << '\n';
+        err << "orben calc: unbekannte Berechnung '" << args[0] << "'\n" << Usage() << '\n';
         return kExitBadUse;
     }
     const CalculationCommand& command = page->command;
     const std::string prefix = "orben calc " + std::string(command.name) + ": ";
-
-    std::vector<double> values;
-    for (const auto& option : command.options) values.push_back(option.prompt.defaultValue);
-    std::vector<bool> given(command.options.size(), false);
-    bool json = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--json") {
-            json = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            out << PageUsage(command) << '\n';
-            return kExitNormal;
-        }
-        if (arg.rfind("--", 0) != 0) {
-            err << prefix << "unexpected argument '" << arg << "'\n" << PageUsage(command) << '\n';
-            return kExitBadUse;
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const auto option = std::find_if(command.options.begin(), command.options.end(),
-                                         [&](const CalculationOption& o) { return o.option == name; });
-        if (option == command.options.end()) {
-            err << prefix << "unknown option '--" << name << "'\n" << PageUsage(command) << '\n';
-            return kExitBadUse;
-        }
-        const auto index = static_cast<std::size_t>(option - command.options.begin());
-        if (given[index]) {
-            err << prefix << "--" << name << " given twice\n";
-            return kExitBadUse;
-        }
-        given[index] = true;
-        std::string raw;
-        if (equals != std::string::npos) {
-            raw = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            raw = args[++i];
-        } else {
-            err << prefix << "--" << name << " needs a value\n";
-            return kExitBadUse;
-        }
-        std::string error;
-        const auto value = ReadOptionValue(*option, raw, error);
-        if (!value) {
-            err << prefix << error << '\n';
-            return kExitBadUse;
-        }
-        values[index] = *value;
+    // A catalogue core stands in for --al; its options are taken out first.
+    std::vector<std::string> words(args.begin() + 1, args.end());
+    DesignCore core;
+    if (std::string error; !TakeDesignCore(command, words, core, error)) {
+        err << prefix << error << '\n';
+        return kExitBadUse;
     }
 
-    if (json) {
+    std::vector<OptionSpec> specs;
+    for (const auto& option : command.options) specs.push_back({option.option, true});
+    specs.push_back({"json", false});
+    const CommandOptions options(words, specs);
+    if (!options.error().empty()) {
+        err << prefix << options.error() << '\n' << PageUsage(command) << '\n';
+        return kExitBadUse;
+    }
+    if (options.help()) {
+        out << PageUsage(command) << '\n';
+        return kExitNormal;
+    }
+    std::string error;
+    auto read = ReadValues(command, options, error);
+    if (!read) {
+        err << prefix << error << '\n';
+        return kExitBadUse;
+    }
+    std::vector<double>& values = *read;
+    if (core.core) values[*AlOptionIndex(command)] = core.core->al;
+
+    if (options.Has("json")) {
         JsonObject inputs;
         for (std::size_t i = 0; i < values.size(); ++i) inputs.Number(command.options[i].option, values[i]);
         JsonObject whole;
         whole.String("page", command.name).Raw("inputs", inputs.Text());
         command.json(whole, values);
+        if (core.core) DesignCoreJson(command, values, core, whole);
         out << whole.Text() << '\n';
     } else {
         for (const auto& line : command.text(values)) out << TrimmedUtf8(line) << '\n';
+        if (core.core)
+            for (const auto& line : DesignCoreText(command, values, core)) out << line << '\n';
     }
     out.flush();
     if (!out) {
-        err << prefix << "cannot write the result\n";
+        err << prefix << "die Ausgabe lässt sich nicht schreiben\n";
         return kExitFailure;
     }
     return kExitNormal;

@@ -1,5 +1,7 @@
 #include "shell/command_line.hpp"
 
+#include <algorithm>
+
 #include "base/german_text.hpp"
 
 namespace orben {
@@ -12,24 +14,34 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.startPage = StartPage::CoreCheck;
         start = 1;
     }
+    std::vector<std::string> seen;  // every option may be given once
     for (std::size_t i = start; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
             continue;
         }
+        // Help and version answer at once, whatever follows; -h and -V as users expect them.
+        if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+            line.mode = CommandLine::Mode::Help;
+            return line;
+        }
+        if (!optionsEnded && (argument == "--version" || argument == "-V")) {
+            line.mode = CommandLine::Mode::Version;
+            return line;
+        }
         if (optionsEnded || argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
             line.words.push_back(argument);
             continue;
         }
-        // Help and version answer at once, whatever follows.
-        if (argument == "--help" || argument == "--version") {
-            line.mode = argument == "--help" ? CommandLine::Mode::Help : CommandLine::Mode::Version;
+        if (std::find(seen.begin(), seen.end(), argument) != seen.end()) {
+            line.error = argument + " ist zweimal angegeben";
             return line;
         }
+        seen.push_back(argument);
         const auto value = [&](std::string& into) {
             if (i + 1 >= arguments.size()) {
-                line.error = argument + " needs a value";
+                line.error = argument + " braucht einen Wert";
                 return;
             }
             into = arguments[++i];
@@ -46,14 +58,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--no-mouse-driver") {
             line.noMouseDriver = true;
         } else {
-            line.error = "unknown option " + argument;
+            line.error = "unbekannte Option " + argument;
         }
         if (!line.error.empty()) return line;
     }
     if (line.mode != CommandLine::Mode::Script &&
         (!line.clockStart.empty() || line.noMouseDriver || !line.portLogPath.empty() ||
          !line.fileTracePath.empty()))
-        line.error = "--clock, --no-mouse-driver, --port-log and --trace-files go with --script";
+        line.error = "--clock, --no-mouse-driver, --port-log und --trace-files gelten nur mit --script";
     return line;
 }
 

@@ -67,7 +67,10 @@ std::string LimitText(const CheckLimit& limit) {
 
 std::optional<double> ReadLimitedNumber(std::string_view option, const std::string& text, const CheckLimit& limit,
                                         bool whole, std::string& error) {
-    std::string normal = text;
+    // Blanks a user leaves around the value do not count.
+    constexpr std::string_view kBlanks = " \t";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    std::string normal = first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
     std::replace(normal.begin(), normal.end(), ',', '.');
     std::replace(normal.begin(), normal.end(), 'e', 'E');
     const std::string given = "--" + std::string(option) + " " + text;

@@ -4,7 +4,7 @@
 
 #include "base/exit_codes.hpp"
 #include "base/json.hpp"
-#include "platform/output_file.hpp"
+#include "platform/config_files.hpp"
 #include "shell/check_picture.hpp"
 #include "shell/command_options.hpp"
 #include "shell/core_report.hpp"
@@ -40,6 +40,8 @@ std::string MaterialNames() {
 }
 
 }  // namespace
+
+std::string_view CheckCommandUsage() { return kCheckUsage; }
 
 int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     constexpr std::string_view prefix = "orben cores: ";
@@ -120,8 +122,8 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
                          : CheckAllBands(*core, setup.turns, conditions);
 
     if (const auto svg = options.Value("svg")) {
-        if (const auto failure = WriteOutputFile(*svg, CheckPicture(setup))) {
-            err << prefix << "das Bild " << *svg << " lässt sich nicht schreiben: " << *failure << '\n';
+        if (const int failure = WriteFileWhole(*svg, CheckPicture(setup)); failure != 0) {
+            err << prefix << "das Bild " << *svg << " lässt sich nicht schreiben: " << FileErrorText(failure) << '\n';
             return kExitFailure;
         }
     }

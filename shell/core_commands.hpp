@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orben {
@@ -18,5 +19,7 @@ int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std
 // args are the words after "check". Exit codes as above; 1 also when the
 // picture cannot be written (then nothing else is printed).
 int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// "Aufruf: orben calc check [--core NAME] ..."
+std::string_view CheckCommandUsage();
 
 }  // namespace orben

@@ -133,7 +133,7 @@ std::vector<std::string> CheckText(std::string_view title, const CheckSetup& set
         CoreLine(*setup.core),
         ""};
 
-    std::vector<std::vector<std::string>> table = {{"Band", "f MHz", "µ′", "µ″", "|Z| Ω", "|Z|/R", "B G",
+    std::vector<std::vector<std::string>> table = {{"Band", "f MHz", "µ′", "µ″", "|Z| Ω", "|Z|/R ", "B G",
                                                     "Richtwert G", "Kern W", "Verlust dB", "ΔT K", "Urteil"}};
     bool lowMargin = false;
     for (const CheckRow& row : rows) {
@@ -154,11 +154,14 @@ std::vector<std::string> CheckText(std::string_view title, const CheckSetup& set
     if (lowMargin) lines.push_back("* |Z| unter 4 · R: zu wenig Windungen für diese Frequenz");
 
     const WireResult wire = WireFor(*setup.core, setup.turns, setup.wireDiameter);
+    const std::string places =
+        setup.fold == 1 ? "" : "; " + std::to_string(setup.fold) + "fach gewickelt braucht sie " +
+                                   std::to_string(setup.fold * setup.turns);
     lines.push_back("");
     lines.push_back("Draht: " + FormatFixed(wire.perWinding / 1000, 2) + " m für die Wicklung (" +
-                    ShortestPlainText(setup.wireDiameter) + " mm mit Isolation, 2 × 5 cm Anschluss); eine Lage fasst " +
-                    std::to_string(wire.layerPlaces) + " Windungen: " +
-                    (FitsInOneLayer(wire, setup.turns) ? "passt in eine Lage" : "passt nicht in eine Lage"));
+                    ShortestPlainText(setup.wireDiameter) + " mm mit Isolation, 2 × 5 cm Anschluss)");
+    lines.push_back("Eine Lage fasst " + std::to_string(wire.layerPlaces) + " Windungen" + places + ": " +
+                    (FitsInOneLayer(wire, setup.turns, setup.fold) ? "passt in eine Lage" : "passt nicht in eine Lage"));
     return lines;
 }
 

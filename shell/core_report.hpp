@@ -19,6 +19,7 @@ struct CheckSetup {
     int turns;
     CheckConditions conditions;
     double wireDiameter = kDefaultWireDiameter;  // mm
+    int fold = 1;                                // wires laid side by side
 };
 
 // {"name","material","kind","partNumber","stacked","od","id","height","al","ae","le","ve"}

@@ -6,9 +6,10 @@
 #include <streambuf>
 
 #include "base/exit_codes.hpp"
+#include "base/german_text.hpp"
 #include "platform/config_files.hpp"
 #include "platform/script_device.hpp"
-#include "platform/terminal_device.hpp"
+#include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
 #include "shell/calc_command.hpp"
 #include "shell/command_line.hpp"
@@ -95,13 +96,9 @@ int RunScript(const orben::CommandLine& line) {
     }
 }
 
-int RunInTerminal(const orben::CommandLine& line) {
-    if (!orben::StandardStreamsAreTerminals()) {
-        PrintError("a terminal is needed; without one, run a script with --script FILE");
-        return orben::kExitFailure;
-    }
+int RunOnConsole(const orben::CommandLine& line) {
     std::string error;
-    const auto device = orben::TerminalDevice::Open(error);
+    const auto device = orben::OpenSystemConsole(error);
     if (!device) {
         PrintError(error);
         return orben::kExitFailure;
@@ -114,13 +111,12 @@ int RunInTerminal(const orben::CommandLine& line) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // A calculation from the command line needs no device and no file.
-    if (!arguments.empty() && arguments[0] == "calc") {
-        if (arguments.size() > 1 && arguments[1] == "check")
-            return RunCommand(orben::RunCheckCommand, {arguments.begin() + 2, arguments.end()});
-        return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
-    }
-    if (!arguments.empty() && arguments[0] == "cores")
-        return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
+    // The command names match in capitals as well, as the command words do.
+    const auto named = [&](std::size_t at, std::string_view name) {
+        return arguments.size() > at && orben::UpperText(arguments[at]) == name;
+    };
+    if (named(0, "CALC")) return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
+    if (named(0, "CORES")) return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
     const orben::CommandLine line = orben::ParseCommandLine(arguments);
     if (!line.error.empty()) {
         PrintError(line.error);
@@ -129,5 +125,5 @@ int main(int argc, char** argv) {
     if (line.mode == orben::CommandLine::Mode::Help) return orben::PrintToStandardOutput(orben::UsageText());
     if (line.mode == orben::CommandLine::Mode::Version) return orben::PrintToStandardOutput(orben::VersionText());
     if (line.mode == orben::CommandLine::Mode::Script) return RunScript(line);
-    return RunInTerminal(line);
+    return RunOnConsole(line);
 }

@@ -12,7 +12,7 @@ std::string_view UsageText() {
               [--port-log DATEI] [--trace-files DATEI] [WORT ...]
         orben check [--script DATEI ...] [WORT ...]
         orben calc SEITE [--OPTION WERT ...] [--json]
-        orben --help | --version
+        orben -h | --help | -V | --version
 
 ORBEN berechnet UNUN-Anpasstransformatoren auf Ringkernen für Langdraht-
 antennen: ein Vollbildprogramm für die Textkonsole mit 80 × 25 Zeichen,
@@ -42,6 +42,7 @@ orben calc SEITE rechnet ohne Bildschirm und ohne Dateien; SEITE ist:
   l2x        Induktivität in Reaktanz: --l, --f
   Einheiten: --al nH/N², --l µH, --rin, --rout und --x Ohm, --fmin und --f MHz.
   Fehlende Werte nehmen die Vorgabe der Eingabe; Zahlen mit Punkt oder Komma.
+  SEITE groß oder klein; jede Option höchstens einmal.
   --json gibt ein JSON-Objekt aus.
 
 Dateien im Arbeitsverzeichnis (fehlen sie, werden sie mit Vorgaben angelegt):
@@ -61,7 +62,7 @@ std::string VersionText() { return std::string("orben ") + ORBEN_VERSION + "\n";
 int PrintToStandardOutput(std::string_view text) {
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (std::fflush(stdout) != 0 || !written) {
-        std::fputs("orben: cannot write to standard output\n", stderr);
+        std::fputs("orben: kann nicht auf die Standardausgabe schreiben\n", stderr);
         return kExitFailure;
     }
     return kExitNormal;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/cp437.hpp"
+#include "json_reader.hpp"
 #include "scenario.hpp"
 #include "base/format.hpp"
 
@@ -28,146 +29,6 @@ RunResult Calc(const std::vector<std::string>& arguments) {
     all.insert(all.end(), arguments.begin(), arguments.end());
     return scenario.RunRaw(all);
 }
-
-// ---------------------------------------------------------------- a strict little JSON reader
-
-struct Json {
-    enum class Kind { Null, Bool, Number, String, Array, Object } kind = Kind::Null;
-    bool boolean = false;
-    double number = 0;
-    std::string string;
-    std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;
-
-    const Json& operator[](const std::string& key) const {
-        for (const auto& [name, value] : members)
-            if (name == key) return value;
-        throw std::runtime_error("no member " + key);
-    }
-};
-
-class JsonReader {
-public:
-    explicit JsonReader(std::string_view text) : text_(text) {}
-
-    // The one value the text holds; throws when it is not well-formed JSON.
-    Json Document() {
-        Json value = Value();
-        SkipBlanks();
-        if (pos_ != text_.size()) Fail("text after the value");
-        return value;
-    }
-
-private:
-    [[noreturn]] void Fail(const std::string& why) {
-        throw std::runtime_error("bad JSON at " + std::to_string(pos_) + ": " + why);
-    }
-    void SkipBlanks() {
-        while (pos_ < text_.size() && std::string_view(" \t\r\n").find(text_[pos_]) != std::string_view::npos) ++pos_;
-    }
-    bool Take(char c) {
-        SkipBlanks();
-        if (pos_ < text_.size() && text_[pos_] == c) {
-            ++pos_;
-            return true;
-        }
-        return false;
-    }
-    void Expect(char c) {
-        if (!Take(c)) Fail(std::string("expected ") + c);
-    }
-    bool TakeWord(std::string_view word) {
-        if (text_.substr(pos_, word.size()) != word) return false;
-        pos_ += word.size();
-        return true;
-    }
-    std::string String() {
-        Expect('"');
-        std::string out;
-        while (pos_ < text_.size() && text_[pos_] != '"') {
-            char c = text_[pos_++];
-            if (static_cast<unsigned char>(c) < 0x20) Fail("control character in a string");
-            if (c == '\\') {
-                if (pos_ >= text_.size()) Fail("cut escape");
-                c = text_[pos_++];
-                if (c == 'u') {
-                    unsigned code = 0;
-                    const auto [end, ec] = std::from_chars(text_.data() + pos_, text_.data() + pos_ + 4, code, 16);
-                    if (ec != std::errc() || end != text_.data() + pos_ + 4) Fail("bad \\u escape");
-                    pos_ += 4;
-                    cp437::AppendUtf8(out, static_cast<char32_t>(code));
-                    continue;
-                }
-                if (std::string_view("\"\\/bfnrt").find(c) == std::string_view::npos) Fail("bad escape");
-            }
-            out += c;
-        }
-        Expect('"');
-        return out;
-    }
-    Json Value() {
-        SkipBlanks();
-        Json value;
-        if (pos_ >= text_.size()) Fail("no value");
-        const char c = text_[pos_];
-        if (c == '{') {
-            value.kind = Json::Kind::Object;
-            ++pos_;
-            if (!Take('}')) {
-                do {
-                    SkipBlanks();
-                    std::string key = String();
-                    Expect(':');
-                    value.members.emplace_back(std::move(key), Value());
-                } while (Take(','));
-                Expect('}');
-            }
-        } else if (c == '[') {
-            value.kind = Json::Kind::Array;
-            ++pos_;
-            if (!Take(']')) {
-                do value.items.push_back(Value());
-                while (Take(','));
-                Expect(']');
-            }
-        } else if (c == '"') {
-            value.kind = Json::Kind::String;
-            value.string = String();
-        } else if (TakeWord("true")) {
-            value.kind = Json::Kind::Bool;
-            value.boolean = true;
-        } else if (TakeWord("false")) {
-            value.kind = Json::Kind::Bool;
-        } else if (TakeWord("null")) {
-            value.kind = Json::Kind::Null;
-        } else {
-            // JSON's number grammar: -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
-            const std::size_t start = pos_;
-            const auto digits = [&] {
-                const std::size_t from = pos_;
-                while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
-                return pos_ - from;
-            };
-            if (text_[pos_] == '-') ++pos_;
-            const std::size_t whole = pos_;
-            if (digits() == 0 || (text_[whole] == '0' && pos_ - whole > 1)) Fail("bad number");
-            if (pos_ < text_.size() && text_[pos_] == '.' && (++pos_, digits() == 0)) Fail("bad fraction");
-            if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
-                ++pos_;
-                if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-                if (digits() == 0) Fail("bad exponent");
-            }
-            value.kind = Json::Kind::Number;
-            std::from_chars(text_.data() + start, text_.data() + pos_, value.number);
-        }
-        return value;
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
-Json ParseJson(const std::string& text) { return JsonReader(text).Document(); }
 
 // True when the line holds the number as a word of its own (a "/" counts as a blank).
 bool HasNumber(const std::string& line, const std::string& number) {
@@ -277,22 +138,22 @@ TEST(CalcCommand, ValuesOutsideThePromptsLimitsAreRefused) {
         const char* message;
     };
     const Case cases[] = {
-        {{"unun", "--rout", "99"}, "--rout 99 is outside the limits 100 to 5000"},
-        {{"unun", "--rout", "5001"}, "--rout 5001 is outside the limits 100 to 5000"},
-        {{"line", "--rout", "449"}, "--rout 449 is outside the limits 450 to 800"},
-        {{"line", "--rout", "801"}, "--rout 801 is outside the limits 450 to 800"},
-        {{"standard", "--al", "2"}, "--al 2 is outside the limits 3 to 150000"},
-        {{"toroid", "--al", "0"}, "--al 0 is outside the limits 1 to 100000"},
-        {{"toroid", "--l", "1E7"}, "--l 1E7 is outside the limits 0.000001 to 1000000"},
-        {{"toroid", "--al", "1E999"}, "--al 1E999 is outside the limits 1 to 100000"},
-        {{"x2l", "--f", "0,001"}, "--f 0,001 is outside the limits 0.01 to 10000"},
-        {{"l2x", "--l", "-5"}, "--l -5 is outside the limits 0.000001 to 1000000000"},
-        {{"unun", "--rin", "abc"}, "--rin abc is not a number (allowed: 1 to 50000)"},
-        {{"unun", "--rin", "+50"}, "--rin +50 is not a number"},
-        {{"unun", "--fmin", "1-2"}, "--fmin 1-2 is not a number"},
-        {{"unun", "--al="}, "--al  is not a number"},
-        {{"unun", "--al"}, "--al needs a value"},
-        {{"unun", "--al", "3", "--al", "4"}, "--al given twice"},
+        {{"unun", "--rout", "99"}, "orben calc unun: --rout 99 liegt außerhalb der Grenzen (erlaubt: 100 bis 5000)"},
+        {{"unun", "--rout", "5001"}, "--rout 5001 liegt außerhalb der Grenzen (erlaubt: 100 bis 5000)"},
+        {{"line", "--rout", "449"}, "--rout 449 liegt außerhalb der Grenzen (erlaubt: 450 bis 800)"},
+        {{"line", "--rout", "801"}, "--rout 801 liegt außerhalb der Grenzen (erlaubt: 450 bis 800)"},
+        {{"standard", "--al", "2"}, "--al 2 liegt außerhalb der Grenzen (erlaubt: 3 bis 150000)"},
+        {{"toroid", "--al", "0"}, "--al 0 liegt außerhalb der Grenzen (erlaubt: 1 bis 100000)"},
+        {{"toroid", "--l", "1E7"}, "--l 1E7 liegt außerhalb der Grenzen (erlaubt: 0.000001 bis 1000000)"},
+        {{"toroid", "--al", "1E999"}, "--al 1E999 liegt außerhalb der Grenzen (erlaubt: 1 bis 100000)"},
+        {{"x2l", "--f", "0,001"}, "--f 0,001 liegt außerhalb der Grenzen (erlaubt: 0.01 bis 10000)"},
+        {{"l2x", "--l", "-5"}, "--l -5 liegt außerhalb der Grenzen (erlaubt: 0.000001 bis 1000000000)"},
+        {{"unun", "--rin", "abc"}, "--rin abc ist keine Zahl (erlaubt: 1 bis 50000)"},
+        {{"unun", "--rin", "+50"}, "--rin +50 ist keine Zahl"},
+        {{"unun", "--fmin", "1-2"}, "--fmin 1-2 ist keine Zahl"},
+        {{"unun", "--al="}, "--al  ist keine Zahl"},
+        {{"unun", "--al", "   "}, "--al     ist keine Zahl"},
+        {{"unun", "--al", "12 5"}, "--al 12 5 ist keine Zahl"},
     };
     for (const auto& c : cases) {
         const RunResult result = Calc(c.arguments);
@@ -310,10 +171,13 @@ TEST(CalcCommand, UnknownPagesAndOptionsShowTheUsage) {
         const char* usage;
     };
     const Case cases[] = {
-        {{}, "which calculation", "usage: orben calc toroid|unun|standard|line|x2l|l2x"},
-        {{"balun"}, "unknown calculation 'balun'", "usage: orben calc toroid|unun|standard|line|x2l|l2x"},
-        {{"toroid", "--rin", "50"}, "unknown option '--rin'", "usage: orben calc toroid [--al N] [--l UH] [--json]"},
-        {{"unun", "50"}, "unexpected argument '50'", "usage: orben calc unun [--rin OHM] [--rout OHM]"},
+        {{}, "orben calc: welche Berechnung?", "Aufruf: orben calc toroid|unun|standard|line|x2l|l2x|check"},
+        {{"balun"}, "unbekannte Berechnung 'balun'", "Aufruf: orben calc toroid|unun|standard|line|x2l|l2x|check"},
+        {{"toroid", "--rin", "50"}, "orben calc toroid: unbekannte Option '--rin'",
+         "Aufruf: orben calc toroid [--al N] [--l UH] [--core NAME] [--json]"},
+        {{"unun", "50"}, "unerwartetes Argument '50'", "Aufruf: orben calc unun [--rin OHM] [--rout OHM]"},
+        {{"unun", "--al"}, "orben calc unun: --al braucht einen Wert", "Aufruf: orben calc unun [--rin OHM]"},
+        {{"toroid", "--json=yes"}, "orben calc toroid: --json nimmt keinen Wert", "Aufruf: orben calc toroid [--al N]"},
     };
     for (const auto& c : cases) {
         const RunResult result = Calc(c.arguments);
@@ -325,6 +189,51 @@ TEST(CalcCommand, UnknownPagesAndOptionsShowTheUsage) {
     const RunResult help = Calc({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("orben calc l2x [--l UH] [--f MHZ] [--json]"), std::string::npos) << help.output;
+}
+
+// Every option, the switch --json as much as a value, may be given once.
+TEST(CalcCommand, EveryRepeatedOptionIsRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"toroid", "--json", "--json"}, "orben calc toroid: --json ist zweimal angegeben\n"},
+        {{"unun", "--al", "3", "--al", "4"}, "orben calc unun: --al ist zweimal angegeben\n"},
+        {{"unun", "--al=3", "--json", "--al", "3"}, "orben calc unun: --al ist zweimal angegeben\n"},
+        {{"x2l", "--f", "3.6", "--f=3.6"}, "orben calc x2l: --f ist zweimal angegeben\n"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = Calc(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(result.errors.rfind(c.message, 0), 0u) << result.errors;
+    }
+}
+
+// What a user may type around a value or in a page name gives the same result.
+TEST(CalcCommand, BlanksAroundValuesAndCapitalsInPageNamesAreAccepted) {
+    struct Case {
+        std::vector<std::string> typed;
+        std::vector<std::string> plain;
+    };
+    const std::vector<std::string> toroid = {"calc", "toroid", "--al", "1250", "--l", "3.3", "--json"};
+    const Case cases[] = {
+        {{"calc", "toroid", "--al", "1250 ", "--l", " 3.3", "--json"}, toroid},
+        {{"calc", "toroid", "--al", "  1250\t", "--l=3.3  ", "--json"}, toroid},
+        {{"calc", "TOROID", "--al", "1250", "--l", "3.3", "--json"}, toroid},
+        {{"CALC", "Toroid", "--al= 1250 ", "--l", "3,3", "--json"}, toroid},
+        {{"calc", "check", "--turns", " 5 ", "--f", "7 "}, {"calc", "check", "--turns", "5", "--f", "7"}},
+        {{"Calc", "CHECK", "--turns", "5"}, {"calc", "check", "--turns", "5"}},
+    };
+    for (const auto& c : cases) {
+        Scenario scenario;
+        const RunResult expected = scenario.RunRaw(c.plain);
+        const RunResult result = scenario.RunRaw(c.typed);
+        ASSERT_EQ(expected.exitCode, 0) << expected.errors;
+        EXPECT_EQ(result.exitCode, 0) << c.typed[1] << ' ' << c.typed[2] << ": " << result.errors;
+        EXPECT_EQ(result.output, expected.output) << c.typed[1] << ' ' << c.typed[2];
+    }
 }
 
 // The numbers of --json, formatted as the page formats them, give the text.

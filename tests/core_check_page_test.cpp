@@ -181,6 +181,63 @@ TEST(CoreCheckPage, PromptsAskAgainOutsideTheirLimits) {
     }
 }
 
+// The figures of a line: its words that are numbers ("5.21*" marks a low
+// margin in the command's text and counts as 5.21).
+std::vector<std::string> Figures(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> figures;
+    for (std::string word; in >> word;) {
+        if (!word.empty() && word.back() == '*') word.pop_back();
+        if (word.find_first_of("0123456789") != std::string::npos &&
+            word.find_first_not_of("0123456789.-") == std::string::npos)
+            figures.push_back(word);
+    }
+    return figures;
+}
+
+TEST(CoreCheckPage, TheResultShowsTheNumbersOfTheCommandLineCheck) {
+    struct Case {
+        std::string keys;  // list keys, then turns, resistance, power, duty
+        std::vector<std::string> check;
+    };
+    const Case cases[] = {
+        {"enter\n" + Answers({"", "", "", ""}), {"--core", "FT240-43x2"}},
+        {"type t200-2\nenter\n" + Answers({"12", "200", "750", "50"}),
+         {"--core", "T200-2", "--turns", "12", "--r", "200", "--power", "750", "--duty", "0.5"}},
+        // More loss than power: no insertion loss on either.
+        {"type ft240-43\nenter\n" + Answers({"1", "1000", "10", ""}),
+         {"--core", "FT240-43", "--turns", "1", "--r", "1000", "--power", "10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.check[1]);
+        Scenario scenario;
+        const RunResult result =
+            RunCheck(scenario, c.keys + "screen result.txt\ntype e\nscreen list.txt\nesc\n");
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        const Screen screen = scenario.ScreenFile("result.txt");
+        ExpectTitle(screen, kTitle);
+        ExpectBar(screen, "  Ende");
+        EXPECT_NE(screen.Row(5).find(c.check[1]), std::string::npos) << screen.Row(5);
+        ExpectTitle(scenario.ScreenFile("list.txt"), kTitle);
+
+        std::vector<std::string> arguments = {"calc", "check"};
+        arguments.insert(arguments.end(), c.check.begin(), c.check.end());
+        const RunResult text = scenario.RunRaw(arguments);
+        ASSERT_EQ(text.exitCode, 0) << text.errors;
+        std::istringstream lines(text.output);
+        std::string line;
+        while (std::getline(lines, line) && line.rfind("Band", 0) != 0) {
+        }
+        for (int row = 9; row <= 19; ++row) {
+            ASSERT_TRUE(std::getline(lines, line)) << text.output;
+            std::vector<std::string> printed = Figures(line);
+            ASSERT_GE(printed.size(), 2u) << line;
+            printed.erase(printed.begin() + 1);  // the page names the band, not its frequency
+            EXPECT_EQ(Figures(screen.Text(3, row, 77)), printed) << line;
+        }
+    }
+}
+
 TEST(CoreCheckPage, VerdictsStandApartInEveryColourTable) {
     for (const std::vector<std::string>& words : {std::vector<std::string>{}, std::vector<std::string>{"lcd"}}) {
         SCOPED_TRACE(words.empty() ? "colour" : "lcd");

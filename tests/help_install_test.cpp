@@ -57,8 +57,11 @@ TEST(HelpAndVersion, PrintAndExitZeroWithoutTouchingAFile) {
         {"lcd x --help", true},
         {"--script missing.txt --help", true},  // answers before any script is read
         {"--help --frobnicate", true},
+        {"-h", true},
+        {"lcd -h cfg", true},
         {"--version", false},
         {"cfg --version", false},
+        {"-V", false},
     };
     for (const auto& c : cases) {
         Scenario scenario;
@@ -89,11 +92,11 @@ TEST(HelpAndVersion, WritingFailureIsNotSuccess) {
     for (const char* option : {"--help", "--version"}) {
         const Output output = RunOrbenIn(scenario.Dir(), std::string(option) + " >/dev/full");
         EXPECT_EQ(output.exitCode, 1) << option;
-        EXPECT_NE(output.text.find("cannot write"), std::string::npos) << option;
+        EXPECT_NE(output.text.find("kann nicht auf die Standardausgabe schreiben"), std::string::npos) << option;
     }
 }
 
-// Help and version are options only; they never take a command word's place.
+// Help and version are options only (-h and -V as well); after "--" they are words.
 TEST(HelpAndVersion, OptionsLeaveCommandWordsAlone) {
     struct Case {
         std::vector<std::string> arguments;
@@ -104,7 +107,10 @@ TEST(HelpAndVersion, OptionsLeaveCommandWordsAlone) {
         {{"--help"}, CommandLine::Mode::Help, {}},
         {{"lcd", "--version", "--frobnicate"}, CommandLine::Mode::Version, {"lcd"}},
         {{"cfg", "x", "lcd"}, CommandLine::Mode::Interactive, {"cfg", "x", "lcd"}},
-        {{"-h", "cfg"}, CommandLine::Mode::Interactive, {"-h", "cfg"}},
+        {{"-h", "cfg"}, CommandLine::Mode::Help, {}},
+        {{"cfg", "-V"}, CommandLine::Mode::Version, {"cfg"}},
+        {{"-x", "cfg"}, CommandLine::Mode::Interactive, {"-x", "cfg"}},
+        {{"--", "-h"}, CommandLine::Mode::Interactive, {"-h"}},
         // After "--" every argument is a word, so cfg stays the first word.
         {{"--", "cfg", "--help"}, CommandLine::Mode::Interactive, {"cfg", "--help"}},
         {{"--", "--"}, CommandLine::Mode::Interactive, {"--"}},

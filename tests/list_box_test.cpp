@@ -19,7 +19,7 @@ std::vector<ListEntry> Entries(std::initializer_list<const char*> keys) {
 
 const std::vector<ListEntry>& Cores() {
     static const auto entries =
-        Entries({"FT240-43", "FT240-43x2", "FT240-61", "FT114-43", "FT50-43", "T200-2", "T200-6", "T80-2", "T50-6"});
+        Entries({"FT240-43x2", "FT240-43", "FT240-61", "FT114-43", "FT50-43", "T200-2", "T200-6", "T80-2", "T50-6"});
     return entries;
 }
 
@@ -64,8 +64,10 @@ TEST(ListKeyTest, TypedTextSearchesByPrefixRegardlessOfCase) {
     const Case cases[] = {
         {"t", "T", 5},
         {"t8", "T8", 7},
-        {"ft240-43X", "FT240-43X", 1},
+        {"ft240-43X", "FT240-43X", 0},
         {"ft1", "FT1", 3},
+        {"ft240-43", "FT240-43", 1},  // the whole name before a longer one
+        {"ft240-6", "FT240-6", 2},
         {"fq", "F", 0},  // a character that matches nothing is not taken
         {"t2006", "T200", 5},
         {"t200-6", "T200-6", 6},

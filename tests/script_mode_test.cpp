@@ -29,11 +29,13 @@ TEST(ScriptMode, BadArgumentsExitTwo) {
     };
     const Case cases[] = {
         {{"--script", "missing.txt"}, "kann das Skript missing.txt nicht lesen: Datei oder Verzeichnis nicht gefunden"},
-        {{"--script"}, "needs a value"},
+        {{"--script"}, "orben: --script braucht einen Wert"},
         {{"--script", "s.txt", "--clock", "2024-02-30T00:00:00"}, "falsche Startzeit bei --clock"},
         {{"--script", "s.txt", "--clock", "tomorrow"}, "falsche Startzeit bei --clock"},
-        {{"--script", "s.txt", "--frobnicate"}, "unknown option"},
-        {{"--clock", "2024-03-05T10:20:30"}, "go with --script"},
+        {{"--script", "s.txt", "--frobnicate"}, "orben: unbekannte Option --frobnicate"},
+        {{"--script", "s.txt", "--script", "s.txt"}, "orben: --script ist zweimal angegeben"},
+        {{"--script", "s.txt", "--no-mouse-driver", "--no-mouse-driver"}, "--no-mouse-driver ist zweimal angegeben"},
+        {{"--clock", "2024-03-05T10:20:30"}, "gelten nur mit --script"},
     };
     for (const auto& c : cases) {
         Scenario scenario;

@@ -515,8 +515,8 @@ TEST_F(TerminalInTmux, OrbenWithoutAUsableTerminalSaysSoAndEndsWithOne) {
     Scenario scenario;  // standard input and output are /dev/null
     const RunResult result = scenario.RunRaw({});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.errors.find("terminal is needed"), std::string::npos) << result.errors;
-    EXPECT_NE(result.errors.find("--script FILE"), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("braucht ein Terminal"), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("--script DATEI"), std::string::npos) << result.errors;
     EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
 
     struct Case {
@@ -525,7 +525,9 @@ TEST_F(TerminalInTmux, OrbenWithoutAUsableTerminalSaysSoAndEndsWithOne) {
         const char* message;
     };
     const Case cases[] = {
-        {kTmuxUtf8, "> /dev/null", "terminal is needed"},  // output alone redirected
+        {kTmuxUtf8, "> /dev/null", "braucht ein Terminal"},  // output alone redirected
+        {"-u TERM LC_ALL=C.UTF-8", "", "die Umgebungsvariable TERM ist nicht gesetzt"},
+        {"TERM= LC_ALL=C.UTF-8", "", "die Umgebungsvariable TERM ist nicht gesetzt"},
         {"TERM=dumb LC_ALL=C.UTF-8", "", "the terminal type \"dumb\" cannot place the cursor"},
         {"TERM=no-such-terminal LC_ALL=C.UTF-8", "", "cannot work with the terminal type \"no-such-terminal\""},
     };

@@ -38,10 +38,15 @@ bool Searchable(std::uint8_t key) {
     return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || key == '-' || key == '.';
 }
 
+// The entry whose key is the text, else the first that starts with it.
 std::optional<std::size_t> FirstWithPrefix(const std::vector<ListEntry>& entries, std::string_view prefix) {
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (UpperText(entries[i].key).starts_with(prefix)) return i;
-    return std::nullopt;
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string key = UpperText(entries[i].key);
+        if (key == prefix) return i;
+        if (!first && key.starts_with(prefix)) first = i;
+    }
+    return first;
 }
 
 // The view follows the highlight: it scrolls only as far as needed.

@@ -38,8 +38,8 @@ int VisibleLines(const ListBoxPlace& place);
 // The pure part: one key on the list (code, plus the extended code after a
 // 0). Returns true when the key chooses the highlighted entry (Enter).
 // Moves keep the highlight visible; letters, digits and '-' extend the
-// search and jump to the first entry with that prefix (a character that
-// matches nothing is not taken); Backspace shortens the search.
+// search and jump to the entry of that name, else the first with that
+// prefix (a character that matches nothing is not taken); Backspace shortens the search.
 bool ListKey(ListState& state, const std::vector<ListEntry>& entries, int visibleLines, std::uint8_t key,
              std::uint8_t extended);
 // Scrolls the view by lines (negative: up) and keeps the highlight inside it.

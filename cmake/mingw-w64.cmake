@@ -1,0 +1,14 @@
+# Cross build for 64-bit Windows with Debian's mingw-w64 compiler (the
+# posix thread variant, whose C++ library has the full standard threads).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(ORBEN_MINGW_TRIPLE x86_64-w64-mingw32)
+find_program(CMAKE_CXX_COMPILER NAMES ${ORBEN_MINGW_TRIPLE}-g++-posix ${ORBEN_MINGW_TRIPLE}-g++ REQUIRED)
+find_program(CMAKE_RC_COMPILER NAMES ${ORBEN_MINGW_TRIPLE}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${ORBEN_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

@@ -1,0 +1,16 @@
+// The console of the system the program runs on: a terminal on curses, or
+// the Windows console.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/console_device.hpp"
+
+namespace orben {
+
+// Takes over the console the program was started from. Gives nullptr and
+// the reason when there is none that can be used.
+std::unique_ptr<ConsoleDevice> OpenSystemConsole(std::string& error);
+
+}  // namespace orben
