@@ -19,10 +19,11 @@ const PLAIN = { Escape: 27, Enter: 13, Backspace: 8, Tab: 9 };
 const ALT_LETTERS = [30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17,
                      45, 44, 21];
 
-// The program's words from the address: "?check&lcd" gives check, lcd.
+// The program's words from the address: "?check&lcd" gives check, lcd;
+// "check" anywhere opens the check page, so it goes first.
 // "clock=YYYY-MM-DDTHH:MM:SS" starts the header clock at a fixed moment.
 function programArguments(search) {
-  const words = [];
+  let words = [];
   let clock = null;
   for (const part of search.replace(/^\?/, '').split('&')) {
     if (part === '') continue;
@@ -30,6 +31,8 @@ function programArguments(search) {
     if (value === undefined) words.push(name);
     else if (name === 'clock') clock = value;
   }
+  const check = words.filter(word => word.toLowerCase() === 'check');
+  words = [...check.slice(0, 1), ...words.filter(word => word.toLowerCase() !== 'check')];
   return clock ? ['--clock', clock, ...words] : words;
 }
 
@@ -107,6 +110,7 @@ const page = {
 
   ended(code) {
     page.saveFiles();
+    if (code !== 0) document.querySelector('#ended p').textContent = 'ORBEN wurde mit Fehler ' + code + ' beendet.';
     document.getElementById('ended').classList.add('shown');
     document.body.dataset.exitCode = String(code);
   },

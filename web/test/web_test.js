@@ -75,8 +75,11 @@ function scriptScreens(script, words) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'orben-web-script-'));
   try {
     fs.writeFileSync(path.join(dir, 'events.txt'), script);
-    const run = spawnSync(path.resolve(process.env.ORBEN_BINARY), ['--script', 'events.txt', '--clock', CLOCK, ...words],
-                          { cwd: dir, encoding: 'utf8' });
+    // The check page's word comes first on the command line; the page takes it anywhere.
+    const page = words.filter(word => word === 'check');
+    const others = words.filter(word => word !== 'check');
+    const run = spawnSync(path.resolve(process.env.ORBEN_BINARY),
+                          [...page, '--script', 'events.txt', '--clock', CLOCK, ...others], { cwd: dir, encoding: 'utf8' });
     if (run.error) throw run.error;
     const screens = {};
     for (const name of screenNames(script)) {
@@ -208,6 +211,10 @@ const SCENARIOS = [
     script: 'mouse 40 8 1\nmouse 40 8 0\nscreen chosen\n' },
   { name: 'the colour dialog first (cfg)', words: ['cfg'], script: 'screen dialog\ntype g\nscreen menu\n' },
   { name: 'the LCD colours and no mouse (lcd, x)', words: ['lcd', 'x'], script: 'screen menu\ntype r\nscreen page\n' },
+  { name: 'the check page: a core, its four prompts, the result', words: ['check'],
+    script: 'screen list\next 80\ntype ft\nscreen found\nenter\nscreen prompt\n' + enters(4) + 'screen result\n' },
+  { name: 'the check page with the LCD colours (check&lcd), a core chosen with the mouse', words: ['check', 'lcd'],
+    script: 'screen list\nmouse 20 8 1\nmouse 20 8 0\nscreen chosen\nesc\nscreen back\n' },
 ];
 
 for (const scenario of SCENARIOS) {
