@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Measures ORBEN on the terminal device through a pseudo-terminal of
-80 x 25 cells, and the ncurses program dialog drawing a comparable
-full-screen menu on the same terminal. Prints the figures as Markdown.
+"""Measures ORBEN on its terminal device through a pseudo-terminal of
+80 x 25 cells, side by side with dialog and whiptail drawing comparable
+screens on the same terminal, and against the physical limit of each
+update (bench/vt.py). Prints the figures as Markdown.
 
-A "frame" is a burst of output: it ends when the program has written
-nothing for QUIET seconds. Times are taken from just before the fork to
+A burst of output ends when the program has written nothing for QUIET
+seconds. Times are taken from just before the fork (or the keystroke) to
 the last byte of a burst, so the quiet period itself is never counted.
 """
 import argparse
@@ -20,18 +21,24 @@ import sys
 import termios
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import vt  # noqa: E402
+
 COLUMNS, ROWS = 80, 25
+TERM = "xterm-256color"
 QUIET = 0.3          # seconds without output that end a burst
-TITLE_SECONDS = 2.0  # ORBEN shows its title at least this long
-IDLE_SECONDS = 5.0
+KEY_QUIET = 0.05     # the same after a keystroke echo
+IDLE_SECONDS = 10.0
+LATENCY_KEYS = 10    # digit and backspace pairs typed per run for the latency
 
 
 class Session:
-    """One program on its own pseudo-terminal."""
+    """One program on its own pseudo-terminal, followed by a model terminal."""
 
     def __init__(self, argv, cwd, env):
         master, slave = pty.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
+        self.screen = vt.Screen(COLUMNS, ROWS)
         self.started = time.monotonic()
         pid = os.fork()
         if pid == 0:
@@ -49,9 +56,8 @@ class Session:
                 os._exit(127)
         os.close(slave)
         self.pid, self.master = pid, master
-        self.total = 0
-        self.rusage = None
         self.status = None
+        self.last_byte = None
 
     def read_some(self, timeout):
         """One read within `timeout`: the bytes, b"" when nothing came, None
@@ -66,7 +72,7 @@ class Session:
 
     def burst(self, first_timeout=10.0, quiet=QUIET):
         """Reads until the program has been quiet for `quiet` seconds after
-        writing something. Returns (bytes, time of its last byte)."""
+        writing something. Returns (bytes, time of the last byte)."""
         data = b""
         last = None
         deadline = time.monotonic() + first_timeout
@@ -81,11 +87,22 @@ class Session:
                 continue
             data += chunk
             last = time.monotonic()
-        self.total += len(data)
+        self.screen.feed(data)
+        if last is not None:
+            self.last_byte = last
         return data, last
 
+    def update(self, keys, quiet=QUIET, first_timeout=10.0):
+        """Sends keys; gives (bytes, limit, seconds to the last byte)."""
+        before = self.screen.snapshot()
+        sent = time.monotonic()
+        if keys:
+            os.write(self.master, keys)
+        data, last = self.burst(first_timeout=first_timeout, quiet=quiet)
+        limit = vt.limit_bytes(CAPS, before, self.screen.snapshot(), COLUMNS, ROWS)
+        return len(data), limit, (last - sent) if last else float("nan")
+
     def drain(self, seconds):
-        """Reads whatever comes within `seconds`; returns the bytes."""
         data = b""
         end = time.monotonic() + seconds
         while True:
@@ -96,30 +113,20 @@ class Session:
             if chunk is None:
                 break
             data += chunk
-        self.total += len(data)
+        self.screen.feed(data)
         return data
 
-    def send(self, keys):
-        os.write(self.master, keys)
-
-    def full_repaint(self):
-        """The bytes of a whole new frame of the current page: the terminal
-        grows by one row and column and shrinks back, and the device draws
-        everything afresh for the size it returns to."""
-        for rows, columns in ((ROWS + 1, COLUMNS + 1), (ROWS, COLUMNS)):
-            fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
-            os.kill(self.pid, signal.SIGWINCH)
-            data, _ = self.burst(quiet=0.5)
-        return data
-
-    def cpu_seconds(self):
-        with open(f"/proc/{self.pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    def wakeups(self):
+        """Context switches so far: every return from a wait is one."""
+        count = 0
+        with open(f"/proc/{self.pid}/status") as status:
+            for line in status:
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    count += int(line.split()[1])
+        return count
 
     def peak_kb(self):
-        """VmHWM: the high-water mark of resident memory since exec (the
-        rusage figure would include the forked Python before exec)."""
+        """VmHWM: the high-water mark of resident memory since exec."""
         with open(f"/proc/{self.pid}/status") as status:
             for line in status:
                 if line.startswith("VmHWM:"):
@@ -128,85 +135,107 @@ class Session:
 
     def finish(self, keys=b"", timeout=5.0):
         if keys:
-            self.send(keys)
+            os.write(self.master, keys)
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             self.drain(0.05)
-            pid, status, rusage = os.wait4(self.pid, os.WNOHANG)
+            pid, status = os.waitpid(self.pid, os.WNOHANG)
             if pid == self.pid:
-                self.status, self.rusage = status, rusage
+                self.status = status
                 break
         else:
             os.kill(self.pid, signal.SIGKILL)
-            _, self.status, self.rusage = os.wait4(self.pid, 0)
+            _, self.status = os.waitpid(self.pid, 0)
         os.close(self.master)
 
 
+def first_update(s):
+    """The first burst after start: (bytes, limit, ms from the fork)."""
+    before = s.screen.snapshot()
+    data, last = s.burst()
+    return len(data), vt.limit_bytes(CAPS, before, s.screen.snapshot(), COLUMNS, ROWS), (last - s.started) * 1000
+
+
+def type_latencies(s, digit=b"3", erase=b"\x7f"):
+    samples = []
+    for _ in range(LATENCY_KEYS):
+        for key in (digit, erase):
+            _, _, seconds = s.update(key, quiet=KEY_QUIET)
+            samples.append(seconds * 1000)
+    return samples
+
+
 def bench_orben(binary, workdir, env):
+    r = {}
     s = Session([binary], workdir, env)
-    title, title_end = s.burst()
-    first_frame = title_end - s.started
+    r["first_bytes"], r["first_limit"], r["first_ms"] = first_update(s)
+    woken = s.wakeups()
     # The menu follows after the title's two seconds.
-    menu, _ = s.burst(first_timeout=TITLE_SECONDS + 5, quiet=0.5)
-    menu_repaint = s.full_repaint()
-    cpu_before = s.cpu_seconds()
-    idle_bytes = s.drain(IDLE_SECONDS)
-    idle_cpu = (s.cpu_seconds() - cpu_before) / IDLE_SECONDS
-    # One keystroke echoed in the first prompt of the toroid page, then Esc.
-    s.send(b"r")
-    s.burst()
-    s.send(b"1")
-    first_echo, _ = s.burst()
-    s.send(b"2")
-    echo, _ = s.burst()
-    s.send(b"\x1b")
-    s.burst(first_timeout=3, quiet=0.5)
+    r["menu_bytes"], r["menu_limit"], _ = s.update(b"", quiet=0.5, first_timeout=8)
+    r["usable_menu_ms"] = (s.last_byte - s.started) * 1000
+    r["title_wakeups"] = s.wakeups() - woken
+    woken = s.wakeups()
+    idle = s.drain(IDLE_SECONDS)
+    r["idle_wakeups"] = s.wakeups() - woken
+    r["idle_bytes"] = len(idle)
+    # The first prompt of the toroid page: a first digit (it clears the
+    # default), a further one, a backspace, then many for the latency.
+    s.update(b"r", quiet=0.5)
+    r["digit_bytes"], r["digit_limit"], _ = s.update(b"1")
+    r["echo_bytes"], r["echo_limit"], _ = s.update(b"2")
+    r["backspace_bytes"], r["backspace_limit"], _ = s.update(b"\x7f")
+    r["latency"] = type_latencies(s)
+    s.update(b"\x1b", quiet=0.5)
     # The whole toroid page up to its result box and command bar.
-    result = b""
+    r["result_bytes"] = r["result_limit"] = 0
     for keys in (b"r", b"\r", b"\r"):
-        s.send(keys)
-        part, _ = s.burst(quiet=0.5)
-        result += part
-    result_repaint = s.full_repaint()
-    s.send(b"e")
-    s.burst(quiet=0.5)
-    peak = s.peak_kb()
+        got, limit, _ = s.update(keys, quiet=0.5)
+        r["result_bytes"] += got
+        r["result_limit"] += limit
+    s.update(b"e", quiet=0.5)
+    r["peak_kb"] = s.peak_kb()
     s.finish(b"\x1b")
-    return {
-        "first_frame_ms": first_frame * 1000,
-        "title_bytes": len(title),
-        "menu_bytes": len(menu),
-        "result_bytes": len(result),
-        "menu_repaint_bytes": len(menu_repaint),
-        "result_repaint_bytes": len(result_repaint),
-        "first_echo_bytes": len(first_echo),
-        "echo_bytes": len(echo),
-        "idle_cpu_percent": idle_cpu * 100,
-        "idle_bytes": len(idle_bytes),
-        "peak_kb": peak,
-        "exit": os.waitstatus_to_exitcode(s.status),
-    }
+    r["exit"] = os.waitstatus_to_exitcode(s.status)
+    return r
 
 
-# A full-screen menu of the same six choices.
-DIALOG_MENU = ["dialog", "--backtitle", "Torvalin ORBEN, Version 1.0", "--title", " Hauptmenü ",
-               "--menu", "Berechnung wählen", "0", "0", "6",
-               "N", "UNUN für best. Z", "U", "UNUN für alle Z", "R", "Ringkern Windung",
-               "A", "Reaktanz in L", "K", "Reaktanz aus L", "M", "Magnetisch UNUN"]
+MENU_ITEMS = ["N", "UNUN für best. Z", "U", "UNUN für alle Z", "R", "Ringkern Windung",
+              "A", "Reaktanz in L", "K", "Reaktanz aus L", "M", "Magnetisch UNUN"]
 
 
-def bench_dialog(workdir, env):
-    s = Session(DIALOG_MENU, workdir, env)
-    frame, end = s.burst()
-    first_frame = end - s.started
-    peak = s.peak_kb()
-    # dialog takes Esc as the start of a key sequence and waits a moment.
-    s.finish(b"\x1b\x1b", timeout=5)
-    return {"first_frame_ms": first_frame * 1000, "frame_bytes": len(frame), "peak_kb": peak}
+def dialog_like(program):
+    if program == "dialog":
+        menu = ["dialog", "--backtitle", "Torvalin ORBEN, Version 1.0", "--title", " Hauptmenü ", "--menu",
+                "Berechnung wählen", "0", "0", "6"] + MENU_ITEMS
+        prompt = ["dialog", "--inputbox", "Ringkern: AL in nH", "8", "40"]
+    else:
+        menu = ["whiptail", "--backtitle", "Torvalin ORBEN, Version 1.0", "--title", " Hauptmenü ", "--menu",
+                "Berechnung wählen", "16", "50", "6"] + MENU_ITEMS
+        prompt = ["whiptail", "--inputbox", "Ringkern: AL in nH", "8", "40", ""]
+    return menu, prompt
+
+
+def bench_other(program, workdir, env):
+    menu, prompt = dialog_like(program)
+    r = {}
+    s = Session(menu, workdir, env)
+    r["first_bytes"], r["first_limit"], r["first_ms"] = first_update(s)
+    woken = s.wakeups()
+    s.drain(IDLE_SECONDS if program == "dialog" else 2.0)
+    r["idle_wakeups"] = s.wakeups() - woken if program == "dialog" else None
+    r["peak_kb"] = s.peak_kb()
+    s.finish(b"\x1b\x1b")
+    s = Session(prompt, workdir, env)
+    s.burst()
+    r["digit_bytes"], r["digit_limit"], _ = s.update(b"1")
+    r["echo_bytes"], r["echo_limit"], _ = s.update(b"2")
+    r["backspace_bytes"], r["backspace_limit"], _ = s.update(b"\x7f")
+    r["latency"] = type_latencies(s)
+    s.finish(b"\x1b\x1b")
+    return r
 
 
 def first_frame_ms(argv, workdir, env):
-    """Time from just before the fork to the last byte of the first frame."""
     s = Session(argv, workdir, env)
     _, end = s.burst()
     elapsed = (end - s.started) * 1000
@@ -216,12 +245,7 @@ def first_frame_ms(argv, workdir, env):
     return elapsed
 
 
-def median(values):
-    values = sorted(values)
-    return values[len(values) // 2]
-
-
-def machine():
+def machine(versions):
     model = "unknown"
     try:
         with open("/proc/cpuinfo") as info:
@@ -235,93 +259,144 @@ def machine():
         compiler = subprocess.run(["c++", "--version"], capture_output=True, text=True).stdout.splitlines()[0]
     except (OSError, IndexError):
         compiler = "unknown"
-    try:
-        ncurses = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libncursesw6"], capture_output=True,
-                                 text=True).stdout or "unknown"
-    except OSError:
-        ncurses = "unknown"
+
+    def package(name):
+        try:
+            return subprocess.run(["dpkg-query", "-W", "-f=${Version}", name], capture_output=True,
+                                  text=True).stdout or "unknown"
+        except OSError:
+            return "unknown"
+
     return [
         f"CPU: {model}, {os.cpu_count()} logical cores",
         f"System: {platform.system()} {platform.release()} {platform.machine()}",
         f"Compiler: {compiler}",
-        f"ncursesw: {ncurses}",
+        f"ncursesw: {package('libncursesw6')}, dialog: {versions or package('dialog')}, "
+        f"whiptail: {package('whiptail')}",
     ]
 
 
+def spread(values, digits=0):
+    values = sorted(v for v in values if v is not None and v == v)
+    if not values:
+        return "–"
+    form = f"{{:.{digits}f}}"
+    low, mid, high = values[0], values[len(values) // 2], values[-1]
+    if low == high:
+        return form.format(mid)
+    return f"{form.format(mid)} ({form.format(low)}–{form.format(high)})"
+
+
+def median(values):
+    values = sorted(v for v in values if v is not None and v == v)
+    return values[len(values) // 2] if values else float("nan")
+
+
+def percentile(values, fraction):
+    values = sorted(values)
+    return values[min(len(values) - 1, int(fraction * len(values)))] if values else float("nan")
+
+
 def main():
+    global CAPS
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
-    parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("--starts", type=int, default=15)
+    parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--dialog-version", default="")
     args = parser.parse_args()
 
+    CAPS = vt.Caps(TERM)
     workdir = os.path.join(os.environ.get("TMPDIR", "/tmp"), f"orben-bench-{os.getpid()}")
     os.makedirs(workdir, exist_ok=True)
-    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": "xterm-256color", "LANG": "C.UTF-8",
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": TERM, "LANG": "C.UTF-8",
            "LC_ALL": "C.UTF-8", "HOME": workdir}
     binary = os.path.abspath(args.binary)
+    programs = ["orben", "dialog", "whiptail"]
     # A first run of each, not counted: ORBEN creates its four files, and
-    # both programs and their libraries come into the page cache.
+    # the programs and their libraries come into the page cache.
     bench_orben(binary, workdir, env)
-    bench_dialog(workdir, env)
-    orben_runs = [bench_orben(binary, workdir, env) for _ in range(args.runs)]
-    dialog_runs = [bench_dialog(workdir, env) for _ in range(args.runs)]
-    o = {key: median([run[key] for run in orben_runs]) for key in orben_runs[0]}
-    d = {key: median([run[key] for run in dialog_runs]) for key in dialog_runs[0]}
-    # Start-up times vary by a few milliseconds from start to start: many
-    # starts, taken in turns so that both see the same machine.
-    orben_starts, dialog_starts = [], []
-    for _ in range(args.starts):
-        orben_starts.append(first_frame_ms([binary], workdir, env))
-        dialog_starts.append(first_frame_ms(DIALOG_MENU, workdir, env))
-    o["first_frame_ms"] = median(orben_starts)
-    d["first_frame_ms"] = median(dialog_starts)
+    for other in programs[1:]:
+        bench_other(other, workdir, env)
+    runs = {p: [] for p in programs}
+    starts = {p: [] for p in programs}
+    for _ in range(args.runs):
+        # In turns, so that all three see the same machine.
+        runs["orben"].append(bench_orben(binary, workdir, env))
+        for other in programs[1:]:
+            runs[other].append(bench_other(other, workdir, env))
+        starts["orben"].append(first_frame_ms([binary], workdir, env))
+        for other in programs[1:]:
+            starts[other].append(first_frame_ms(dialog_like(other)[0], workdir, env))
     for name in os.listdir(workdir):
         os.unlink(os.path.join(workdir, name))
     os.rmdir(workdir)
 
-    def verdict(value, limit):
-        return "met" if value <= limit else "MISSED"
+    def values(program, key):
+        return [run.get(key) for run in runs[program]]
 
-    ratio_time = o["first_frame_ms"] / d["first_frame_ms"]
-    ratio_bytes = o["title_bytes"] / d["frame_bytes"]
-    ratio_memory = o["peak_kb"] / d["peak_kb"]
-    full_page = max(o["title_bytes"], o["menu_bytes"], o["result_bytes"], o["menu_repaint_bytes"],
-                    o["result_repaint_bytes"])
+    def ratio_to_limit(program, key):
+        return [run[key + "_bytes"] / run[key + "_limit"] if run.get(key + "_limit") else None
+                for run in runs[program]]
+
+    def verdict(ok):
+        return "met" if ok else "MISSED"
+
+    o = {key: median(values("orben", key)) for key in runs["orben"][0] if key != "latency"}
+    d_first = median(starts["dialog"])
+    d_peak = median(values("dialog", "peak_kb"))
+    latency = {p: percentile([x for run in runs[p] for x in run["latency"]], 0.99) for p in programs}
+    first_ms = {p: median(starts[p]) for p in programs}
+
+    def byte_row(label, key, target_ratio=None, target_bytes=None):
+        cells = []
+        for p in programs:
+            if key + "_bytes" not in runs[p][0]:
+                cells.append("")
+                continue
+            cells.append(f"{spread(values(p, key + '_bytes'))} / {spread(values(p, key + '_limit'))}")
+        ratio = median(ratio_to_limit("orben", key))
+        if target_ratio is not None:
+            target = f"ORBEN ≤ {target_ratio} × limit: {ratio:.2f}, {verdict(ratio <= target_ratio)}"
+        else:
+            target = f"ORBEN ≤ {target_bytes} bytes: {verdict(o[key + '_bytes'] <= target_bytes)}"
+        return f"| {label} | " + " | ".join(cells) + f" | {target} |"
+
     lines = [
-        f"Terminal: pseudo-terminal {COLUMNS} x {ROWS}, TERM=xterm-256color, LANG=C.UTF-8. "
-        f"Medians of {args.runs} runs (first frame: of {args.starts} starts each); "
-        f"a frame ends after {int(QUIET * 1000)} ms without output.",
+        f"Terminal: pseudo-terminal {COLUMNS} x {ROWS}, TERM={TERM}, LANG=C.UTF-8. "
+        f"{args.runs} runs of each program, taken in turns; each figure is the median with the range "
+        f"(min–max) in brackets. Bytes are shown as sent / physical limit of the same update.",
         "",
         "Machine:",
         "",
-    ] + [f"- {line}" for line in machine()] + [
-        f"- dialog: {args.dialog_version or 'unknown'}",
+    ] + [f"- {line}" for line in machine(args.dialog_version)] + [
         "",
-        "| Figure | ORBEN | dialog | ORBEN ÷ dialog | Target |",
+        "| Figure | ORBEN | dialog | whiptail | Target |",
         "|---|---:|---:|---:|---|",
-        f"| time from exec to the first frame | {o['first_frame_ms']:.1f} ms | {d['first_frame_ms']:.1f} ms "
-        f"| {ratio_time:.2f} | ratio ≤ 1.0: {verdict(ratio_time, 1.0)} |",
-        f"| bytes of the first full frame (ORBEN: title) | {o['title_bytes']} | {d['frame_bytes']} "
-        f"| {ratio_bytes:.2f} | ratio ≤ 1.0: {verdict(ratio_bytes, 1.0)} |",
-        f"| peak resident memory | {o['peak_kb']} kB | {d['peak_kb']} kB | {ratio_memory:.2f} "
-        f"| ratio ≤ 1.0: {verdict(ratio_memory, 1.0)} |",
-        f"| bytes for the main menu page | {o['menu_bytes']} | | | ≤ 8192: {verdict(o['menu_bytes'], 8192)} |",
-        f"| bytes for one result page (toroid, from its hotkey to the command bar) | {o['result_bytes']} | | "
-        f"| ≤ 8192: {verdict(o['result_bytes'], 8192)} |",
-        f"| bytes for a full repaint of the main menu page | {o['menu_repaint_bytes']} | | "
-        f"| ≤ 8192: {verdict(o['menu_repaint_bytes'], 8192)} |",
-        f"| bytes for a full repaint of that result page | {o['result_repaint_bytes']} | | "
-        f"| ≤ 8192: {verdict(o['result_repaint_bytes'], 8192)} |",
-        f"| bytes for one keystroke echoed in a prompt (a second digit) | {o['echo_bytes']} | | "
-        f"| ≤ 40: {verdict(o['echo_bytes'], 40)} |",
-        f"| bytes for the first keystroke in a prompt (it also blanks the default shown) "
-        f"| {o['first_echo_bytes']} | | | ≤ 40: {verdict(o['first_echo_bytes'], 40)} |",
-        f"| CPU while waiting {IDLE_SECONDS:.0f} s at the main menu | {o['idle_cpu_percent']:.2f} % of one core "
-        f"({o['idle_bytes']} bytes written) | | | ≤ 0.5 %: {verdict(o['idle_cpu_percent'], 0.5)} |",
+        byte_row("bytes of the first frame (ORBEN: title; others: menu)", "first", target_ratio=1.15),
+        byte_row("bytes of the main menu (after the title)", "menu", target_ratio=1.15),
+        byte_row("bytes of a result page (toroid, from its hotkey to the command bar)", "result",
+                 target_ratio=1.15),
+        byte_row("bytes of the first digit in a prompt (clears the default)", "digit", target_ratio=1.2),
+        byte_row("bytes of a further digit echoed in a prompt", "echo", target_bytes=2),
+        byte_row("bytes of a backspace in a prompt", "backspace", target_ratio=1.2),
+        f"| wake-ups during the 2 s title | {spread(values('orben', 'title_wakeups'))} | | | ≤ 10: "
+        f"{verdict(o['title_wakeups'] <= 10)} |",
+        f"| wake-ups in {IDLE_SECONDS:.0f} s idle at the menu | {spread(values('orben', 'idle_wakeups'))} "
+        f"| {spread(values('dialog', 'idle_wakeups'))} | | ≤ 1: {verdict(o['idle_wakeups'] <= 1)} |",
+        f"| time from exec to the first frame | {spread(starts['orben'], 1)} ms | {spread(starts['dialog'], 1)} ms "
+        f"| {spread(starts['whiptail'], 1)} ms | ≤ 0.85 × dialog: {first_ms['orben'] / d_first:.2f}, "
+        f"{verdict(first_ms['orben'] <= 0.85 * d_first)} |",
+        f"| peak resident memory | {spread(values('orben', 'peak_kb'))} kB | {spread(values('dialog', 'peak_kb'))} kB "
+        f"| {spread(values('whiptail', 'peak_kb'))} kB | ≤ 0.85 × dialog: {o['peak_kb'] / d_peak:.2f}, "
+        f"{verdict(o['peak_kb'] <= 0.85 * d_peak)} |",
+        f"| keystroke latency, 99th percentile of {2 * LATENCY_KEYS * args.runs} keys | {latency['orben']:.2f} ms "
+        f"| {latency['dialog']:.2f} ms | {latency['whiptail']:.2f} ms | ≤ dialog: "
+        f"{verdict(latency['orben'] <= latency['dialog'])} |",
+        f"| time to a usable menu (the title stays 2 s) | {spread(values('orben', 'usable_menu_ms'))} ms | | | "
+        f"reported |",
         "",
-        f"Largest full page: {full_page} bytes; ORBEN's exit code: {o['exit']}.",
+        f"Bytes written while idle at the menu: {spread(values('orben', 'idle_bytes'))}; "
+        f"ORBEN's exit code: {o['exit']}.",
     ]
     print("\n".join(lines))
     return 0

@@ -181,6 +181,7 @@ CheckedWinding TransmissionLineWinding(const TransmissionLineDesign& d) {
 
 const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRatioCalculation{
     "unun",
+    "UNUN für ein gewähltes Verhältnis",
     UnunTitle,
     {{
         {"rin", "OHM", InputResistancePrompt, &UnunChosenRatioInput::inputOhm},
@@ -196,6 +197,7 @@ const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRati
 
 const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCalculation{
     "standard",
+    "UNUN für 1:6, 1:9, 1:12 und 1:16",
     UnunTitle,
     {{
         {"rin", "OHM", InputResistancePrompt, &StandardRatiosInput::inputOhm},
@@ -210,6 +212,7 @@ const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCal
 
 const Calculation<ToroidInput, ToroidDesign, 2> ToroidCalculation{
     "toroid",
+    "Windungszahl eines Ringkerns",
     ToroidTitle,
     {{
         {"al", "N", ToroidAlPrompt, &ToroidInput::alNanohenry},
@@ -222,6 +225,7 @@ const Calculation<ToroidInput, ToroidDesign, 2> ToroidCalculation{
 
 const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> ReactanceToInductanceCalculation{
     "x2l",
+    "Reaktanz in Induktivität",
     ReactanceToInductanceTitle,
     {{
         {"x", "OHM", ReactancePrompt, &ReactanceToInductanceInput::reactanceOhm},
@@ -234,6 +238,7 @@ const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> ReactanceT
 
 const Calculation<InductanceToReactanceInput, InductanceConversion, 2> InductanceToReactanceCalculation{
     "l2x",
+    "Induktivität in Reaktanz",
     InductanceToReactanceTitle,
     {{
         {"l", "UH", InductancePrompt, &InductanceToReactanceInput::inductanceMicrohenry},
@@ -246,6 +251,7 @@ const Calculation<InductanceToReactanceInput, InductanceConversion, 2> Inductanc
 
 const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> TransmissionLineCalculation{
     "line",
+    "Leitungs-UNUN",
     TransmissionLineTitle,
     {{
         {"rin", "OHM", InputResistancePrompt, &TransmissionLineInput::inputOhm},

@@ -44,8 +44,9 @@ struct Calculation {
     using InputRecord = Input;
     using DesignRecord = Design;
 
-    std::string_view name;   // the word after `orben calc`
-    std::string_view title;  // line 2 of the page while its prompts are asked
+    std::string_view name;     // the word after `orben calc`
+    std::string_view summary;  // what it computes, for `orben --help` (UTF-8)
+    std::string_view title;    // line 2 of the page while its prompts are asked
     std::array<InputField<Input>, FieldCount> fields;  // in the order they are asked
     Design (*design)(const Input&);
     // The result as `orben calc` prints it: CP437 lines, headings first.
@@ -84,6 +85,7 @@ struct CalculationOption {
 // A calculation as `orben calc` runs it: values in the order of its options.
 struct CalculationCommand {
     std::string_view name;
+    std::string_view summary;
     std::vector<CalculationOption> options;
     std::vector<std::string> (*text)(std::span<const double> values);
     void (*json)(JsonObject& members, std::span<const double> values);
@@ -95,6 +97,7 @@ template <const auto& Descriptor>
 CalculationCommand CommandFor() {
     CalculationCommand command{
         Descriptor.name,
+        Descriptor.summary,
         {},
         [](std::span<const double> values) {
             return Descriptor.text(Descriptor.design(Descriptor.InputFrom(values)));

@@ -26,8 +26,8 @@ bool CreateConfigFile(const std::string& name, std::string_view bytes) {
     Trace(name);
     std::string temporary;
     if (files::WriteTemporary(name, bytes, temporary) != 0) return false;
-    // Only now look at what is there, so that nothing changes between the
-    // look and the rename but the time it takes.
+    // Look at what is there only once the file is ready, so that the look
+    // and the rename lie close together.
     const files::EntryKind kind = files::KindOf(name);
     if (kind != files::EntryKind::None && kind != files::EntryKind::Link) {
         files::RemoveTemporary(temporary);

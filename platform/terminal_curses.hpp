@@ -11,36 +11,20 @@
 #include "platform/console_device.hpp"
 #include "platform/terminal_device.hpp"
 #include "platform/terminal_input.hpp"
+#include "platform/terminal_output.hpp"
 
 namespace orben {
 
 struct TerminalDevice::Terminal {
-    struct Glyph {
-        wchar_t character = L' ';
-        attr_t extra = A_NORMAL;
-    };
-
     SCREEN* screen = nullptr;
     bool open = false;
     bool utf8 = false;
-    int colours = 0;  // 16, 8 or 0
-    bool greyOnBlackIsPairZero = false;
-    std::array<Glyph, 256> glyphs{};
-    std::array<int, 256> pairs{};  // terminal foreground * 16 + background; -1: none yet
-    int nextPair = 1;
 
     // What the terminal shows.
     int lines = -1, columns = -1;
     bool fits = false;
     int left = 0, top = 0;
-    std::array<std::uint16_t, kScreenColumns * kScreenRows> shown{};
-    bool shownValid = false;
-    bool brightShown = false;
-    int cursorVisibility = -1;
-    // The frame last presented, to skip all work while nothing changes.
-    ScreenImage lastImage{};
-    CursorState lastCursor{};
-    PointerOverlay lastPointer{};
+    TerminalOutput output;
 
     // Input.
     KeyInput keys;
@@ -68,8 +52,13 @@ inline constexpr const char* kButtonMotionOn = "\033[?1002h";
 inline constexpr const char* kButtonMotionOff = "\033[?1002l";
 
 // Output (terminal_screen.cpp).
-// The colours and the glyph for each code page 437 character.
+// Reads what the terminal can do from terminfo.
 void SetUpScreen(Terminal& t);
+// The terminal's contents are no longer known (after a stop, say): the
+// next update draws everything.
+void ForgetScreen(Terminal& t);
+// Before curses ends: the cursor shown, the colours and character set reset.
+void ReleaseScreen(Terminal& t);
 // Follows a change of the window's size; true when it changed.
 bool FollowSize(Terminal& t);
 // Shows the too-small message as drawn.

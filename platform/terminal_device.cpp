@@ -1,6 +1,6 @@
 // The terminal device: opening and closing the terminal, and the waits.
-// Output and input on curses live in terminal_screen.cpp and
-// terminal_curses_input.cpp, the terminal restore in terminal_restore.cpp.
+// Output (by the renderer) and input (on curses) live in terminal_screen.cpp
+// and terminal_curses_input.cpp, the terminal restore in terminal_restore.cpp.
 #include "platform/terminal_device.hpp"
 
 #include <langinfo.h>
@@ -74,6 +74,9 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     scrollok(stdscr, FALSE);
     leaveok(stdscr, FALSE);
     set_escdelay(25);
+    // curses sets the terminal up (alternate screen, keypad) in its first
+    // refresh; after that it draws nothing, so its reads never write.
+    refresh();
     SetUpScreen(*t);
     t->open = true;
     t->startMilliseconds = MonotonicNow();
@@ -95,6 +98,7 @@ void TerminalDevice::Finish() {
     Present();
     t.open = false;
     MouseOff(t);
+    ReleaseScreen(t);
     endwin();
     DisarmTerminalRestore();
     delscreen(t.screen);
@@ -105,9 +109,10 @@ void TerminalDevice::Present() {
     Terminal& t = *terminal_;
     if (!t.open) return;
     if (TakeResumed()) {
-        // Back from a stop: curses has set its own mouse mode again.
+        // Back from a stop: curses has set its own mouse mode again and
+        // the terminal may show anything.
         if (t.buttonMotion) SendAfterCurses(kButtonMotionOn);
-        clearok(curscr, TRUE);
+        ForgetScreen(t);
     }
     if (FollowSize(t) && !t.fits) t.mouse.ForgetButtons();
     if (!t.fits) {

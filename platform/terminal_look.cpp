@@ -11,10 +11,10 @@ constexpr int kConsoleToTerminal[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 }  // namespace
 
-TerminalLook LookOfAttribute(std::uint8_t attribute, bool brightBackgrounds, int terminalColours) {
+VtLook LookOfAttribute(std::uint8_t attribute, bool brightBackgrounds, int terminalColours) {
     const int foreground = attribute & 0x0F;
     int background = (attribute >> 4) & 0x07;
-    TerminalLook look;
+    VtLook look;
     if ((attribute & 0x80) != 0) {
         if (brightBackgrounds)
             background |= 0x08;
@@ -29,11 +29,15 @@ TerminalLook LookOfAttribute(std::uint8_t attribute, bool brightBackgrounds, int
         look.bold = (foreground & 8) != 0;
         look.background = kConsoleToTerminal[background & 7];  // bright backgrounds show as their dark twins
     } else {
-        // Without colours: dark text on a lighter ground shows reversed, bright text bold.
+        // Without colours: black and blue are the grounds; any other
+        // background, or dark text on a lighter ground, makes a band.
         static constexpr int kLuminance[16] = {0,   19,  100, 119, 51,  70,  101, 170,
                                                85,  104, 185, 204, 136, 155, 236, 255};
-        look.reverse = kLuminance[background] > kLuminance[foreground];
-        look.bold = !look.reverse && (foreground & 8) != 0;
+        constexpr int kBlue = 1, kYellow = 14;
+        const bool band = (background != 0 && background != kBlue) || kLuminance[background] > kLuminance[foreground];
+        look.reverse = band;
+        look.bold = (foreground & 8) != 0;
+        look.underline = band && foreground == kYellow;
     }
     return look;
 }

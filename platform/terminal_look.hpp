@@ -6,22 +6,17 @@
 #include <cstdint>
 
 #include "platform/console_device.hpp"
+#include "platform/vt_renderer.hpp"
 
 namespace orben {
 
 // How one attribute byte shows on a terminal with 16, 8 or no colours.
-// Colours are terminal colour numbers (0 black, 1 red, 2 green, 3 yellow,
-// 4 blue, 5 magenta, 6 cyan, 7 white, 8-15 their bright twins); -1 without
-// colours.
-struct TerminalLook {
-    int foreground = -1;
-    int background = -1;
-    bool bold = false;
-    bool blink = false;
-    bool reverse = false;
-    bool operator==(const TerminalLook&) const = default;
-};
-TerminalLook LookOfAttribute(std::uint8_t attribute, bool brightBackgrounds, int terminalColours);
+// On 16 colours each colour is its own; on 8, bright text is bold and a
+// bright background shows as its dark twin. Without colours the roles
+// still stand apart: a band on a ground other than black or blue (a field,
+// a caption, a button) is reversed, bright text bold, and yellow text on a
+// band (a button's hotkey) underlined as well.
+VtLook LookOfAttribute(std::uint8_t attribute, bool brightBackgrounds, int terminalColours);
 
 // The curses cursor visibility nearest to a video BIOS cursor shape:
 // 0 hidden, 1 normal (a thin line), 2 very visible (a block).

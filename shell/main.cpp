@@ -66,7 +66,8 @@ int RunScript(const orben::CommandLine& line) {
             PrintError("das Skript " + line.scriptPath + " ist ein Verzeichnis");
             return orben::kExitBadUse;
         case orben::ReadOutcome::TooLarge:
-            PrintError("das Skript " + line.scriptPath + " ist größer als " + std::to_string(kLongestScript >> 20) + " MiB");
+            PrintError("das Skript " + line.scriptPath + " ist größer als " + std::to_string(kLongestScript >> 20) +
+                       " MiB");
             return orben::kExitBadUse;
     }
     orben::ParsedScript script = orben::ParseScript(file.bytes);

@@ -1,13 +1,16 @@
 #include "shell/usage.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/exit_codes.hpp"
+#include "pages/calculation_pages.hpp"
 
 namespace orben {
 
-std::string_view UsageText() {
-    return R"(Aufruf: orben [WORT ...]
+namespace {
+
+constexpr std::string_view kUsageHead = R"(Aufruf: orben [WORT ...]
         orben --script DATEI [--clock JJJJ-MM-TTTHH:MM:SS] [--no-mouse-driver]
               [--port-log DATEI] [--trace-files DATEI] [WORT ...]
         orben check [--script DATEI ...] [WORT ...]
@@ -34,13 +37,9 @@ Skriptbetrieb, ohne Terminal:
   --trace-files DATEI  jedes Schreiben einer Konfigurationsdatei protokollieren
 
 orben calc SEITE rechnet ohne Bildschirm und ohne Dateien; SEITE ist:
-  toroid     Windungszahl eines Ringkerns: --al, --l
-  unun       UNUN für ein gewähltes Verhältnis: --rin, --rout, --fmin, --al
-  standard   UNUN für 1:6, 1:9, 1:12 und 1:16: --rin, --fmin, --al
-  line       Leitungs-UNUN: --rin, --rout, --fmin, --al
-  x2l        Reaktanz in Induktivität: --x, --f
-  l2x        Induktivität in Reaktanz: --l, --f
-  Einheiten: --al nH/N², --l µH, --rin, --rout und --x Ohm, --fmin und --f MHz.
+)";
+
+constexpr std::string_view kUsageTail = R"(  Einheiten: --al nH/N², --l µH, --rin, --rout und --x Ohm, --fmin und --f MHz.
   Fehlende Werte nehmen die Vorgabe der Eingabe; Zahlen mit Punkt oder Komma.
   SEITE groß oder klein; jede Option höchstens einmal.
   --json gibt ein JSON-Objekt aus.
@@ -55,6 +54,25 @@ Rückgabewert: 0 normales Ende, 1 Startfehler, 2 falsche Argumente oder
 fehlerhaftes Skript, 3 Skript zu Ende, während eine Taste erwartet wird.
 Mehr in der Handbuchseite: man orben
 )";
+
+constexpr std::size_t kPageNameWidth = 11;
+
+// "  toroid     Windungszahl eines Ringkerns: --al, --l"
+std::string HelpLine(const CalculationCommand& command) {
+    std::string line = "  " + std::string(command.name);
+    line.resize(std::max(line.size() + 1, kPageNameWidth + 2), ' ');
+    line += command.summary;
+    for (std::size_t i = 0; i < command.options.size(); ++i)
+        line += (i == 0 ? ": --" : ", --") + std::string(command.options[i].option);
+    return line + '\n';
+}
+
+}  // namespace
+
+std::string UsageText() {
+    std::string text(kUsageHead);
+    for (const CalculationPage& page : CalculationPages()) text += HelpLine(page.command);
+    return text += kUsageTail;
 }
 
 std::string VersionText() { return std::string("orben ") + ORBEN_VERSION + "\n"; }

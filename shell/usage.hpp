@@ -7,7 +7,8 @@
 
 namespace orben {
 
-std::string_view UsageText();
+// The calculations of `orben calc` are listed from their table.
+std::string UsageText();
 std::string VersionText();
 
 // Writes the text to standard output; exit code 0, or 1 when it cannot be written.

@@ -142,7 +142,7 @@ TEST(ScriptMode, ScriptIsReadUpToABound) {
         });
         EXPECT_TRUE(result.Exited(c.exitCode)) << c.script << ": " << result.Describe();
         EXPECT_NE(result.errors.find(c.message), std::string::npos) << c.script << ": " << result.errors;
-        EXPECT_LT(result.peakResidentKb, 64 * 1024) << c.script;
+        EXPECT_LT(result.peakResidentKb, 128 * 1024) << c.script;  // the bound, and room for a sanitizer
     }
 }
 

@@ -11,7 +11,7 @@ TEST(TerminalLook, AttributesShowInTheTerminalsColours) {
         std::uint8_t attribute;
         bool brightBackgrounds;
         int colours;
-        TerminalLook expected;
+        VtLook expected;
     };
     // Terminal colours: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white.
     const Case cases[] = {
@@ -33,7 +33,7 @@ TEST(TerminalLook, AttributesShowInTheTerminalsColours) {
         {0x07, false, 0, {-1, -1, false, false, false}},
     };
     for (const auto& c : cases) {
-        const TerminalLook look = LookOfAttribute(c.attribute, c.brightBackgrounds, c.colours);
+        const VtLook look = LookOfAttribute(c.attribute, c.brightBackgrounds, c.colours);
         EXPECT_EQ(look, c.expected) << std::hex << int{c.attribute} << " bright " << c.brightBackgrounds << " colours "
                                     << std::dec << c.colours << ": " << look.foreground << "/" << look.background
                                     << " bold " << look.bold << " blink " << look.blink << " reverse " << look.reverse;

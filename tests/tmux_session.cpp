@@ -81,6 +81,10 @@ void ApplySgr(const std::string& parameters, StyledCell& style) {
             style.blink = true;
         } else if (code == 25) {
             style.blink = false;
+        } else if (code == 4) {
+            style.underline = true;
+        } else if (code == 24) {
+            style.underline = false;
         } else if (code == 7) {
             style.reverse = true;
         } else if (code == 27) {

@@ -31,6 +31,7 @@ struct StyledCell {
     bool bold = false;
     bool blink = false;
     bool reverse = false;
+    bool underline = false;
     bool lineDrawing = false;  // shifted out to the alternate character set
 };
 using StyledScreen = std::vector<std::vector<StyledCell>>;
