@@ -26,5 +26,8 @@ inline constexpr std::uint8_t kDown = 80;
 inline constexpr std::uint8_t kPageDown = 81;
 inline constexpr std::uint8_t kInsert = 82;
 inline constexpr std::uint8_t kDelete = 83;
+// Ctrl+Up and Ctrl+Down; the devices send them for the mouse wheel too.
+inline constexpr std::uint8_t kScrollUp = 141;
+inline constexpr std::uint8_t kScrollDown = 145;
 
 }  // namespace orben::keys

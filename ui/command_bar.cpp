@@ -75,13 +75,12 @@ void CommandBar(BarKind kind, std::uint8_t& key) {
     const std::string_view text = BarText(kind);
     DrawBarButton(kBarColumn, kBarRow, text, kBarHotkeyPosition);
     const std::uint8_t hotkey = UpCaseGerman(static_cast<std::uint8_t>(text[kBarHotkeyPosition - 1]));
-    MouseOnForMenu();
-    do {
+    WaitForChoice([&] {
         key = NoKey;
         if (Flags().MouseEnabled) BarMouseHit(key, hotkey);
         ReadWaitingKey(key);
-    } while (key != hotkey && key != keys::kEscape);
-    MouseOffAfterMenu();
+        return key == hotkey || key == keys::kEscape;
+    });
 
     ClearBarBand();
     SetWindow(1, 1, kScreenColumns, kScreenRows);

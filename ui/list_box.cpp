@@ -16,18 +16,6 @@
 namespace orben {
 namespace {
 
-constexpr std::uint8_t kEnterKey = 13;
-constexpr std::uint8_t kBackspaceKey = 8;
-// Extended codes (after a 0): the PC keyboard's, and Ctrl+Up and Ctrl+Down,
-// which the devices also send for the mouse wheel.
-constexpr std::uint8_t kHomeCode = 71;
-constexpr std::uint8_t kUpCode = 72;
-constexpr std::uint8_t kPageUpCode = 73;
-constexpr std::uint8_t kEndCode = 79;
-constexpr std::uint8_t kDownCode = 80;
-constexpr std::uint8_t kPageDownCode = 81;
-constexpr std::uint8_t kScrollUpCode = 141;
-constexpr std::uint8_t kScrollDownCode = 145;
 constexpr int kWheelLines = 3;
 constexpr std::size_t kLongestSearch = 20;
 
@@ -141,22 +129,22 @@ bool ListKey(ListState& state, const std::vector<ListEntry>& entries, int visibl
              std::uint8_t extended) {
     const std::size_t count = entries.size();
     const long long page = std::max(visibleLines, 1);
-    if (key == 0) {
+    if (key == keys::kExtendedKey) {
         switch (extended) {
-            case kUpCode: MoveHighlight(state, count, visibleLines, -1); break;
-            case kDownCode: MoveHighlight(state, count, visibleLines, 1); break;
-            case kPageUpCode: MoveHighlight(state, count, visibleLines, -page); break;
-            case kPageDownCode: MoveHighlight(state, count, visibleLines, page); break;
-            case kHomeCode: MoveHighlight(state, count, visibleLines, -static_cast<long long>(count)); break;
-            case kEndCode: MoveHighlight(state, count, visibleLines, static_cast<long long>(count)); break;
-            case kScrollUpCode: ScrollList(state, count, visibleLines, -kWheelLines); break;
-            case kScrollDownCode: ScrollList(state, count, visibleLines, kWheelLines); break;
+            case keys::kUp: MoveHighlight(state, count, visibleLines, -1); break;
+            case keys::kDown: MoveHighlight(state, count, visibleLines, 1); break;
+            case keys::kPageUp: MoveHighlight(state, count, visibleLines, -page); break;
+            case keys::kPageDown: MoveHighlight(state, count, visibleLines, page); break;
+            case keys::kHome: MoveHighlight(state, count, visibleLines, -static_cast<long long>(count)); break;
+            case keys::kEnd: MoveHighlight(state, count, visibleLines, static_cast<long long>(count)); break;
+            case keys::kScrollUp: ScrollList(state, count, visibleLines, -kWheelLines); break;
+            case keys::kScrollDown: ScrollList(state, count, visibleLines, kWheelLines); break;
             default: break;  // other extended keys choose nothing
         }
         return false;
     }
-    if (key == kEnterKey) return count > 0;
-    if (key == kBackspaceKey) {
+    if (key == keys::kEnter) return count > 0;
+    if (key == keys::kBackspace) {
         if (state.search.empty()) return false;
         state.search.pop_back();
         if (const auto at = FirstWithPrefix(entries, state.search); at && !state.search.empty()) {
@@ -183,33 +171,29 @@ std::optional<std::size_t> ChooseFromList(const std::vector<ListEntry>& entries,
     KeepHighlightVisible(state, entries.size(), lines);
     HideCursor();
     DrawBox(entries, place, state);
-    MouseOnForMenu();
     std::optional<std::size_t> chosen;
-    bool done = false;
-    while (!done) {
+    WaitForChoice([&] {
         HideCursor();
         if (Flags().MouseEnabled) {
             const MouseAnswer answer = LookAtMouse(place, state, entries.size());
             if (answer == MouseAnswer::Choose) {
                 DrawLines(entries, place, state);
                 chosen = state.highlighted;
-                break;
+                return true;
             }
-            if (answer == MouseAnswer::Escape) break;
+            if (answer == MouseAnswer::Escape) return true;
         }
-        if (!KeyWaiting()) continue;
+        if (!KeyWaiting()) return false;
         const std::uint8_t key = NextKey();
-        if (key == keys::kEscape) break;
-        const std::uint8_t extended = key == 0 ? NextKey() : 0;
+        if (key == keys::kEscape) return true;
+        const std::uint8_t extended = key == keys::kExtendedKey ? NextKey() : 0;
         const ListState before = state;
-        if (ListKey(state, entries, lines, key, extended)) {
-            chosen = state.highlighted;
-            done = true;
-        }
+        const bool taken = ListKey(state, entries, lines, key, extended);
         if (state.highlighted != before.highlighted || state.first != before.first || state.search != before.search)
             DrawLines(entries, place, state);
-    }
-    MouseOffAfterMenu();
+        if (taken) chosen = state.highlighted;
+        return taken;
+    });
     SetWindow(1, 1, kScreenColumns, kScreenRows);
     SetColourRole(ColourRole::PageText);
     return chosen;

@@ -149,6 +149,13 @@ void MouseOffAfterMenu() {
     ShowCursor();
 }
 
+void WaitForChoice(const std::function<bool()>& lookOnce) {
+    MouseOnForMenu();
+    while (!lookOnce()) {
+    }
+    MouseOffAfterMenu();
+}
+
 void FoldExtendedKey(std::uint8_t& key) {
     if (key != keys::kExtendedKey) return;
     NextKey();  // the extended key's code
@@ -179,18 +186,15 @@ std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
     SetColourRole(ColourRole::Caption);
     WriteCentred(caption, 2);
     SetColourRole(ColourRole::PageText);
-    MouseOnForMenu();
 
     std::uint8_t key = NoKey;
-    do {
+    WaitForChoice([&] {
         HideCursor();
         if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys);
         ReadWaitingKey(key);
-    } while (hotkeys.find(static_cast<char>(key)) == std::string::npos && key != keys::kEscape);
-
-    const std::uint16_t result = MenuResultFor(key, hotkeys);
-    MouseOffAfterMenu();
-    return result;
+        return hotkeys.find(static_cast<char>(key)) != std::string::npos || key == keys::kEscape;
+    });
+    return MenuResultFor(key, hotkeys);
 }
 
 }  // namespace orben

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -72,6 +73,10 @@ std::uint16_t MenuResultFor(std::uint8_t key, std::string_view hotkeys);
 // 1, row 25), and afterwards off with the text cursor shown again.
 void MouseOnForMenu();
 void MouseOffAfterMenu();
+// A wait for a choice, as the menu, the bar and the list box wait: the
+// pointer is on while lookOnce looks at the mouse and the keyboard, until
+// it answers true.
+void WaitForChoice(const std::function<bool()>& lookOnce);
 
 // An extended key (0, then its code) becomes NoKey; its code is read and dropped.
 void FoldExtendedKey(std::uint8_t& key);
