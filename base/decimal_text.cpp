@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace orben {
@@ -36,10 +38,46 @@ namespace {
 // The shortest digits that read back as |x|, trailing zeros dropped. At a
 // power of two the doubles below lie closer than those above, so the digits
 // nearest to x may miss while their upper or lower neighbour reads back.
+// Short decimals, as most inputs and table values are: n / 10^k with n
+// below 10^15 that reads back as x. n and 10^k are exact doubles, so their
+// quotient is the correctly rounded value of the decimal, and as above it is
+// the shortest. Found without a conversion through text.
+std::optional<DecimalDigits> ShortDecimalDigits(double magnitude) {
+    constexpr double kBelow = 1e15;
+    constexpr int kMostDecimals = 15;
+    if (!(magnitude >= std::numeric_limits<double>::min()) || magnitude >= kBelow) return std::nullopt;
+    double power = 1;
+    for (int decimals = 0; decimals <= kMostDecimals; ++decimals, power *= 10) {
+        const double whole = std::nearbyint(magnitude * power);
+        if (whole >= kBelow) return std::nullopt;
+        if (whole == 0 || whole / power != magnitude) continue;
+        DecimalDigits decimal{std::to_string(static_cast<std::uint64_t>(whole)), 0};
+        decimal.exponent = static_cast<int>(decimal.digits.size()) - 1 - decimals;
+        while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+        return decimal;
+    }
+    return std::nullopt;
+}
+
 DecimalDigits ShortestDigits(double magnitude) {
+    if (auto decimal = ShortDecimalDigits(magnitude)) return *decimal;
     constexpr int kMaxSignificant = 17;  // always enough for a double; fits 64 bits
-    DecimalDigits decimal;
-    for (int significant = 1; significant <= kMaxSignificant; ++significant) {
+    // Two decimals of 15 or fewer digits lie further apart than two normal
+    // doubles, so when x rounded to 15 digits reads back, those digits
+    // without their trailing zeros are the shortest; only when not are 16
+    // and 17 tried. Most numbers are done here with one conversion each way.
+    // Subnormal doubles lie too far apart for that.
+    constexpr int kSafeSignificant = 15;
+    DecimalDigits decimal = RoundedDigits(magnitude, kSafeSignificant);
+    int first = 1;
+    if (magnitude >= std::numeric_limits<double>::min()) {
+        if (DecimalToDouble(decimal.digits, decimal.exponent - kSafeSignificant + 1) == magnitude) {
+            while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+            return decimal;
+        }
+        first = kSafeSignificant + 1;
+    }
+    for (int significant = first; significant <= kMaxSignificant; ++significant) {
         decimal = RoundedDigits(magnitude, significant);
         if (magnitude == 0) break;
         const std::int64_t scale = decimal.exponent - significant + 1;

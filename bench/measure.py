@@ -297,6 +297,54 @@ def percentile(values, fraction):
     return values[min(len(values) - 1, int(fraction * len(values)))] if values else float("nan")
 
 
+# The command-line core check and catalogue: whole runs, process start
+# included, from just before the spawn to the reaped exit.
+COMMAND_RUNS = 300
+CORE_COMMANDS = [
+    ("`orben calc check` (the eleven bands, text)", ["calc", "check"], 2.0),
+    ("`orben calc check --json`", ["calc", "check", "--json"], 2.0),
+    ("`orben cores --json` (the whole catalogue)", ["cores", "--json"], 2.0),
+    ("`orben --version` (process start alone, for comparison)", ["--version"], None),
+]
+
+
+def bench_core_commands(binary, env):
+    """Median and 90th percentile in ms of each command, COMMAND_RUNS runs."""
+    devnull = os.open(os.devnull, os.O_WRONLY)
+    actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
+    figures = []
+    try:
+        for label, arguments, limit in CORE_COMMANDS:
+            times = []
+            for _ in range(COMMAND_RUNS + 10):
+                start = time.perf_counter()
+                pid = os.posix_spawn(binary, [binary] + arguments, env, file_actions=actions)
+                _, status = os.waitpid(pid, 0)
+                times.append((time.perf_counter() - start) * 1000)
+                if os.waitstatus_to_exitcode(status) != 0:
+                    raise RuntimeError(f"orben {' '.join(arguments)} failed")
+            times = times[10:]  # the first runs warm the caches
+            figures.append((label, median(times), percentile(times, 0.9), limit))
+    finally:
+        os.close(devnull)
+    return figures
+
+
+def core_command_lines(figures):
+    lines = [
+        "",
+        f"Core check commands: {COMMAND_RUNS} runs each, output to /dev/null; a run is the time from just "
+        "before posix_spawn to its reaped exit.",
+        "",
+        "| Command | median | 90th percentile | Target |",
+        "|---|---:|---:|---|",
+    ]
+    for label, middle, p90, limit in figures:
+        target = "" if limit is None else f"median ≤ {limit:g} ms: {'met' if middle <= limit else 'MISSED'}"
+        lines.append(f"| {label} | {middle:.2f} ms | {p90:.2f} ms | {target} |")
+    return lines
+
+
 def main():
     global CAPS
     parser = argparse.ArgumentParser()
@@ -327,6 +375,7 @@ def main():
         starts["orben"].append(first_frame_ms([binary], workdir, env))
         for other in programs[1:]:
             starts[other].append(first_frame_ms(dialog_like(other)[0], workdir, env))
+    core_commands = bench_core_commands(binary, env)
     for name in os.listdir(workdir):
         os.unlink(os.path.join(workdir, name))
     os.rmdir(workdir)
@@ -398,6 +447,7 @@ def main():
         f"Bytes written while idle at the menu: {spread(values('orben', 'idle_bytes'))}; "
         f"ORBEN's exit code: {o['exit']}.",
     ]
+    lines += core_command_lines(core_commands)
     print("\n".join(lines))
     return 0
 

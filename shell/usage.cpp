@@ -15,6 +15,9 @@ constexpr std::string_view kUsageHead = R"(Aufruf: orben [WORT ...]
               [--port-log DATEI] [--trace-files DATEI] [WORT ...]
         orben check [--script DATEI ...] [WORT ...]
         orben calc SEITE [--OPTION WERT ...] [--json]
+        orben calc check [--core NAME] [--turns N] [--r OHM] [--power W]
+                         [--duty D] [--f MHZ] [--wire MM] [--json] [--svg DATEI]
+        orben cores [--material M] [--kind ferrite|iron-powder] [--json]
         orben -h | --help | -V | --version
 
 ORBEN berechnet UNUN-Anpasstransformatoren auf Ringkernen für Langdraht-
@@ -43,6 +46,14 @@ constexpr std::string_view kUsageTail = R"(  Einheiten: --al nH/N², --l µH, --
   Fehlende Werte nehmen die Vorgabe der Eingabe; Zahlen mit Punkt oder Komma.
   SEITE groß oder klein; jede Option höchstens einmal.
   --json gibt ein JSON-Objekt aus.
+  --core NAME statt --al (toroid, unun, standard, line): der AL-Wert kommt aus
+  dem Kernkatalog; unun, standard und line prüfen dann ihre Eingangswicklung
+  auf dem Kern ab fmin (--power W, Vorgabe 100; --duty D, Vorgabe 1).
+
+Kernprüfung: orben calc check prüft eine Wicklung auf einem Kern auf den elf
+Bändern oder bei --f (Vorgaben: FT240-43x2, 3 Windungen, 50 Ohm, 100 W,
+Tastverhältnis 1, Draht 1 mm); --svg DATEI zeichnet sie als Bild.
+orben cores zeigt den Kernkatalog.
 
 Dateien im Arbeitsverzeichnis (fehlen sie, werden sie mit Vorgaben angelegt):
   farben.col   Text- und Hintergrundfarbe

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -234,6 +236,21 @@ TEST(CheckCommand, TextIsGermanInAlignedColumns) {
     EXPECT_EQ(lines[static_cast<std::size_t>(heading - lines.begin()) + 1].rfind("160 m", 0), 0u);
     for (const auto& verdict : verdicts) EXPECT_TRUE(verdict == "gut" || verdict == "warm" || verdict == "heiß") << verdict;
     EXPECT_NE(result.output.find("passt in eine Lage"), std::string::npos);
+}
+
+// The README shows the check of its example as the program prints it.
+TEST(CheckCommand, ReadmeExampleIsWhatItPrints) {
+    std::ifstream file(std::string(ORBEN_SOURCE_DIR) + "/README.md", std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(file), {}};
+    const std::string prompt = "$ orben calc check --power 300\n";
+    const std::size_t begin = readme.find(prompt);
+    ASSERT_NE(begin, std::string::npos);
+    const std::size_t end = readme.find("```", begin);
+    ASSERT_NE(end, std::string::npos);
+    Scenario scenario;
+    const RunResult result = scenario.RunRaw({"calc", "check", "--power", "300"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(readme.substr(begin + prompt.size(), end - begin - prompt.size()), result.output);
 }
 
 TEST(CheckCommand, RefusedInputExitsTwoAndNamesTheLimits) {

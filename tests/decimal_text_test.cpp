@@ -30,12 +30,19 @@ std::string StandardPlain(double x) {
 
 // The doubles where shortest output is hardest: powers of two (their lower
 // neighbour is nearer than the upper), the ends of the range, subnormals,
-// and values with many digits.
+// short decimals and their neighbours, and values with many digits.
 std::vector<double> HardDoubles() {
     std::vector<double> values = {0.0, -0.0, 1.0, 0.1, 0.3, 1e21, 1e22, 1e23, 123456.0, 1e-7, 0.001,
                                   5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
                                   std::numeric_limits<double>::denorm_min(), 9007199254740993.0, 2.0 / 3.0};
     for (int e = -1074; e <= 1023; e += 7) values.push_back(std::ldexp(1.0, e));
+    // Short decimals, and their neighbours, which are not short.
+    for (int i = 1; i <= 3000; ++i)
+        for (const double x : {i / 100.0, i * 0.001, i * 1e-9, i * 1e12, i / 3.0}) {
+            values.push_back(x);
+            values.push_back(std::nextafter(x, 0.0));
+            values.push_back(std::nextafter(x, 1e300));
+        }
     std::mt19937_64 random(18);
     for (int i = 0; i < 20000; ++i) {
         const double x = BitCast<double>(random());

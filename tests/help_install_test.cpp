@@ -44,7 +44,7 @@ std::string Slurp(const std::filesystem::path& file) {
 const char* const kDocumented[] = {
     "LCD", "CFG", "--script", "--clock", "--no-mouse-driver", "--port-log", "--trace-files", "calc",
     "toroid", "unun", "standard", "line", "x2l", "l2x", "--json", "farben.col", "time.cfg", "ao40.cfg",
-    "Rotor.cfg", "--help", "--version",
+    "Rotor.cfg", "--help", "--version", "cores", "--core", "--svg",
 };
 
 TEST(HelpAndVersion, PrintAndExitZeroWithoutTouchingAFile) {
