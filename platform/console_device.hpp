@@ -80,8 +80,8 @@ public:
     virtual bool KeyAvailable() = 0;
     // The next key byte, waiting for it. An extended key arrives as 0, then its code.
     virtual std::uint8_t ReadKey() = 0;
-    // Blocks until input (a key or a mouse change) arrives or the timeout passes.
-    // Lets a polling loop idle without spinning.
+    // Blocks until input (a key or a mouse change) arrives or the timeout
+    // passes (negative: no timeout). Lets a polling loop idle without spinning.
     virtual void WaitForInput(int timeoutMilliseconds) = 0;
     // True when a key waits, after idling up to the timeout for input.
     virtual bool AwaitKey(int timeoutMilliseconds) {

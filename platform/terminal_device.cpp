@@ -1,10 +1,13 @@
 // The terminal device: opening and closing the terminal, and the waits.
-// Output (by the renderer) and input (on curses) live in terminal_screen.cpp
-// and terminal_curses_input.cpp, the terminal restore in terminal_restore.cpp.
+// Output (by the renderer) and input (by the decoder) live in
+// terminal_screen.cpp and terminal_reading.cpp, the terminal restore in
+// terminal_restore.cpp.
 #include "platform/terminal_device.hpp"
 
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,12 +20,15 @@
 #include "platform/parallel_port.hpp"
 #include "platform/terminal_curses.hpp"
 #include "platform/terminal_restore.hpp"
+#include "platform/terminfo_keys.hpp"
 #include "platform/wall_clock.hpp"
 
 namespace orben {
 namespace {
 
 using namespace terminal;
+
+extern "C" void NoteResize(int) {}  // the wait it ends looks at the size
 
 std::int64_t MonotonicNow() {
     timespec now{};
@@ -73,11 +79,22 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     nodelay(stdscr, TRUE);
     scrollok(stdscr, FALSE);
     leaveok(stdscr, FALSE);
-    set_escdelay(25);
     // curses sets the terminal up (alternate screen, keypad) in its first
-    // refresh; after that it draws nothing, so its reads never write.
+    // refresh; after that it draws nothing and reads nothing.
     refresh();
     SetUpScreen(*t);
+    t->decoder = InputDecoder(t->utf8, TerminfoKeyStrings());
+    // The resize signal only ends a wait: blocked outside waits, it cannot
+    // slip in between a look at the size and the sleep.
+    struct sigaction onResize {};
+    onResize.sa_handler = NoteResize;
+    sigemptyset(&onResize.sa_mask);
+    ::sigaction(SIGWINCH, &onResize, &t->previousResize);
+    sigset_t resize;
+    sigemptyset(&resize);
+    sigaddset(&resize, SIGWINCH);
+    ::sigprocmask(SIG_BLOCK, &resize, &t->waitMask);
+    sigdelset(&t->waitMask, SIGWINCH);
     t->open = true;
     t->startMilliseconds = MonotonicNow();
 
@@ -101,6 +118,8 @@ void TerminalDevice::Finish() {
     ReleaseScreen(t);
     endwin();
     DisarmTerminalRestore();
+    ::sigprocmask(SIG_SETMASK, &t.waitMask, nullptr);
+    ::sigaction(SIGWINCH, &t.previousResize, nullptr);
     delscreen(t.screen);
     t.screen = nullptr;
 }
@@ -109,11 +128,15 @@ void TerminalDevice::Present() {
     Terminal& t = *terminal_;
     if (!t.open) return;
     if (TakeResumed()) {
-        // Back from a stop: curses has set its own mouse mode again and
-        // the terminal may show anything.
-        if (t.buttonMotion) SendAfterCurses(kButtonMotionOn);
+        // Back from a stop: the terminal may have been used in between
+        // and may show anything.
+        if (t.mouseOn) SendAfterCurses(kMouseReportsOn);
         ForgetScreen(t);
     }
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS))
+        resizeterm(size.ws_row, size.ws_col);
     if (FollowSize(t) && !t.fits) t.mouse.ForgetButtons();
     if (!t.fits) {
         RefreshTooSmall(t);
@@ -122,52 +145,53 @@ void TerminalDevice::Present() {
     ShowFrame(t, CurrentFrame());
 }
 
-bool TerminalDevice::ReadPending() {
+bool TerminalDevice::ReadPending(bool duringWait) {
     Terminal& t = *terminal_;
     if (!t.open) return false;
-    bool came = false;
-    for (;;) {
-        wint_t value = 0;
-        const int result = wget_wch(stdscr, &value);
-        if (result == ERR) break;
-        came = TakeInput(t, result, value) || came;
-    }
-    t.keys.SetAccepting(t.fits);
-    return t.keys.EndOfReads() || came;
+    return ReadTerminal(t, MonotonicNow(), duringWait);
 }
 
 bool TerminalDevice::AwaitInput(int timeoutMilliseconds) {
     Terminal& t = *terminal_;
     const std::int64_t deadline = timeoutMilliseconds < 0 ? INT64_MAX : MonotonicNow() + timeoutMilliseconds;
-    bool hungUp = false;
+    t.mouse.BeginWait();
     for (;;) {
         Present();
-        if (ReadPending()) return true;
-        if (LINES != t.lines || COLS != t.columns) continue;  // show the new size before waiting on
-        if (hungUp) EndAsHangUp();
-        int wait = -1;
+        if (ReadPending(true)) return true;
+        if (t.hungUp) EndAsHangUp();
+        const std::int64_t now = MonotonicNow();
+        std::int64_t wait = -1;
         if (timeoutMilliseconds >= 0) {
-            const std::int64_t remaining = deadline - MonotonicNow();
-            if (remaining <= 0) return false;
-            wait = static_cast<int>(std::min<std::int64_t>(remaining, INT_MAX));
+            wait = deadline - now;
+            if (wait <= 0) return false;
         }
+        if (t.decoder.Waiting()) {
+            // Wake when the Esc delay is over, to settle what the decoder holds.
+            const std::int64_t escape = std::max<std::int64_t>(t.heldSince + kEscapeDelayMilliseconds - now, 0);
+            wait = wait < 0 ? escape : std::min(wait, escape);
+        }
+        timespec timeout{};
+        if (wait >= 0) {
+            timeout.tv_sec = static_cast<time_t>(wait / 1000);
+            timeout.tv_nsec = static_cast<long>(wait % 1000) * 1'000'000;
+        }
+        // Sleeps until input, a signal (a resize, a continue) or the timeout;
+        // the resize signal is let in only here.
         pollfd input{STDIN_FILENO, POLLIN, 0};
-        const int ready = ::poll(&input, 1, wait);
-        if (ready == 0 && MonotonicNow() >= deadline) return false;
-        if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) hungUp = true;
-        // A signal (a resize) ends the poll early; the loop shows and reads what it brought.
+        ::ppoll(&input, 1, wait >= 0 ? &timeout : nullptr, &t.waitMask);
     }
 }
 
 bool TerminalDevice::KeyAvailable() {
     Present();
-    ReadPending();
+    ReadPending(false);
     return terminal_->fits && !terminal_->keys.Empty();
 }
 
 std::uint8_t TerminalDevice::ReadKey() {
     Terminal& t = *terminal_;
     while (!KeyAvailable()) AwaitInput(-1);
+    t.mouse.BeginWait();  // a click that came with the key chooses nothing after it
     return t.keys.Pop();
 }
 
@@ -208,8 +232,8 @@ MouseReport TerminalDevice::PollMouse() {
     Terminal& t = *terminal_;
     EnsureMouse();
     Present();
-    ReadPending();
-    const MouseReport state = t.mouse.Poll(MonotonicNow());
+    ReadPending(false);
+    const MouseReport state = t.mouse.Poll();
     return t.mouseOn ? state : MouseReport{};
 }
 

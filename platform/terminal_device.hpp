@@ -46,8 +46,8 @@ private:
     // from what the terminal shows.
     void Present();
     // Reads what the terminal has without waiting; true when a key or a
-    // mouse report came for the program.
-    bool ReadPending();
+    // mouse report came for the program. `duringWait`: inside a wait.
+    bool ReadPending(bool duringWait);
     // Presents, then blocks until input or the timeout (negative: none).
     // True when a key or a mouse report came.
     bool AwaitInput(int timeoutMilliseconds);

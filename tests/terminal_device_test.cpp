@@ -65,8 +65,8 @@ protected:
         EXPECT_EQ(found, (std::set<std::string>{"icanon", "echo", "isig"})) << screen;
         // Alternate screen left, cursor visible, mouse reporting off.
         EXPECT_EQ(session.Display("#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_button_flag} "
-                                  "#{mouse_standard_flag}"),
-                  "0 1 0 0 0");
+                                  "#{mouse_standard_flag} #{mouse_sgr_flag}"),
+                  "0 1 0 0 0 0");
     }
 };
 
@@ -259,9 +259,8 @@ TEST_F(TerminalInTmux, MouseReportsPressesMotionAndReleases) {
         TmuxSession session(ProbeCommand(std::string("TERM=") + encoding.term + " LC_ALL=C.UTF-8"));
         WaitForProbe(session);
         ASSERT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 1 1 0 0 "));
-        // Reporting of presses, and of motion while a button is held, is on.
-        EXPECT_EQ(session.Display("#{mouse_standard_flag}#{mouse_button_flag} #{mouse_sgr_flag}"),
-                  std::string("01 ") + (encoding.sgr ? "1" : "0"));
+        // Reporting of presses and of every motion is on, in the SGR encoding.
+        EXPECT_EQ(session.Display("#{mouse_any_flag} #{mouse_sgr_flag}"), "1 1");
         for (const Step& step : steps) {
             // The original encoding reports any release as button code 3.
             const std::string report = encoding.sgr ? SgrReport(step.code, step.column, step.row, step.release)
@@ -336,7 +335,7 @@ TEST_F(TerminalInTmux, TooSmallTerminalShowsTheSizesAndResumes) {
 TEST_F(TerminalInTmux, QuitGivesTheTerminalBack) {
     TmuxSession session(ProbeCommand(kTmuxUtf8, "--cursor 38 7"));
     WaitForProbe(session);
-    ASSERT_EQ(session.Display("#{alternate_on} #{cursor_flag} #{mouse_button_flag}"), "1 0 1");
+    ASSERT_EQ(session.Display("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "1 0 1");
     session.SendLiteral("q");
     ExpectTerminalGivenBack(session, "exit=0");
 }
@@ -457,7 +456,7 @@ TEST_F(TerminalInTmux, OrbenShowsTheTitleThenTheMainMenuAndEndsWithEsc) {
     const std::string menu = session.Capture();
     for (const char* text : {"╔═══════════╗", "UNUN für", "Ringkern", "Reaktanz", "best. Z", "alle Z"})
         EXPECT_NE(menu.find(text), std::string::npos) << text << "\n" << menu;
-    EXPECT_EQ(session.Display("#{mouse_button_flag} #{cursor_flag}"), "1 0");
+    EXPECT_EQ(session.Display("#{mouse_any_flag} #{cursor_flag}"), "1 0");
 
     // Ctrl+C is a key the menu does not know: nothing happens.
     session.SendKeys({"C-c"});

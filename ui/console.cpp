@@ -6,8 +6,8 @@ namespace orben {
 namespace {
 
 // An idle menu or bar loop polls the keyboard; while nothing happens it
-// sleeps in the device this long per poll instead of spinning.
-constexpr int kIdlePollMilliseconds = 500;
+// sleeps in the device until a key or a mouse change comes, instead of spinning.
+constexpr int kUntilInput = -1;
 
 struct ConsoleState {
     ConsoleDevice* device = nullptr;
@@ -136,7 +136,7 @@ void WriteText(std::string_view text) {
     for (const char c : text) WriteChar(static_cast<std::uint8_t>(c));
 }
 
-bool KeyWaiting() { return Device().AwaitKey(kIdlePollMilliseconds); }
+bool KeyWaiting() { return Device().AwaitKey(kUntilInput); }
 
 std::uint8_t NextKey() { return Device().ReadKey(); }
 
