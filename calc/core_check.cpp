@@ -14,10 +14,16 @@ constexpr double kLeadsMm = 2 * 50;  // two leads of 50 mm per winding
 
 constexpr double Lerp(double a, double b, double t) { return a + (b - a) * t; }
 
+// Where on the core's loss curve a winding works.
+struct LossPoint {
+    double fluxGauss;
+    double frequencyHz;
+};
+
 // Iron powder's core loss in W: the makers' formula gives mW per cm³.
-double IronPowderCoreLoss(const IronPowderLoss& k, double veMm3, double fluxGauss, double frequencyHz) {
-    const double b = fluxGauss;
-    const double f = frequencyHz;
+double IronPowderCoreLoss(const IronPowderLoss& k, double veMm3, LossPoint at) {
+    const double b = at.fluxGauss;
+    const double f = at.frequencyHz;
     const double perCm3 =
         f / (k.a / std::pow(b, 3.0) + k.b / std::pow(b, 2.3) + k.c / std::pow(b, 1.65)) + k.d * b * b * f * f;
     return veMm3 / 1000 * perCm3 * 1e-3;
@@ -103,7 +109,7 @@ CheckResult CheckWinding(const Core& core, int turns, const CheckConditions& con
     r.fluxLimit = FluxGuidelineAt(frequencyMhz);
 
     if (material.kind == CoreKind::IronPowder && material.loss)
-        r.coreLoss = IronPowderCoreLoss(*material.loss, core.ve, r.flux, f);
+        r.coreLoss = IronPowderCoreLoss(*material.loss, core.ve, {.fluxGauss = r.flux, .frequencyHz = f});
     else
         r.coreLoss = r.voltage * r.voltage * r.resistance / (r.impedance * r.impedance);
     const bool carries = r.coreLoss < conditions.power;

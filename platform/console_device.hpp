@@ -14,7 +14,7 @@ inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
 
 // Character then attribute for each cell, row by row.
-using ScreenImage = std::array<std::uint8_t, kScreenColumns * kScreenRows * 2>;
+using ScreenImage = std::array<std::uint8_t, static_cast<std::size_t>(kScreenColumns * kScreenRows * 2)>;
 
 struct CursorState {
     int column = 1;  // screen cell, 1-based

@@ -173,13 +173,20 @@ private:
         for (VtState::Shown& shown : state_.shown) shown = {VtCell{' ', ground}, true};
     }
 
-    // Rewriting the cells between the cursor and `column` moves the cursor
-    // there; empty when they are not all known and in the current look.
-    bool OverwriteMove(int row, int fromColumn, int column, std::string& text) {
+    // The cells of one row from `from` up to `to`, not including it.
+    struct RowSpan {
+        int row;
+        int from;
+        int to;
+    };
+
+    // Rewriting the cells between the cursor and the span's end moves the
+    // cursor there; empty when they are not all known and in the current look.
+    bool OverwriteMove(const RowSpan& span, std::string& text) {
         text.clear();
         if (!state_.sgrKnown || !state_.charsetKnown) return false;
-        for (int c = fromColumn; c < column; ++c) {
-            const VtState::Shown& shown = Shown(c, row);
+        for (int c = span.from; c < span.to; ++c) {
+            const VtState::Shown& shown = Shown(c, span.row);
             if (!shown.known) return false;
             const VtCell& cell = shown.cell;
             const VtGlyph& glyph = caps_.glyphs[cell.character];
@@ -226,7 +233,7 @@ private:
             if (caps_.backspaceMoves && right < 0 && right >= -4)
                 consider(std::string(static_cast<std::size_t>(-right), '\b'));
             std::string overwrite;
-            if (right > 0 && column - right >= 0 && OverwriteMove(row, column - right, column, overwrite))
+            if (right > 0 && column - right >= 0 && OverwriteMove({.row = row, .from = column - right, .to = column}, overwrite))
                 consider(overwrite);
         }
         if (vertical.size() + horizontal.size() < best.size()) best = vertical + horizontal;

@@ -166,7 +166,7 @@ void ReseedRandom() {
     // Hundredths since year 0 need 64 bits; the seed keeps the low 32.
     const std::int64_t minutes =
         (((std::int64_t{now.year} * 12 + now.month) * 31 + now.day) * 24 + now.hour) * 60 + now.minute;
-    const auto seed = static_cast<std::uint32_t>(minutes * 6000 + now.second * 100 + now.hundredths);
+    const auto seed = static_cast<std::uint32_t>(minutes * 6000 + std::int64_t{now.second} * 100 + now.hundredths);
     State().random.seed(seed);
 }
 
