@@ -124,10 +124,19 @@ unsigned ButtonBit(int code) {
 
 // A report in the xterm button code: bit 5 motion (the low bits then say
 // which button is held), bit 6 the wheel, the low bits the button.
-MouseEvent MouseReportOf(int code, int column, int row, bool release) {
+struct MouseReport {
+    int code;
+    int column;
+    int row;
+    bool release;
+};
+
+MouseEvent MouseReportOf(const MouseReport& report) {
+    const int code = report.code;
+    const bool release = report.release;
     MouseEvent event;
-    event.column = column < 1 ? 1 : column;
-    event.row = row < 1 ? 1 : row;
+    event.column = report.column < 1 ? 1 : report.column;
+    event.row = report.row < 1 ? 1 : report.row;
     if ((code & 64) != 0) return event;  // the wheel only moves the pointer
     if ((code & 32) != 0) {
         const unsigned held = ButtonBit(code);
@@ -324,7 +333,7 @@ void InputDecoder::FinishCsi(std::vector<InputEvent>& events) {
         if (p.values.size() != 3 || p.intermediates) return;
         int code = p.At(0, 0);
         if (p.prefix == 0) code -= 32;
-        events.push_back(InputEvent::OfMouse(MouseReportOf(code, p.At(1, 1), p.At(2, 1), final == 'm')));
+        events.push_back(InputEvent::OfMouse(MouseReportOf({.code = code, .column = p.At(1, 1), .row = p.At(2, 1), .release = final == 'm'})));
         return;
     }
     if (!alt) {
@@ -364,7 +373,7 @@ void InputDecoder::FinishSs3(std::vector<InputEvent>& events) {
 
 void InputDecoder::FinishX10Mouse(std::vector<InputEvent>& events) {
     const auto at = [&](std::size_t i) { return static_cast<int>(static_cast<std::uint8_t>(sequence_[i])); };
-    const MouseEvent event = MouseReportOf(at(3) - 32, at(4) - 32, at(5) - 32, false);
+    const MouseEvent event = MouseReportOf({.code = at(3) - 32, .column = at(4) - 32, .row = at(5) - 32, .release = false});
     Reset();
     events.push_back(InputEvent::OfMouse(event));
 }

@@ -203,7 +203,7 @@ TEST(CheckCommand, AWindingThatCannotCarryThePowerHasNoInsertionLoss) {
     const RunResult json = scenario.RunRaw(
         {"calc", "check", "--core", "FT37-43", "--turns", "1", "--r", "1000", "--f", "200", "--json"});
     ASSERT_EQ(json.exitCode, 0) << json.errors;
-    const Json& row = ParseJson(json.output)["rows"].items.at(0);
+    const Json row = ParseJson(json.output)["rows"].items.at(0);
     EXPECT_EQ(row["lossDb"].kind, Json::Kind::Null);
     EXPECT_GE(row["coreLoss"].number, 100);
     EXPECT_EQ(row["verdict"].string, "hot");
