@@ -201,7 +201,9 @@ TEST(InputDecoder, MouseReportsInEveryEncoding) {
         {"\x1b[<32;12;6M", mouse(12, 6, 1, 2)},    // moving with the left button held
         {"\x1b[<35;40;8M", mouse(40, 8, 0, 3)},    // moving with none
         {"\x1b[<1;3;4M", mouse(3, 4, 0, 0)},       // the middle button only moves the pointer
-        {"\x1b[<64;3;4M", mouse(3, 4, 0, 0)},      // and so does the wheel
+        {"\x1b[<64;3;4M", Ext(141)},               // the wheel scrolls: Ctrl+Up
+        {"\x1b[<65;3;4M", Ext(145)},               // and Ctrl+Down
+        {"\x1b[Ma#$", Ext(145)},
         {"\x1b[<16;7;7M", mouse(7, 7, 1, 0)},      // Ctrl+left is a left press
         {"\x1b[<0;300;200M", mouse(300, 200, 1, 0)},
         {"\x1b[32;10;5M", mouse(10, 5, 1, 0)},     // urxvt
