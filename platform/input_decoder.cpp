@@ -124,27 +124,20 @@ unsigned ButtonBit(int code) {
 
 // A report in the xterm button code: bit 5 motion (the low bits then say
 // which button is held), bit 6 the wheel, the low bits the button.
-struct XtermMouseReport {
+struct MouseReport {
     int code;
     int column;
     int row;
     bool release;
 };
 
-// The report's mouse event; a turn of the wheel comes as Ctrl+Up or
-// Ctrl+Down, the keys that scroll.
-void AddMouseReport(const XtermMouseReport& report, std::vector<InputEvent>& events) {
+MouseEvent MouseReportOf(const MouseReport& report) {
     const int code = report.code;
     const bool release = report.release;
-    if ((code & 64) != 0 && (code & 32) == 0) {
-        if (release) return;
-        if ((code & 3) == 0) events.push_back(InputEvent::OfKey(PcCursorKey(CursorKey::Up, kCtrlModifier)));
-        if ((code & 3) == 1) events.push_back(InputEvent::OfKey(PcCursorKey(CursorKey::Down, kCtrlModifier)));
-        return;
-    }
     MouseEvent event;
     event.column = report.column < 1 ? 1 : report.column;
     event.row = report.row < 1 ? 1 : report.row;
+    if ((code & 64) != 0) return event;  // the wheel only moves the pointer
     if ((code & 32) != 0) {
         const unsigned held = ButtonBit(code);
         event.pressed = held;
@@ -154,7 +147,16 @@ void AddMouseReport(const XtermMouseReport& report, std::vector<InputEvent>& eve
     } else {
         event.pressed = ButtonBit(code);
     }
-    events.push_back(InputEvent::OfMouse(event));
+    return event;
+}
+
+// The pointer moves to where the report was made; a turn of the wheel also
+// arrives as Ctrl+Up or Ctrl+Down, the keys that scroll a list.
+void AppendMouseReport(const MouseReport& report, std::vector<InputEvent>& events) {
+    events.push_back(InputEvent::OfMouse(MouseReportOf(report)));
+    const int button = report.code & ~(4 | 8 | 16 | 32);  // without Shift, Meta, Ctrl and motion
+    if (report.release || (button != 64 && button != 65)) return;
+    events.push_back(InputEvent::OfKey(PcCursorKey(button == 64 ? CursorKey::Up : CursorKey::Down, kCtrlModifier)));
 }
 
 }  // namespace
@@ -340,7 +342,7 @@ void InputDecoder::FinishCsi(std::vector<InputEvent>& events) {
         if (p.values.size() != 3 || p.intermediates) return;
         int code = p.At(0, 0);
         if (p.prefix == 0) code -= 32;
-        AddMouseReport({.code = code, .column = p.At(1, 1), .row = p.At(2, 1), .release = final == 'm'}, events);
+        AppendMouseReport({.code = code, .column = p.At(1, 1), .row = p.At(2, 1), .release = final == 'm'}, events);
         return;
     }
     if (!alt) {
@@ -380,9 +382,9 @@ void InputDecoder::FinishSs3(std::vector<InputEvent>& events) {
 
 void InputDecoder::FinishX10Mouse(std::vector<InputEvent>& events) {
     const auto at = [&](std::size_t i) { return static_cast<int>(static_cast<std::uint8_t>(sequence_[i])); };
-    const XtermMouseReport report{.code = at(3) - 32, .column = at(4) - 32, .row = at(5) - 32, .release = false};
+    const MouseReport report{.code = at(3) - 32, .column = at(4) - 32, .row = at(5) - 32, .release = false};
     Reset();
-    AddMouseReport(report, events);
+    AppendMouseReport(report, events);
 }
 
 void InputDecoder::Timeout(std::vector<InputEvent>& events) {
