@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view kTooSmall = "Terminal zu klein"_cp;
 constexpr std::string_view kSizeNeeded = "nötig: "_cp;
 constexpr std::string_view kSizeNow = "jetzt: "_cp;
+// The keys that end the program here (Ctrl+C as well) are dropped otherwise.
+constexpr std::string_view kHowToEnd = "Esc beendet das Programm"_cp;
 
 std::string Number(int value) {
     char digits[12];
@@ -35,9 +37,11 @@ VtImage TooSmallImage(const Terminal& t) {
         std::string(kTooSmall),
         std::string(kSizeNeeded) + Number(kScreenColumns) + " x " + Number(kScreenRows),
         std::string(kSizeNow) + Number(t.columns) + " x " + Number(t.lines),
+        std::string(kHowToEnd),
     };
     const int count = static_cast<int>(std::size(lines));
-    const int width = static_cast<int>(lines[0].size());
+    int width = 0;
+    for (const std::string& line : lines) width = std::max(width, static_cast<int>(line.size()));
     const int top = std::max(0, (image.rows - count) / 2);
     const int left = std::max(0, (image.columns - width) / 2);
     for (int i = 0; i < count && top + i < image.rows; ++i) {

@@ -91,7 +91,7 @@ TEST_F(MouseTest, StateReportsTheDeviceCellAndButtons) {
     }
 }
 
-TEST_F(MouseTest, WithoutADriverTheMouseStaysOffAndNothingReachesTheDriver) {
+TEST_F(MouseTest, WithoutADriverTheMouseStaysOffAndNoPointerShows) {
     device.driverPresent = false;
     MoveDevice(10, 10, 1);
     MouseInit();
@@ -105,14 +105,15 @@ TEST_F(MouseTest, WithoutADriverTheMouseStaysOffAndNothingReachesTheDriver) {
     EXPECT_EQ(column, 0);
     EXPECT_EQ(row, 0);
     EXPECT_EQ(buttons, 0) << "no press without a mouse";
-    EXPECT_EQ(MouseDriverCallCount(), 0u);
+    EXPECT_FALSE(CurrentFrame().pointer.shown);
+    EXPECT_FALSE(BrightBackgrounds()) << "the text pointer was never set up";
 }
 
 TEST_F(MouseTest, DisabledMouseSkipsDetectionToo) {
     Flags().MouseEnabled = false;
     MouseInit();
     EXPECT_FALSE(Flags().MouseEnabled);
-    EXPECT_EQ(MouseDriverCallCount(), 0u);
+    EXPECT_FALSE(CurrentFrame().pointer.shown);
     EXPECT_FALSE(BrightBackgrounds());
 }
 

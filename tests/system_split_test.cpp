@@ -1,6 +1,6 @@
-// The Windows build leaves out the sources named POSIX-only in the top
-// CMakeLists.txt; a POSIX or curses header anywhere else would break it
-// without a Linux build noticing.
+// The Windows build leaves out the sources named POSIX-only (and
+// browser-only) in the top CMakeLists.txt; a POSIX or curses header in any
+// other source would break it without a Linux build noticing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,8 +27,8 @@ bool IncludesPosixHeader(const std::filesystem::path& file, std::string& header)
     return false;
 }
 
-TEST(SystemSplit, OnlyPosixOnlySourcesIncludePosixHeaders) {
-    const std::regex posixOnly(std::string("(") + ORBEN_POSIX_ONLY_SOURCES + ")");
+TEST(SystemSplit, NoSourceTheWindowsBuildCompilesIncludesPosixHeaders) {
+    const std::regex notOnWindows(std::string("(") + ORBEN_NOT_ON_WINDOWS + ")");
     std::stringstream layers(ORBEN_LAYER_NAMES);
     const std::filesystem::path root = ORBEN_SOURCE_DIR;
     int looked = 0;
@@ -40,7 +40,7 @@ TEST(SystemSplit, OnlyPosixOnlySourcesIncludePosixHeaders) {
             std::string header;
             if (!IncludesPosixHeader(entry.path(), header)) continue;
             const std::string name = layer + "/" + entry.path().stem().string();
-            EXPECT_TRUE(std::regex_match(name, posixOnly))
+            EXPECT_TRUE(std::regex_match(name, notOnWindows))
                 << name << extension.string() << " includes <" << header
                 << "> but the Windows build compiles it: name it as POSIX-only (see CMakeLists.txt)";
         }
