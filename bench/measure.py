@@ -30,6 +30,7 @@ QUIET = 0.15         # seconds without output that end a burst
 KEY_QUIET = 0.05     # the same after a keystroke echo
 IDLE_SECONDS = 10.0
 LATENCY_KEYS = 10    # digit and backspace pairs typed per run for the latency
+STARTS_PER_RUN = 5   # starts of each program per run for the time to the first frame
 
 
 class Session:
@@ -372,9 +373,12 @@ def main():
         runs["orben"].append(bench_orben(binary, workdir, env))
         for other in programs[1:]:
             runs[other].append(bench_other(other, workdir, env))
-        starts["orben"].append(first_frame_ms([binary], workdir, env))
-        for other in programs[1:]:
-            starts[other].append(first_frame_ms(dialog_like(other)[0], workdir, env))
+        # Start-up times vary by milliseconds from start to start: several
+        # starts per run.
+        for _ in range(STARTS_PER_RUN):
+            starts["orben"].append(first_frame_ms([binary], workdir, env))
+            for other in programs[1:]:
+                starts[other].append(first_frame_ms(dialog_like(other)[0], workdir, env))
     core_commands = bench_core_commands(binary, env)
     for name in os.listdir(workdir):
         os.unlink(os.path.join(workdir, name))
@@ -434,7 +438,7 @@ def main():
         f"{verdict(o['title_wakeups'] <= 10)} |",
         f"| wake-ups in {IDLE_SECONDS:.0f} s idle at the menu | {spread(values('orben', 'idle_wakeups'))} "
         f"| | | ≤ 1: {verdict(o['idle_wakeups'] <= 1)} |",
-        f"| time from exec to the first frame | {spread(starts['orben'], 1)} ms | {spread(starts['dialog'], 1)} ms "
+        f"| time from exec to the first frame ({STARTS_PER_RUN * args.runs} starts) | {spread(starts['orben'], 1)} ms | {spread(starts['dialog'], 1)} ms "
         f"| {spread(starts['whiptail'], 1)} ms | ≤ 0.85 × dialog: {first_ms['orben'] / d_first:.2f}, "
         f"{verdict(first_ms['orben'] <= 0.85 * d_first)} |",
         f"| peak resident memory | {spread(values('orben', 'peak_kb'))} kB | {spread(values('dialog', 'peak_kb'))} kB "

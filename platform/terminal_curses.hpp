@@ -1,5 +1,5 @@
-// Inside the terminal device: its state on curses and the pieces of curses
-// glue that the device's files share. Only the terminal device includes it.
+// Inside the terminal device: its state and the pieces of terminfo glue
+// that the device's files share. Only the terminal device includes it.
 #pragma once
 
 #include <signal.h>
@@ -20,7 +20,6 @@
 namespace orben {
 
 struct TerminalDevice::Terminal {
-    SCREEN* screen = nullptr;
     bool open = false;
     bool utf8 = false;
 
@@ -51,8 +50,8 @@ using Terminal = TerminalDevice::Terminal;
 
 // A terminfo string capability, or nullptr when the terminal lacks it.
 const char* StringCapability(const char* name);
-// Writes a mode switch curses has no call for, after what curses holds back.
-void SendAfterCurses(const char* text);
+// Writes a mode switch straight to the terminal.
+void SendToTerminal(const char* text);
 
 // Mouse reports of every press, release and movement, in the SGR encoding.
 inline constexpr const char* kMouseReportsOn = "\033[?1000h\033[?1003h\033[?1006h";
@@ -66,7 +65,8 @@ void SetUpScreen(Terminal& t);
 // The terminal's contents are no longer known (after a stop, say): the
 // next update draws everything.
 void ForgetScreen(Terminal& t);
-// Before curses ends: the cursor shown, the colours and character set reset.
+// Before the terminal is given back: the colours and character set reset,
+// the cursor on the bottom line.
 void ReleaseScreen(Terminal& t);
 // Follows a change of the window's size; true when it changed.
 bool FollowSize(Terminal& t);

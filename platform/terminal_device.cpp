@@ -7,7 +7,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include <ctime>
 
 #include "platform/parallel_port.hpp"
+#include "platform/terminal_caps.hpp"
 #include "platform/terminal_curses.hpp"
 #include "platform/terminal_restore.hpp"
 #include "platform/terminfo_keys.hpp"
@@ -29,6 +30,21 @@ namespace {
 using namespace terminal;
 
 extern "C" void NoteResize(int) {}  // the wait it ends looks at the size
+
+int TerminalFd() { return ::isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO; }
+
+// The modes of a full-screen program: every key as it comes (Ctrl+C and
+// Ctrl+S too), eight bits, no echo, CR stays CR.
+void EnterRawModes(int fd) {
+    termios modes{};
+    if (::tcgetattr(fd, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    modes.c_cflag |= CS8;
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    ::tcsetattr(fd, TCSANOW, &modes);
+}
 
 std::int64_t MonotonicNow() {
     timespec now{};
@@ -51,37 +67,24 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     const char* codeset = nl_langinfo(CODESET);
     t->utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 
-    if (!SaveShellModes(::isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO)) {
+    const int fd = TerminalFd();
+    if (!SaveShellModes(fd)) {
         error = "a terminal is needed";
         return nullptr;
     }
-    t->screen = newterm(nullptr, stdout, stdin);
-    if (t->screen == nullptr) {
+    if (!LoadTerminfo(fd)) {
         const char* type = std::getenv("TERM");
         error = std::string("cannot work with the terminal type \"") + (type != nullptr ? type : "") + "\"";
         return nullptr;
     }
-    set_term(t->screen);
     if (StringCapability("cup") == nullptr) {
         // A terminal that cannot place the cursor cannot show a screen.
-        endwin();
-        delscreen(t->screen);
+        UnloadTerminfo();
         const char* type = std::getenv("TERM");
         error = std::string("the terminal type \"") + (type != nullptr ? type : "") + "\" cannot place the cursor";
         return nullptr;
     }
-    raw();  // Ctrl+C, Ctrl+S and the like arrive as keys
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
-    meta(stdscr, TRUE);
-    nodelay(stdscr, TRUE);
-    scrollok(stdscr, FALSE);
-    leaveok(stdscr, FALSE);
-    // curses sets the terminal up (alternate screen, keypad) in its first
-    // refresh; after that it draws nothing and reads nothing.
-    refresh();
+    EnterRawModes(fd);
     SetUpScreen(*t);
     t->decoder = InputDecoder(t->utf8, TerminfoKeyStrings());
     // The resize signal only ends a wait: blocked outside waits, it cannot
@@ -116,27 +119,23 @@ void TerminalDevice::Finish() {
     t.open = false;
     MouseOff(t);
     ReleaseScreen(t);
-    endwin();
+    GiveBackTerminal();  // the restore sequence and the shell's modes
     DisarmTerminalRestore();
     ::sigprocmask(SIG_SETMASK, &t.waitMask, nullptr);
     ::sigaction(SIGWINCH, &t.previousResize, nullptr);
-    delscreen(t.screen);
-    t.screen = nullptr;
+    UnloadTerminfo();
 }
 
 void TerminalDevice::Present() {
     Terminal& t = *terminal_;
     if (!t.open) return;
     if (TakeResumed()) {
-        // Back from a stop: the terminal may have been used in between
-        // and may show anything.
-        if (t.mouseOn) SendAfterCurses(kMouseReportsOn);
-        ForgetScreen(t);
+        // Back from a stop: the terminal may have been used in between,
+        // in other modes, and may show anything.
+        EnterRawModes(TerminalFd());
+        SetUpScreen(t);
+        if (t.mouseOn) SendToTerminal(kMouseReportsOn);
     }
-    winsize size{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-        (size.ws_row != LINES || size.ws_col != COLS))
-        resizeterm(size.ws_row, size.ws_col);
     if (FollowSize(t) && !t.fits) t.mouse.ForgetButtons();
     if (!t.fits) {
         RefreshTooSmall(t);

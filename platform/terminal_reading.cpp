@@ -46,10 +46,7 @@ const char* StringCapability(const char* name) {
     return value == reinterpret_cast<char*>(-1) ? nullptr : value;
 }
 
-void SendAfterCurses(const char* text) {
-    doupdate();
-    WriteAll(STDOUT_FILENO, text, std::strlen(text));
-}
+void SendToTerminal(const char* text) { WriteAll(STDOUT_FILENO, text, std::strlen(text)); }
 
 void PrepareRestore(const Terminal& t) {
     std::string text;
@@ -61,7 +58,7 @@ void PrepareRestore(const Terminal& t) {
 bool MouseOn(Terminal& t) {
     // Terminals that report the mouse say so with their mouse key string.
     if (StringCapability("kmous") == nullptr && StringCapability("XM") == nullptr) return false;
-    SendAfterCurses(kMouseReportsOn);
+    SendToTerminal(kMouseReportsOn);
     t.mouseOn = true;
     PrepareRestore(t);
     return true;
@@ -69,7 +66,7 @@ bool MouseOn(Terminal& t) {
 
 void MouseOff(Terminal& t) {
     if (!t.mouseOn) return;
-    SendAfterCurses(kMouseReportsOff);
+    SendToTerminal(kMouseReportsOff);
     t.mouseOn = false;
     t.mouse.Reset();
     PrepareRestore(t);

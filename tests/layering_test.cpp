@@ -4,14 +4,14 @@
 // order they are listed (bottom first), so the rule lives in one place.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orben::test {
@@ -92,17 +92,35 @@ std::vector<std::string> IncludeFaults(const std::vector<Layer>& layers, const s
     return faults;
 }
 
+// The file named by a line `#include "file"`, blanks allowed around the
+// `#`; nullopt for any other line.
+std::optional<std::string> QuotedInclude(std::string_view line) {
+    const auto skipBlanks = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    };
+    skipBlanks();
+    if (!line.starts_with('#')) return std::nullopt;
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include")) return std::nullopt;
+    line.remove_prefix(7);
+    skipBlanks();
+    if (!line.starts_with('"')) return std::nullopt;
+    line.remove_prefix(1);
+    const std::size_t end = line.find('"');
+    if (end == std::string_view::npos) return std::nullopt;
+    return std::string(line.substr(0, end));
+}
+
 std::vector<Include> ReadIncludes(const std::filesystem::path& root, const std::filesystem::path& file) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<Include> includes;
     std::ifstream in(file);
     std::string text;
     int line = 0;
     while (std::getline(in, text)) {
         ++line;
-        std::smatch match;
-        if (std::regex_search(text, match, kInclude))
-            includes.push_back({std::filesystem::relative(file, root).generic_string(), line, match[1]});
+        if (const auto target = QuotedInclude(text))
+            includes.push_back({std::filesystem::relative(file, root).generic_string(), line, *target});
     }
     return includes;
 }
@@ -139,6 +157,14 @@ TEST(Layering, FaultsInASmallGraph) {
     for (const Case& c : cases)
         EXPECT_EQ(IncludeFaults(layers, {{c.file, 1, c.target}}).size(), c.fault ? 1U : 0U)
             << c.file << " includes " << c.target;
+}
+
+TEST(Layering, IncludeLinesAreRead) {
+    EXPECT_EQ(QuotedInclude(R"(#include "ui/menu.hpp")"), "ui/menu.hpp");
+    EXPECT_EQ(QuotedInclude(R"(  #  include  "base/format.hpp"  // why)"), "base/format.hpp");
+    EXPECT_EQ(QuotedInclude("#include <vector>"), std::nullopt);
+    EXPECT_EQ(QuotedInclude(R"(// #include "ui/menu.hpp")"), std::nullopt);
+    EXPECT_EQ(QuotedInclude(R"(#include "cut)"), std::nullopt);
 }
 
 TEST(Layering, NoSourceIncludesFromAboveOrBeside) {
