@@ -150,6 +150,15 @@ MouseEvent MouseReportOf(const MouseReport& report) {
     return event;
 }
 
+// The pointer moves to where the report was made; a turn of the wheel also
+// arrives as Ctrl+Up or Ctrl+Down, the keys that scroll a list.
+void AppendMouseReport(const MouseReport& report, std::vector<InputEvent>& events) {
+    events.push_back(InputEvent::OfMouse(MouseReportOf(report)));
+    const int button = report.code & ~(4 | 8 | 16 | 32);  // without Shift, Meta, Ctrl and motion
+    if (report.release || (button != 64 && button != 65)) return;
+    events.push_back(InputEvent::OfKey(PcCursorKey(button == 64 ? CursorKey::Up : CursorKey::Down, kCtrlModifier)));
+}
+
 }  // namespace
 
 InputDecoder::InputDecoder(bool utf8, std::vector<KeyString> terminalKeys)
@@ -333,7 +342,7 @@ void InputDecoder::FinishCsi(std::vector<InputEvent>& events) {
         if (p.values.size() != 3 || p.intermediates) return;
         int code = p.At(0, 0);
         if (p.prefix == 0) code -= 32;
-        events.push_back(InputEvent::OfMouse(MouseReportOf({.code = code, .column = p.At(1, 1), .row = p.At(2, 1), .release = final == 'm'})));
+        AppendMouseReport({.code = code, .column = p.At(1, 1), .row = p.At(2, 1), .release = final == 'm'}, events);
         return;
     }
     if (!alt) {
@@ -373,9 +382,9 @@ void InputDecoder::FinishSs3(std::vector<InputEvent>& events) {
 
 void InputDecoder::FinishX10Mouse(std::vector<InputEvent>& events) {
     const auto at = [&](std::size_t i) { return static_cast<int>(static_cast<std::uint8_t>(sequence_[i])); };
-    const MouseEvent event = MouseReportOf({.code = at(3) - 32, .column = at(4) - 32, .row = at(5) - 32, .release = false});
+    const MouseReport report{.code = at(3) - 32, .column = at(4) - 32, .row = at(5) - 32, .release = false};
     Reset();
-    events.push_back(InputEvent::OfMouse(event));
+    AppendMouseReport(report, events);
 }
 
 void InputDecoder::Timeout(std::vector<InputEvent>& events) {

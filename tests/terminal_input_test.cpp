@@ -201,7 +201,6 @@ TEST(InputDecoder, MouseReportsInEveryEncoding) {
         {"\x1b[<32;12;6M", mouse(12, 6, 1, 2)},    // moving with the left button held
         {"\x1b[<35;40;8M", mouse(40, 8, 0, 3)},    // moving with none
         {"\x1b[<1;3;4M", mouse(3, 4, 0, 0)},       // the middle button only moves the pointer
-        {"\x1b[<64;3;4M", mouse(3, 4, 0, 0)},      // and so does the wheel
         {"\x1b[<16;7;7M", mouse(7, 7, 1, 0)},      // Ctrl+left is a left press
         {"\x1b[<0;300;200M", mouse(300, 200, 1, 0)},
         {"\x1b[32;10;5M", mouse(10, 5, 1, 0)},     // urxvt
@@ -216,6 +215,12 @@ TEST(InputDecoder, MouseReportsInEveryEncoding) {
             const Events events = Decode(decoder, c.bytes);
             EXPECT_EQ(events, Events{c.expected}) << Visible(c.bytes) << " gave " << Show(events);
         }
+        // The wheel moves the pointer and scrolls as Ctrl+Up and Ctrl+Down do.
+        EXPECT_EQ(Decode(decoder, "\x1b[<64;3;4M"), (Events{mouse(3, 4, 0, 0), Ext(141)}));
+        EXPECT_EQ(Decode(decoder, "\x1b[<65;3;4M"), (Events{mouse(3, 4, 0, 0), Ext(145)}));
+        EXPECT_EQ(Decode(decoder, "\x1b[<81;3;4M"), (Events{mouse(3, 4, 0, 0), Ext(145)}));  // with Ctrl
+        EXPECT_EQ(Decode(decoder, "\x1b[<66;3;4M"), Events{mouse(3, 4, 0, 0)});  // sideways: nothing to scroll
+        EXPECT_EQ(Decode(decoder, "\x1b[M`*%"), (Events{mouse(10, 5, 0, 0), Ext(141)}));  // X10
         // A malformed report is swallowed without a key.
         EXPECT_EQ(Decode(decoder, "\x1b[<0;10Mx"), Events{Plain('x')});
     }
