@@ -55,7 +55,7 @@ std::map<std::string, std::set<std::string>> Reachable(const std::vector<Layer>&
 }
 
 struct Include {
-    std::string file;    // relative to the source root, e.g. "ui/menu.cpp"
+    std::string file;  // relative to the source root, e.g. "ui/menu.cpp"
     int line = 0;
     std::string target;  // as written, e.g. "base/format.hpp"
 };
@@ -81,8 +81,8 @@ std::vector<std::string> IncludeFaults(const std::vector<Layer>& layers, const s
         const std::size_t slash = include.target.find('/');
         if (slash == std::string::npos) continue;  // next to the including file
         const std::string to = include.target.substr(0, slash);
-        const std::string where = include.file + ":" + std::to_string(include.line) + " includes \"" +
-                                  include.target + "\": ";
+        const std::string where =
+            include.file + ":" + std::to_string(include.line) + " includes \"" + include.target + "\": ";
         const auto reach = below.find(from);
         if (!below.contains(to))
             faults.push_back(where + to + "/ is not a layer");
@@ -143,16 +143,16 @@ TEST(Layering, FaultsInASmallGraph) {
         bool fault;
     };
     const Case cases[] = {
-        {"ui/menu.cpp", "ui/menu.hpp", false},       // own layer
-        {"ui/menu.cpp", "menu.hpp", false},          // next to the file
-        {"ui/menu.cpp", "io/keys.hpp", false},       // linked directly
-        {"app/main.cpp", "base/text.hpp", false},    // linked through ui
-        {"app/main.cpp", "io/keys.hpp", false},      // linked through ui
-        {"io/keys.cpp", "ui/menu.hpp", true},        // upward
-        {"calc/sum.cpp", "io/keys.hpp", true},       // sideways
-        {"io/keys.cpp", "calc/sum.hpp", true},       // sideways
-        {"ui/menu.cpp", "calc/sum.hpp", true},       // above calc, but not linked
-        {"base/text.cpp", "tests/fake.hpp", true},   // not a layer
+        {"ui/menu.cpp", "ui/menu.hpp", false},      // own layer
+        {"ui/menu.cpp", "menu.hpp", false},         // next to the file
+        {"ui/menu.cpp", "io/keys.hpp", false},      // linked directly
+        {"app/main.cpp", "base/text.hpp", false},   // linked through ui
+        {"app/main.cpp", "io/keys.hpp", false},     // linked through ui
+        {"io/keys.cpp", "ui/menu.hpp", true},       // upward
+        {"calc/sum.cpp", "io/keys.hpp", true},      // sideways
+        {"io/keys.cpp", "calc/sum.hpp", true},      // sideways
+        {"ui/menu.cpp", "calc/sum.hpp", true},      // above calc, but not linked
+        {"base/text.cpp", "tests/fake.hpp", true},  // not a layer
     };
     for (const Case& c : cases)
         EXPECT_EQ(IncludeFaults(layers, {{c.file, 1, c.target}}).size(), c.fault ? 1U : 0U)
