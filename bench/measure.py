@@ -26,10 +26,11 @@ import vt  # noqa: E402
 
 COLUMNS, ROWS = 80, 25
 TERM = "xterm-256color"
-QUIET = 0.3          # seconds without output that end a burst
+QUIET = 0.15         # seconds without output that end a burst
 KEY_QUIET = 0.05     # the same after a keystroke echo
 IDLE_SECONDS = 10.0
 LATENCY_KEYS = 10    # digit and backspace pairs typed per run for the latency
+STARTS_PER_RUN = 5   # starts of each program per run for the time to the first frame
 
 
 class Session:
@@ -171,7 +172,7 @@ def bench_orben(binary, workdir, env):
     r["first_bytes"], r["first_limit"], r["first_ms"] = first_update(s)
     woken = s.wakeups()
     # The menu follows after the title's two seconds.
-    r["menu_bytes"], r["menu_limit"], _ = s.update(b"", quiet=0.5, first_timeout=8)
+    r["menu_bytes"], r["menu_limit"], _ = s.update(b"", quiet=0.3, first_timeout=8)
     r["usable_menu_ms"] = (s.last_byte - s.started) * 1000
     r["title_wakeups"] = s.wakeups() - woken
     woken = s.wakeups()
@@ -180,19 +181,20 @@ def bench_orben(binary, workdir, env):
     r["idle_bytes"] = len(idle)
     # The first prompt of the toroid page: a first digit (it clears the
     # default), a further one, a backspace, then many for the latency.
-    s.update(b"r", quiet=0.5)
+    s.update(b"r", quiet=0.3)
     r["digit_bytes"], r["digit_limit"], _ = s.update(b"1")
-    r["echo_bytes"], r["echo_limit"], _ = s.update(b"2")
+    r["second_bytes"], r["second_limit"], _ = s.update(b"2")
+    r["echo_bytes"], r["echo_limit"], _ = s.update(b"3")
     r["backspace_bytes"], r["backspace_limit"], _ = s.update(b"\x7f")
     r["latency"] = type_latencies(s)
-    s.update(b"\x1b", quiet=0.5)
+    s.update(b"\x1b", quiet=0.3)
     # The whole toroid page up to its result box and command bar.
     r["result_bytes"] = r["result_limit"] = 0
     for keys in (b"r", b"\r", b"\r"):
-        got, limit, _ = s.update(keys, quiet=0.5)
+        got, limit, _ = s.update(keys, quiet=0.3)
         r["result_bytes"] += got
         r["result_limit"] += limit
-    s.update(b"e", quiet=0.5)
+    s.update(b"e", quiet=0.3)
     r["peak_kb"] = s.peak_kb()
     s.finish(b"\x1b")
     r["exit"] = os.waitstatus_to_exitcode(s.status)
@@ -220,15 +222,14 @@ def bench_other(program, workdir, env):
     r = {}
     s = Session(menu, workdir, env)
     r["first_bytes"], r["first_limit"], r["first_ms"] = first_update(s)
-    woken = s.wakeups()
-    s.drain(IDLE_SECONDS if program == "dialog" else 2.0)
-    r["idle_wakeups"] = s.wakeups() - woken if program == "dialog" else None
+    s.drain(0.5)
     r["peak_kb"] = s.peak_kb()
     s.finish(b"\x1b\x1b")
     s = Session(prompt, workdir, env)
     s.burst()
     r["digit_bytes"], r["digit_limit"], _ = s.update(b"1")
-    r["echo_bytes"], r["echo_limit"], _ = s.update(b"2")
+    r["second_bytes"], r["second_limit"], _ = s.update(b"2")
+    r["echo_bytes"], r["echo_limit"], _ = s.update(b"3")
     r["backspace_bytes"], r["backspace_limit"], _ = s.update(b"\x7f")
     r["latency"] = type_latencies(s)
     s.finish(b"\x1b\x1b")
@@ -372,9 +373,12 @@ def main():
         runs["orben"].append(bench_orben(binary, workdir, env))
         for other in programs[1:]:
             runs[other].append(bench_other(other, workdir, env))
-        starts["orben"].append(first_frame_ms([binary], workdir, env))
-        for other in programs[1:]:
-            starts[other].append(first_frame_ms(dialog_like(other)[0], workdir, env))
+        # Start-up times vary by milliseconds from start to start: several
+        # starts per run.
+        for _ in range(STARTS_PER_RUN):
+            starts["orben"].append(first_frame_ms([binary], workdir, env))
+            for other in programs[1:]:
+                starts[other].append(first_frame_ms(dialog_like(other)[0], workdir, env))
     core_commands = bench_core_commands(binary, env)
     for name in os.listdir(workdir):
         os.unlink(os.path.join(workdir, name))
@@ -426,13 +430,15 @@ def main():
         byte_row("bytes of a result page (toroid, from its hotkey to the command bar)", "result",
                  target_ratio=1.15),
         byte_row("bytes of the first digit in a prompt (clears the default)", "digit", target_ratio=1.2),
-        byte_row("bytes of a further digit echoed in a prompt", "echo", target_bytes=2),
+        byte_row("bytes of the second digit (its colour follows the blank field's)", "second",
+                 target_ratio=1.2),
+        byte_row("bytes of a further digit echoed in a prompt (the third)", "echo", target_bytes=2),
         byte_row("bytes of a backspace in a prompt", "backspace", target_ratio=1.2),
         f"| wake-ups during the 2 s title | {spread(values('orben', 'title_wakeups'))} | | | ≤ 10: "
         f"{verdict(o['title_wakeups'] <= 10)} |",
         f"| wake-ups in {IDLE_SECONDS:.0f} s idle at the menu | {spread(values('orben', 'idle_wakeups'))} "
-        f"| {spread(values('dialog', 'idle_wakeups'))} | | ≤ 1: {verdict(o['idle_wakeups'] <= 1)} |",
-        f"| time from exec to the first frame | {spread(starts['orben'], 1)} ms | {spread(starts['dialog'], 1)} ms "
+        f"| | | ≤ 1: {verdict(o['idle_wakeups'] <= 1)} |",
+        f"| time from exec to the first frame ({STARTS_PER_RUN * args.runs} starts) | {spread(starts['orben'], 1)} ms | {spread(starts['dialog'], 1)} ms "
         f"| {spread(starts['whiptail'], 1)} ms | ≤ 0.85 × dialog: {first_ms['orben'] / d_first:.2f}, "
         f"{verdict(first_ms['orben'] <= 0.85 * d_first)} |",
         f"| peak resident memory | {spread(values('orben', 'peak_kb'))} kB | {spread(values('dialog', 'peak_kb'))} kB "

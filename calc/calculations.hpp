@@ -41,9 +41,6 @@ struct CheckedWinding {
 
 template <class Input, class Design, std::size_t FieldCount>
 struct Calculation {
-    using InputRecord = Input;
-    using DesignRecord = Design;
-
     std::string_view name;     // the word after `orben calc`
     std::string_view summary;  // what it computes, for `orben --help` (UTF-8)
     std::string_view title;    // line 2 of the page while its prompts are asked

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/portable_math.hpp"
+
 namespace orben {
 
 namespace {
@@ -14,12 +16,18 @@ constexpr double kLeadsMm = 2 * 50;  // two leads of 50 mm per winding
 
 constexpr double Lerp(double a, double b, double t) { return a + (b - a) * t; }
 
+// Where on the core's loss curve a winding works.
+struct LossPoint {
+    double fluxGauss;
+    double frequencyHz;
+};
+
 // Iron powder's core loss in W: the makers' formula gives mW per cm³.
-double IronPowderCoreLoss(const IronPowderLoss& k, double veMm3, double fluxGauss, double frequencyHz) {
-    const double b = fluxGauss;
-    const double f = frequencyHz;
+double IronPowderCoreLoss(const IronPowderLoss& k, double veMm3, LossPoint at) {
+    const double b = at.fluxGauss;
+    const double f = at.frequencyHz;
     const double perCm3 =
-        f / (k.a / std::pow(b, 3.0) + k.b / std::pow(b, 2.3) + k.c / std::pow(b, 1.65)) + k.d * b * b * f * f;
+        f / (k.a / Pow(b, 3.0) + k.b / Pow(b, 2.3) + k.c / Pow(b, 1.65)) + k.d * b * b * f * f;
     return veMm3 / 1000 * perCm3 * 1e-3;
 }
 
@@ -48,8 +56,8 @@ double FluxGuidelineAt(double frequencyMhz) {
                                         [](double value, const FluxGuidelinePoint& p) { return value < p.frequencyMhz; });
     const FluxGuidelinePoint& high = *upper;
     const FluxGuidelinePoint& low = *(upper - 1);
-    const double t = (std::log10(frequencyMhz) - std::log10(low.frequencyMhz)) /
-                     (std::log10(high.frequencyMhz) - std::log10(low.frequencyMhz));
+    const double t = (Log10(frequencyMhz) - Log10(low.frequencyMhz)) /
+                     (Log10(high.frequencyMhz) - Log10(low.frequencyMhz));
     return Lerp(low.maxGauss, high.maxGauss, t);
 }
 
@@ -93,7 +101,7 @@ CheckResult CheckWinding(const Core& core, int turns, const CheckConditions& con
     const double perMu = omega * kMu0 * n * n * (aeM2 / leM);
     r.resistance = perMu * mu.imag;
     r.reactance = perMu * mu.real;
-    r.impedance = std::hypot(r.resistance, r.reactance);
+    r.impedance = Hypot(r.resistance, r.reactance);
     r.inductance = r.reactance / omega * 1e6;
     r.margin = r.impedance / conditions.resistance;
 
@@ -103,14 +111,14 @@ CheckResult CheckWinding(const Core& core, int turns, const CheckConditions& con
     r.fluxLimit = FluxGuidelineAt(frequencyMhz);
 
     if (material.kind == CoreKind::IronPowder && material.loss)
-        r.coreLoss = IronPowderCoreLoss(*material.loss, core.ve, r.flux, f);
+        r.coreLoss = IronPowderCoreLoss(*material.loss, core.ve, {.fluxGauss = r.flux, .frequencyHz = f});
     else
         r.coreLoss = r.voltage * r.voltage * r.resistance / (r.impedance * r.impedance);
     const bool carries = r.coreLoss < conditions.power;
-    if (carries) r.lossDb = 10 * std::log10(conditions.power / (conditions.power - r.coreLoss));
+    if (carries) r.lossDb = 10 * Log10(conditions.power / (conditions.power - r.coreLoss));
 
     const double dissipationMw = 1000 * conditions.duty * r.coreLoss;
-    r.rise = std::pow(dissipationMw / CoreSurface(core), 0.833);
+    r.rise = Pow(dissipationMw / CoreSurface(core), 0.833);
 
     const bool saturated = material.saturationGauss && r.flux >= *material.saturationGauss;
     if (r.rise > 60 || !carries || saturated)

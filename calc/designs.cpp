@@ -55,8 +55,8 @@ AutotransformerDesign DesignUnunChosenRatio(const UnunChosenRatioInput& input) {
     d.al = al;
     d.fmin = fmin;
     d.ratio = ImpedanceRatio(rin, rout);
-    const WindingFigures coupling = DesignWinding(rin, fmin, al);
-    const WindingFigures main = DesignWinding(rout, fmin, al);
+    const WindingFigures coupling = DesignWinding(rin, {.lowestFrequencyMhz = fmin, .al = al});
+    const WindingFigures main = DesignWinding(rout, {.lowestFrequencyMhz = fmin, .al = al});
     d.xk = coupling.reactance;
     d.xh = main.reactance;
     d.lk = coupling.inductance;
@@ -80,8 +80,8 @@ StandardRatioDesign DesignStandardRatios(const StandardRatiosInput& input) {
     d.fmin = fmin;
     for (std::size_t i = 0; i < StandardRatios.size(); ++i) {
         d.r2 = StandardRatios[i].outputResistance;
-        const WindingFigures coupling = DesignWinding(rin, fmin, al);
-        const WindingFigures main = DesignWinding(d.r2, fmin, al);
+        const WindingFigures coupling = DesignWinding(rin, {.lowestFrequencyMhz = fmin, .al = al});
+        const WindingFigures main = DesignWinding(d.r2, {.lowestFrequencyMhz = fmin, .al = al});
         d.xk = coupling.reactance;
         d.xh = main.reactance;
         d.lk = coupling.inductance;
@@ -102,7 +102,7 @@ TransmissionLineDesign DesignTransmissionLine(const TransmissionLineInput& input
     d.al = al;
     d.fmin = fmin;
     d.ratio = ImpedanceRatio(rin, rout);
-    const WindingFigures first = DesignWinding(rin, fmin, al);
+    const WindingFigures first = DesignWinding(rin, {.lowestFrequencyMhz = fmin, .al = al});
     d.x1 = first.reactance;
     d.l1 = first.inductance;
     d.turns = first.turns;

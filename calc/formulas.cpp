@@ -58,11 +58,11 @@ std::string_view WindingMultiplicity(double ratio) {
 
 bool NeedsFourthWindingTap(double ratio) { return ratio > 9 && ratio < 16; }
 
-WindingFigures DesignWinding(double resistanceOhm, double lowestFrequencyMhz, double al) {
+WindingFigures DesignWinding(double resistanceOhm, const WindingBasis& basis) {
     WindingFigures winding{};
     winding.reactance = WindingReactance(resistanceOhm);
-    winding.inductance = InductanceForReactance(lowestFrequencyMhz, winding.reactance);
-    winding.turns = TurnsForInductance(winding.inductance, al);
+    winding.inductance = InductanceForReactance(basis.lowestFrequencyMhz, winding.reactance);
+    winding.turns = TurnsForInductance(winding.inductance, basis.al);
     return winding;
 }
 

@@ -46,6 +46,11 @@ struct WindingFigures {
     double inductance;
     double turns;
 };
-WindingFigures DesignWinding(double resistanceOhm, double lowestFrequencyMhz, double al);
+// What the windings of one design share.
+struct WindingBasis {
+    double lowestFrequencyMhz;
+    double al;  // nH per turn squared
+};
+WindingFigures DesignWinding(double resistanceOhm, const WindingBasis& basis);
 
 }  // namespace orben

@@ -7,6 +7,7 @@
 
 #include "base/cp437.hpp"
 #include "base/format.hpp"
+#include "base/portable_math.hpp"
 #include "calc/core_catalogue.hpp"
 #include "calc/core_check.hpp"
 #include "calc/designs.hpp"
@@ -51,8 +52,8 @@ std::string Fitted(double value, int decimals, std::size_t width) {
         std::string text = FormatFixed(value, shown);
         if (text.size() <= width) return text;
     }
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    return FormatFixed(value / std::pow(10.0, exponent), 1) + "E" + std::to_string(exponent);
+    const int exponent = static_cast<int>(std::floor(Log10(std::fabs(value))));
+    return FormatFixed(value / Pow(10.0, exponent), 1) + "E" + std::to_string(exponent);
 }
 
 // A figure of the core or the conditions: its decimals without trailing zeros.

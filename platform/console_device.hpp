@@ -14,7 +14,7 @@ inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
 
 // Character then attribute for each cell, row by row.
-using ScreenImage = std::array<std::uint8_t, kScreenColumns * kScreenRows * 2>;
+using ScreenImage = std::array<std::uint8_t, static_cast<std::size_t>(kScreenColumns * kScreenRows * 2)>;
 
 struct CursorState {
     int column = 1;  // screen cell, 1-based
@@ -80,8 +80,8 @@ public:
     virtual bool KeyAvailable() = 0;
     // The next key byte, waiting for it. An extended key arrives as 0, then its code.
     virtual std::uint8_t ReadKey() = 0;
-    // Blocks until input (a key or a mouse change) arrives or the timeout passes.
-    // Lets a polling loop idle without spinning.
+    // Blocks until input (a key or a mouse change) arrives or the timeout
+    // passes (negative: no timeout). Lets a polling loop idle without spinning.
     virtual void WaitForInput(int timeoutMilliseconds) = 0;
     // True when a key waits, after idling up to the timeout for input.
     virtual bool AwaitKey(int timeoutMilliseconds) {

@@ -2,31 +2,31 @@
 
 namespace orben {
 
-void MouseStates::Take(int column, int row, unsigned pressed, unsigned released) {
+void MouseStates::Take(int column, int row, unsigned pressed, unsigned released, bool duringWait) {
+    const unsigned before = mouse_.buttons;
     // A release where the pointer already is moves nothing: a position set
     // by the program in the meantime stands.
     if (pressed != 0 || column != mouse_.column || row != mouse_.row) ++mouse_.moves;
     mouse_.column = column;
     mouse_.row = row;
     mouse_.buttons = (mouse_.buttons | pressed) & ~released;
-    // Movements with the same buttons down merge into the latest state.
-    if (!unseen_.empty() && unseen_.back().buttons == mouse_.buttons)
-        unseen_.back() = mouse_;
-    else
-        unseen_.push_back(mouse_);
-    if (unseen_.size() > kStateLimit) unseen_.pop_front();
+    if (duringWait && !press_ && (mouse_.buttons & ~before) != 0) press_ = mouse_;
     news_ = true;
 }
 
-MouseReport MouseStates::Poll(std::int64_t nowMilliseconds) {
-    if (nowMilliseconds - lastPoll_ > kPollingMilliseconds && unseen_.size() > 1)
-        unseen_.erase(unseen_.begin(), unseen_.end() - 1);
-    lastPoll_ = nowMilliseconds;
-    if (unseen_.empty()) return mouse_;
-    const MouseReport next = unseen_.front();
-    unseen_.pop_front();
-    news_ = !unseen_.empty();
-    return next;
+MouseReport MouseStates::Poll() {
+    MouseReport state = mouse_;
+    if (press_) {
+        state = *press_;
+        press_.reset();
+    }
+    // A state the program has not seen before ends its next wait at once:
+    // the program acts on it first (a menu chooses with it), then polls again.
+    const bool changed = state.column != handedOut_.column || state.row != handedOut_.row ||
+                         state.buttons != handedOut_.buttons || state.moves != handedOut_.moves;
+    news_ = news_ || changed;
+    handedOut_ = state;
+    return state;
 }
 
 bool MouseStates::TakeNews() {
@@ -37,12 +37,13 @@ bool MouseStates::TakeNews() {
 
 void MouseStates::ForgetButtons() {
     mouse_.buttons = 0;
-    unseen_.clear();
+    press_.reset();
 }
 
 void MouseStates::Reset() {
     mouse_ = MouseReport{};
-    unseen_.clear();
+    handedOut_ = MouseReport{};
+    press_.reset();
     news_ = false;
 }
 

@@ -20,6 +20,8 @@ struct PcKey {
     static PcKey None() { return {}; }
     static PcKey Plain(std::uint8_t code) { return {{code, 0}, 1}; }
     static PcKey Extended(std::uint8_t scanCode) { return {{keys::kExtendedKey, scanCode}, 2}; }
+    // A special key the program does not know: an extended key that chooses nothing.
+    static PcKey Unknown() { return Extended(0); }
     bool operator==(const PcKey&) const = default;
 };
 

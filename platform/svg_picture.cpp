@@ -224,7 +224,7 @@ std::string RenderSvg(const Frame& frame) {
                     LookOf(frame, column, row);
 
     std::string out;
-    out.reserve(32 * 1024);
+    out.reserve(std::size_t{32} * 1024);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
     AppendAttribute(out, "width", kWidth);

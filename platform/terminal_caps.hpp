@@ -18,3 +18,13 @@ VtCapabilities CapabilitiesFromTerminfo(bool utf8);
 std::string TerminfoString(const char* name);
 
 }  // namespace orben
+
+namespace orben {
+
+// Loads the terminfo entry of $TERM for the terminal on `fd`; false when
+// there is none (or no TERM).
+bool LoadTerminfo(int fd);
+// Frees what LoadTerminfo loaded.
+void UnloadTerminfo();
+
+}  // namespace orben

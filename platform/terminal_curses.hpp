@@ -1,22 +1,25 @@
-// Inside the terminal device: its state on curses and the pieces of curses
-// glue that the device's files share. Only the terminal device includes it.
+// Inside the terminal device: its state and the pieces of terminfo glue
+// that the device's files share. Only the terminal device includes it.
 #pragma once
+
+#include <signal.h>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
 #include "platform/console_device.hpp"
 #include "platform/terminal_device.hpp"
+#include "platform/input_decoder.hpp"
 #include "platform/terminal_input.hpp"
 #include "platform/terminal_output.hpp"
 
 namespace orben {
 
 struct TerminalDevice::Terminal {
-    SCREEN* screen = nullptr;
     bool open = false;
     bool utf8 = false;
 
@@ -27,12 +30,16 @@ struct TerminalDevice::Terminal {
     TerminalOutput output;
 
     // Input.
-    KeyInput keys;
+    InputDecoder decoder;
+    std::int64_t heldSince = 0;  // when the decoder began to hold bytes (an Esc)
+    KeyQueue keys;
     bool mouseTried = false;
     bool mouseOn = false;
     bool mouseDisabled = false;
-    bool buttonMotion = false;  // the xterm mode switched on by hand
     MouseStates mouse;
+    sigset_t waitMask{};  // the signal mask while waiting; outside waits the resize signal is blocked
+    struct sigaction previousResize{};
+    bool hungUp = false;
 
     std::int64_t startMilliseconds = 0;
 };
@@ -43,13 +50,14 @@ using Terminal = TerminalDevice::Terminal;
 
 // A terminfo string capability, or nullptr when the terminal lacks it.
 const char* StringCapability(const char* name);
-// Writes a mode switch curses has no call for, after what curses holds back.
-void SendAfterCurses(const char* text);
+// Writes a mode switch straight to the terminal.
+void SendToTerminal(const char* text);
 
-// The xterm mouse mode that also reports motion while a button is held.
-// curses switches only press and release reporting on by itself.
-inline constexpr const char* kButtonMotionOn = "\033[?1002h";
-inline constexpr const char* kButtonMotionOff = "\033[?1002l";
+// Mouse reports of every press, release and movement, in the SGR encoding.
+inline constexpr const char* kMouseReportsOn = "\033[?1000h\033[?1003h\033[?1006h";
+inline constexpr const char* kMouseReportsOff = "\033[?1006l\033[?1003l\033[?1000l";
+// How long an Esc waits for the rest of a sequence.
+inline constexpr int kEscapeDelayMilliseconds = 25;
 
 // Output (terminal_screen.cpp).
 // Reads what the terminal can do from terminfo.
@@ -57,7 +65,8 @@ void SetUpScreen(Terminal& t);
 // The terminal's contents are no longer known (after a stop, say): the
 // next update draws everything.
 void ForgetScreen(Terminal& t);
-// Before curses ends: the cursor shown, the colours and character set reset.
+// Before the terminal is given back: the colours and character set reset,
+// the cursor on the bottom line.
 void ReleaseScreen(Terminal& t);
 // Follows a change of the window's size; true when it changed.
 bool FollowSize(Terminal& t);
@@ -66,14 +75,16 @@ void RefreshTooSmall(Terminal& t);
 // Shows the frame where it differs from what the terminal shows.
 void ShowFrame(Terminal& t, const Frame& frame);
 
-// Input (terminal_mouse.cpp).
+// Input (terminal_reading.cpp).
 // The restore sequence for the current settings.
 void PrepareRestore(const Terminal& t);
 // Switches the terminal's mouse reporting on; false when it has none.
 bool MouseOn(Terminal& t);
 void MouseOff(Terminal& t);
-// One read of the terminal; true when it gave the program a key or a mouse report.
-bool TakeInput(Terminal& t, int result, wint_t value);
+// Reads and decodes what the terminal has, without waiting; settles a held
+// Esc once its delay has passed. True when a key or a mouse report came for
+// the program. `duringWait`: the bytes came while the program waited.
+bool ReadTerminal(Terminal& t, std::int64_t now, bool duringWait);
 
 }  // namespace terminal
 }  // namespace orben

@@ -1,10 +1,13 @@
 // The terminal device: opening and closing the terminal, and the waits.
-// Output (by the renderer) and input (on curses) live in terminal_screen.cpp
-// and terminal_curses_input.cpp, the terminal restore in terminal_restore.cpp.
+// Output (by the renderer) and input (by the decoder) live in
+// terminal_screen.cpp and terminal_reading.cpp, the terminal restore in
+// terminal_restore.cpp.
 #include "platform/terminal_device.hpp"
 
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,14 +18,33 @@
 #include <ctime>
 
 #include "platform/parallel_port.hpp"
+#include "platform/terminal_caps.hpp"
 #include "platform/terminal_curses.hpp"
 #include "platform/terminal_restore.hpp"
+#include "platform/terminfo_keys.hpp"
 #include "platform/wall_clock.hpp"
 
 namespace orben {
 namespace {
 
 using namespace terminal;
+
+extern "C" void NoteResize(int) {}  // the wait it ends looks at the size
+
+int TerminalFd() { return ::isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO; }
+
+// The modes of a full-screen program: every key as it comes (Ctrl+C and
+// Ctrl+S too), eight bits, no echo, CR stays CR.
+void EnterRawModes(int fd) {
+    termios modes{};
+    if (::tcgetattr(fd, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    modes.c_cflag |= CS8;
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    ::tcsetattr(fd, TCSANOW, &modes);
+}
 
 std::int64_t MonotonicNow() {
     timespec now{};
@@ -45,39 +67,37 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     const char* codeset = nl_langinfo(CODESET);
     t->utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 
-    if (!SaveShellModes(::isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO)) {
+    const int fd = TerminalFd();
+    if (!SaveShellModes(fd)) {
         error = "a terminal is needed";
         return nullptr;
     }
-    t->screen = newterm(nullptr, stdout, stdin);
-    if (t->screen == nullptr) {
+    if (!LoadTerminfo(fd)) {
         const char* type = std::getenv("TERM");
         error = std::string("cannot work with the terminal type \"") + (type != nullptr ? type : "") + "\"";
         return nullptr;
     }
-    set_term(t->screen);
     if (StringCapability("cup") == nullptr) {
         // A terminal that cannot place the cursor cannot show a screen.
-        endwin();
-        delscreen(t->screen);
+        UnloadTerminfo();
         const char* type = std::getenv("TERM");
         error = std::string("the terminal type \"") + (type != nullptr ? type : "") + "\" cannot place the cursor";
         return nullptr;
     }
-    raw();  // Ctrl+C, Ctrl+S and the like arrive as keys
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
-    meta(stdscr, TRUE);
-    nodelay(stdscr, TRUE);
-    scrollok(stdscr, FALSE);
-    leaveok(stdscr, FALSE);
-    set_escdelay(25);
-    // curses sets the terminal up (alternate screen, keypad) in its first
-    // refresh; after that it draws nothing, so its reads never write.
-    refresh();
+    EnterRawModes(fd);
     SetUpScreen(*t);
+    t->decoder = InputDecoder(t->utf8, TerminfoKeyStrings());
+    // The resize signal only ends a wait: blocked outside waits, it cannot
+    // slip in between a look at the size and the sleep.
+    struct sigaction onResize {};
+    onResize.sa_handler = NoteResize;
+    sigemptyset(&onResize.sa_mask);
+    ::sigaction(SIGWINCH, &onResize, &t->previousResize);
+    sigset_t resize;
+    sigemptyset(&resize);
+    sigaddset(&resize, SIGWINCH);
+    ::sigprocmask(SIG_BLOCK, &resize, &t->waitMask);
+    sigdelset(&t->waitMask, SIGWINCH);
     t->open = true;
     t->startMilliseconds = MonotonicNow();
 
@@ -99,20 +119,22 @@ void TerminalDevice::Finish() {
     t.open = false;
     MouseOff(t);
     ReleaseScreen(t);
-    endwin();
+    GiveBackTerminal();  // the restore sequence and the shell's modes
     DisarmTerminalRestore();
-    delscreen(t.screen);
-    t.screen = nullptr;
+    ::sigprocmask(SIG_SETMASK, &t.waitMask, nullptr);
+    ::sigaction(SIGWINCH, &t.previousResize, nullptr);
+    UnloadTerminfo();
 }
 
 void TerminalDevice::Present() {
     Terminal& t = *terminal_;
     if (!t.open) return;
     if (TakeResumed()) {
-        // Back from a stop: curses has set its own mouse mode again and
-        // the terminal may show anything.
-        if (t.buttonMotion) SendAfterCurses(kButtonMotionOn);
-        ForgetScreen(t);
+        // Back from a stop: the terminal may have been used in between,
+        // in other modes, and may show anything.
+        EnterRawModes(TerminalFd());
+        SetUpScreen(t);
+        if (t.mouseOn) SendToTerminal(kMouseReportsOn);
     }
     if (FollowSize(t) && !t.fits) t.mouse.ForgetButtons();
     if (!t.fits) {
@@ -122,52 +144,53 @@ void TerminalDevice::Present() {
     ShowFrame(t, CurrentFrame());
 }
 
-bool TerminalDevice::ReadPending() {
+bool TerminalDevice::ReadPending(bool duringWait) {
     Terminal& t = *terminal_;
     if (!t.open) return false;
-    bool came = false;
-    for (;;) {
-        wint_t value = 0;
-        const int result = wget_wch(stdscr, &value);
-        if (result == ERR) break;
-        came = TakeInput(t, result, value) || came;
-    }
-    t.keys.SetAccepting(t.fits);
-    return t.keys.EndOfReads() || came;
+    return ReadTerminal(t, MonotonicNow(), duringWait);
 }
 
 bool TerminalDevice::AwaitInput(int timeoutMilliseconds) {
     Terminal& t = *terminal_;
     const std::int64_t deadline = timeoutMilliseconds < 0 ? INT64_MAX : MonotonicNow() + timeoutMilliseconds;
-    bool hungUp = false;
+    t.mouse.BeginWait();
     for (;;) {
         Present();
-        if (ReadPending()) return true;
-        if (LINES != t.lines || COLS != t.columns) continue;  // show the new size before waiting on
-        if (hungUp) EndAsHangUp();
-        int wait = -1;
+        if (ReadPending(true)) return true;
+        if (t.hungUp) EndAsHangUp();
+        const std::int64_t now = MonotonicNow();
+        std::int64_t wait = -1;
         if (timeoutMilliseconds >= 0) {
-            const std::int64_t remaining = deadline - MonotonicNow();
-            if (remaining <= 0) return false;
-            wait = static_cast<int>(std::min<std::int64_t>(remaining, INT_MAX));
+            wait = deadline - now;
+            if (wait <= 0) return false;
         }
+        if (t.decoder.Waiting()) {
+            // Wake when the Esc delay is over, to settle what the decoder holds.
+            const std::int64_t escape = std::max<std::int64_t>(t.heldSince + kEscapeDelayMilliseconds - now, 0);
+            wait = wait < 0 ? escape : std::min(wait, escape);
+        }
+        timespec timeout{};
+        if (wait >= 0) {
+            timeout.tv_sec = static_cast<time_t>(wait / 1000);
+            timeout.tv_nsec = static_cast<long>(wait % 1000) * 1'000'000;
+        }
+        // Sleeps until input, a signal (a resize, a continue) or the timeout;
+        // the resize signal is let in only here.
         pollfd input{STDIN_FILENO, POLLIN, 0};
-        const int ready = ::poll(&input, 1, wait);
-        if (ready == 0 && MonotonicNow() >= deadline) return false;
-        if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) hungUp = true;
-        // A signal (a resize) ends the poll early; the loop shows and reads what it brought.
+        ::ppoll(&input, 1, wait >= 0 ? &timeout : nullptr, &t.waitMask);
     }
 }
 
 bool TerminalDevice::KeyAvailable() {
     Present();
-    ReadPending();
+    ReadPending(false);
     return terminal_->fits && !terminal_->keys.Empty();
 }
 
 std::uint8_t TerminalDevice::ReadKey() {
     Terminal& t = *terminal_;
     while (!KeyAvailable()) AwaitInput(-1);
+    t.mouse.BeginWait();  // a click that came with the key chooses nothing after it
     return t.keys.Pop();
 }
 
@@ -208,8 +231,8 @@ MouseReport TerminalDevice::PollMouse() {
     Terminal& t = *terminal_;
     EnsureMouse();
     Present();
-    ReadPending();
-    const MouseReport state = t.mouse.Poll(MonotonicNow());
+    ReadPending(false);
+    const MouseReport state = t.mouse.Poll();
     return t.mouseOn ? state : MouseReport{};
 }
 

@@ -1,4 +1,4 @@
-// The console in a real terminal, on curses: the frame is shown in the
+// The console in a real terminal, on terminfo: the frame is shown in the
 // terminal's colours, keys arrive as the PC keyboard delivers them, and the
 // terminal's mouse reports stand in for the mouse driver. Output goes out
 // only when the program is about to wait; every wait blocks in the kernel.
@@ -37,7 +37,7 @@ public:
     void WriteParallelPort(unsigned index, std::uint8_t value) override;
     void Finish() override;
 
-    struct Terminal;  // the curses side
+    struct Terminal;  // the terminal side
 
 private:
     explicit TerminalDevice(std::unique_ptr<Terminal> terminal);
@@ -46,8 +46,8 @@ private:
     // from what the terminal shows.
     void Present();
     // Reads what the terminal has without waiting; true when a key or a
-    // mouse report came for the program.
-    bool ReadPending();
+    // mouse report came for the program. `duringWait`: inside a wait.
+    bool ReadPending(bool duringWait);
     // Presents, then blocks until input or the timeout (negative: none).
     // True when a key or a mouse report came.
     bool AwaitInput(int timeoutMilliseconds);

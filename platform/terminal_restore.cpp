@@ -14,10 +14,20 @@
 namespace orben {
 namespace {
 
-// Signals after which the terminal must be given back before the process
-// ends as that signal: requests to end, and crashes.
-constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+// The terminal is given back before the process ends as any signal whose
+// default action ends it: every signal but these (which stop, continue or
+// are ignored by default, or cannot be caught).
+constexpr int kSignalsThatDoNotEnd[] = {SIGCHLD, SIGCONT, SIGSTOP, SIGTSTP, SIGTTIN,
+                                        SIGTTOU, SIGURG,  SIGWINCH, SIGKILL};
+// Faults of the program itself: handled even where the caller ignores them.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT};
+// Real-time signals run up to SIGRTMAX (not a constant).
+constexpr int kSignalLimit = NSIG;
+
+bool Among(int number, const int* begin, const int* end) { return std::find(begin, end, number) != end; }
+bool EndsTheProcess(int number) {
+    return !Among(number, std::begin(kSignalsThatDoNotEnd), std::end(kSignalsThatDoNotEnd));
+}
 
 // The shell's terminal modes and the strings that undo the program's screen
 // settings. The strings are double-buffered, so a handler never sees one
@@ -30,8 +40,8 @@ struct TerminalRestore {
     volatile std::sig_atomic_t current = 0;
     volatile std::sig_atomic_t active = 0;
     volatile std::sig_atomic_t resumed = 0;  // the process was stopped and continued
-    std::array<struct sigaction, std::size(kEndSignals) + std::size(kCrashSignals)> previous{};
-    std::array<bool, std::size(kEndSignals) + std::size(kCrashSignals)> installed{};
+    std::array<struct sigaction, kSignalLimit> previous{};
+    std::array<bool, kSignalLimit> installed{};
     struct sigaction previousContinue{};
     bool atExitRegistered = false;
 };
@@ -51,19 +61,14 @@ void InstallSignalHandlers() {
     struct sigaction action {};
     action.sa_handler = GiveBackTerminalAndEnd;
     sigemptyset(&action.sa_mask);
-    std::size_t i = 0;
-    for (const int number : kEndSignals) {
-        ::sigaction(number, nullptr, &gRestore.previous[i]);
+    for (int number = 1; number < kSignalLimit && number <= SIGRTMAX; ++number) {
+        const auto i = static_cast<std::size_t>(number);
+        gRestore.installed[i] = false;
+        if (!EndsTheProcess(number) || ::sigaction(number, nullptr, &gRestore.previous[i]) != 0) continue;
         // A request to end that the caller ignores (nohup) stays ignored.
-        if (gRestore.previous[i].sa_handler != SIG_IGN) {
-            ::sigaction(number, &action, nullptr);
-            gRestore.installed[i] = true;
-        }
-        ++i;
-    }
-    for (const int number : kCrashSignals) {
-        ::sigaction(number, &action, &gRestore.previous[i]);
-        gRestore.installed[i++] = true;
+        const bool crash = Among(number, std::begin(kCrashSignals), std::end(kCrashSignals));
+        if (!crash && gRestore.previous[i].sa_handler == SIG_IGN) continue;
+        gRestore.installed[i] = ::sigaction(number, &action, nullptr) == 0;
     }
     struct sigaction onContinue {};
     onContinue.sa_handler = NoteContinued;
@@ -73,12 +78,10 @@ void InstallSignalHandlers() {
 }
 
 void RemoveSignalHandlers() {
-    std::size_t i = 0;
-    for (const auto* list : {&kEndSignals, &kCrashSignals}) {
-        for (const int number : *list) {
-            if (gRestore.installed[i]) ::sigaction(number, &gRestore.previous[i], nullptr);
-            gRestore.installed[i++] = false;
-        }
+    for (int number = 1; number < kSignalLimit; ++number) {
+        const auto i = static_cast<std::size_t>(number);
+        if (gRestore.installed[i]) ::sigaction(number, &gRestore.previous[i], nullptr);
+        gRestore.installed[i] = false;
     }
     ::sigaction(SIGCONT, &gRestore.previousContinue, nullptr);
 }

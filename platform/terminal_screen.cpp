@@ -1,6 +1,7 @@
 // The terminal device's output: the frame (or the too-small message) turned
 // into the fewest bytes by the renderer, with the terminal's capabilities
 // from terminfo, and written straight to the terminal. curses draws nothing.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,8 @@ namespace {
 constexpr std::string_view kTooSmall = "Terminal zu klein"_cp;
 constexpr std::string_view kSizeNeeded = "nötig: "_cp;
 constexpr std::string_view kSizeNow = "jetzt: "_cp;
+// The keys that end the program here (Ctrl+C as well) are dropped otherwise.
+constexpr std::string_view kHowToEnd = "Esc beendet das Programm"_cp;
 
 std::string Number(int value) {
     char digits[12];
@@ -35,9 +38,11 @@ VtImage TooSmallImage(const Terminal& t) {
         std::string(kTooSmall),
         std::string(kSizeNeeded) + Number(kScreenColumns) + " x " + Number(kScreenRows),
         std::string(kSizeNow) + Number(t.columns) + " x " + Number(t.lines),
+        std::string(kHowToEnd),
     };
     const int count = static_cast<int>(std::size(lines));
-    const int width = static_cast<int>(lines[0].size());
+    int width = 0;
+    for (const std::string& line : lines) width = std::max(width, static_cast<int>(line.size()));
     const int top = std::max(0, (image.rows - count) / 2);
     const int left = std::max(0, (image.columns - width) / 2);
     for (int i = 0; i < count && top + i < image.rows; ++i) {
@@ -63,8 +68,9 @@ void Render(Terminal& t, const VtImage& image, const VtPlacement& placement, con
 
 void SetUpScreen(Terminal& t) {
     t.output.caps = CapabilitiesFromTerminfo(t.utf8);
-    // Where the line-drawing set sits in G1, it has to be designated first.
-    t.output.setUp = TerminfoString("enacs");
+    // The alternate screen, the keypad's own sequences, and the
+    // line-drawing set designated where it sits in G1.
+    t.output.setUp = TerminfoString("smcup") + TerminfoString("smkx") + TerminfoString("enacs");
     ForgetScreen(t);
 }
 
@@ -74,20 +80,29 @@ void ForgetScreen(Terminal& t) {
 }
 
 void ReleaseScreen(Terminal& t) {
-    // curses restores only what it set itself: the renderer's cursor,
-    // colours and character set go back here.
+    // The restore sequence resets the colours and the cursor's look; the
+    // cursor goes to the bottom line, where the shell goes on on terminals
+    // without an alternate screen, in the normal character set.
     const VtCapabilities& caps = t.output.caps;
-    std::string text;
-    if (t.output.state.cursorVisibility != 1) text += caps.showCursor;
-    text += SgrChange(caps, nullptr, VtLook{}) + caps.exitAlternate;
+    std::string text = SgrChange(caps, nullptr, VtLook{}) + caps.exitAlternate;
+    if (t.lines > 0) {
+        text += caps.placeCursor ? caps.placeCursor(t.lines - 1, 0) : "\033[" + Number(t.lines) + "H";
+    }
     WriteAll(STDOUT_FILENO, text.data(), text.size());
     ForgetScreen(t);
 }
 
 bool FollowSize(Terminal& t) {
-    if (LINES == t.lines && COLS == t.columns) return false;
-    t.lines = LINES;
-    t.columns = COLS;
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+        // No size known: what terminfo says, or the screen's own.
+        const int rows = tigetnum("lines"), columns = tigetnum("cols");
+        size.ws_row = static_cast<unsigned short>(rows > 0 ? rows : kScreenRows);
+        size.ws_col = static_cast<unsigned short>(columns > 0 ? columns : kScreenColumns);
+    }
+    if (size.ws_row == t.lines && size.ws_col == t.columns) return false;
+    t.lines = size.ws_row;
+    t.columns = size.ws_col;
     t.fits = t.columns >= kScreenColumns && t.lines >= kScreenRows;
     t.left = t.fits ? (t.columns - kScreenColumns) / 2 : 0;
     t.top = t.fits ? (t.lines - kScreenRows) / 2 : 0;

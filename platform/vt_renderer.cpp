@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 
 #include "base/cp437.hpp"
 
@@ -46,14 +45,18 @@ void AddParameter(std::string& parameters, const std::string& code) {
     parameters += code;
 }
 
+const std::string& ColourCode(const std::array<std::string, 16>& codes, int colour) {
+    return codes[static_cast<std::size_t>(colour & 15)];
+}
+
 std::string FullSgr(const VtCapabilities& caps, const VtLook& to) {
     std::string parameters;
     if (to.bold) AddParameter(parameters, caps.bold);
     if (to.blink) AddParameter(parameters, caps.blink);
     if (to.reverse) AddParameter(parameters, caps.reverse);
     if (to.underline) AddParameter(parameters, caps.underline);
-    if (caps.colours > 0 && to.foreground >= 0) AddParameter(parameters, caps.foreground[static_cast<std::size_t>(to.foreground & 15)]);
-    if (caps.colours > 0 && to.background >= 0) AddParameter(parameters, caps.background[static_cast<std::size_t>(to.background & 15)]);
+    if (caps.colours > 0 && to.foreground >= 0) AddParameter(parameters, ColourCode(caps.foreground, to.foreground));
+    if (caps.colours > 0 && to.background >= 0) AddParameter(parameters, ColourCode(caps.background, to.background));
     // "ESC [ m" resets everything; anything else starts from a reset too.
     return parameters.empty() ? "\033[m" : "\033[0;" + parameters + "m";
 }
@@ -64,15 +67,15 @@ std::string ChangedSgr(const VtCapabilities& caps, const VtLook& from, const VtL
         if (was == is || on.empty()) return;
         AddParameter(parameters, is ? on : std::string(off));
     };
-    // Bold and faint end together, so 22 comes before a new 1.
+    // Each attribute that changes, by its own code or the one that ends it.
     flag(from.bold, to.bold, caps.bold, "22");
     flag(from.blink, to.blink, caps.blink, "25");
     flag(from.reverse, to.reverse, caps.reverse, "27");
     flag(from.underline, to.underline, caps.underline, "24");
     if (caps.colours > 0 && to.foreground >= 0 && from.foreground != to.foreground)
-        AddParameter(parameters, caps.foreground[static_cast<std::size_t>(to.foreground & 15)]);
+        AddParameter(parameters, ColourCode(caps.foreground, to.foreground));
     if (caps.colours > 0 && to.background >= 0 && from.background != to.background)
-        AddParameter(parameters, caps.background[static_cast<std::size_t>(to.background & 15)]);
+        AddParameter(parameters, ColourCode(caps.background, to.background));
     if (parameters.empty()) return "";
     return "\033[" + parameters + "m";
 }
@@ -173,13 +176,20 @@ private:
         for (VtState::Shown& shown : state_.shown) shown = {VtCell{' ', ground}, true};
     }
 
-    // Rewriting the cells between the cursor and `column` moves the cursor
-    // there; empty when they are not all known and in the current look.
-    bool OverwriteMove(int row, int fromColumn, int column, std::string& text) {
+    // The cells of one row from `from` up to `to`, not including it.
+    struct RowSpan {
+        int row;
+        int from;
+        int to;
+    };
+
+    // Rewriting the cells between the cursor and the span's end moves the
+    // cursor there; empty when they are not all known and in the current look.
+    bool OverwriteMove(const RowSpan& span, std::string& text) {
         text.clear();
         if (!state_.sgrKnown || !state_.charsetKnown) return false;
-        for (int c = fromColumn; c < column; ++c) {
-            const VtState::Shown& shown = Shown(c, row);
+        for (int c = span.from; c < span.to; ++c) {
+            const VtState::Shown& shown = Shown(c, span.row);
             if (!shown.known) return false;
             const VtCell& cell = shown.cell;
             const VtGlyph& glyph = caps_.glyphs[cell.character];
@@ -226,7 +236,7 @@ private:
             if (caps_.backspaceMoves && right < 0 && right >= -4)
                 consider(std::string(static_cast<std::size_t>(-right), '\b'));
             std::string overwrite;
-            if (right > 0 && column - right >= 0 && OverwriteMove(row, column - right, column, overwrite))
+            if (right > 0 && column - right >= 0 && OverwriteMove({.row = row, .from = column - right, .to = column}, overwrite))
                 consider(overwrite);
         }
         if (vertical.size() + horizontal.size() < best.size()) best = vertical + horizontal;

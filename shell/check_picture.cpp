@@ -6,6 +6,7 @@
 
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
+#include "base/portable_math.hpp"
 
 namespace orben {
 
@@ -54,14 +55,14 @@ std::string Escaped(std::string_view text) {
 std::string N(double value) { return FormatFixed(value, 1); }
 
 double X(double frequencyMhz) {
-    return kLeft + (std::log10(frequencyMhz) - std::log10(kLowMhz)) /
-                       (std::log10(kHighMhz) - std::log10(kLowMhz)) * (kRight - kLeft);
+    return kLeft + (Log10(frequencyMhz) - Log10(kLowMhz)) /
+                       (Log10(kHighMhz) - Log10(kLowMhz)) * (kRight - kLeft);
 }
 
 // A round top for an axis that holds `value`: 1, 2 or 5 times a power of ten.
 double NiceTop(double value) {
     if (!(value > 0)) return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    const double power = Pow(10.0, std::floor(Log10(value)));
     for (const double step : {1.0, 2.0, 5.0, 10.0})
         if (step * power >= value) return step * power;
     return 10 * power;
@@ -88,7 +89,7 @@ std::string CheckPicture(const CheckSetup& setup) {
     std::vector<CheckResult> samples;
     samples.reserve(kSamples + 1);
     for (int i = 0; i <= kSamples; ++i) {
-        const double f = kLowMhz * std::pow(kHighMhz / kLowMhz, static_cast<double>(i) / kSamples);
+        const double f = kLowMhz * Pow(kHighMhz / kLowMhz, static_cast<double>(i) / kSamples);
         samples.push_back(CheckWinding(core, setup.turns, c, f));
     }
     const double fourR = kRequiredMargin * c.resistance;

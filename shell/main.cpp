@@ -104,7 +104,13 @@ int RunOnConsole(const orben::CommandLine& line) {
         PrintError(error);
         return orben::kExitFailure;
     }
-    return orben::RunOrben(*device, line.words, line.startPage);
+    try {
+        return orben::RunOrben(*device, line.words, line.startPage);
+    } catch (const orben::RunEnd& end) {
+        device->Finish();  // the terminal back before the message
+        if (!end.message.empty()) PrintError(end.message);
+        return end.exitCode;
+    }
 }
 
 }  // namespace

@@ -88,13 +88,13 @@ TEST_F(ClockTest, ShortWaitIsOnePlainDelay) {
     EXPECT_EQ(device.sleeps, std::vector<int>{1});
 }
 
-TEST_F(ClockTest, LongerWaitPollsInMillisecondSteps) {
+TEST_F(ClockTest, LongerWaitSleepsOnceToItsEnd) {
     for (const int wait : {21, 100, 2000}) {
         device.sleeps.clear();
         const auto before = device.elapsed;
         ClockWait(wait);
         EXPECT_EQ(device.elapsed - before, wait);
-        EXPECT_EQ(device.sleeps, std::vector<int>(static_cast<std::size_t>(wait), 1)) << wait;
+        EXPECT_EQ(device.sleeps, std::vector<int>{wait}) << wait;
     }
 }
 

@@ -163,12 +163,11 @@ TEST_F(CommandBarTest, LcdButtonIsBlackOnGreyWithAWhiteHotkey) {
 
 TEST_F(CommandBarTest, WithoutTheMouseOnlyKeysCount) {
     Flags().MouseEnabled = false;
-    const std::uint64_t calls = MouseDriverCallCount();
     device.Mouse(40, 23, 1);
     device.Key('e');
     ShowEndBar();
     EXPECT_EQ(device.mousePolls, 0);
-    EXPECT_EQ(MouseDriverCallCount(), calls);
+    EXPECT_FALSE(device.pointerAtKeys.at(0).shown);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ TEST(CoreCheckInTmux, ASearchedCoreIsCheckedAndEscEndsTheProgram) {
     ASSERT_TRUE(session.WaitForRow(5, " Kern wählen ")) << session.Capture();
     ASSERT_TRUE(session.WaitForText("FT240-43x2")) << session.Capture();
 
+    // The wheel, turned down over the list, scrolls it by three lines.
+    session.SendBytes("\x1b[<65;30;10M");
+    ASSERT_TRUE(session.WaitForRow(6, "│ FT240-31x2 ")) << session.Capture();
+
     session.SendLiteral("t200-");
     ASSERT_TRUE(session.WaitForText(" Suche: T200- ")) << session.Capture();
     session.SendKeys({"Enter"});

@@ -90,8 +90,7 @@ TEST(CoresCommand, FiltersByMaterialAndKind) {
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         const RunResult result = scenario.RunRaw(arguments);
         ASSERT_EQ(result.exitCode, 0) << result.errors;
-        const Json json = ParseJson(result.output);
-        const auto& cores = json["cores"].items;
+        const auto& cores = ParseJson(result.output)["cores"].items;
         EXPECT_EQ(cores.size(), c.count) << c.arguments[1];
         EXPECT_GT(c.count + (c.kind == nullptr), 0u);
         for (const Json& core : cores) {
@@ -204,8 +203,7 @@ TEST(CheckCommand, AWindingThatCannotCarryThePowerHasNoInsertionLoss) {
     const RunResult json = scenario.RunRaw(
         {"calc", "check", "--core", "FT37-43", "--turns", "1", "--r", "1000", "--f", "200", "--json"});
     ASSERT_EQ(json.exitCode, 0) << json.errors;
-    const Json parsed = ParseJson(json.output);
-    const Json& row = parsed["rows"].items.at(0);
+    const Json row = ParseJson(json.output)["rows"].items.at(0);
     EXPECT_EQ(row["lossDb"].kind, Json::Kind::Null);
     EXPECT_GE(row["coreLoss"].number, 100);
     EXPECT_EQ(row["verdict"].string, "hot");
@@ -404,8 +402,7 @@ TEST(DesignCore, EachPageTakesItsAlFromTheCore) {
 TEST(DesignCore, PowerAndDutyReachTheCheck) {
     const RunResult result = Calc({"unun", "--core", "FT240-43x2", "--power", "750", "--duty=0,2", "--json"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
-    const Json json = ParseJson(result.output);
-    const Json& check = json["check"];
+    const Json& check = ParseJson(result.output)["check"];
     EXPECT_EQ(check["power"].number, 750);
     EXPECT_EQ(check["duty"].number, 0.2);
     const CheckResult expected = CheckWinding(*FindCore("FT240-43x2"), 3, {50, 750, 0.2}, 1.81);

@@ -1,11 +1,13 @@
 // A console device for unit tests of the waiting loops of menus and bars:
 // keys come from one queue, mouse states from another. Each look at the
 // mouse takes the next state (the last one stays). A loop that keeps
-// waiting with no key and no mouse state left fails the test.
+// waiting with no key and no mouse state left fails the test. The pointer
+// as the screen showed it is kept for each key read.
 #pragma once
 
 #include <deque>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/console_device.hpp"
 
@@ -18,6 +20,7 @@ public:
     bool driverPresent = true;
     std::int64_t elapsed = 0;
     int mousePolls = 0;
+    std::vector<PointerOverlay> pointerAtKeys;
 
     void Key(std::uint8_t key) { keys.push_back(key); }
     void Mouse(int column, int row, unsigned buttons) { mouseStates.push_back({column, row, buttons, 0}); }
@@ -27,6 +30,7 @@ public:
         if (keys.empty()) throw std::runtime_error("InputSequenceDevice: no key left");
         const std::uint8_t key = keys.front();
         keys.pop_front();
+        pointerAtKeys.push_back(CurrentFrame().pointer);
         idleWaits_ = 0;
         return key;
     }

@@ -18,11 +18,14 @@ struct Json {
     std::vector<Json> items;
     std::vector<std::pair<std::string, Json>> members;
 
-    const Json& operator[](const std::string& key) const {
+    const Json& operator[](const std::string& key) const& {
         for (const auto& [name, value] : members)
             if (name == key) return value;
         throw std::runtime_error("no member " + key);
     }
+    // A member of a temporary is a copy, so `const auto& x = ParseJson(t)["a"]`
+    // keeps what it names alive.
+    Json operator[](const std::string& key) const&& { return static_cast<const Json&>(*this)[key]; }
 };
 
 // The one value the text holds; throws std::runtime_error when it is not

@@ -4,14 +4,14 @@
 // order they are listed (bottom first), so the rule lives in one place.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orben::test {
@@ -55,7 +55,7 @@ std::map<std::string, std::set<std::string>> Reachable(const std::vector<Layer>&
 }
 
 struct Include {
-    std::string file;    // relative to the source root, e.g. "ui/menu.cpp"
+    std::string file;  // relative to the source root, e.g. "ui/menu.cpp"
     int line = 0;
     std::string target;  // as written, e.g. "base/format.hpp"
 };
@@ -81,8 +81,8 @@ std::vector<std::string> IncludeFaults(const std::vector<Layer>& layers, const s
         const std::size_t slash = include.target.find('/');
         if (slash == std::string::npos) continue;  // next to the including file
         const std::string to = include.target.substr(0, slash);
-        const std::string where = include.file + ":" + std::to_string(include.line) + " includes \"" +
-                                  include.target + "\": ";
+        const std::string where =
+            include.file + ":" + std::to_string(include.line) + " includes \"" + include.target + "\": ";
         const auto reach = below.find(from);
         if (!below.contains(to))
             faults.push_back(where + to + "/ is not a layer");
@@ -92,17 +92,35 @@ std::vector<std::string> IncludeFaults(const std::vector<Layer>& layers, const s
     return faults;
 }
 
+// The file named by a line `#include "file"`, blanks allowed around the
+// `#`; nullopt for any other line.
+std::optional<std::string> QuotedInclude(std::string_view line) {
+    const auto skipBlanks = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    };
+    skipBlanks();
+    if (!line.starts_with('#')) return std::nullopt;
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include")) return std::nullopt;
+    line.remove_prefix(7);
+    skipBlanks();
+    if (!line.starts_with('"')) return std::nullopt;
+    line.remove_prefix(1);
+    const std::size_t end = line.find('"');
+    if (end == std::string_view::npos) return std::nullopt;
+    return std::string(line.substr(0, end));
+}
+
 std::vector<Include> ReadIncludes(const std::filesystem::path& root, const std::filesystem::path& file) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<Include> includes;
     std::ifstream in(file);
     std::string text;
     int line = 0;
     while (std::getline(in, text)) {
         ++line;
-        std::smatch match;
-        if (std::regex_search(text, match, kInclude))
-            includes.push_back({std::filesystem::relative(file, root).generic_string(), line, match[1]});
+        if (const auto target = QuotedInclude(text))
+            includes.push_back({std::filesystem::relative(file, root).generic_string(), line, *target});
     }
     return includes;
 }
@@ -125,20 +143,28 @@ TEST(Layering, FaultsInASmallGraph) {
         bool fault;
     };
     const Case cases[] = {
-        {"ui/menu.cpp", "ui/menu.hpp", false},       // own layer
-        {"ui/menu.cpp", "menu.hpp", false},          // next to the file
-        {"ui/menu.cpp", "io/keys.hpp", false},       // linked directly
-        {"app/main.cpp", "base/text.hpp", false},    // linked through ui
-        {"app/main.cpp", "io/keys.hpp", false},      // linked through ui
-        {"io/keys.cpp", "ui/menu.hpp", true},        // upward
-        {"calc/sum.cpp", "io/keys.hpp", true},       // sideways
-        {"io/keys.cpp", "calc/sum.hpp", true},       // sideways
-        {"ui/menu.cpp", "calc/sum.hpp", true},       // above calc, but not linked
-        {"base/text.cpp", "tests/fake.hpp", true},   // not a layer
+        {"ui/menu.cpp", "ui/menu.hpp", false},      // own layer
+        {"ui/menu.cpp", "menu.hpp", false},         // next to the file
+        {"ui/menu.cpp", "io/keys.hpp", false},      // linked directly
+        {"app/main.cpp", "base/text.hpp", false},   // linked through ui
+        {"app/main.cpp", "io/keys.hpp", false},     // linked through ui
+        {"io/keys.cpp", "ui/menu.hpp", true},       // upward
+        {"calc/sum.cpp", "io/keys.hpp", true},      // sideways
+        {"io/keys.cpp", "calc/sum.hpp", true},      // sideways
+        {"ui/menu.cpp", "calc/sum.hpp", true},      // above calc, but not linked
+        {"base/text.cpp", "tests/fake.hpp", true},  // not a layer
     };
     for (const Case& c : cases)
         EXPECT_EQ(IncludeFaults(layers, {{c.file, 1, c.target}}).size(), c.fault ? 1U : 0U)
             << c.file << " includes " << c.target;
+}
+
+TEST(Layering, IncludeLinesAreRead) {
+    EXPECT_EQ(QuotedInclude(R"(#include "ui/menu.hpp")"), "ui/menu.hpp");
+    EXPECT_EQ(QuotedInclude(R"(  #  include  "base/format.hpp"  // why)"), "base/format.hpp");
+    EXPECT_EQ(QuotedInclude("#include <vector>"), std::nullopt);
+    EXPECT_EQ(QuotedInclude(R"(// #include "ui/menu.hpp")"), std::nullopt);
+    EXPECT_EQ(QuotedInclude(R"(#include "cut)"), std::nullopt);
 }
 
 TEST(Layering, NoSourceIncludesFromAboveOrBeside) {

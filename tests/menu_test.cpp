@@ -156,34 +156,37 @@ TEST_F(MenuTest, PointerIsParkedAndShownWhileWaitingAndHiddenAfter) {
     ShowMainMenu();
     EXPECT_FALSE(CurrentFrame().pointer.shown);
     EXPECT_TRUE(CurrentFrame().cursor.Visible());
-    // The wait began with the pointer on column 1, row 25 (driver units 7, 199)
-    // and the whole screen as its range.
-    bool parked = false, ranged = false;
-    using Operation = MouseDriverCall::Operation;
-    for (const MouseDriverCall& call : MouseDriverCalls()) {
-        parked = parked || call == MouseDriverCall{Operation::SetPosition, 7, 199};
-        ranged = ranged || call == MouseDriverCall{Operation::HorizontalRange, 0, 632};
-    }
-    EXPECT_TRUE(parked);
-    EXPECT_TRUE(ranged);
+    // While it waited, the pointer stood on column 1, row 25.
+    ASSERT_EQ(device.pointerAtKeys.size(), 1u);
+    EXPECT_TRUE(device.pointerAtKeys[0].shown);
+    EXPECT_EQ(device.pointerAtKeys[0].column, 1);
+    EXPECT_EQ(device.pointerAtKeys[0].row, 25);
     EXPECT_GE(device.elapsed, 100);  // the short pause before the pointer comes on
+
+    // The whole screen is its range: it reaches the far corner.
+    device.pointerAtKeys.clear();
+    device.Mouse(80, 1, 0);
+    device.Key(27);
+    ShowMainMenu();
+    ASSERT_EQ(device.pointerAtKeys.size(), 1u);
+    EXPECT_EQ(device.pointerAtKeys[0].column, 80);
+    EXPECT_EQ(device.pointerAtKeys[0].row, 1);
 }
 
 TEST_F(MenuTest, WithoutTheMouseTheMenuNeverLooksAtIt) {
     Flags().MouseEnabled = false;
-    const std::uint64_t calls = MouseDriverCallCount();
     device.Key('m');
     EXPECT_EQ(ShowMainMenu(), 6);
     EXPECT_EQ(device.mousePolls, 0);
-    EXPECT_EQ(MouseDriverCallCount(), calls);
+    EXPECT_FALSE(device.pointerAtKeys.at(0).shown);
     EXPECT_EQ(device.elapsed, 0);
     EXPECT_TRUE(CurrentFrame().cursor.Visible());
 }
 
-TEST_F(MenuTest, CommandWordXKeepsEveryDriverCallAway) {
+TEST_F(MenuTest, CommandWordXKeepsThePointerAway) {
     struct Case {
         std::vector<std::string> words;
-        bool driverCalled;
+        bool pointer;
     };
     const Case cases[] = {
         {{"x"}, false},
@@ -195,9 +198,12 @@ TEST_F(MenuTest, CommandWordXKeepsEveryDriverCallAway) {
         ResetMouseDriver();
         Flags() = DisplayFlags{};
         ReadCommandWords(c.words);
+        device.mousePolls = 0;
+        device.pointerAtKeys.clear();
         device.Key(27);
         EXPECT_EQ(ShowMainMenu(), 0);
-        EXPECT_EQ(MouseDriverCallCount() != 0, c.driverCalled) << c.words.front();
+        EXPECT_EQ(device.mousePolls != 0, c.pointer) << c.words.front();
+        EXPECT_EQ(device.pointerAtKeys.at(0).shown, c.pointer) << c.words.front();
     }
 }
 
@@ -210,7 +216,8 @@ TEST_F(MenuTest, NoDriverMeansKeyboardOnly) {
     device.Mouse(17, 7, 1);
     device.Key('k');
     EXPECT_EQ(ShowMainMenu(), 5);
-    EXPECT_EQ(MouseDriverCallCount(), 0u);
+    EXPECT_EQ(device.mousePolls, 0);
+    EXPECT_FALSE(device.pointerAtKeys.at(0).shown);
 }
 
 TEST_F(MenuTest, ButtonColoursAvoidThePageBackgroundSevenAndEight) {

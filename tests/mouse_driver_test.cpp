@@ -99,7 +99,7 @@ TEST_F(MouseDriverTest, TextPointerIsDrawnOverThePresentedImageOnly) {
     EXPECT_EQ(beside.attribute, 0x07);
 }
 
-TEST_F(MouseDriverTest, WithoutADriverNothingHappensButTheCallIsLogged) {
+TEST_F(MouseDriverTest, WithoutADriverNothingHappens) {
     device.driverPresent = false;
     EXPECT_FALSE(MouseDriverResident());
     EXPECT_EQ(MouseDriverReset(), 0);
@@ -109,20 +109,7 @@ TEST_F(MouseDriverTest, WithoutADriverNothingHappensButTheCallIsLogged) {
     EXPECT_EQ(state.buttons, 0u);
     EXPECT_EQ(state.x, 0);
     EXPECT_EQ(state.y, 0);
-    ASSERT_EQ(MouseDriverCallCount(), 3u);
-    EXPECT_EQ(MouseDriverCalls().at(0).operation, MouseDriverCall::Operation::Reset);
     EXPECT_FALSE(PointerShown());
-}
-
-TEST_F(MouseDriverTest, TheCallRecordStaysBoundedOverALongRun) {
-    MouseDriverReset();
-    for (int i = 0; i < 1000; ++i) MouseDriverReadState();
-    MouseDriverSetPosition(16, 24);
-    EXPECT_EQ(MouseDriverCallCount(), 1002u);
-    const std::vector<MouseDriverCall> recent = MouseDriverCalls();
-    ASSERT_EQ(recent.size(), kRecentMouseDriverCalls);
-    EXPECT_EQ(recent.back(), (MouseDriverCall{MouseDriverCall::Operation::SetPosition, 16, 24}));
-    EXPECT_EQ(recent.front().operation, MouseDriverCall::Operation::ReadState);
 }
 
 }  // namespace

@@ -63,8 +63,7 @@ TEST_F(MouseTest, WindowAndPositionWorkInCells) {
             MoveDevice(c.deviceColumn, c.deviceRow, 0);
         else
             MouseSetPosition(c.column, c.row);
-        std::uint16_t column = 0, row = 0, buttons = 9;
-        MouseGetState(column, row, buttons);
+        const auto [column, row, buttons] = MouseGetState();
         EXPECT_EQ(column, c.expectedColumn) << c.deviceColumn << " " << c.column;
         EXPECT_EQ(row, c.expectedRow) << c.deviceColumn << " " << c.column;
         EXPECT_EQ(buttons, 0);
@@ -85,15 +84,14 @@ TEST_F(MouseTest, StateReportsTheDeviceCellAndButtons) {
     };
     for (const Case c : {Case{80, 1, 1}, Case{1, 25, 2}, Case{17, 7, 3}, Case{80, 25, 0}}) {
         MoveDevice(c.column, c.row, c.buttons);
-        std::uint16_t column = 0, row = 0, buttons = 0;
-        MouseGetState(column, row, buttons);
+        const auto [column, row, buttons] = MouseGetState();
         EXPECT_EQ(column, c.column);
         EXPECT_EQ(row, c.row);
         EXPECT_EQ(buttons, c.buttons);
     }
 }
 
-TEST_F(MouseTest, WithoutADriverTheMouseStaysOffAndNothingReachesTheDriver) {
+TEST_F(MouseTest, WithoutADriverTheMouseStaysOffAndNoPointerShows) {
     device.driverPresent = false;
     MoveDevice(10, 10, 1);
     MouseInit();
@@ -103,19 +101,19 @@ TEST_F(MouseTest, WithoutADriverTheMouseStaysOffAndNothingReachesTheDriver) {
     MouseSetPosition(1, 25);
     MouseSetTextPointer();
     MouseHide();
-    std::uint16_t column = 11, row = 12, buttons = 13;
-    MouseGetState(column, row, buttons);
-    EXPECT_EQ(column, 11);
-    EXPECT_EQ(row, 12);
-    EXPECT_EQ(buttons, 13);
-    EXPECT_EQ(MouseDriverCallCount(), 0u);
+    const auto [column, row, buttons] = MouseGetState();
+    EXPECT_EQ(column, 0);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(buttons, 0) << "no press without a mouse";
+    EXPECT_FALSE(CurrentFrame().pointer.shown);
+    EXPECT_FALSE(BrightBackgrounds()) << "the text pointer was never set up";
 }
 
 TEST_F(MouseTest, DisabledMouseSkipsDetectionToo) {
     Flags().MouseEnabled = false;
     MouseInit();
     EXPECT_FALSE(Flags().MouseEnabled);
-    EXPECT_EQ(MouseDriverCallCount(), 0u);
+    EXPECT_FALSE(CurrentFrame().pointer.shown);
     EXPECT_FALSE(BrightBackgrounds());
 }
 

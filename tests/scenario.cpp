@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "base/cp437.hpp"
 
 namespace orben::test {
@@ -43,6 +45,42 @@ std::vector<std::string> Lines(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// With ORBEN_SCENARIO_RECORD set to a directory, every run is kept there
+// as it starts: the files of its directory and its arguments (the
+// directory's own path written as @DIR@). tests/tools/replay-on-windows runs
+// them again with the Linux and the Windows build and compares what each
+// leaves. Runs whose directory holds anything but plain files and folders
+// (links, pipes) cannot be carried over and are only listed, with why.
+void Record(const std::filesystem::path& dir, const std::vector<std::string>& arguments) {
+    const char* root = std::getenv("ORBEN_SCENARIO_RECORD");
+    if (root == nullptr || *root == '\0') return;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "run";
+    for (char& c : name)
+        if (c == '/') c = '_';
+    static int runs = 0;
+    name += "-" + std::to_string(getpid()) + "-" + std::to_string(++runs);
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        const auto status = it->symlink_status(error);
+        if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status)) {
+            std::ofstream(std::filesystem::path(root) / "not-recorded.txt", std::ios::app)
+                << name << ": " << it->path().filename().string() << " is neither a file nor a folder\n";
+            return;
+        }
+    }
+    const std::filesystem::path target = std::filesystem::path(root) / name;
+    std::filesystem::create_directories(target / "in", error);
+    std::filesystem::copy(dir, target / "in", std::filesystem::copy_options::recursive, error);
+    std::ofstream list(target / "args", std::ios::binary);
+    for (std::string argument : arguments) {
+        for (std::size_t at; (at = argument.find(dir.string())) != std::string::npos;)
+            argument.replace(at, dir.string().size(), "@DIR@");
+        list << argument << '\n';
+    }
 }
 
 }  // namespace
@@ -111,6 +149,7 @@ RunResult Scenario::Run(const std::string& script, const std::vector<std::string
 }
 
 RunResult Scenario::RunRaw(const std::vector<std::string>& arguments) {
+    Record(dir_, arguments);
     const std::filesystem::path errorsFile = dir_ / ".stderr";
     const std::filesystem::path outputFile = dir_ / ".stdout";
     const pid_t child = fork();

@@ -18,14 +18,6 @@
 namespace orben::test {
 namespace {
 
-// The process the pane's shell started.
-pid_t ChildOf(pid_t parent) {
-    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
-    pid_t child = 0;
-    children >> child;
-    return child;
-}
-
 std::set<std::string> Words(const std::string& text) {
     std::set<std::string> words;
     std::istringstream in(text);

@@ -25,14 +25,6 @@ constexpr int kKeyRow = 10;
 constexpr int kButtonRow = 11;
 constexpr int kMouseRow = 12;
 
-// The pane's command: a line on the shell's screen, the program, then what
-// the shell finds after it: the exit status and the terminal modes.
-std::string PaneCommand(const std::string& environment, const std::string& program, const std::string& arguments = "") {
-    return "ulimit -c 0; echo shell-before; env " + environment + " " + ShellQuote(program) + " " + arguments +
-           "; echo \"exit=$?\"; echo \"modes: $(stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|isig)' | "
-           "tr '\\n' ' ')\"; exec sleep 600";
-}
-
 std::string ProbeCommand(const std::string& environment, const std::string& arguments = "") {
     return PaneCommand(environment, TERMINAL_PROBE, arguments);
 }
@@ -53,44 +45,22 @@ protected:
         return at == std::string::npos ? 0 : std::stoi(row.substr(at + 4));
     }
 
-    // After the program has ended: exit status, terminal modes and state.
-    static void ExpectTerminalGivenBack(const TmuxSession& session, const std::string& exitLine) {
-        ASSERT_TRUE(session.WaitForText("modes:")) << session.Capture();
-        const std::string screen = session.Capture();
-        EXPECT_NE(screen.find(exitLine + "\n"), std::string::npos) << screen;
-        EXPECT_NE(screen.find("shell-before"), std::string::npos) << "the shell's screen is back\n" << screen;
-        std::istringstream modes(screen.substr(screen.find("modes:") + 6));
-        std::set<std::string> found;
-        for (std::string word; modes >> word && found.size() < 3;) found.insert(word);
-        EXPECT_EQ(found, (std::set<std::string>{"icanon", "echo", "isig"})) << screen;
-        // Alternate screen left, cursor visible, mouse reporting off.
-        EXPECT_EQ(session.Display("#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_button_flag} "
-                                  "#{mouse_standard_flag}"),
-                  "0 1 0 0 0");
-    }
 };
-
-std::u32string Cells(const std::string& row) { return DecodeUtf8(row); }
-
-char32_t CellAt(const TmuxSession& session, int column, int row) {
-    const std::u32string cells = Cells(session.Row(row));
-    return column <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column - 1)] : U' ';
-}
 
 TEST_F(TerminalInTmux, FirstScreenShowsFramesUmlautsAndTheCursor) {
     TmuxSession session(ProbeCommand(kTmuxUtf8));
     WaitForProbe(session);
     const auto rows = session.Rows();
     ASSERT_GE(rows.size(), 25u);
-    const std::u32string top = Cells(rows[0]);
-    const std::u32string bottom = Cells(rows[24]);
+    const std::u32string top = DecodeUtf8(rows[0]);
+    const std::u32string bottom = DecodeUtf8(rows[24]);
     EXPECT_EQ(top, U"┌" + std::u32string(78, U'─') + U"┐");
     EXPECT_EQ(bottom, U"└" + std::u32string(78, U'─') + U"┘") << "the bottom-right cell is drawn too";
-    EXPECT_EQ(Cells(rows[11]).front(), U'│');
+    EXPECT_EQ(DecodeUtf8(rows[11]).front(), U'│');
     EXPECT_NE(rows[2].find("Umlaute: äöüÄÖÜß é ° ± ½ ☺ ♥ ⌂ ░▒▓█ ╔═╗"), std::string::npos) << rows[2];
     // Every code 0 to 255 as its character; 0 is a blank.
     for (int code = 0; code < 256; ++code) {
-        const std::u32string row = Cells(rows[static_cast<std::size_t>(14 + code / 64)]);
+        const std::u32string row = DecodeUtf8(rows[static_cast<std::size_t>(14 + code / 64)]);
         EXPECT_EQ(row.at(static_cast<std::size_t>(2 + code % 64)), cp437::ToUnicode(static_cast<std::uint8_t>(code)))
             << "code " << code;
     }
@@ -226,15 +196,6 @@ TEST_F(TerminalInTmux, KeysArriveAsThePcDeliversThem) {
 }
 
 // Mouse reports as the terminal sends them: xterm's original encoding or SGR.
-std::string X10Report(int code, int column, int row) {
-    return std::string("\x1b[M") + static_cast<char>(32 + code) + static_cast<char>(32 + column) +
-           static_cast<char>(32 + row);
-}
-std::string SgrReport(int code, int column, int row, bool release) {
-    return "\x1b[<" + std::to_string(code) + ";" + std::to_string(column) + ";" + std::to_string(row) +
-           (release ? "m" : "M");
-}
-
 TEST_F(TerminalInTmux, MouseReportsPressesMotionAndReleases) {
     struct Step {
         int code;  // xterm button code: 0 left, 2 right, +32 motion
@@ -259,9 +220,8 @@ TEST_F(TerminalInTmux, MouseReportsPressesMotionAndReleases) {
         TmuxSession session(ProbeCommand(std::string("TERM=") + encoding.term + " LC_ALL=C.UTF-8"));
         WaitForProbe(session);
         ASSERT_TRUE(session.WaitForRow(kMouseRow, "Maus: da 1 1 0 0 "));
-        // Reporting of presses, and of motion while a button is held, is on.
-        EXPECT_EQ(session.Display("#{mouse_standard_flag}#{mouse_button_flag} #{mouse_sgr_flag}"),
-                  std::string("01 ") + (encoding.sgr ? "1" : "0"));
+        // Reporting of presses and of every motion is on, in the SGR encoding.
+        EXPECT_EQ(session.Display("#{mouse_any_flag} #{mouse_sgr_flag}"), "1 1");
         for (const Step& step : steps) {
             // The original encoding reports any release as button code 3.
             const std::string report = encoding.sgr ? SgrReport(step.code, step.column, step.row, step.release)
@@ -301,7 +261,7 @@ TEST_F(TerminalInTmux, NoMouseKeepsReportingOff) {
 TEST_F(TerminalInTmux, LargerTerminalCentresTheScreenAndTranslatesTheMouse) {
     TmuxSession session(ProbeCommand(kTmuxUtf8), 100, 30);
     WaitForProbe(session);
-    const std::u32string top = Cells(session.Row(3));
+    const std::u32string top = DecodeUtf8(session.Row(3));
     EXPECT_EQ(top.substr(0, 11), std::u32string(10, U' ') + U"┌") << session.Capture();
     EXPECT_TRUE(session.Row(1).empty() && session.Row(2).empty());
     session.SendBytes(X10Report(0, 20, 7));  // terminal cell 20, 7 is screen cell 10, 5
@@ -336,7 +296,7 @@ TEST_F(TerminalInTmux, TooSmallTerminalShowsTheSizesAndResumes) {
 TEST_F(TerminalInTmux, QuitGivesTheTerminalBack) {
     TmuxSession session(ProbeCommand(kTmuxUtf8, "--cursor 38 7"));
     WaitForProbe(session);
-    ASSERT_EQ(session.Display("#{alternate_on} #{cursor_flag} #{mouse_button_flag}"), "1 0 1");
+    ASSERT_EQ(session.Display("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "1 0 1");
     session.SendLiteral("q");
     ExpectTerminalGivenBack(session, "exit=0");
 }
@@ -383,37 +343,6 @@ constexpr const char* kMainMenuCaption = "Torvalin ORBEN, Version 1.0";
 
 // A menu or bar showing the text is up and waits: the mouse pointer stands
 // in the bottom-left corner.
-bool PointerWaitsInTheCorner(const TmuxSession& session, const std::string& text = "Magnetisch") {
-    return session.WaitFor([&](const std::string& screen) {
-        const std::u32string cells = DecodeUtf8(screen);
-        const std::size_t lastRow = cells.rfind(U'\n', cells.size() - 2);
-        return screen.find(text) != std::string::npos && lastRow != std::u32string::npos &&
-               cells[lastRow + 1] == U'?';
-    });
-}
-
-pid_t ParentOf(pid_t process) {
-    std::ifstream file("/proc/" + std::to_string(process) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (text.rfind(')') == std::string::npos) return 0;
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string state;
-    pid_t parent = 0;
-    fields >> state >> parent;
-    return parent;
-}
-
-// The program the pane's shell runs.
-pid_t ChildOf(pid_t parent) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        const pid_t process = std::stoi(name);
-        if (ParentOf(process) == parent) return process;
-    }
-    return 0;
-}
-
 void ExpectIdle(pid_t process, const char* where) {
     const long before = CpuTicks(process);
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -457,7 +386,7 @@ TEST_F(TerminalInTmux, OrbenShowsTheTitleThenTheMainMenuAndEndsWithEsc) {
     const std::string menu = session.Capture();
     for (const char* text : {"╔═══════════╗", "UNUN für", "Ringkern", "Reaktanz", "best. Z", "alle Z"})
         EXPECT_NE(menu.find(text), std::string::npos) << text << "\n" << menu;
-    EXPECT_EQ(session.Display("#{mouse_button_flag} #{cursor_flag}"), "1 0");
+    EXPECT_EQ(session.Display("#{mouse_any_flag} #{cursor_flag}"), "1 0");
 
     // Ctrl+C is a key the menu does not know: nothing happens.
     session.SendKeys({"C-c"});

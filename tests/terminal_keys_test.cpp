@@ -2,9 +2,6 @@
 
 #include "platform/terminal_keys.hpp"
 
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
-
 namespace orben {
 namespace {
 
@@ -51,47 +48,56 @@ TEST(TerminalKeys, CharactersArriveAsTheirPcCodes) {
             << "U+" << std::hex << static_cast<unsigned>(c.character) << " gave " << Show(PcKeyForCharacter(c.character));
 }
 
-TEST(TerminalKeys, SpecialKeysArriveAsZeroAndScanCode) {
+TEST(TerminalKeys, TerminfoKeysArriveAsZeroAndScanCode) {
     struct Case {
-        int keyCode;
         const char* name;
-        PcKey expected;
+        std::optional<PcKey> expected;
     };
     const Case cases[] = {
-        {KEY_UP, "", PcKey::Extended(72)},       {KEY_DOWN, "", PcKey::Extended(80)},
-        {KEY_LEFT, "", PcKey::Extended(75)},     {KEY_RIGHT, "", PcKey::Extended(77)},
-        {KEY_HOME, "", PcKey::Extended(71)},     {KEY_END, "", PcKey::Extended(79)},
-        {KEY_PPAGE, "", PcKey::Extended(73)},    {KEY_NPAGE, "", PcKey::Extended(81)},
-        {KEY_IC, "", PcKey::Extended(82)},       {KEY_DC, "", PcKey::Extended(83)},
-        {KEY_SLEFT, "", PcKey::Extended(75)},    {KEY_SR, "", PcKey::Extended(72)},
-        {KEY_A1, "", PcKey::Extended(71)},       {KEY_C3, "", PcKey::Extended(81)},
-        {KEY_B2, "", PcKey::Extended(76)},       {KEY_BTAB, "", PcKey::Extended(15)},
-        {KEY_F(1), "", PcKey::Extended(59)},     {KEY_F(10), "", PcKey::Extended(68)},
-        {KEY_F(11), "", PcKey::Extended(133)},   {KEY_F(12), "", PcKey::Extended(134)},
-        {KEY_F(13), "", PcKey::Extended(84)},    {KEY_F(24), "", PcKey::Extended(136)},   // Shift
-        {KEY_F(25), "", PcKey::Extended(94)},    {KEY_F(36), "", PcKey::Extended(138)},   // Ctrl
-        {KEY_F(37), "", PcKey::Extended(94)},    {KEY_F(48), "", PcKey::Extended(138)},   // Ctrl+Shift
-        {KEY_F(49), "", PcKey::Extended(104)},   {KEY_F(58), "", PcKey::Extended(113)},   // Alt
-        {KEY_F(59), "", PcKey::Extended(139)},   {KEY_F(60), "", PcKey::Extended(140)},
-        {KEY_F(61), "", PcKey::Extended(104)},   {KEY_F(63), "", PcKey::Extended(106)},
-        {KEY_BACKSPACE, "", PcKey::Plain(8)},    {KEY_ENTER, "", PcKey::Plain(13)},
-        {KEY_MOUSE, "", PcKey::None()},          {KEY_RESIZE, "", PcKey::None()},
-        // Modified cursor keys have no fixed code; the terminal names them.
-        {1000, "kLFT5", PcKey::Extended(115)},   {1001, "kRIT5", PcKey::Extended(116)},
-        {1002, "kHOM5", PcKey::Extended(119)},   {1003, "kEND5", PcKey::Extended(117)},
-        {1004, "kPRV5", PcKey::Extended(132)},   {1005, "kNXT5", PcKey::Extended(118)},
-        {1006, "kUP5", PcKey::Extended(141)},    {1007, "kDN5", PcKey::Extended(145)},
-        {1008, "kUP3", PcKey::Extended(152)},    {1009, "kDC3", PcKey::Extended(163)},
-        {1010, "kLFT7", PcKey::Extended(155)},   {1011, "kRIT6", PcKey::Extended(116)},
-        {1012, "kDN2", PcKey::Extended(80)},     {1013, "kIC5", PcKey::Extended(146)},
-        // Anything else is still an extended key, never a character.
-        {1014, "kLFT9", PcKey::Extended(0)},     {1015, "kXYZ5", PcKey::Extended(0)},
-        {1016, "5", PcKey::Extended(0)},         {KEY_SUSPEND, "", PcKey::Extended(0)},
-        {-1, "", PcKey::Extended(0)},
+        {"kcuu1", PcKey::Extended(72)},  {"kcud1", PcKey::Extended(80)},  {"kcub1", PcKey::Extended(75)},
+        {"kcuf1", PcKey::Extended(77)},  {"khome", PcKey::Extended(71)},  {"kend", PcKey::Extended(79)},
+        {"kpp", PcKey::Extended(73)},    {"knp", PcKey::Extended(81)},    {"kich1", PcKey::Extended(82)},
+        {"kdch1", PcKey::Extended(83)},  {"kLFT", PcKey::Extended(75)},   {"kri", PcKey::Extended(72)},
+        {"ka1", PcKey::Extended(71)},    {"kc3", PcKey::Extended(81)},    {"kb2", PcKey::Extended(76)},
+        {"kcbt", PcKey::Extended(15)},   {"kf1", PcKey::Extended(59)},    {"kf10", PcKey::Extended(68)},
+        {"kf11", PcKey::Extended(133)},  {"kf12", PcKey::Extended(134)},
+        {"kf13", PcKey::Extended(84)},   {"kf24", PcKey::Extended(136)},  // Shift
+        {"kf25", PcKey::Extended(94)},   {"kf36", PcKey::Extended(138)},  // Ctrl
+        {"kf37", PcKey::Extended(94)},   {"kf48", PcKey::Extended(138)},  // Ctrl+Shift
+        {"kf49", PcKey::Extended(104)},  {"kf58", PcKey::Extended(113)},  // Alt
+        {"kf59", PcKey::Extended(139)},  {"kf60", PcKey::Extended(140)},
+        {"kf61", PcKey::Extended(104)},  {"kf63", PcKey::Extended(106)},
+        {"kf64", PcKey::Extended(0)},    {"kbs", PcKey::Plain(8)},        {"kent", PcKey::Plain(13)},
+        // Modified cursor keys: 1 + Shift(1) + Alt(2) + Ctrl(4) in the digit.
+        {"kLFT5", PcKey::Extended(115)}, {"kRIT5", PcKey::Extended(116)}, {"kHOM5", PcKey::Extended(119)},
+        {"kEND5", PcKey::Extended(117)}, {"kPRV5", PcKey::Extended(132)}, {"kNXT5", PcKey::Extended(118)},
+        {"kUP5", PcKey::Extended(141)},  {"kDN5", PcKey::Extended(145)},  {"kUP3", PcKey::Extended(152)},
+        {"kDC3", PcKey::Extended(163)},  {"kLFT7", PcKey::Extended(155)}, {"kRIT6", PcKey::Extended(116)},
+        {"kDN2", PcKey::Extended(80)},   {"kIC5", PcKey::Extended(146)},
+        // Capabilities the program does not map are left to the decoder.
+        {"kLFT9", std::nullopt},         {"kXYZ5", std::nullopt},         {"5", std::nullopt},
+        {"kspd", std::nullopt},          {"kmous", std::nullopt},         {"kfx", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto key = PcKeyForCapability(c.name);
+        EXPECT_EQ(key, c.expected) << c.name << " gave " << (key ? Show(*key) : "nothing");
+    }
+}
+
+TEST(TerminalKeys, ModifiedFunctionKeysFollowThePcScanCodes) {
+    struct Case {
+        int number;
+        unsigned modifiers;
+        std::uint8_t expected;
+    };
+    const Case cases[] = {
+        {1, 0, 59},  {10, 0, 68},  {11, 0, 133}, {12, 0, 134}, {1, kShiftModifier, 84}, {12, kShiftModifier, 136},
+        {5, kCtrlModifier, 98}, {11, kCtrlModifier, 137}, {5, kAltModifier, 108}, {12, kAltModifier, 140},
+        {3, kAltModifier | kCtrlModifier, 106},  // Alt before Ctrl
+        {0, 0, 0},   {13, 0, 0},   // no such key: unknown
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PcKeyForKeyCode(c.keyCode, c.name), c.expected)
-            << c.keyCode << " " << c.name << " gave " << Show(PcKeyForKeyCode(c.keyCode, c.name));
+        EXPECT_EQ(PcModifiedFunctionKey(c.number, c.modifiers), PcKey::Extended(c.expected)) << c.number << " " << c.modifiers;
 }
 
 TEST(TerminalKeys, EscThenALetterOrDigitIsAlt) {

@@ -31,12 +31,21 @@ TEST(TerminalLook, AttributesShowInTheTerminalsColours) {
         {0x70, false, 0, {-1, -1, false, false, true}},   // no colours: dark on light reversed
         {0x1E, false, 0, {-1, -1, true, false, false}},
         {0x07, false, 0, {-1, -1, false, false, false}},
+        // Without colours a band on a ground other than black or blue is
+        // reversed, and a yellow hotkey on it underlined as well.
+        {0x4F, false, 0, {-1, -1, true, false, true}},
+        {0x3B, false, 0, {-1, -1, true, false, true}},
+        {0x3E, false, 0, {-1, -1, true, false, true, true}},
+        {0x9F, true, 0, {-1, -1, true, false, true}},
+        {0x9F, false, 0, {-1, -1, true, true, false}},
+        {0x1F, false, 0, {-1, -1, true, false, false}},
     };
     for (const auto& c : cases) {
         const VtLook look = LookOfAttribute(c.attribute, c.brightBackgrounds, c.colours);
         EXPECT_EQ(look, c.expected) << std::hex << int{c.attribute} << " bright " << c.brightBackgrounds << " colours "
                                     << std::dec << c.colours << ": " << look.foreground << "/" << look.background
-                                    << " bold " << look.bold << " blink " << look.blink << " reverse " << look.reverse;
+                                    << " bold " << look.bold << " blink " << look.blink << " reverse " << look.reverse
+                                    << " underline " << look.underline;
     }
 }
 

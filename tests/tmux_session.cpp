@@ -8,7 +8,15 @@
 #include <stdexcept>
 #include <thread>
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "base/cp437.hpp"
+#include "scenario.hpp"
 
 namespace orben::test {
 
@@ -235,6 +243,78 @@ bool TmuxSession::WaitForRow(int row, const std::string& text, std::chrono::mill
                    std::string::npos;
         },
         timeout);
+}
+
+std::string PaneCommand(const std::string& environment, const std::string& program, const std::string& arguments) {
+    return "ulimit -c 0; echo shell-before; env " + environment + " " + ShellQuote(program) + " " + arguments +
+           "; echo \"exit=$?\"; echo \"modes: $(stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|isig)' | "
+           "tr '\\n' ' ')\"; exec sleep 600";
+}
+
+void ExpectTerminalGivenBack(const TmuxSession& session, const std::string& exitLine, bool alternateScreen) {
+    ASSERT_TRUE(session.WaitForText("modes:")) << session.Capture();
+    const std::string screen = session.Capture();
+    EXPECT_NE(screen.find(exitLine + "\n"), std::string::npos) << screen;
+    if (alternateScreen) {
+        EXPECT_NE(screen.find("shell-before"), std::string::npos) << "the shell's screen is back\n" << screen;
+    }
+    std::istringstream modes(screen.substr(screen.find("modes:") + 6));
+    std::set<std::string> found;
+    for (std::string word; modes >> word && found.size() < 3;) found.insert(word);
+    EXPECT_EQ(found, (std::set<std::string>{"icanon", "echo", "isig"})) << screen;
+    // Alternate screen left, cursor visible, mouse reporting off.
+    EXPECT_EQ(session.Display("#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_button_flag} "
+                              "#{mouse_standard_flag} #{mouse_sgr_flag}"),
+              "0 1 0 0 0 0");
+}
+
+char32_t CellAt(const TmuxSession& session, int column, int row) {
+    const std::u32string cells = DecodeUtf8(session.Row(row));
+    return column <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column - 1)] : U' ';
+}
+
+bool PointerWaitsInTheCorner(const TmuxSession& session, const std::string& text) {
+    return session.WaitFor([&](const std::string& screen) {
+        const std::u32string cells = DecodeUtf8(screen);
+        const std::size_t lastRow = cells.rfind(U'\n', cells.size() - 2);
+        return screen.find(text) != std::string::npos && lastRow != std::u32string::npos &&
+               cells[lastRow + 1] == U'?';
+    });
+}
+
+namespace {
+
+pid_t ParentOf(pid_t process) {
+    std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (text.rfind(')') == std::string::npos) return 0;
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string state;
+    pid_t parent = 0;
+    fields >> state >> parent;
+    return parent;
+}
+
+}  // namespace
+
+pid_t ChildOf(pid_t parent) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t process = std::stoi(name);
+        if (ParentOf(process) == parent) return process;
+    }
+    return 0;
+}
+
+std::string X10Report(int code, int column, int row) {
+    return std::string("\x1b[M") + static_cast<char>(32 + code) + static_cast<char>(32 + column) +
+           static_cast<char>(32 + row);
+}
+
+std::string SgrReport(int code, int column, int row, bool release) {
+    return "\x1b[<" + std::to_string(code) + ";" + std::to_string(column) + ";" + std::to_string(row) +
+           (release ? "m" : "M");
 }
 
 }  // namespace orben::test

@@ -3,6 +3,8 @@
 // send-keys, the pane is read back with capture-pane.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -76,5 +78,26 @@ private:
 
 // Quotes a word for the shell tmux starts the pane command with.
 std::string ShellQuote(const std::string& word);
+
+// The pane's command: a line on the shell's screen, the program, then what
+// the shell finds after it: the exit status and the terminal modes.
+std::string PaneCommand(const std::string& environment, const std::string& program,
+                        const std::string& arguments = "");
+// After the program has ended: the exit line, the shell's screen back (on
+// terminals with an alternate screen), the terminal modes cooked, the cursor
+// visible, mouse reporting off.
+void ExpectTerminalGivenBack(const TmuxSession& session, const std::string& exitLine, bool alternateScreen = true);
+
+// The character in a cell of the pane (1-based).
+char32_t CellAt(const TmuxSession& session, int column, int row);
+// True once the screen shows `text` and the mouse pointer "?" waits in the bottom-left corner.
+bool PointerWaitsInTheCorner(const TmuxSession& session, const std::string& text = "Magnetisch");
+// The process the pane's shell runs.
+pid_t ChildOf(pid_t parent);
+
+// Mouse reports as a terminal sends them: xterm button code (0 left, 2
+// right, 3 released, +32 moving), in the original and in the SGR encoding.
+std::string X10Report(int code, int column, int row);
+std::string SgrReport(int code, int column, int row, bool release);
 
 }  // namespace orben::test

@@ -29,11 +29,11 @@ void ClockWait(std::int32_t milliseconds) {
         WaitMilliseconds(milliseconds);
         return;
     }
-    // The time of day jumps back at midnight; the steady clock does not.
+    // One wait to the deadline, on the steady clock (the time of day jumps
+    // back at midnight); input that ends the wait early waits on.
     const std::int64_t start = MonotonicMilliseconds();
-    do {
-        WaitMilliseconds(1);
-    } while (MonotonicMilliseconds() - start < milliseconds);
+    for (std::int64_t waited = 0; waited < milliseconds; waited = MonotonicMilliseconds() - start)
+        WaitMilliseconds(static_cast<int>(milliseconds - waited));
 }
 
 std::string HoursToText(long double hours) {

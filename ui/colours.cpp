@@ -8,7 +8,7 @@
 namespace orben {
 namespace {
 
-constexpr std::uint8_t kHiddenCursorStart = 0x26;     // bit 5 hides it
+constexpr std::uint8_t kHiddenCursorStart = 0x26;  // bit 5 hides it
 constexpr std::uint8_t kHiddenCursorEnd = 0x07;
 // The scan lines the cursor covers: a full block while it is shown, and
 // the shape the program leaves behind at the end.

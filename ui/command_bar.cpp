@@ -57,8 +57,7 @@ void DrawBarButton(int column, int row, std::string_view text, int hotkeyPositio
 
 void BarMouseHit(std::uint8_t& key, std::uint8_t hotkey) {
     key = NoKey;
-    std::uint16_t column = 0, row = 0, buttons = 0;
-    MouseGetState(column, row, buttons);
+    const auto [column, row, buttons] = MouseGetState();
     if (buttons != 1) return;
     if (row == 1 && column >= 3 && column <= 5) {
         key = keys::kEscape;

@@ -6,8 +6,8 @@ namespace orben {
 namespace {
 
 // An idle menu or bar loop polls the keyboard; while nothing happens it
-// sleeps in the device this long per poll instead of spinning.
-constexpr int kIdlePollMilliseconds = 500;
+// sleeps in the device until a key or a mouse change comes, instead of spinning.
+constexpr int kUntilInput = -1;
 
 struct ConsoleState {
     ConsoleDevice* device = nullptr;
@@ -136,7 +136,7 @@ void WriteText(std::string_view text) {
     for (const char c : text) WriteChar(static_cast<std::uint8_t>(c));
 }
 
-bool KeyWaiting() { return Device().AwaitKey(kIdlePollMilliseconds); }
+bool KeyWaiting() { return Device().AwaitKey(kUntilInput); }
 
 std::uint8_t NextKey() { return Device().ReadKey(); }
 
@@ -166,7 +166,7 @@ void ReseedRandom() {
     // Hundredths since year 0 need 64 bits; the seed keeps the low 32.
     const std::int64_t minutes =
         (((std::int64_t{now.year} * 12 + now.month) * 31 + now.day) * 24 + now.hour) * 60 + now.minute;
-    const auto seed = static_cast<std::uint32_t>(minutes * 6000 + now.second * 100 + now.hundredths);
+    const auto seed = static_cast<std::uint32_t>(minutes * 6000 + std::int64_t{now.second} * 100 + now.hundredths);
     State().random.seed(seed);
 }
 

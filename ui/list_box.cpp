@@ -97,8 +97,7 @@ void DrawBox(const std::vector<ListEntry>& entries, const ListBoxPlace& place, c
 // the page frame's marker it is Esc.
 enum class MouseAnswer { None, Choose, Escape };
 MouseAnswer LookAtMouse(const ListBoxPlace& place, ListState& state, std::size_t count) {
-    std::uint16_t column = 0, row = 0, buttons = 0;
-    MouseGetState(column, row, buttons);
+    const auto [column, row, buttons] = MouseGetState();
     if (buttons != 1) return MouseAnswer::None;
     if (row == 1 && column >= 3 && column <= 5) return MouseAnswer::Escape;
     if (column <= place.left || column >= place.right) return MouseAnswer::None;

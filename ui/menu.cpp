@@ -104,8 +104,7 @@ void DrawMenuButton(int column, int row, std::string_view firstLine, std::string
 }
 
 void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
-    std::uint16_t column = 0, row = 0, buttons = 0;
-    MouseGetState(column, row, buttons);
+    const auto [column, row, buttons] = MouseGetState();
     if (buttons != 1) return;
     const int hitColumn = HitColumn(column);
     if (hitColumn < 0) {

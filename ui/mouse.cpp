@@ -37,12 +37,10 @@ void MouseHide() {
     if (Flags().MouseEnabled) MouseDriverHide();
 }
 
-void MouseGetState(std::uint16_t& column, std::uint16_t& row, std::uint16_t& buttons) {
-    if (!Flags().MouseEnabled) return;
+MouseState MouseGetState() {
+    if (!Flags().MouseEnabled) return {};
     const MouseDriverState state = MouseDriverReadState();
-    buttons = static_cast<std::uint16_t>(state.buttons);
-    column = PositionToCell(state.x);
-    row = PositionToCell(state.y);
+    return {PositionToCell(state.x), PositionToCell(state.y), static_cast<std::uint16_t>(state.buttons)};
 }
 
 void MouseSetPosition(std::uint16_t column, std::uint16_t row) {

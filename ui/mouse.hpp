@@ -14,8 +14,13 @@ void MouseInit();
 void MouseShow();
 void MouseHide();
 // The pointer's cell (1-based) and button mask (bit 0 left, bit 1 right).
-// The outputs are left unchanged without a mouse.
-void MouseGetState(std::uint16_t& column, std::uint16_t& row, std::uint16_t& buttons);
+struct MouseState {
+    std::uint16_t column = 0;
+    std::uint16_t row = 0;
+    std::uint16_t buttons = 0;
+};
+// All 0 without a mouse: no cell and no button.
+MouseState MouseGetState();
 // Puts the pointer on the last unit of the cell.
 void MouseSetPosition(std::uint16_t column, std::uint16_t row);
 // Confines the pointer to the cells from first to last column and row.

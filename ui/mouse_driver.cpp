@@ -1,7 +1,6 @@
 #include "ui/mouse_driver.hpp"
 
 #include <algorithm>
-#include <deque>
 #include <utility>
 
 #include "ui/console.hpp"
@@ -37,8 +36,6 @@ struct PointerState {
 };
 
 struct DriverState {
-    std::uint64_t callCount = 0;
-    std::deque<MouseDriverCall> recentCalls;  // bounded: a long run polls the driver without end
     PointerState pointer;
     std::uint64_t movesSeen = 0;  // the device's movement counter at the last look
 };
@@ -46,15 +43,6 @@ struct DriverState {
 DriverState& Driver() {
     static DriverState state;
     return state;
-}
-
-// Records the operation; true when a driver is there to carry it out.
-bool Begin(MouseDriverCall::Operation operation, std::uint16_t first = 0, std::uint16_t second = 0) {
-    auto& d = Driver();
-    ++d.callCount;
-    d.recentCalls.push_back({operation, first, second});
-    if (d.recentCalls.size() > kRecentMouseDriverCalls) d.recentCalls.pop_front();
-    return MouseDriverResident();
 }
 
 void ShowPointer() {
@@ -84,27 +72,27 @@ Range OrderedRange(std::uint16_t a, std::uint16_t b) {
 bool MouseDriverResident() { return Device().MouseDriverPresent(); }
 
 int MouseDriverReset() {
-    if (!Begin(MouseDriverCall::Operation::Reset)) return 0;
+    if (!MouseDriverResident()) return 0;
     Driver().pointer = PointerState{};
     ShowPointer();
     return kButtonCount;
 }
 
 void MouseDriverShow() {
-    if (!Begin(MouseDriverCall::Operation::Show)) return;
+    if (!MouseDriverResident()) return;
     auto& p = Driver().pointer;
     if (p.hideCount < 0) ++p.hideCount;
     ShowPointer();
 }
 
 void MouseDriverHide() {
-    if (!Begin(MouseDriverCall::Operation::Hide)) return;
+    if (!MouseDriverResident()) return;
     --Driver().pointer.hideCount;
     ShowPointer();
 }
 
 MouseDriverState MouseDriverReadState() {
-    if (!Begin(MouseDriverCall::Operation::ReadState)) return {};
+    if (!MouseDriverResident()) return {};
     // A movement the device reported since the last look puts the pointer
     // on the first unit of the reported cell; otherwise the pointer stays
     // where it is, which keeps a position that was set.
@@ -120,7 +108,7 @@ MouseDriverState MouseDriverReadState() {
 }
 
 void MouseDriverSetPosition(std::uint16_t x, std::uint16_t y) {
-    if (!Begin(MouseDriverCall::Operation::SetPosition, x, y)) return;
+    if (!MouseDriverResident()) return;
     auto& p = Driver().pointer;
     p.x = p.across.Clamp(x);
     p.y = p.down.Clamp(y);
@@ -128,32 +116,25 @@ void MouseDriverSetPosition(std::uint16_t x, std::uint16_t y) {
 }
 
 void MouseDriverSetHorizontalRange(std::uint16_t first, std::uint16_t second) {
-    if (!Begin(MouseDriverCall::Operation::HorizontalRange, first, second)) return;
+    if (!MouseDriverResident()) return;
     Driver().pointer.across = OrderedRange(first, second);
     ClampToRanges();
     ShowPointer();
 }
 
 void MouseDriverSetVerticalRange(std::uint16_t first, std::uint16_t second) {
-    if (!Begin(MouseDriverCall::Operation::VerticalRange, first, second)) return;
+    if (!MouseDriverResident()) return;
     Driver().pointer.down = OrderedRange(first, second);
     ClampToRanges();
     ShowPointer();
 }
 
 void MouseDriverSetTextPointer(std::uint16_t screenMask, std::uint16_t pointerMask) {
-    if (!Begin(MouseDriverCall::Operation::TextPointer, screenMask, pointerMask)) return;
+    if (!MouseDriverResident()) return;
     auto& p = Driver().pointer;
     p.screenMask = screenMask;
     p.pointerMask = pointerMask;
     ShowPointer();
-}
-
-std::uint64_t MouseDriverCallCount() { return Driver().callCount; }
-
-std::vector<MouseDriverCall> MouseDriverCalls() {
-    const auto& recent = Driver().recentCalls;
-    return {recent.begin(), recent.end()};
 }
 
 void ResetMouseDriver() { Driver() = DriverState{}; }

@@ -5,9 +5,7 @@
 // service every operation does nothing (and a state read gives zeros).
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace orben {
 
@@ -40,21 +38,6 @@ void MouseDriverSetVerticalRange(std::uint16_t first, std::uint16_t second);
 // The software text pointer: the cell becomes (cell AND screenMask) XOR
 // pointerMask, attribute in the high byte.
 void MouseDriverSetTextPointer(std::uint16_t screenMask, std::uint16_t pointerMask);
-
-// The driver's operations as recorded, with their operands.
-struct MouseDriverCall {
-    enum class Operation { Reset, Show, Hide, ReadState, SetPosition, HorizontalRange, VerticalRange, TextPointer };
-    Operation operation = Operation::Reset;
-    std::uint16_t first = 0;   // x, the first limit or the screen mask
-    std::uint16_t second = 0;  // y, the second limit or the pointer mask
-    bool operator==(const MouseDriverCall&) const = default;
-};
-
-// How many driver operations were asked for since the driver was loaded.
-std::uint64_t MouseDriverCallCount();
-// The latest operations (at most kRecentMouseDriverCalls), oldest first.
-inline constexpr std::size_t kRecentMouseDriverCalls = 64;
-std::vector<MouseDriverCall> MouseDriverCalls();
 
 // The driver as after loading: nothing called yet, pointer hidden, no
 // movement seen. For a fresh console in tests.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/cp437.hpp"
+#include "base/exit_codes.hpp"
 #include "platform/terminal_device.hpp"
 #include "ui/console.hpp"
 
@@ -107,6 +108,41 @@ void ShowMouse(bool present, const MouseReport& mouse) {
     if (present && mouse.moves > 0) SetPointerOverlay({true, mouse.column, mouse.row, 0xFE00, 0xFE3F});
 }
 
+// Shows the keys and the mouse as they come, until "q".
+void ProbeLoop(bool mousePresent) {
+    std::deque<int> recent;
+    long long count = 0;
+    MouseReport shownMouse{};
+    std::deque<unsigned> buttonChanges;
+    long long buttonChangeCount = 0;
+    ShowKeys(recent, count);
+    ShowButtons(buttonChanges, buttonChangeCount);
+    ShowMouse(mousePresent, shownMouse);
+    MoveCursor(11, 10);
+    for (;;) {
+        const MouseReport mouse = Device().PollMouse();
+        if (mouse.buttons != shownMouse.buttons) {
+            ++buttonChangeCount;
+            buttonChanges.push_back(mouse.buttons);
+            if (buttonChanges.size() > 14) buttonChanges.pop_front();
+            ShowButtons(buttonChanges, buttonChangeCount);
+        }
+        if (mouse.moves != shownMouse.moves || mouse.buttons != shownMouse.buttons) {
+            shownMouse = mouse;
+            ShowMouse(mousePresent, mouse);
+        }
+        if (KeyWaiting()) {
+            const int key = NextKey();
+            ++count;
+            recent.push_back(key);
+            if (recent.size() > 14) recent.pop_front();
+            ShowKeys(recent, count);
+            if (key == 'q') break;
+        }
+        MoveCursor(11, 10);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,37 +173,12 @@ int main(int argc, char** argv) {
     if (cursorStart >= 0) SetCursorShape(static_cast<std::uint8_t>(cursorStart), static_cast<std::uint8_t>(cursorEnd));
     DrawKnownScreen();
     const bool mousePresent = device->MouseDriverPresent();
-    std::deque<int> recent;
-    long long count = 0;
-    MouseReport shownMouse{};
-    std::deque<unsigned> buttonChanges;
-    long long buttonChangeCount = 0;
-    ShowKeys(recent, count);
-    ShowButtons(buttonChanges, buttonChangeCount);
-    ShowMouse(mousePresent, shownMouse);
-    MoveCursor(11, 10);
     // Like the menus: look at the mouse, then wait a while for a key.
-    for (;;) {
-        const MouseReport mouse = Device().PollMouse();
-        if (mouse.buttons != shownMouse.buttons) {
-            ++buttonChangeCount;
-            buttonChanges.push_back(mouse.buttons);
-            if (buttonChanges.size() > 14) buttonChanges.pop_front();
-            ShowButtons(buttonChanges, buttonChangeCount);
-        }
-        if (mouse.moves != shownMouse.moves || mouse.buttons != shownMouse.buttons) {
-            shownMouse = mouse;
-            ShowMouse(mousePresent, mouse);
-        }
-        if (KeyWaiting()) {
-            const int key = NextKey();
-            ++count;
-            recent.push_back(key);
-            if (recent.size() > 14) recent.pop_front();
-            ShowKeys(recent, count);
-            if (key == 'q') break;
-        }
-        MoveCursor(11, 10);
+    try {
+        ProbeLoop(mousePresent);
+    } catch (const RunEnd& end) {
+        device->Finish();  // Esc at the too-small message ends it, as it ends orben
+        return end.exitCode;
     }
     SetCurrentAttribute(0x07);
     ClearWindow();

@@ -1,0 +1,152 @@
+#include "platform/browser_device.hpp"
+
+#include <emscripten.h>
+
+#include "base/cp437.hpp"
+#include "platform/wall_clock.hpp"
+
+namespace orben {
+namespace {
+
+BrowserDevice* ActiveDevice = nullptr;
+
+// The page's side, in web/orben-page.js: Module.orbenPage. It gets each
+// cell as its Unicode character and its attribute.
+EM_JS(void, PageDraw, (const std::uint16_t* cells, int column, int row, int cursorVisible, int bright), {
+    const first = cells >> 1;
+    Module.orbenPage.draw(HEAPU16.subarray(first, first + 4000), column, row, cursorVisible !== 0, bright !== 0);
+});
+EM_JS(void, PageSaveFiles, (), { Module.orbenPage.saveFiles(); });
+// Idle: the program waits for input and has none.
+EM_JS(void, PageIdle, (int idle), { Module.orbenPage.idle(idle !== 0); });
+
+// Sleeps until the page wakes the program with input, or the time is up.
+EM_ASYNC_JS(void, PageWait, (int milliseconds), {
+    await new Promise(resolve => {
+        const timer = setTimeout(() => { Module.orbenWake = null; resolve(); }, milliseconds);
+        Module.orbenWake = () => { clearTimeout(timer); Module.orbenWake = null; resolve(); };
+    });
+});
+EM_JS(void, PageWake, (), { if (Module.orbenWake) Module.orbenWake(); });
+
+}  // namespace
+
+BrowserDevice::BrowserDevice(std::optional<WallClock> fixedStart)
+    : fixedStart_(fixedStart), startMilliseconds_(emscripten_get_now()) {
+    ActiveDevice = this;
+}
+
+BrowserDevice::~BrowserDevice() { ActiveDevice = nullptr; }
+
+bool BrowserDevice::KeyAvailable() { return !keys_.empty(); }
+
+std::uint8_t BrowserDevice::ReadKey() {
+    while (keys_.empty()) Yield(1000);
+    const std::uint8_t key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+void BrowserDevice::WaitForInput(int timeoutMilliseconds) {
+    if (!InputArrived()) Yield(timeoutMilliseconds);
+}
+
+void BrowserDevice::Sleep(int milliseconds) {
+    Present();
+    // Input does not cut a pause short.
+    const double end = emscripten_get_now() + milliseconds;
+    for (double now = emscripten_get_now(); now < end; now = emscripten_get_now())
+        emscripten_sleep(static_cast<unsigned>(end - now) + 1);
+}
+
+std::int64_t BrowserDevice::MonotonicMilliseconds() {
+    return static_cast<std::int64_t>(emscripten_get_now() - startMilliseconds_);
+}
+
+WallClock BrowserDevice::Now() {
+    return fixedStart_ ? AdvanceClock(*fixedStart_, MonotonicMilliseconds()) : RealLocalTime();
+}
+
+MouseReport BrowserDevice::PollMouse() {
+    // Each poll sees the next change, so a quick press and release both count.
+    if (!mouseChanges_.empty()) {
+        mouse_ = mouseChanges_.front();
+        mouseChanges_.pop_front();
+    }
+    return mouse_;
+}
+
+void BrowserDevice::Finish() { Present(); }
+
+void BrowserDevice::PushKey(std::uint8_t key) {
+    keys_.push_back(key);
+    PageIdle(0);
+    PageWake();
+}
+
+void BrowserDevice::MoveMouse(int column, int row, unsigned buttons) {
+    if (mouseDisabled_) return;
+    MouseReport report = mouseChanges_.empty() ? mouse_ : mouseChanges_.back();
+    if (column == report.column && row == report.row && buttons == report.buttons) return;
+    if (column != report.column || row != report.row) ++report.moves;
+    report.column = column;
+    report.row = row;
+    // Movements with the same buttons fold into one change.
+    const bool sameButtons = !mouseChanges_.empty() && buttons == report.buttons;
+    report.buttons = buttons;
+    if (sameButtons)
+        mouseChanges_.back() = report;
+    else
+        mouseChanges_.push_back(report);
+    PageIdle(0);
+    PageWake();
+}
+
+bool BrowserDevice::InputArrived() const { return !keys_.empty() || !mouseChanges_.empty(); }
+
+void BrowserDevice::Yield(int milliseconds) {
+    Present();
+    PageIdle(1);
+    PageWait(milliseconds);
+}
+
+void BrowserDevice::Present() {
+    PageSaveFiles();
+    const Frame frame = CurrentFrame();
+    if (frame.image == nullptr) return;
+    ShownCells cells{};
+    for (int row = 1; row <= kScreenRows; ++row)
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            const ShownCell cell = CellAsShown(frame, column, row);
+            cells[CellOffset(column, row)] = static_cast<std::uint16_t>(cp437::ToUnicode(cell.character));
+            cells[CellOffset(column, row) + 1] = cell.attribute;
+        }
+    const std::array<int, 4> cursor = {frame.cursor.column, frame.cursor.row, frame.cursor.Visible() ? 1 : 0,
+                                       frame.brightBackgrounds ? 1 : 0};
+    if (anyShown_ && cells == shown_ && cursor == shownCursor_) return;
+    shown_ = cells;
+    shownCursor_ = cursor;
+    anyShown_ = true;
+    PageDraw(shown_.data(), cursor[0], cursor[1], cursor[2], cursor[3]);
+}
+
+}  // namespace orben
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void orben_key(int key) {
+    if (orben::ActiveDevice != nullptr) orben::ActiveDevice->PushKey(static_cast<std::uint8_t>(key));
+}
+
+// A typed character: its code page 437 byte, if it has one.
+EMSCRIPTEN_KEEPALIVE void orben_char(int unicode) {
+    const auto code = cp437::FromUnicode(static_cast<char32_t>(unicode));
+    if (code && orben::ActiveDevice != nullptr) orben::ActiveDevice->PushKey(*code);
+}
+
+EMSCRIPTEN_KEEPALIVE void orben_mouse(int column, int row, int buttons) {
+    if (orben::ActiveDevice != nullptr)
+        orben::ActiveDevice->MoveMouse(column, row, static_cast<unsigned>(buttons));
+}
+
+}

@@ -1,0 +1,50 @@
+// Program entry of the WebAssembly build: the page starts it with the
+// words of its address ("check" first for the check page, then the command
+// words; for repeatable runs "--clock" and a start time before them), once
+// the stored files are in /data.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/exit_codes.hpp"
+#include "platform/browser_device.hpp"
+#include "platform/wall_clock.hpp"
+#include "shell/command_line.hpp"
+#include "shell/startup.hpp"
+
+namespace {
+
+EM_JS(void, PageEnded, (int code), { Module.orbenPage.ended(code); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::optional<orben::WallClock> fixedStart;
+    if (arguments.size() >= 2 && arguments[0] == "--clock") {
+        fixedStart = orben::ParseClockStart(arguments[1]);
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
+    const orben::CommandLine line = orben::ParseCommandLine(arguments);
+    // The page keeps the four files in /data, stored in the browser. The
+    // runtime starts with a umask that masks everything, which would leave
+    // new files unreadable; a shell's usual one instead.
+    ::umask(022);
+    int code = orben::kExitFailure;
+    if (!line.error.empty() || line.mode != orben::CommandLine::Mode::Interactive) {
+        std::fputs(("orben: " + (line.error.empty() ? "im Browser gelten nur Befehlswörter" : line.error) + "\n")
+                       .c_str(),
+                   stderr);
+        code = orben::kExitBadUse;
+    } else if (::chdir("/data") == 0) {
+        orben::BrowserDevice device(fixedStart);
+        code = orben::RunOrben(device, line.words, line.startPage);
+    }
+    PageEnded(code);
+    return code;
+}

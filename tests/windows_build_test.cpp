@@ -1,0 +1,143 @@
+// The Windows build, run under wine: its command-line answers match the
+// Linux build's, and its console device shows the program in a terminal.
+// orben.exe comes from scripts/build-windows (or ORBEN_WINDOWS_EXE);
+// WINEPREFIX names the prefix to use (scripts/test makes one per run).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tmux_session.hpp"
+
+namespace orben::test {
+namespace {
+
+std::string WithoutCarriageReturns(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+class WindowsBuild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* exe = std::getenv("ORBEN_WINDOWS_EXE");
+        exe_ = exe != nullptr && *exe != '\0' ? std::filesystem::path(exe)
+                                              : std::filesystem::path(ORBEN_SOURCE_DIR) / "build-windows/orben.exe";
+        if (!std::filesystem::exists(exe_)) GTEST_SKIP() << exe_ << " is not built (scripts/build-windows)";
+        setenv("WINEDEBUG", "-all", 1);
+    }
+
+    static bool Installed(const std::string& program) {
+        return RunCommand({"sh", "-c", "command -v " + program}).exitCode == 0;
+    }
+
+    std::filesystem::path exe_;
+};
+
+// Windows has these on every system; anything else would have to ship with
+// orben.exe.
+TEST_F(WindowsBuild, ImportsOnlyTheDllsOfWindowsItself) {
+    const std::string objdump = "x86_64-w64-mingw32-objdump";
+    if (!Installed(objdump)) GTEST_SKIP() << objdump << " is not installed (scripts/setup windows)";
+    const CommandResult headers = RunCommand({objdump, "-p", exe_.string()});
+    ASSERT_EQ(headers.exitCode, 0);
+    std::vector<std::string> dlls;
+    const std::string marker = "DLL Name: ";
+    for (std::size_t at = headers.output.find(marker); at != std::string::npos;
+         at = headers.output.find(marker, at + 1)) {
+        const std::size_t begin = at + marker.size();
+        dlls.push_back(headers.output.substr(begin, headers.output.find('\n', begin) - begin));
+    }
+    EXPECT_FALSE(dlls.empty()) << headers.output;
+    for (const std::string& dll : dlls)
+        EXPECT_TRUE(dll == "KERNEL32.dll" || dll == "msvcrt.dll" || dll == "USER32.dll") << dll;
+}
+
+TEST_F(WindowsBuild, CommandLineAnswersAsOnLinuxLineEndsAside) {
+    if (!Installed("wine")) GTEST_SKIP() << "wine is not installed (scripts/setup windows)";
+    const std::vector<std::vector<std::string>> commands = {
+        {"--version"},
+        {"--help"},
+        {"calc", "toroid", "--al", "2150", "--l", "12.5", "--json"},
+        {"calc", "unun", "--rin", "50", "--rout", "450", "--fmin", "1.8", "--json"},
+        {"calc", "standard", "--rin", "50", "--fmin", "3.5", "--core", "FT240-43", "--json"},
+        {"calc", "line", "--rin", "50", "--rout", "600", "--fmin", "7", "--json"},
+        {"calc", "x2l", "--x", "200", "--f", "1.81", "--json"},
+        {"calc", "check", "--core", "T200-2", "--turns", "20", "--power", "500", "--json"},
+        {"calc", "check", "--turns", "3"},
+        {"cores", "--json"},
+        {"cores", "--kind", "iron-powder"},
+    };
+    for (const auto& arguments : commands) {
+        std::vector<std::string> linux = {ORBEN_BINARY};
+        std::vector<std::string> windows = {"wine", exe_.string()};
+        linux.insert(linux.end(), arguments.begin(), arguments.end());
+        windows.insert(windows.end(), arguments.begin(), arguments.end());
+        const CommandResult want = RunCommand(linux);
+        const CommandResult got = RunCommand(windows);
+        const std::string what = arguments[0] + " " + (arguments.size() > 1 ? arguments[1] : "");
+        EXPECT_EQ(want.exitCode, 0) << what;
+        EXPECT_EQ(got.exitCode, want.exitCode) << what;
+        EXPECT_FALSE(want.output.empty()) << what;
+        EXPECT_EQ(WithoutCarriageReturns(got.output), want.output) << what;
+    }
+}
+
+// Wine's console on a terminal takes a lone Esc byte as the start of a key
+// sequence: two in one write are one Esc key.
+const std::vector<std::string> kEscape = {"Escape", "Escape"};
+
+TEST_F(WindowsBuild, ConsoleShowsTheMenuOpensAPromptAndEndsWithEsc) {
+    if (!Installed("wine")) GTEST_SKIP() << "wine is not installed (scripts/setup windows)";
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    // The program beside its files, as a double-click would start it.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("orben-wine-console-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(exe_, dir / "orben.exe", std::filesystem::copy_options::overwrite_existing);
+    const char* prefix = std::getenv("WINEPREFIX");
+    const std::string environment =
+        prefix != nullptr && *prefix != '\0' ? "WINEPREFIX=" + ShellQuote(prefix) + " " : std::string();
+    {
+        TmuxSession session("cd " + ShellQuote(dir.string()) + " && env " + environment +
+                            "WINEDEBUG=-all wine orben.exe; echo \"exit=$?\"; exec sleep 600");
+        // The menu waits for keys once the mouse pointer shows in its corner.
+        ASSERT_TRUE(session.WaitFor(
+            [](const std::string& screen) {
+                const std::size_t lastRow = screen.rfind("\n", screen.size() - 2);
+                return screen.find("Magnetisch") != std::string::npos && lastRow != std::string::npos &&
+                       screen.compare(lastRow + 1, 1, "?") == 0;
+            },
+            std::chrono::seconds(60)))
+            << session.Capture();
+        const std::string menu = session.Capture();
+        for (const char* text : {"╔═══════════╗", "UNUN für", "Reaktanz", "best. Z", "alle Z"})
+            EXPECT_NE(menu.find(text), std::string::npos) << text << "\n" << menu;
+
+        // Wine's console on a terminal now and then drops the first key
+        // typed after start; a key that shows nothing is typed again.
+        bool prompt = false;
+        for (int attempt = 0; attempt < 3 && !prompt; ++attempt) {
+            session.SendKeys({"r"});
+            prompt = session.WaitForText("Eingabe AL-Wert", std::chrono::seconds(3));
+        }
+        ASSERT_TRUE(prompt) << session.Capture();
+        session.SendKeys(kEscape);
+        EXPECT_TRUE(session.WaitForText("UNUN für")) << session.Capture();
+        session.SendKeys(kEscape);
+        EXPECT_TRUE(session.WaitForText("exit=0")) << session.Capture();
+        // The user's screen is back: the program's frame is gone.
+        EXPECT_EQ(session.Capture().find("╔═══"), std::string::npos) << session.Capture();
+    }
+    for (const char* name : {"farben.col", "time.cfg", "ao40.cfg", "Rotor.cfg"})
+        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+}  // namespace
+}  // namespace orben::test

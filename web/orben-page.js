@@ -1,0 +1,232 @@
+// The page around ORBEN's WebAssembly build: draws the 80 x 25 cells the
+// program hands out, turns keys, clicks and the touch bar into PC keys and
+// mouse changes, and keeps the program's files in the browser (IndexedDB).
+(() => {
+'use strict';
+
+const COLUMNS = 80;
+const ROWS = 25;
+const DATA = '/data';
+
+// The PC keys that are not characters, as extended key codes.
+const EXTENDED = {
+  ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
+  PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
+  F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68, F11: 133, F12: 134,
+};
+const PLAIN = { Escape: 27, Enter: 13, Backspace: 8, Tab: 9 };
+// Alt with a letter: the letter's scan code as an extended key.
+const ALT_LETTERS = [30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17,
+                     45, 44, 21];
+
+// The program's words from the address: "?check&lcd" gives check, lcd;
+// "check" anywhere opens the check page, so it goes first.
+// "clock=YYYY-MM-DDTHH:MM:SS" starts the header clock at a fixed moment.
+function programArguments(search) {
+  let words = [];
+  let clock = null;
+  for (const part of search.replace(/^\?/, '').split('&')) {
+    if (part === '') continue;
+    const [name, value] = part.split('=').map(decodeURIComponent);
+    if (value === undefined) words.push(name);
+    else if (name === 'clock') clock = value;
+  }
+  const check = words.filter(word => word.toLowerCase() === 'check');
+  words = [...check.slice(0, 1), ...words.filter(word => word.toLowerCase() !== 'check')];
+  return clock ? ['--clock', clock, ...words] : words;
+}
+
+const screen = document.getElementById('screen');
+const rows = [];
+for (let row = 0; row < ROWS; ++row) rows.push(screen.appendChild(document.createElement('div')));
+
+const shownRows = new Array(ROWS).fill('');
+let frames = 0;
+
+function escapeHtml(text) {
+  return text.replace(/[&<>]/g, c => (c === '&' ? '&amp;' : c === '<' ? '&lt;' : '&gt;'));
+}
+
+// One row as runs of cells with the same look.
+function rowHtml(cells, row, cursorColumn, bright) {
+  let html = '';
+  let runClass = null;
+  let runText = '';
+  for (let column = 0; column < COLUMNS; ++column) {
+    const at = (row * COLUMNS + column) * 2;
+    const attribute = cells[at + 1];
+    const background = bright ? attribute >> 4 : (attribute >> 4) & 7;
+    let look = 'f' + (attribute & 15).toString(16) + ' b' + background.toString(16);
+    if (!bright && attribute & 0x80) look += ' blink';
+    if (column === cursorColumn) look += ' cursor';
+    if (look !== runClass || column === cursorColumn || column === cursorColumn + 1) {
+      if (runClass !== null) html += '<span class="' + runClass + '">' + escapeHtml(runText) + '</span>';
+      runClass = look;
+      runText = '';
+    }
+    runText += String.fromCharCode(cells[at]);
+  }
+  return html + '<span class="' + runClass + '">' + escapeHtml(runText) + '</span>';
+}
+
+const page = {
+  draw(cells, column, row, cursorVisible, bright) {
+    for (let r = 0; r < ROWS; ++r) {
+      const html = rowHtml(cells, r, cursorVisible && r === row - 1 ? column - 1 : -1, bright);
+      if (html !== shownRows[r]) {
+        rows[r].innerHTML = html;
+        shownRows[r] = html;
+      }
+    }
+    if (frames++ === 0) {
+      window.orbenFirstFrame = performance.now();
+      fitScreen();
+    }
+    screen.dataset.frames = String(frames);
+  },
+
+  // Writes the files back to IndexedDB when any of them changed.
+  saveFiles() {
+    const state = filesState();
+    if (state === savedState) return;
+    savedState = state;
+    if (saving) {
+      saveAgain = true;
+      return;
+    }
+    saving = true;
+    FS.syncfs(false, function done() {
+      if (saveAgain) {
+        saveAgain = false;
+        FS.syncfs(false, done);
+        return;
+      }
+      saving = false;
+    });
+  },
+
+  // Whether the program waits for input with none pending (the tests wait for it).
+  idle(idle) { screen.dataset.idle = idle ? '1' : '0'; },
+
+  ended(code) {
+    page.saveFiles();
+    if (code !== 0) document.querySelector('#ended p').textContent = 'ORBEN wurde mit Fehler ' + code + ' beendet.';
+    document.getElementById('ended').classList.add('shown');
+    document.body.dataset.exitCode = String(code);
+  },
+};
+
+let savedState = '';
+let saving = false;
+let saveAgain = false;
+// True once every change of the files is in IndexedDB.
+window.orbenFilesSaved = () => !saving && filesState() === savedState;
+
+function filesState() {
+  let state = '';
+  for (const name of FS.readdir(DATA)) {
+    if (name === '.' || name === '..') continue;
+    const info = FS.stat(DATA + '/' + name);
+    state += name + ':' + info.size + ':' + info.mtime.getTime() + ';';
+  }
+  return state;
+}
+
+// ------------------------------------------------------------ size
+
+// The largest font at which 80 x 25 cells fit the stage; on a narrow phone
+// a readable minimum, and the stage scrolls.
+function fitScreen() {
+  const stage = document.getElementById('stage');
+  const probe = document.createElement('span');
+  probe.textContent = '\u2588'.repeat(10);
+  probe.style.fontSize = '100px';
+  screen.appendChild(probe);
+  const cellWidth = probe.getBoundingClientRect().width / 10 / 100;
+  probe.remove();
+  const size = Math.min(stage.clientWidth / (COLUMNS * cellWidth), stage.clientHeight / ROWS);
+  screen.style.fontSize = Math.max(9, Math.floor(size * 4) / 4) + 'px';
+}
+window.addEventListener('resize', fitScreen);
+fitScreen();
+
+// ------------------------------------------------------------ input
+
+function sendKey(code) { if (Module._orben_key) Module._orben_key(code); }
+function sendExtended(code) { sendKey(0); sendKey(code); }
+function sendText(text) {
+  for (const c of text) if (Module._orben_char) Module._orben_char(c.codePointAt(0));
+}
+
+document.addEventListener('keydown', event => {
+  if (event.isComposing || event.keyCode === 229) return;  // the soft keyboard's text comes as input
+  let handled = true;
+  if (event.key === 'Tab' && event.shiftKey) sendExtended(15);
+  else if (event.key in PLAIN) sendKey(PLAIN[event.key]);
+  else if (event.key in EXTENDED) sendExtended(EXTENDED[event.key]);
+  else if (event.ctrlKey && !event.altKey && /^Key[A-Z]$/.test(event.code)) sendKey(event.code.charCodeAt(3) - 64);
+  else if (event.altKey && !event.ctrlKey && /^Key[A-Z]$/.test(event.code))
+    sendExtended(ALT_LETTERS[event.code.charCodeAt(3) - 65]);
+  else if (event.key.length === 1 || [...event.key].length === 1) sendText(event.key);
+  else handled = false;
+  if (handled) event.preventDefault();
+});
+
+// The soft keyboard types into a hidden field; its text goes on as keys.
+const typing = document.getElementById('typing');
+typing.addEventListener('input', () => {
+  sendText(typing.value);
+  typing.value = '';
+});
+document.getElementById('keyboard').addEventListener('click', () => typing.focus());
+for (const button of document.querySelectorAll('#bar [data-key]')) {
+  button.addEventListener('pointerdown', event => event.preventDefault());  // keeps the soft keyboard up
+  button.addEventListener('click', () => sendKey(Number(button.dataset.key)));
+}
+
+// The cell under a pointer event, 1-based and within the screen.
+function cellAt(event) {
+  const box = screen.getBoundingClientRect();
+  const column = Math.floor((event.clientX - box.left) / (box.width / COLUMNS)) + 1;
+  const row = Math.floor((event.clientY - box.top) / (box.height / ROWS)) + 1;
+  return [Math.min(Math.max(column, 1), COLUMNS), Math.min(Math.max(row, 1), ROWS)];
+}
+
+// Bit 0 the left button (a touch counts as one), bit 1 the right.
+function buttonsOf(event) { return (event.buttons & 1) | (event.buttons & 2); }
+
+function sendMouse(event) {
+  if (!Module._orben_mouse) return;
+  const [column, row] = cellAt(event);
+  Module._orben_mouse(column, row, buttonsOf(event));
+}
+screen.addEventListener('pointerdown', event => {
+  event.preventDefault();
+  screen.setPointerCapture(event.pointerId);
+  sendMouse(event);
+});
+screen.addEventListener('pointermove', sendMouse);
+screen.addEventListener('pointerup', sendMouse);
+screen.addEventListener('contextmenu', event => event.preventDefault());
+
+document.getElementById('restart').addEventListener('click', () => location.reload());
+
+// ------------------------------------------------------------ start
+
+const Module = window.Module = {
+  orbenPage: page,
+  arguments: programArguments(location.search),
+  preRun: [() => {
+    FS.mkdir(DATA);
+    FS.mount(IDBFS, {}, DATA);  // the build's file systems, global names of orben.js
+    addRunDependency('orben-files');
+    FS.syncfs(true, () => {
+      savedState = filesState();
+      removeRunDependency('orben-files');
+    });
+  }],
+  onRuntimeInitialized() { Module.callMain(Module.arguments); },
+  print: text => console.log(text),
+  printErr: text => console.error(text),
+};
+})();
