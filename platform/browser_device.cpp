@@ -11,7 +11,7 @@ namespace {
 BrowserDevice* ActiveDevice = nullptr;
 
 // The page's side, in web/orben-page.js: Module.orbenPage. It gets each
-// cell as its Unicode character and its attribute.
+// cell as its Unicode character and its attribute (80 x 25 x 2 numbers).
 EM_JS(void, PageDraw, (const std::uint16_t* cells, int column, int row, int cursorVisible, int bright), {
     const first = cells >> 1;
     Module.orbenPage.draw(HEAPU16.subarray(first, first + 4000), column, row, cursorVisible !== 0, bright !== 0);

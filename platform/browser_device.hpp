@@ -34,9 +34,8 @@ public:
     void Finish() override;
 
     // From the page: one key byte (an extended key comes as 0, then its
-    // code), and the pointer's cell and buttons.
+    // code), and a change of the pointer's cell or buttons.
     void PushKey(std::uint8_t key);
-    // A change of the pointer's cell or buttons.
     void MoveMouse(int column, int row, unsigned buttons);
 
 private:

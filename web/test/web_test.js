@@ -3,7 +3,7 @@
 // clicked with the real mouse, read back from the page's DOM.
 //
 // Environment: ORBEN_BINARY (the Linux program, for the script runs),
-// ORBEN_SERVE (scripts/serve-web), ORBEN_WEB_SITE (the built site),
+// ORBEN_SERVE (scripts/serve-web, which serves ORBEN_WEB_SITE),
 // CHROMIUM (the browser; default: chromium on PATH).
 'use strict';
 
