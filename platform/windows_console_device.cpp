@@ -62,6 +62,12 @@ BOOL WINAPI OnControlEvent(DWORD event) {
 
 extern "C" void GiveBackConsoleAtExit() { GiveBackConsole(); }
 
+// A crash ends the process as it would have, with the console given back.
+LONG WINAPI GiveBackConsoleOnCrash(EXCEPTION_POINTERS*) {
+    GiveBackConsole();
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
 // The input mode while the program runs: no line editing, no echo, Ctrl+C
 // as a key, quick edit off so that mouse clicks reach the program.
 constexpr DWORD kProgramInputMode = ENABLE_EXTENDED_FLAGS | ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT;
@@ -183,12 +189,14 @@ bool TakeRecord(Console& c, const INPUT_RECORD& record) {
         }
         case MOUSE_EVENT:
             return TakeMouse(c, record.Event.MouseEvent);
-        case WINDOW_BUFFER_SIZE_EVENT:
+        case WINDOW_BUFFER_SIZE_EVENT: {
             // The user resized the window: the screen gets its size back and
-            // is drawn anew.
-            SizeToScreen(c.buffer);
+            // is drawn anew. (Sizing it raises the event again, at 80 x 25.)
+            const COORD size = record.Event.WindowBufferSizeEvent.dwSize;
+            if (size.X != kScreenColumns || size.Y != kScreenRows) SizeToScreen(c.buffer);
             c.shownValid = false;
             return false;
+        }
         default:
             return false;  // focus and menu events
     }
@@ -235,6 +243,7 @@ std::unique_ptr<WindowsConsoleDevice> WindowsConsoleDevice::Open(std::string& er
     ::SetConsoleCtrlHandler(OnControlEvent, TRUE);
     if (!gRestore.atExitRegistered) {
         std::atexit(GiveBackConsoleAtExit);
+        ::SetUnhandledExceptionFilter(GiveBackConsoleOnCrash);
         gRestore.atExitRegistered = true;
     }
     ::SetConsoleMode(c->input, kProgramInputMode);

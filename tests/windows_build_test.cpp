@@ -94,47 +94,66 @@ const std::vector<std::string> kEscape = {"Escape", "Escape"};
 TEST_F(WindowsBuild, ConsoleShowsTheMenuOpensAPromptAndEndsWithEsc) {
     if (!Installed("wine")) GTEST_SKIP() << "wine is not installed (scripts/setup windows)";
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-    // The program beside its files, as a double-click would start it.
     const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                       ("orben-wine-console-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(exe_, dir / "orben.exe", std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path program = dir / "program";
+    const std::filesystem::path current = dir / "current";
     const char* prefix = std::getenv("WINEPREFIX");
     const std::string environment =
         prefix != nullptr && *prefix != '\0' ? "WINEPREFIX=" + ShellQuote(prefix) + " " : std::string();
-    {
-        TmuxSession session("cd " + ShellQuote(dir.string()) + " && env " + environment +
-                            "WINEDEBUG=-all wine orben.exe; echo \"exit=$?\"; exec sleep 600");
-        // The menu waits for keys once the mouse pointer shows in its corner.
-        ASSERT_TRUE(session.WaitFor(
-            [](const std::string& screen) {
-                const std::size_t lastRow = screen.rfind("\n", screen.size() - 2);
-                return screen.find("Magnetisch") != std::string::npos && lastRow != std::string::npos &&
-                       screen.compare(lastRow + 1, 1, "?") == 0;
-            },
-            std::chrono::seconds(60)))
-            << session.Capture();
-        const std::string menu = session.Capture();
-        for (const char* text : {"╔═══════════╗", "UNUN für", "Reaktanz", "best. Z", "alle Z"})
-            EXPECT_NE(menu.find(text), std::string::npos) << text << "\n" << menu;
+    struct Start {
+        const char* what;
+        std::string command;  // run in `current`
+        std::filesystem::path files;
+    };
+    const Start starts[] = {
+        // Started from a Unix shell, wine makes a console for the program
+        // alone, as Explorer does for a double-click: the files go beside it.
+        {"in a console of its own", "wine " + ShellQuote((program / "orben.exe").string()), program},
+        // From a command prompt the console is the prompt's: the files go
+        // into its current folder.
+        {"from a command prompt", "wine cmd /c 'Z:" + (program / "orben.exe").string() + "'", current},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(current);
+        std::filesystem::copy_file(exe_, program / "orben.exe");
+        {
+            TmuxSession session("cd " + ShellQuote(current.string()) + " && env " + environment +
+                                "WINEDEBUG=-all " + start.command + "; echo \"exit=$?\"; exec sleep 600");
+            // The menu waits for keys once the mouse pointer shows in its corner.
+            ASSERT_TRUE(session.WaitFor(
+                [](const std::string& screen) {
+                    const std::size_t lastRow = screen.rfind('\n', screen.size() - 2);
+                    return screen.find("Magnetisch") != std::string::npos && lastRow != std::string::npos &&
+                           screen.compare(lastRow + 1, 1, "?") == 0;
+                },
+                std::chrono::seconds(60)))
+                << session.Capture();
+            const std::string menu = session.Capture();
+            for (const char* text : {"╔═══════════╗", "UNUN für", "Reaktanz", "best. Z", "alle Z"})
+                EXPECT_NE(menu.find(text), std::string::npos) << text << "\n" << menu;
 
-        // Wine's console on a terminal now and then drops the first key
-        // typed after start; a key that shows nothing is typed again.
-        bool prompt = false;
-        for (int attempt = 0; attempt < 3 && !prompt; ++attempt) {
-            session.SendKeys({"r"});
-            prompt = session.WaitForText("Eingabe AL-Wert", std::chrono::seconds(3));
+            // Wine's console on a terminal now and then drops the first key
+            // typed after start; a key that shows nothing is typed again.
+            bool prompt = false;
+            for (int attempt = 0; attempt < 3 && !prompt; ++attempt) {
+                session.SendKeys({"r"});
+                prompt = session.WaitForText("Eingabe AL-Wert", std::chrono::seconds(3));
+            }
+            ASSERT_TRUE(prompt) << session.Capture();
+            session.SendKeys(kEscape);
+            EXPECT_TRUE(session.WaitForText("UNUN für")) << session.Capture();
+            session.SendKeys(kEscape);
+            EXPECT_TRUE(session.WaitForText("exit=0")) << session.Capture();
+            // The user's screen is back: the program's frame is gone.
+            EXPECT_EQ(session.Capture().find("╔═══"), std::string::npos) << session.Capture();
         }
-        ASSERT_TRUE(prompt) << session.Capture();
-        session.SendKeys(kEscape);
-        EXPECT_TRUE(session.WaitForText("UNUN für")) << session.Capture();
-        session.SendKeys(kEscape);
-        EXPECT_TRUE(session.WaitForText("exit=0")) << session.Capture();
-        // The user's screen is back: the program's frame is gone.
-        EXPECT_EQ(session.Capture().find("╔═══"), std::string::npos) << session.Capture();
+        for (const char* name : {"farben.col", "time.cfg", "ao40.cfg", "Rotor.cfg"})
+            EXPECT_TRUE(std::filesystem::exists(start.files / name)) << name;
     }
-    for (const char* name : {"farben.col", "time.cfg", "ao40.cfg", "Rotor.cfg"})
-        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }
