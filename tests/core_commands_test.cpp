@@ -90,7 +90,8 @@ TEST(CoresCommand, FiltersByMaterialAndKind) {
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         const RunResult result = scenario.RunRaw(arguments);
         ASSERT_EQ(result.exitCode, 0) << result.errors;
-        const auto& cores = ParseJson(result.output)["cores"].items;
+        const Json json = ParseJson(result.output);
+        const auto& cores = json["cores"].items;
         EXPECT_EQ(cores.size(), c.count) << c.arguments[1];
         EXPECT_GT(c.count + (c.kind == nullptr), 0u);
         for (const Json& core : cores) {
@@ -402,7 +403,8 @@ TEST(DesignCore, EachPageTakesItsAlFromTheCore) {
 TEST(DesignCore, PowerAndDutyReachTheCheck) {
     const RunResult result = Calc({"unun", "--core", "FT240-43x2", "--power", "750", "--duty=0,2", "--json"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
-    const Json& check = ParseJson(result.output)["check"];
+    const Json json = ParseJson(result.output);
+    const Json& check = json["check"];
     EXPECT_EQ(check["power"].number, 750);
     EXPECT_EQ(check["duty"].number, 0.2);
     const CheckResult expected = CheckWinding(*FindCore("FT240-43x2"), 3, {50, 750, 0.2}, 1.81);
