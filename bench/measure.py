@@ -398,6 +398,7 @@ def main():
     d_first = median(starts["dialog"])
     d_peak = median(values("dialog", "peak_kb"))
     latency = {p: percentile([x for run in runs[p] for x in run["latency"]], 0.99) for p in programs}
+    typical = {p: percentile([x for run in runs[p] for x in run["latency"]], 0.5) for p in programs}
     first_ms = {p: median(starts[p]) for p in programs}
 
     def byte_row(label, key, target_ratio=None, target_bytes=None):
@@ -447,6 +448,8 @@ def main():
         f"| keystroke latency, 99th percentile of {2 * LATENCY_KEYS * args.runs} keys | {latency['orben']:.2f} ms "
         f"| {latency['dialog']:.2f} ms | {latency['whiptail']:.2f} ms | ≤ dialog: "
         f"{verdict(latency['orben'] <= latency['dialog'])} |",
+        f"| keystroke latency, median | {typical['orben']:.2f} ms | {typical['dialog']:.2f} ms "
+        f"| {typical['whiptail']:.2f} ms | reported |",
         f"| time to a usable menu (the title stays 2 s) | {spread(values('orben', 'usable_menu_ms'))} ms | | | "
         f"reported |",
         "",
