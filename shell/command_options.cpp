@@ -22,8 +22,7 @@ CommandOptions::CommandOptions(const std::vector<std::string>& args, const std::
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const auto spec =
-            std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
+        const auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
         if (spec == specs.end()) {
             error_ = "unbekannte Option '--" + name + "'";
             return;
@@ -70,7 +69,8 @@ std::optional<double> ReadLimitedNumber(std::string_view option, const std::stri
     // Blanks a user leaves around the value do not count.
     constexpr std::string_view kBlanks = " \t";
     const std::size_t first = text.find_first_not_of(kBlanks);
-    std::string normal = first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+    std::string normal =
+        first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
     std::replace(normal.begin(), normal.end(), ',', '.');
     std::replace(normal.begin(), normal.end(), 'e', 'E');
     const std::string given = "--" + std::string(option) + " " + text;
