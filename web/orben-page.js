@@ -8,12 +8,17 @@ const COLUMNS = 80;
 const ROWS = 25;
 const DATA = '/data';
 
-// The PC keys that are not characters, as extended key codes.
-const EXTENDED = {
-  ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
-  PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
-  F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68, F11: 133, F12: 134,
+// The cursor block as extended keys: the scan code plain, with Ctrl, with Alt.
+const CURSOR = {
+  Home: [71, 119, 151], ArrowUp: [72, 141, 152], PageUp: [73, 132, 153], ArrowLeft: [75, 115, 155],
+  ArrowRight: [77, 116, 157], End: [79, 117, 159], ArrowDown: [80, 145, 160], PageDown: [81, 118, 161],
+  Insert: [82, 146, 162], Delete: [83, 147, 163],
 };
+const FUNCTION_KEYS = { F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+                        F11: 133, F12: 134 };
+// A turn of the mouse wheel scrolls a list as Ctrl+Up and Ctrl+Down do.
+const SCROLL_UP = CURSOR.ArrowUp[1];
+const SCROLL_DOWN = CURSOR.ArrowDown[1];
 const PLAIN = { Escape: 27, Enter: 13, Backspace: 8, Tab: 9 };
 // Alt with a letter: the letter's scan code as an extended key.
 const ALT_LETTERS = [30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17,
@@ -163,7 +168,8 @@ document.addEventListener('keydown', event => {
   let handled = true;
   if (event.key === 'Tab' && event.shiftKey) sendExtended(15);
   else if (event.key in PLAIN) sendKey(PLAIN[event.key]);
-  else if (event.key in EXTENDED) sendExtended(EXTENDED[event.key]);
+  else if (event.key in CURSOR) sendExtended(CURSOR[event.key][event.ctrlKey ? 1 : event.altKey ? 2 : 0]);
+  else if (event.key in FUNCTION_KEYS) sendExtended(FUNCTION_KEYS[event.key]);
   else if (event.ctrlKey && !event.altKey && /^Key[A-Z]$/.test(event.code)) sendKey(event.code.charCodeAt(3) - 64);
   else if (event.altKey && !event.ctrlKey && /^Key[A-Z]$/.test(event.code))
     sendExtended(ALT_LETTERS[event.code.charCodeAt(3) - 65]);
@@ -173,10 +179,15 @@ document.addEventListener('keydown', event => {
 });
 
 // The soft keyboard types into a hidden field; its text goes on as keys.
+// The field always holds one blank, so that a soft Backspace has something
+// to delete and shows up as a shorter text.
 const typing = document.getElementById('typing');
+const KEEP = ' ';
+typing.value = KEEP;
 typing.addEventListener('input', () => {
-  sendText(typing.value);
-  typing.value = '';
+  if (typing.value.length < KEEP.length) sendKey(PLAIN.Backspace);
+  else sendText(typing.value.slice(KEEP.length));
+  typing.value = KEEP;
 });
 document.getElementById('keyboard').addEventListener('click', () => typing.focus());
 for (const button of document.querySelectorAll('#bar [data-key]')) {
@@ -208,6 +219,12 @@ screen.addEventListener('pointerdown', event => {
 screen.addEventListener('pointermove', sendMouse);
 screen.addEventListener('pointerup', sendMouse);
 screen.addEventListener('contextmenu', event => event.preventDefault());
+screen.addEventListener('wheel', event => {
+  event.preventDefault();
+  if (event.deltaY === 0) return;
+  sendMouse(event);
+  sendExtended(event.deltaY < 0 ? SCROLL_UP : SCROLL_DOWN);
+}, { passive: false });
 
 document.getElementById('restart').addEventListener('click', () => location.reload());
 

@@ -129,9 +129,19 @@ async function cellCentre(page, column, row) {
 
 const EXTENDED_KEYS = { 71: 'Home', 72: 'ArrowUp', 73: 'PageUp', 75: 'ArrowLeft', 77: 'ArrowRight', 79: 'End',
                         80: 'ArrowDown', 81: 'PageDown', 82: 'Insert', 83: 'Delete' };
+const CTRL_EXTENDED_KEYS = { 141: 'ArrowUp', 145: 'ArrowDown' };
 const PLAIN_KEYS = { 8: 'Backspace', 9: 'Tab', 13: 'Enter', 27: 'Escape' };
 
+async function withControl(page, key) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+}
+
 // Carries out the script's events as real input; captures the screens.
+// Besides the script's own events: "wheel COL ROW up|down" turns the mouse
+// wheel there, "soft TEXT" types on the soft keyboard, "bar esc|enter|backspace"
+// presses a button of the touch bar.
 async function browserScreens(page, script) {
   const screens = {};
   let buttons = 0;
@@ -144,11 +154,20 @@ async function browserScreens(page, script) {
     } else if (verb === 'enter' || verb === 'esc' || verb === 'backspace') {
       await page.keyboard.press({ enter: 'Enter', esc: 'Escape', backspace: 'Backspace' }[verb]);
     } else if (verb === 'ctrl') {
-      await page.keyboard.down('Control');
-      await page.keyboard.press('Key' + rest[0].toUpperCase());
-      await page.keyboard.up('Control');
+      await withControl(page, 'Key' + rest[0].toUpperCase());
+    } else if (verb === 'ext' && rest[0] in CTRL_EXTENDED_KEYS) {
+      await withControl(page, CTRL_EXTENDED_KEYS[rest[0]]);
     } else if (verb === 'ext') {
       await page.keyboard.press(EXTENDED_KEYS[rest[0]]);
+    } else if (verb === 'wheel') {
+      const { x, y } = await cellCentre(page, Number(rest[0]), Number(rest[1]));
+      await page.mouse.move(x, y);
+      await page.mouse.wheel({ deltaY: rest[2] === 'up' ? -100 : 100 });
+    } else if (verb === 'soft') {
+      await page.$eval('#keyboard', button => button.click());
+      for (const c of line.slice(5)) await page.keyboard.sendCharacter(c);
+    } else if (verb === 'bar') {
+      await page.$eval(`#bar [data-key="${{ esc: 27, enter: 13, backspace: 8 }[rest[0]]}"]`, button => button.click());
     } else if (verb === 'key') {
       await page.keyboard.press(PLAIN_KEYS[rest[0]] ?? String.fromCharCode(Number(rest[0])));
     } else if (verb === 'mouse') {
@@ -175,12 +194,13 @@ function masked(rows) {
   return rows && rows.map(row => row.replace(/\d\d:\d\d:\d\d/g, '##:##:##'));
 }
 
-async function expectSameScreens(script, words = []) {
+// `browser`: the same in the page's own input, where it has other means.
+async function expectSameScreens(script, words = [], browser = script) {
   const expected = scriptScreens(script, words);
   const query = '?' + ['clock=' + CLOCK, ...words].join('&');
   const { page, context, errors } = await openPage(query);
   try {
-    const shown = await browserScreens(page, script);
+    const shown = await browserScreens(page, browser);
     for (const name of screenNames(script)) {
       assert.ok(expected[name], 'the script run wrote no screen ' + name);
       assert.deepEqual(masked(shown[name]), masked(expected[name]), 'screen ' + name);
@@ -215,10 +235,17 @@ const SCENARIOS = [
     script: 'screen list\next 80\ntype ft\nscreen found\nenter\nscreen prompt\n' + enters(4) + 'screen result\n' },
   { name: 'the check page with the LCD colours (check&lcd), a core chosen with the mouse', words: ['check', 'lcd'],
     script: 'screen list\nmouse 20 8 1\nmouse 20 8 0\nscreen chosen\nesc\nscreen back\n' },
+  { name: 'the mouse wheel scrolls the check list as Ctrl+Down does', words: ['check'],
+    script: 'mouse 30 10 0\next 145\nscreen wheel\next 145\next 141\next 145\nscreen keys\n',
+    browser: 'mouse 30 10 0\nwheel 30 10 down\nscreen wheel\next 145\next 141\next 145\nscreen keys\n' },
+  { name: 'the touch bar and the soft keyboard',
+    script: 'type r\ntype 12\nbackspace\nscreen typed\nenter\nscreen next\nesc\nscreen menu\n',
+    browser: 'soft r12\nbar backspace\nscreen typed\nbar enter\nscreen next\nbar esc\nscreen menu\n' },
 ];
 
 for (const scenario of SCENARIOS) {
-  test(scenario.name, { skip: skipReason ?? false }, () => expectSameScreens(scenario.script, scenario.words));
+  test(scenario.name, { skip: skipReason ?? false },
+       () => expectSameScreens(scenario.script, scenario.words, scenario.browser));
 }
 
 // The look of the cell at column, row: its span's classes.
