@@ -100,10 +100,10 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitBadUse;
     }
 
-    std::vector<OptionSpec> specs;
-    for (const auto& option : command.options) specs.push_back({option.option, true});
-    specs.push_back({"json", false});
-    const CommandOptions options(words, specs);
+    std::vector<KnownOption> known;
+    for (const auto& option : command.options) known.push_back({option.option, true});
+    known.push_back({"json", false});
+    const CommandOptions options(words, known);
     if (!options.error().empty()) {
         err << prefix << options.error() << '\n' << PageUsage(command) << '\n';
         return kExitBadUse;

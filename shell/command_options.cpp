@@ -9,7 +9,7 @@
 
 namespace orben {
 
-CommandOptions::CommandOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs) {
+CommandOptions::CommandOptions(const std::vector<std::string>& args, const std::vector<KnownOption>& known) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -22,9 +22,9 @@ CommandOptions::CommandOptions(const std::vector<std::string>& args, const std::
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const auto spec =
-            std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
-        if (spec == specs.end()) {
+        const auto option =
+            std::find_if(known.begin(), known.end(), [&](const KnownOption& s) { return s.name == name; });
+        if (option == known.end()) {
             error_ = "unbekannte Option '--" + name + "'";
             return;
         }
@@ -33,7 +33,7 @@ CommandOptions::CommandOptions(const std::vector<std::string>& args, const std::
             return;
         }
         std::string value;
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             if (equals != std::string::npos) {
                 error_ = "--" + name + " nimmt keinen Wert";
                 return;

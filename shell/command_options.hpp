@@ -12,17 +12,17 @@
 
 namespace orben {
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;  // without "--"
     bool takesValue;
 };
 
 class CommandOptions {
 public:
-    // Reads args against the specs. error() is set at the first word that is
+    // Reads args against the known. error() is set at the first word that is
     // not an option of the list, an option given twice, or a value missing.
     // "--help" and "-h" are always known.
-    CommandOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs);
+    CommandOptions(const std::vector<std::string>& args, const std::vector<KnownOption>& known);
 
     const std::string& error() const { return error_; }
     bool help() const { return help_; }

@@ -48,8 +48,8 @@ std::optional<std::size_t> AlOptionIndex(const CalculationCommand& command) {
 bool TakeDesignCore(const CalculationCommand& command, std::vector<std::string>& args, DesignCore& into,
                     std::string& error) {
     if (!AlOptionIndex(command)) return true;
-    std::vector<OptionSpec> specs = {{"core", true}};
-    if (command.checkedWinding != nullptr) specs.insert(specs.end(), {{"power", true}, {"duty", true}});
+    std::vector<KnownOption> known = {{"core", true}};
+    if (command.checkedWinding != nullptr) known.insert(known.end(), {{"power", true}, {"duty", true}});
     // Ours out, the rest back; the calculation's own options are read later.
     std::vector<std::string> ours;
     std::vector<std::string> rest;
@@ -57,12 +57,12 @@ bool TakeDesignCore(const CalculationCommand& command, std::vector<std::string>&
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string name = OptionName(args[i]);
         alGiven = alGiven || name == "al";
-        const bool taken = std::any_of(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
+        const bool taken = std::any_of(known.begin(), known.end(), [&](const KnownOption& s) { return s.name == name; });
         std::vector<std::string>& to = taken ? ours : rest;
         to.push_back(args[i]);
         if (taken && args[i].find('=') == std::string::npos && i + 1 < args.size()) to.push_back(args[++i]);
     }
-    const CommandOptions options(ours, specs);
+    const CommandOptions options(ours, known);
     if (!options.error().empty()) {
         error = options.error();
         return false;

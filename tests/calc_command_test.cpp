@@ -16,19 +16,6 @@
 namespace orben::test {
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-RunResult Calc(const std::vector<std::string>& arguments) {
-    Scenario scenario;
-    std::vector<std::string> all = {"calc"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    return scenario.RunRaw(all);
-}
 
 // True when the line holds the number as a word of its own (a "/" counts as a blank).
 bool HasNumber(const std::string& line, const std::string& number) {
@@ -89,7 +76,7 @@ TEST(CalcCommand, EveryPageWithItsDefaultsPrintsWhatThePageShows) {
         const RunResult result = scenario.RunRaw({"calc", c.page});
         EXPECT_EQ(result.exitCode, 0) << c.page << ": " << result.errors;
         EXPECT_EQ(result.errors, "") << c.page;
-        EXPECT_EQ(SplitLines(result.output), c.expected) << c.page;
+        EXPECT_EQ(Lines(result.output), c.expected) << c.page;
         // No screen, and not one file read or written.
         EXPECT_TRUE(std::filesystem::is_empty(scenario.Dir())) << c.page;
     }
@@ -113,7 +100,7 @@ TEST(CalcCommand, OptionsChangeTheDesign) {
     for (const auto& c : cases) {
         const RunResult result = Calc(c.arguments);
         EXPECT_EQ(result.exitCode, 0) << c.arguments[1] << ": " << result.errors;
-        const auto lines = SplitLines(result.output);
+        const auto lines = Lines(result.output);
         for (const auto& line : c.wanted)
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << result.output;
     }
@@ -122,7 +109,7 @@ TEST(CalcCommand, OptionsChangeTheDesign) {
 TEST(CalcCommand, TapLineComesLastInRowOrder) {
     const RunResult result = Calc({"line", "--rout", "600"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
-    const auto lines = SplitLines(result.output);
+    const auto lines = Lines(result.output);
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], " Leitungsübertrager UNUN für  die Anpassung 1:12 ab 1.8 MHz");
     EXPECT_EQ(lines[3], "Gesamt Induktivität............: 211.0 micro Henry");
@@ -159,7 +146,7 @@ TEST(CalcCommand, ValuesOutsideThePromptsLimitsAreRefused) {
         const RunResult result = Calc(c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.message;
         EXPECT_EQ(result.output, "") << c.message;
-        EXPECT_EQ(SplitLines(result.errors).size(), 1u) << result.errors;
+        EXPECT_EQ(Lines(result.errors).size(), 1u) << result.errors;
         EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
     }
 }
@@ -266,7 +253,7 @@ TEST(CalcCommand, JsonAgreesWithTheText) {
         jsonArguments.push_back("--json");
         const RunResult json = Calc(jsonArguments);
         ASSERT_EQ(json.exitCode, 0) << json.errors;
-        EXPECT_EQ(SplitLines(json.output).size(), 1u) << json.output;
+        EXPECT_EQ(Lines(json.output).size(), 1u) << json.output;
         Json document;
         ASSERT_NO_THROW(document = ParseJson(json.output)) << json.output;
         EXPECT_EQ(document["page"].string, c.arguments[0]);
@@ -281,7 +268,7 @@ TEST(CalcCommand, JsonAgreesWithTheText) {
             std::string shown = FormatReal(node->number, check.width, check.decimals);
             shown.erase(0, shown.find_first_not_of(' '));
             shown.erase(shown.find_last_not_of(' ') + 1);
-            const auto lines = SplitLines(text.output);
+            const auto lines = Lines(text.output);
             const auto line = std::find_if(lines.begin(), lines.end(),
                                            [&](const std::string& l) { return l.rfind(check.line, 0) == 0; });
             ASSERT_NE(line, lines.end()) << check.line;

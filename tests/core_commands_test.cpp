@@ -20,13 +20,6 @@
 namespace orben::test {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // The column (in characters) where `word` starts in a UTF-8 line, or npos.
 std::size_t ColumnOf(const std::string& line, const std::string& word) {
     const std::size_t at = line.find(word);
@@ -321,13 +314,6 @@ TEST(CoresCommand, RefusedInputExitsTwo) {
 }
 
 // ---------------------------------------------------------------- --core on the classic calculations
-
-RunResult Calc(const std::vector<std::string>& arguments) {
-    Scenario scenario;
-    std::vector<std::string> all = {"calc"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    return scenario.RunRaw(all);
-}
 
 // With --core the design is the one for the core's AL, its classic lines
 // come first and unchanged, and the core follows; where a winding is wound,

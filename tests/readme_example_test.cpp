@@ -24,13 +24,6 @@ std::string Between(const std::string& text, const std::string& from, const std:
     return end == std::string::npos ? std::string() : text.substr(begin + from.size(), end - begin - from.size());
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream in(line);

@@ -40,13 +40,6 @@ std::string Slurp(const std::filesystem::path& file) {
     return text.str();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // With ORBEN_SCENARIO_RECORD set to a directory, every run is kept there
 // as it starts: the files of its directory and its arguments (the
 // directory's own path written as @DIR@). tests/tools/replay-on-windows runs
@@ -186,6 +179,20 @@ std::string Scenario::ReadFile(const std::string& name) const { return Slurp(dir
 
 void Scenario::WriteFile(const std::string& name, const std::string& bytes) const {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+RunResult Calc(const std::vector<std::string>& arguments) {
+    Scenario scenario;
+    std::vector<std::string> all = {"calc"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return scenario.RunRaw(all);
 }
 
 }  // namespace orben::test

@@ -66,6 +66,11 @@ private:
     std::filesystem::path dir_;
 };
 
+// The text's lines, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+// `orben calc ARGUMENTS` in a fresh directory.
+RunResult Calc(const std::vector<std::string>& arguments);
+
 std::u32string DecodeUtf8(const std::string& text);
 std::string EncodeUtf8(const std::u32string& text);
 
