@@ -32,7 +32,7 @@ public:
     void Reset();
 
 private:
-    MouseReport mouse_{};  // the latest state the terminal reported
+    MouseReport mouse_{};  // the latest state the device reported
     std::optional<MouseReport> press_;  // the first press of the current wait, until polled
     MouseReport handedOut_{};           // what the latest poll gave
     bool news_ = false;

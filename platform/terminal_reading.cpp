@@ -17,7 +17,8 @@ namespace {
 
 // Keys typed at the too-small message are dropped, except the two that end
 // the program there: Esc and Ctrl+C.
-bool EndsAtTooSmall(const PcKey& key) { return key == PcKey::Plain(27) || key == PcKey::Plain(3); }
+constexpr std::uint8_t kCtrlC = 3;
+bool EndsAtTooSmall(const PcKey& key) { return key == PcKey::Plain(keys::kEscape) || key == PcKey::Plain(kCtrlC); }
 
 bool Deliver(Terminal& t, const std::vector<InputEvent>& events, bool duringWait) {
     bool came = false;
