@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 
 #define NCURSES_WIDECHAR 1
@@ -10,6 +9,7 @@
 
 #include "base/cp437.hpp"
 #include "platform/terminal_look.hpp"
+#include "platform/terminal_restore.hpp"
 
 namespace orben {
 namespace {
@@ -29,21 +29,6 @@ std::string SgrCode(const char* name) {
 const char* RawString(const char* name) {
     const char* value = tigetstr(name);
     return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
-}
-
-std::string Unpadded(const char* text) {
-    std::string result;
-    if (text == nullptr) return result;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (c[0] == '$' && c[1] == '<') {
-            if (const char* end = std::strchr(c, '>')) {
-                c = end;
-                continue;
-            }
-        }
-        result += *c;
-    }
-    return result;
 }
 
 // A parameterised capability with the given parameters, unpadded.
@@ -91,8 +76,15 @@ char LineDrawingAscii(char letter) {
     }
 }
 
+// Where acsc (pairs of a VT100 line-drawing letter and what this terminal
+// sends for it) has the letter; npos when the terminal lacks it.
+std::size_t FindLineDrawing(const std::string& acsc, char letter) {
+    for (std::size_t i = 0; i + 1 < acsc.size(); i += 2)
+        if (acsc[i] == letter) return i;
+    return std::string::npos;
+}
+
 void BuildGlyphs(VtCapabilities& caps, bool utf8) {
-    // acsc: pairs of a VT100 line-drawing letter and what this terminal sends for it.
     const std::string acsc = caps.enterAlternate.empty() ? std::string() : TerminfoString("acsc");
     for (int code = 0; code < 256; ++code) {
         const char32_t unicode = cp437::ToUnicode(static_cast<std::uint8_t>(code));
@@ -104,14 +96,15 @@ void BuildGlyphs(VtCapabilities& caps, bool utf8) {
             continue;
         }
         if (const char letter = AlternateCharacterFor(unicode)) {
-            bool found = false;
-            for (std::size_t i = 0; i + 1 < acsc.size() && !found; i += 2) {
-                if (acsc[i] != letter) continue;
-                glyph = {std::string(1, acsc[i + 1]), true};
-                found = true;
+            const std::size_t at = FindLineDrawing(acsc, letter);
+            if (at != std::string::npos) {
+                glyph = {std::string(1, acsc[at + 1]), true};
+                continue;
             }
-            if (!found && !LocaleCanShow(unicode)) glyph.bytes = std::string(1, LineDrawingAscii(letter));
-            if (found || !LocaleCanShow(unicode)) continue;
+            if (!LocaleCanShow(unicode)) {
+                glyph.bytes = std::string(1, LineDrawingAscii(letter));
+                continue;
+            }
         }
         glyph.bytes = LocaleCanShow(unicode) ? LocaleBytes(unicode) : std::string(1, AsciiTwin(unicode));
     }

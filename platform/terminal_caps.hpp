@@ -21,9 +21,9 @@ std::string TerminfoString(const char* name);
 
 namespace orben {
 
-// Loads the terminfo entry of $TERM for the terminal on `fd`; false when
-// there is none (or no TERM).
-bool LoadTerminfo(int fd);
+// Loads the terminfo entry of `type` ($TERM when null) for the terminal on
+// `fd`; false when there is none.
+bool LoadTerminfo(int fd, const char* type = nullptr);
 // Frees what LoadTerminfo loaded.
 void UnloadTerminfo();
 

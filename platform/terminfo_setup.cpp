@@ -8,9 +8,9 @@
 
 namespace orben {
 
-bool LoadTerminfo(int fd) {
+bool LoadTerminfo(int fd, const char* type) {
     int result = 0;
-    return setupterm(nullptr, fd, &result) == OK && result == 1;
+    return setupterm(type, fd, &result) == OK && result == 1;
 }
 
 void UnloadTerminfo() {
