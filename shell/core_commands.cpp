@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::string_view kCoresUsage = "Aufruf: orben cores [--material M] [--kind ferrite|iron-powder] [--json]";
 constexpr std::string_view kCheckUsage =
-    "Aufruf: orben calc check [--core NAME] [--turns N] [--r OHM] [--power W] [--duty D] [--f MHZ]\n"
-    "                         [--wire MM] [--json] [--svg DATEI]";
+    "Aufruf: orben calc check [--core NAME] [--turns N] [--r OHM] [--power W] [--duty D] [--f MHZ] [--wire MM] "
+    "[--json] [--svg DATEI]";
 
 int Finish(std::ostream& out, std::ostream& err, std::string_view prefix) {
     out.flush();
