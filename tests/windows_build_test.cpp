@@ -91,6 +91,26 @@ TEST_F(WindowsBuild, CommandLineAnswersAsOnLinuxLineEndsAside) {
 // sequence: two in one write are one Esc key.
 const std::vector<std::string> kEscape = {"Escape", "Escape"};
 
+// What the program prints is UTF-8; in a console it shows as such, umlauts
+// included.
+TEST_F(WindowsBuild, PrintedTextShowsItsUmlautsInAConsole) {
+    if (!Installed("wine")) GTEST_SKIP() << "wine is not installed (scripts/setup windows)";
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    const std::string usage = RunCommand({ORBEN_BINARY, "--help"}).output;
+    const std::size_t umlaut = usage.find("für");
+    ASSERT_NE(umlaut, std::string::npos) << usage;
+    const std::size_t begin = usage.rfind('\n', umlaut) + 1;
+    const std::string line = usage.substr(begin, usage.find('\n', umlaut) - begin);
+    const char* prefix = std::getenv("WINEPREFIX");
+    const std::string environment =
+        prefix != nullptr && *prefix != '\0' ? "WINEPREFIX=" + ShellQuote(prefix) + " " : std::string();
+    TmuxSession session("env " + environment + "WINEDEBUG=-all wine " + ShellQuote(exe_.string()) +
+                            " --help; echo \"exit=$?\"; exec sleep 600",
+                        100, 60);
+    ASSERT_TRUE(session.WaitForText("exit=0", std::chrono::seconds(60))) << session.Capture();
+    EXPECT_NE(session.Capture().find(line), std::string::npos) << session.Capture();
+}
+
 TEST_F(WindowsBuild, ConsoleShowsTheMenuOpensAPromptAndEndsWithEsc) {
     if (!Installed("wine")) GTEST_SKIP() << "wine is not installed (scripts/setup windows)";
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
