@@ -136,8 +136,8 @@ TEST_F(WindowsBuild, ConsoleShowsTheMenuOpensAPromptAndEndsWithEsc) {
             for (const char* text : {"╔═══════════╗", "UNUN für", "Reaktanz", "best. Z", "alle Z"})
                 EXPECT_NE(menu.find(text), std::string::npos) << text << "\n" << menu;
 
-            // Wine's console on a terminal now and then drops the first key
-            // typed after start; a key that shows nothing is typed again.
+            // Wine's console on a terminal has been seen to drop a key typed
+            // right after start; a key that shows nothing is typed again.
             bool prompt = false;
             for (int attempt = 0; attempt < 3 && !prompt; ++attempt) {
                 session.SendKeys({"r"});
