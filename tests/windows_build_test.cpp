@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tmux_session.hpp"
@@ -125,14 +126,18 @@ TEST_F(WindowsBuild, ConsoleShowsTheMenuOpensAPromptAndEndsWithEsc) {
         const char* what;
         std::string command;  // run in `current`
         std::filesystem::path files;
+        // Wine turns a Ctrl+C typed on the terminal into a signal for the
+        // shell as well, which ends `cmd /c` under the program: typed only
+        // where the program has the console alone.
+        bool ctrlC;
     };
     const Start starts[] = {
         // Started from a Unix shell, wine makes a console for the program
         // alone, as Explorer does for a double-click: the files go beside it.
-        {"in a console of its own", "wine " + ShellQuote((program / "orben.exe").string()), program},
+        {"in a console of its own", "wine " + ShellQuote((program / "orben.exe").string()), program, true},
         // From a command prompt the console is the prompt's: the files go
         // into its current folder.
-        {"from a command prompt", "wine cmd /c 'Z:" + (program / "orben.exe").string() + "'", current},
+        {"from a command prompt", "wine cmd /c 'Z:" + (program / "orben.exe").string() + "'", current, false},
     };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.what);
@@ -155,6 +160,15 @@ TEST_F(WindowsBuild, ConsoleShowsTheMenuOpensAPromptAndEndsWithEsc) {
             const std::string menu = session.Capture();
             for (const char* text : {"╔═══════════╗", "UNUN für", "Reaktanz", "best. Z", "alle Z"})
                 EXPECT_NE(menu.find(text), std::string::npos) << text << "\n" << menu;
+
+            if (start.ctrlC) {
+                // Ctrl+C is a key the menu does not know: the program goes on.
+                session.SendKeys({"C-c"});
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                const std::string after = session.Capture();
+                EXPECT_TRUE(after.find("exit=") == std::string::npos && after.find("Magnetisch") != std::string::npos)
+                    << after;
+            }
 
             // Wine's console on a terminal has been seen to drop a key typed
             // right after start; a key that shows nothing is typed again.
