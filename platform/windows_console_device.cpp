@@ -241,6 +241,9 @@ std::unique_ptr<WindowsConsoleDevice> WindowsConsoleDevice::Open(std::string& er
 
     gRestore.input = c->input;
     gRestore.userBuffer = c->userBuffer;
+    // Quick edit and insert mode come back only with the flag that says
+    // the mode holds them.
+    if ((inputMode & (ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE)) != 0) inputMode |= ENABLE_EXTENDED_FLAGS;
     gRestore.inputMode = inputMode;
     gRestore.active = true;
     ::SetConsoleCtrlHandler(OnControlEvent, TRUE);
