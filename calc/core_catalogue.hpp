@@ -27,14 +27,14 @@ struct Core {
     std::string_view material;  // the mix: "43", "2"
     CoreKind kind;
     std::string_view partNumber;
-    int stacked;                // cores in the stack, 1 to 3
-    double od;                  // outer diameter
-    double id;                  // inner diameter
+    int stacked;  // cores in the stack, 1 to 3
+    double od;    // outer diameter
+    double id;    // inner diameter
     double height;
-    double al;                  // nH per turn squared
-    double ae;                  // effective cross-section, mm²
-    double le;                  // effective magnetic path length, mm
-    double ve;                  // effective volume, mm³
+    double al;  // nH per turn squared
+    double ae;  // effective cross-section, mm²
+    double le;  // effective magnetic path length, mm
+    double ve;  // effective volume, mm³
     std::string_view source;
 };
 
@@ -44,12 +44,12 @@ struct IronPowderLoss {
 };
 
 struct Material {
-    std::string_view name;                   // "43", "2"
+    std::string_view name;  // "43", "2"
     CoreKind kind;
-    double muInitial;                        // initial permeability
-    std::optional<double> saturationGauss;   // ferrites only
-    std::optional<double> curieCelsius;      // ferrites only
-    std::optional<IronPowderLoss> loss;      // iron powder only
+    double muInitial;                       // initial permeability
+    std::optional<double> saturationGauss;  // ferrites only
+    std::optional<double> curieCelsius;     // ferrites only
+    std::optional<IronPowderLoss> loss;     // iron powder only
     std::string_view source;
 };
 

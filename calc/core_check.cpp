@@ -26,8 +26,7 @@ struct LossPoint {
 double IronPowderCoreLoss(const IronPowderLoss& k, double veMm3, LossPoint at) {
     const double b = at.fluxGauss;
     const double f = at.frequencyHz;
-    const double perCm3 =
-        f / (k.a / Pow(b, 3.0) + k.b / Pow(b, 2.3) + k.c / Pow(b, 1.65)) + k.d * b * b * f * f;
+    const double perCm3 = f / (k.a / Pow(b, 3.0) + k.b / Pow(b, 2.3) + k.c / Pow(b, 1.65)) + k.d * b * b * f * f;
     return veMm3 / 1000 * perCm3 * 1e-3;
 }
 
@@ -39,9 +38,8 @@ Permeability PermeabilityAt(const Material& material, double frequencyMhz) {
     const double f = frequencyMhz * kHzPerMhz;
     if (f <= points.front().frequencyHz) return {points.front().muReal, points.front().muImag};
     if (f >= points.back().frequencyHz) return {points.back().muReal, points.back().muImag};
-    const auto upper = std::upper_bound(points.begin(), points.end(), f, [](double value, const PermeabilityPoint& p) {
-        return value < p.frequencyHz;
-    });
+    const auto upper = std::upper_bound(points.begin(), points.end(), f,
+                                        [](double value, const PermeabilityPoint& p) { return value < p.frequencyHz; });
     const PermeabilityPoint& high = *upper;
     const PermeabilityPoint& low = *(upper - 1);
     const double t = (f - low.frequencyHz) / (high.frequencyHz - low.frequencyHz);
@@ -52,12 +50,13 @@ double FluxGuidelineAt(double frequencyMhz) {
     const auto points = FluxGuideline();
     if (frequencyMhz <= points.front().frequencyMhz) return points.front().maxGauss;
     if (frequencyMhz >= points.back().frequencyMhz) return points.back().maxGauss;
-    const auto upper = std::upper_bound(points.begin(), points.end(), frequencyMhz,
-                                        [](double value, const FluxGuidelinePoint& p) { return value < p.frequencyMhz; });
+    const auto upper =
+        std::upper_bound(points.begin(), points.end(), frequencyMhz,
+                         [](double value, const FluxGuidelinePoint& p) { return value < p.frequencyMhz; });
     const FluxGuidelinePoint& high = *upper;
     const FluxGuidelinePoint& low = *(upper - 1);
-    const double t = (Log10(frequencyMhz) - Log10(low.frequencyMhz)) /
-                     (Log10(high.frequencyMhz) - Log10(low.frequencyMhz));
+    const double t =
+        (Log10(frequencyMhz) - Log10(low.frequencyMhz)) / (Log10(high.frequencyMhz) - Log10(low.frequencyMhz));
     return Lerp(low.maxGauss, high.maxGauss, t);
 }
 

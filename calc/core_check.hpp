@@ -91,20 +91,20 @@ std::string_view VerdictText(Verdict verdict);
 
 // The check at one frequency.
 struct CheckResult {
-    double frequency;   // MHz
+    double frequency;  // MHz
     double muReal;
     double muImag;
-    double resistance;  // R_s, Ohm
-    double reactance;   // X_s, Ohm
-    double impedance;   // |Z|, Ohm
-    double inductance;  // L_s, µH
-    double margin;      // |Z| / R
-    double voltage;     // V RMS
-    double flux;        // B peak, gauss
-    double fluxLimit;   // the guideline at f, gauss
-    double coreLoss;    // W at key-down
+    double resistance;             // R_s, Ohm
+    double reactance;              // X_s, Ohm
+    double impedance;              // |Z|, Ohm
+    double inductance;             // L_s, µH
+    double margin;                 // |Z| / R
+    double voltage;                // V RMS
+    double flux;                   // B peak, gauss
+    double fluxLimit;              // the guideline at f, gauss
+    double coreLoss;               // W at key-down
     std::optional<double> lossDb;  // none when the winding cannot carry the power
-    double rise;        // ΔT, K
+    double rise;                   // ΔT, K
     Verdict verdict;
 };
 

@@ -26,13 +26,18 @@ namespace {
 constexpr std::string_view kTitle = " Kernprüfung "_cp;
 constexpr ListBoxPlace kListPlace{14, 5, 67, 20, " Kern wählen "_cp};
 
-constexpr ParameterPrompt kTurnsPrompt{
-    kDefaultCheckTurns, " Windungen der Wicklung "_cp, " Eingabe Windungen "_cp, 4, 1, 1000};
-constexpr ParameterPrompt kResistancePrompt{
-    50, " Widerstand am Anschluss in Ohm "_cp, " Eingabe Widerstand in Ohm "_cp, 6, 1, 100000};
-constexpr ParameterPrompt kPowerPrompt{100, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, 0.1, 100000};
-constexpr ParameterPrompt kDutyPrompt{
-    100, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3, 1, 100};
+// The limits and defaults of the command-line check; the duty factor is
+// asked in per cent, from 1 %.
+constexpr CheckConditions kDefaultConditions{};
+constexpr ParameterPrompt kTurnsPrompt{kDefaultCheckTurns, " Windungen der Wicklung "_cp, " Eingabe Windungen "_cp,
+                                       4, kTurnsLimit.minimum, kTurnsLimit.maximum};
+constexpr ParameterPrompt kResistancePrompt{kDefaultConditions.resistance, " Widerstand am Anschluss in Ohm "_cp,
+                                            " Eingabe Widerstand in Ohm "_cp, 6, kResistanceLimit.minimum,
+                                            kResistanceLimit.maximum};
+constexpr ParameterPrompt kPowerPrompt{kDefaultConditions.power, " Leistung in Watt "_cp,
+                                       " Eingabe Leistung in Watt "_cp, 6, kPowerLimit.minimum, kPowerLimit.maximum};
+constexpr ParameterPrompt kDutyPrompt{kDefaultConditions.duty * 100, " Tastverhältnis in Prozent "_cp,
+                                      " Eingabe Tastverhältnis in % "_cp, 3, 1, kDutyLimit.maximum * 100};
 
 constexpr ColourRole kPageRole = ColourRole::PageText;
 constexpr ColourRole kHeadingRole = ColourRole::Caption;
@@ -40,6 +45,7 @@ constexpr ColourRole kHeadingRole = ColourRole::Caption;
 // Row and column of the result page's pieces, inside the page frame.
 constexpr int kCoreRow = 5;
 constexpr int kConditionsRow = 6;
+constexpr int kLegendRow = 7;
 constexpr int kTableHeadRow = 8;
 constexpr int kFirstBandRow = 9;
 constexpr int kWireRow = 20;
@@ -154,6 +160,7 @@ const std::array<Column, 9>& Columns() {
     return columns;
 }
 constexpr std::size_t kBandWidth = 6;
+constexpr std::size_t kMarginColumn = 3;
 constexpr std::size_t kDbColumn = 7;
 
 std::string TableHeading() {
@@ -166,10 +173,13 @@ std::string BandLine(const CheckRow& row) {
     std::string line = LeftAligned(row.band, kBandWidth);
     for (std::size_t i = 0; i < Columns().size(); ++i) {
         const Column& column = Columns()[i];
-        // No insertion loss where the winding cannot carry the power.
-        const std::string text = i == kDbColumn && !row.result.lossDb
-                                     ? std::string("--")
-                                     : Fitted(column.figure(row.result), column.decimals, column.width - 1);
+        // No insertion loss where the winding cannot carry the power; a
+        // margin below the classic rule's is marked, as the command marks it.
+        const std::size_t room = column.width - (i == kMarginColumn ? 2 : 1);
+        std::string text = i == kDbColumn && !row.result.lossDb
+                               ? std::string("--")
+                               : Fitted(column.figure(row.result), column.decimals, room);
+        if (i == kMarginColumn) text += row.result.margin < kRequiredMargin ? "*" : " ";
         line += RightAligned(text, column.width);
     }
     return line;
@@ -188,14 +198,21 @@ void DrawCheckResult(const Core& core, int turns, const CheckConditions& conditi
     SetColourRole(kHeadingRole);
     WriteRow(kTableHeadRow, TableHeading());
     int row = kFirstBandRow;
+    bool lowMargin = false;
+    bool overloaded = false;
     for (const CheckRow& band : CheckAllBands(core, turns, conditions)) {
         SetColourRole(kPageRole);
         WriteRow(row, BandLine(band));
         SetColourRole(VerdictRole(band.result.verdict));
         WriteText(VerdictLabel(band.result.verdict));
+        lowMargin = lowMargin || band.result.margin < kRequiredMargin;
+        overloaded = overloaded || !band.result.lossDb;
         ++row;
     }
     SetColourRole(kPageRole);
+    std::string legend = lowMargin ? "* |Z| unter 4 R" : "";
+    if (overloaded) legend += std::string(lowMargin ? "; " : "") + Cp("-- mehr Kernverlust als Leistung: trägt sie nicht"_cp);
+    WriteRow(kLegendRow, legend);
     const WireResult wire = WireFor(core, turns, kDefaultWireDiameter);
     WriteRow(kWireRow, "Draht " + Short(kDefaultWireDiameter) + " mm: " + Short(wire.perWinding / 1000) +
                            " m je Wicklung; " +

@@ -91,10 +91,13 @@ void BrowserDevice::MoveMouse(int column, int row, unsigned buttons) {
     if (column != report.column || row != report.row) ++report.moves;
     report.column = column;
     report.row = row;
-    // Movements with the same buttons fold into one change.
-    const bool sameButtons = !mouseChanges_.empty() && buttons == report.buttons;
+    // Movements with the buttons unchanged fold into a waiting movement; a
+    // waiting press or release keeps the cell it happened on.
+    const std::size_t waiting = mouseChanges_.size();
+    const bool foldsIntoMovement = waiting > 0 && buttons == report.buttons &&
+                                   report.buttons == (waiting > 1 ? mouseChanges_[waiting - 2] : mouse_).buttons;
     report.buttons = buttons;
-    if (sameButtons)
+    if (foldsIntoMovement)
         mouseChanges_.back() = report;
     else
         mouseChanges_.push_back(report);

@@ -13,4 +13,9 @@ namespace orben {
 // the reason when there is none that can be used.
 std::unique_ptr<ConsoleDevice> OpenSystemConsole(std::string& error);
 
+// Lets the text the program prints in UTF-8 (the usage, results, messages)
+// show right in the console it was started from. On Windows the console's
+// output code page is UTF-8 until the program ends.
+void PrepareConsoleText();
+
 }  // namespace orben

@@ -19,4 +19,7 @@ std::unique_ptr<ConsoleDevice> OpenSystemConsole(std::string& error) {
     return TerminalDevice::Open(error);
 }
 
+// Terminals take UTF-8 as the locale says; nothing to prepare.
+void PrepareConsoleText() {}
+
 }  // namespace orben

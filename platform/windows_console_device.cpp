@@ -6,12 +6,15 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <string>
@@ -211,7 +214,7 @@ bool TakeRecord(Console& c, const INPUT_RECORD& record) {
 
 std::unique_ptr<WindowsConsoleDevice> WindowsConsoleDevice::Open(std::string& error) {
     if (gRestore.active) {
-        error = "the console is already in use";
+        error = "die Konsole ist schon belegt";
         return nullptr;
     }
     auto c = std::make_unique<Console>();
@@ -220,13 +223,13 @@ std::unique_ptr<WindowsConsoleDevice> WindowsConsoleDevice::Open(std::string& er
     DWORD inputMode = 0;
     if (c->input == INVALID_HANDLE_VALUE || c->userBuffer == INVALID_HANDLE_VALUE ||
         !::GetConsoleMode(c->input, &inputMode)) {
-        error = "a console is needed; without one, run a script with --script FILE";
+        error = "braucht eine Konsole; ohne Konsole ein Skript mit --script DATEI ausführen";
         return nullptr;
     }
     c->buffer = ::CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                             nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
     if (c->buffer == INVALID_HANDLE_VALUE) {
-        error = "cannot make a screen buffer in the console";
+        error = "kann in der Konsole keinen Bildschirmpuffer anlegen";
         return nullptr;
     }
     if (ConsoleMadeForThisProcess()) EnterProgramFolder();
@@ -238,6 +241,9 @@ std::unique_ptr<WindowsConsoleDevice> WindowsConsoleDevice::Open(std::string& er
 
     gRestore.input = c->input;
     gRestore.userBuffer = c->userBuffer;
+    // Quick edit and insert mode come back only with the flag that says
+    // the mode holds them.
+    if ((inputMode & (ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE)) != 0) inputMode |= ENABLE_EXTENDED_FLAGS;
     gRestore.inputMode = inputMode;
     gRestore.active = true;
     ::SetConsoleCtrlHandler(OnControlEvent, TRUE);
@@ -254,6 +260,44 @@ std::unique_ptr<WindowsConsoleDevice> WindowsConsoleDevice::Open(std::string& er
 }
 
 std::unique_ptr<ConsoleDevice> OpenSystemConsole(std::string& error) { return WindowsConsoleDevice::Open(error); }
+
+namespace {
+
+std::atomic<UINT> gUserOutputCodePage{0};
+
+void GiveBackOutputCodePage() {
+    if (const UINT page = gUserOutputCodePage.exchange(0); page != 0) ::SetConsoleOutputCP(page);
+}
+
+extern "C" void GiveBackOutputCodePageAtExit() { GiveBackOutputCodePage(); }
+
+BOOL WINAPI GiveBackOutputCodePageOnEvent(DWORD) {
+    GiveBackOutputCodePage();
+    return FALSE;  // the next handler decides
+}
+
+}  // namespace
+
+void PrepareConsoleText() {
+    const UINT page = ::GetConsoleOutputCP();  // 0 without a console
+    if (page == 0) return;
+    if (page != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8)) {
+        gUserOutputCodePage = page;
+        std::atexit(GiveBackOutputCodePageAtExit);
+        ::SetConsoleCtrlHandler(GiveBackOutputCodePageOnEvent, TRUE);
+    }
+    // The C library's text mode would recode the bytes on their way to a
+    // console, and unbuffered it would hand over a character split into
+    // its bytes; the console itself ends a line at LF. Redirected output
+    // stays as it is: text, with CR LF.
+    for (std::FILE* stream : {stdout, stderr}) {
+        DWORD mode = 0;
+        const int fd = _fileno(stream);
+        if (!::GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), &mode)) continue;
+        _setmode(fd, _O_BINARY);
+        std::setvbuf(stream, nullptr, _IOFBF, 1 << 16);
+    }
+}
 
 WindowsConsoleDevice::WindowsConsoleDevice(std::unique_ptr<Console> console) : console_(std::move(console)) {}
 

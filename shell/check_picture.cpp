@@ -55,8 +55,7 @@ std::string Escaped(std::string_view text) {
 std::string N(double value) { return FormatFixed(value, 1); }
 
 double X(double frequencyMhz) {
-    return kLeft + (Log10(frequencyMhz) - Log10(kLowMhz)) /
-                       (Log10(kHighMhz) - Log10(kLowMhz)) * (kRight - kLeft);
+    return kLeft + (Log10(frequencyMhz) - Log10(kLowMhz)) / (Log10(kHighMhz) - Log10(kLowMhz)) * (kRight - kLeft);
 }
 
 // A round top for an axis that holds `value`: 1, 2 or 5 times a power of ten.
@@ -126,8 +125,8 @@ std::string CheckPicture(const CheckSetup& setup) {
     // Frames, frequency grid and band edges.
     for (const double frameTop : {kPlotTop, kBarsTop}) {
         const double frameBottom = frameTop == kPlotTop ? kPlotBottom : kBarsBottom;
-        svg += "<rect x=\"" + N(kLeft) + "\" y=\"" + N(frameTop) + "\" width=\"" + N(kRight - kLeft) +
-               "\" height=\"" + N(frameBottom - frameTop) + "\" fill=\"none\" stroke=\"#000000\"/>\n";
+        svg += "<rect x=\"" + N(kLeft) + "\" y=\"" + N(frameTop) + "\" width=\"" + N(kRight - kLeft) + "\" height=\"" +
+               N(frameBottom - frameTop) + "\" fill=\"none\" stroke=\"#000000\"/>\n";
     }
     svg += "<g id=\"frequency-axis\">\n";
     for (const double f : {1.0, 2.0, 3.0, 5.0, 7.0, 10.0, 20.0, 30.0, 50.0, 60.0}) {
@@ -159,7 +158,8 @@ std::string CheckPicture(const CheckSetup& setup) {
     svg += "</g>\n";
 
     // The 4·R line and the curves.
-    svg += "<g id=\"four-r\">\n" + Line(kLeft, y(fourR), kRight, y(fourR), "stroke=\"#000000\" stroke-dasharray=\"6 4\"");
+    svg +=
+        "<g id=\"four-r\">\n" + Line(kLeft, y(fourR), kRight, y(fourR), "stroke=\"#000000\" stroke-dasharray=\"6 4\"");
     svg += Text(kRight - 4, y(fourR) - 5, "4·R = " + ShortestPlainText(fourR) + " Ω", "text-anchor=\"end\"") + "</g>\n";
     // |Z| is drawn wider, under the others: for iron powder it is X_s.
     const auto curve = [&](std::string_view id, std::string_view colour, std::string_view width,
@@ -211,8 +211,8 @@ std::string CheckPicture(const CheckSetup& setup) {
                Escaped(std::string(row.band) + ": ΔT " + FormatFixed(r.rise, 1) + " K, " +
                        std::string(VerdictText(r.verdict))) +
                "</title></rect>\n";
-        svg += Text(X(r.frequency), kBarsTop - (i % 2 == 0 ? 4 : 14), row.band,
-                    "font-size=\"10\" text-anchor=\"middle\"");
+        svg +=
+            Text(X(r.frequency), kBarsTop - (i % 2 == 0 ? 4 : 14), row.band, "font-size=\"10\" text-anchor=\"middle\"");
     }
     svg += "</g>\n</svg>\n";
     return svg;

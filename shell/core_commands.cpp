@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::string_view kCoresUsage = "Aufruf: orben cores [--material M] [--kind ferrite|iron-powder] [--json]";
 constexpr std::string_view kCheckUsage =
-    "Aufruf: orben calc check [--core NAME] [--turns N] [--r OHM] [--power W] [--duty D] [--f MHZ]\n"
-    "                         [--wire MM] [--json] [--svg DATEI]";
+    "Aufruf: orben calc check [--core NAME] [--turns N] [--r OHM] [--power W] [--duty D] [--f MHZ] [--wire MM] "
+    "[--json] [--svg DATEI]";
 
 int Finish(std::ostream& out, std::ostream& err, std::string_view prefix) {
     out.flush();
@@ -53,7 +53,8 @@ int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     const std::string material = options.Value("material").value_or("");
     if (options.Has("material") && FindMaterial(material) == nullptr)
-        return BadUse(err, prefix, "Material '" + material + "' ist nicht im Katalog (bekannt: " + MaterialNames() + ")");
+        return BadUse(err, prefix,
+                      "Material '" + material + "' ist nicht im Katalog (bekannt: " + MaterialNames() + ")");
     std::optional<CoreKind> kind;
     if (const auto name = options.Value("kind")) {
         kind = CoreKindFromName(*name);
@@ -103,9 +104,12 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
         bool whole;
     };
     const NumberOption numbers[] = {
-        {"turns", &turns, kTurnsLimit, true},       {"r", &conditions.resistance, kResistanceLimit, false},
-        {"power", &conditions.power, kPowerLimit, false}, {"duty", &conditions.duty, kDutyLimit, false},
-        {"f", &frequency, kFrequencyLimit, false},      {"wire", &wire, kWireLimit, false},
+        {"turns", &turns, kTurnsLimit, true},
+        {"r", &conditions.resistance, kResistanceLimit, false},
+        {"power", &conditions.power, kPowerLimit, false},
+        {"duty", &conditions.duty, kDutyLimit, false},
+        {"f", &frequency, kFrequencyLimit, false},
+        {"wire", &wire, kWireLimit, false},
     };
     for (const NumberOption& number : numbers) {
         const auto text = options.Value(number.name);
@@ -114,7 +118,8 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (!value) return BadUse(err, prefix, error);
         *number.into = *value;
     }
-    if (options.Value("svg") && options.Value("svg")->empty()) return BadUse(err, prefix, "--svg braucht einen Dateinamen");
+    if (options.Value("svg") && options.Value("svg")->empty())
+        return BadUse(err, prefix, "--svg braucht einen Dateinamen");
 
     const CheckSetup setup{core, static_cast<int>(turns), conditions, wire};
     const std::vector<CheckRow> rows =

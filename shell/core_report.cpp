@@ -111,10 +111,10 @@ std::vector<std::string> CoreListText(const std::vector<const Core*>& cores) {
         {"Kern", "Material", "AD × ID × H mm", "AL nH", "Ae mm²", "le mm", "Bestellnummer"}};
     for (const Core* core : cores)
         rows.push_back({std::string(core->name), std::string(core->material) + " " + std::string(KindText(core->kind)),
-                        SizeText(*core), ShortestPlainText(core->al), ShortestPlainText(core->ae), ShortestPlainText(core->le),
-                        std::string(core->partNumber)});
-    return AlignedColumns(rows, {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right, Align::Right,
-                                 Align::Left});
+                        SizeText(*core), ShortestPlainText(core->al), ShortestPlainText(core->ae),
+                        ShortestPlainText(core->le), std::string(core->partNumber)});
+    return AlignedColumns(
+        rows, {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right, Align::Right, Align::Left});
 }
 
 std::string CoreLine(const Core& core) {
@@ -123,15 +123,13 @@ std::string CoreLine(const Core& core) {
            ShortestPlainText(core.ae) + " mm², le " + ShortestPlainText(core.le) + " mm";
 }
 
-std::vector<std::string> CheckText(std::string_view title, const CheckSetup& setup,
-                                   const std::vector<CheckRow>& rows) {
+std::vector<std::string> CheckText(std::string_view title, const CheckSetup& setup, const std::vector<CheckRow>& rows) {
     const CheckConditions& c = setup.conditions;
     std::vector<std::string> lines = {
         std::string(title) + ": " + std::to_string(setup.turns) + (setup.turns == 1 ? " Windung" : " Windungen") +
             " auf " + std::string(setup.core->name) + " an " + ShortestPlainText(c.resistance) + " Ω, " +
             ShortestPlainText(c.power) + " W, Tastverhältnis " + DutyText(c.duty),
-        CoreLine(*setup.core),
-        ""};
+        CoreLine(*setup.core), ""};
 
     std::vector<std::vector<std::string>> table = {{"Band", "f MHz", "µ′", "µ″", "|Z| Ω", "|Z|/R ", "B G",
                                                     "Richtwert G", "Kern W", "Verlust dB", "ΔT K", "Urteil"}};
@@ -147,21 +145,22 @@ std::vector<std::string> CheckText(std::string_view title, const CheckSetup& set
                          r.lossDb ? FormatFixed(*r.lossDb, 2) : "trägt nicht", FormatFixed(r.rise, 1),
                          std::string(VerdictText(r.verdict))});
     }
-    for (auto& line : AlignedColumns(table, {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right,
-                                             Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
-                                             Align::Right, Align::Left}))
+    for (auto& line :
+         AlignedColumns(table, {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
+                                Align::Right, Align::Right, Align::Right, Align::Right, Align::Right, Align::Left}))
         lines.push_back(std::move(line));
     if (lowMargin) lines.push_back("* |Z| unter 4 · R: zu wenig Windungen für diese Frequenz");
 
     const WireResult wire = WireFor(*setup.core, setup.turns, setup.wireDiameter);
-    const std::string places =
-        setup.fold == 1 ? "" : "; " + std::to_string(setup.fold) + "fach gewickelt braucht sie " +
-                                   std::to_string(setup.fold * setup.turns);
+    const std::string places = setup.fold == 1 ? ""
+                                               : "; " + std::to_string(setup.fold) + "fach gewickelt braucht sie " +
+                                                     std::to_string(setup.fold * setup.turns);
     lines.push_back("");
     lines.push_back("Draht: " + FormatFixed(wire.perWinding / 1000, 2) + " m für die Wicklung (" +
                     ShortestPlainText(setup.wireDiameter) + " mm mit Isolation, 2 × 5 cm Anschluss)");
-    lines.push_back("Eine Lage fasst " + std::to_string(wire.layerPlaces) + " Windungen" + places + ": " +
-                    (FitsInOneLayer(wire, setup.turns, setup.fold) ? "passt in eine Lage" : "passt nicht in eine Lage"));
+    lines.push_back(
+        "Eine Lage fasst " + std::to_string(wire.layerPlaces) + " Windungen" + places + ": " +
+        (FitsInOneLayer(wire, setup.turns, setup.fold) ? "passt in eine Lage" : "passt nicht in eine Lage"));
     return lines;
 }
 

@@ -33,7 +33,6 @@ std::vector<std::string> CoreListText(const std::vector<const Core*>& cores);
 std::string CoreLine(const Core& core);
 // The check as text: a title line (`title`, then the winding and the
 // conditions), the core, the table of rows and the wire.
-std::vector<std::string> CheckText(std::string_view title, const CheckSetup& setup,
-                                   const std::vector<CheckRow>& rows);
+std::vector<std::string> CheckText(std::string_view title, const CheckSetup& setup, const std::vector<CheckRow>& rows);
 
 }  // namespace orben

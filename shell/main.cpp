@@ -116,6 +116,7 @@ int RunOnConsole(const orben::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orben::PrepareConsoleText();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // A calculation from the command line needs no device and no file.
     // The command names match in capitals as well, as the command words do.

@@ -169,7 +169,8 @@ TEST(CoreLookUp, FindsNamesRegardlessOfCase) {
         ASSERT_NE(core, nullptr) << name;
         EXPECT_EQ(core->name, "FT240-43x2");
     }
-    for (const char* name : {"", "FT240-43x", "FT240-43x22", " FT240-43x2", "FT240"}) EXPECT_EQ(FindCore(name), nullptr) << name;
+    for (const char* name : {"", "FT240-43x", "FT240-43x22", " FT240-43x2", "FT240"})
+        EXPECT_EQ(FindCore(name), nullptr) << name;
 }
 
 TEST(CoreLookUp, NearestNamesOfAnUnknownName) {

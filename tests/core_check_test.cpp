@@ -55,13 +55,9 @@ TEST(FluxGuideline, InterpolatesOverLogFrequencyAndHoldsItsEnds) {
         double gauss;
     };
     const Case cases[] = {
-        {0.001, 250},  // below the first point
-        {0.1, 250},
-        {1, 150},
-        {std::sqrt(7.0), (150 + 57) / 2.0},  // half way in log10(f)
-        {14, 42},
-        {28, 30},
-        {1000, 30},  // above the last point
+        {0.001, 250},                                                // below the first point
+        {0.1, 250},   {1, 150}, {std::sqrt(7.0), (150 + 57) / 2.0},  // half way in log10(f)
+        {14, 42},     {28, 30}, {1000, 30},                          // above the last point
     };
     for (const auto& c : cases) EXPECT_NEAR(FluxGuidelineAt(c.frequencyMhz), c.gauss, 1e-9) << c.frequencyMhz;
 }
@@ -134,8 +130,8 @@ TEST(CheckWinding, Verdicts) {
     };
     for (const auto& c : cases) {
         const CheckResult r = CheckWinding(CoreNamed(c.core), c.turns, c.conditions, c.frequencyMhz);
-        EXPECT_EQ(r.verdict, c.verdict) << c.what << ": rise " << r.rise << " K, B " << r.flux << " of "
-                                        << r.fluxLimit << " G, loss " << r.coreLoss << " W";
+        EXPECT_EQ(r.verdict, c.verdict) << c.what << ": rise " << r.rise << " K, B " << r.flux << " of " << r.fluxLimit
+                                        << " G, loss " << r.coreLoss << " W";
     }
 }
 

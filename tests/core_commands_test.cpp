@@ -148,8 +148,7 @@ TEST(CheckCommand, JsonEqualsTheModel) {
         SCOPED_TRACE(expected[i].band);
         EXPECT_EQ(Keys(row), (std::vector<std::string>{"band", "frequency", "muReal", "muImag", "resistance",
                                                        "reactance", "impedance", "inductance", "margin", "voltage",
-                                                       "flux", "fluxLimit", "coreLoss", "lossDb", "rise",
-                                                       "verdict"}));
+                                                       "flux", "fluxLimit", "coreLoss", "lossDb", "rise", "verdict"}));
         EXPECT_EQ(row["band"].string, expected[i].band);
         // The numbers are written to read back exactly.
         EXPECT_EQ(row["frequency"].number, r.frequency);
@@ -172,9 +171,8 @@ TEST(CheckCommand, JsonEqualsTheModel) {
 
 TEST(CheckCommand, OptionsReachTheCheck) {
     Scenario scenario;
-    const RunResult result = scenario.RunRaw({"calc", "check", "--core", "t200-2", "--turns", "10", "--r=75",
-                                              "--power", "1500", "--duty", "0,5", "--f", "3.6", "--wire", "2",
-                                              "--json"});
+    const RunResult result = scenario.RunRaw({"calc", "check", "--core", "t200-2", "--turns", "10", "--r=75", "--power",
+                                              "1500", "--duty", "0,5", "--f", "3.6", "--wire", "2", "--json"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const Json json = ParseJson(result.output);
     EXPECT_EQ(json["core"]["name"].string, "T200-2");
@@ -194,8 +192,8 @@ TEST(CheckCommand, OptionsReachTheCheck) {
 
 TEST(CheckCommand, AWindingThatCannotCarryThePowerHasNoInsertionLoss) {
     Scenario scenario;
-    const RunResult json = scenario.RunRaw(
-        {"calc", "check", "--core", "FT37-43", "--turns", "1", "--r", "1000", "--f", "200", "--json"});
+    const RunResult json =
+        scenario.RunRaw({"calc", "check", "--core", "FT37-43", "--turns", "1", "--r", "1000", "--f", "200", "--json"});
     ASSERT_EQ(json.exitCode, 0) << json.errors;
     const Json row = ParseJson(json.output)["rows"].items.at(0);
     EXPECT_EQ(row["lossDb"].kind, Json::Kind::Null);
@@ -217,7 +215,8 @@ TEST(CheckCommand, TextIsGermanInAlignedColumns) {
     const auto lines = Lines(result.output);
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(lines[0], "Kernprüfung: 3 Windungen auf FT240-43x2 an 50 Ω, 750 W, Tastverhältnis 100 %");
-    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Band", 0) == 0; });
+    const auto heading =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Band", 0) == 0; });
     ASSERT_NE(heading, lines.end());
     const std::size_t verdictColumn = ColumnOf(*heading, "Urteil");
     std::vector<std::string> verdicts;
@@ -228,7 +227,8 @@ TEST(CheckCommand, TextIsGermanInAlignedColumns) {
     }
     EXPECT_EQ(verdicts.front(), "heiß");
     EXPECT_EQ(lines[static_cast<std::size_t>(heading - lines.begin()) + 1].rfind("160 m", 0), 0u);
-    for (const auto& verdict : verdicts) EXPECT_TRUE(verdict == "gut" || verdict == "warm" || verdict == "heiß") << verdict;
+    for (const auto& verdict : verdicts)
+        EXPECT_TRUE(verdict == "gut" || verdict == "warm" || verdict == "heiß") << verdict;
     EXPECT_NE(result.output.find("passt in eine Lage"), std::string::npos);
 }
 
@@ -416,7 +416,8 @@ TEST(DesignCore, RefusedInputExitsTwo) {
         const char* message;
     };
     const Case cases[] = {
-        {{"unun", "--core", "FT240-44"}, "Kern 'FT240-44' ist nicht im Katalog (am ähnlichsten: FT240-43, FT240-31, FT290-43;"},
+        {{"unun", "--core", "FT240-44"},
+         "Kern 'FT240-44' ist nicht im Katalog (am ähnlichsten: FT240-43, FT240-31, FT290-43;"},
         {{"toroid", "--core", "T200"}, "ist nicht im Katalog"},
         {{"standard", "--core", "FT240-43", "--al", "1075"}, "--core und --al schließen einander aus"},
         {{"line", "--al=2150", "--core=FT240-43"}, "--core und --al schließen einander aus"},
@@ -427,7 +428,7 @@ TEST(DesignCore, RefusedInputExitsTwo) {
         {{"line", "--core"}, "--core braucht einen Wert"},
         {{"unun", "--core", "FT240-43", "--core", "FT240-61"}, "--core ist zweimal angegeben"},
         {{"toroid", "--core", "FT240-43", "--power", "100"}, "'--power'"},  // toroid checks no winding
-        {{"x2l", "--core", "FT240-43"}, "'--core'"},                         // nor takes an AL value
+        {{"x2l", "--core", "FT240-43"}, "'--core'"},                        // nor takes an AL value
     };
     for (const auto& c : cases) {
         const RunResult result = Calc(c.arguments);
@@ -541,8 +542,9 @@ TEST(CheckPicture, OnAFullDiskTheOldPictureStaysWhole) {
     const RunResult result = scenario.RunRaw({"calc", "check", "--svg", "out/check.svg"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output, "");
-    EXPECT_NE(result.errors.find("das Bild out/check.svg lässt sich nicht schreiben: kein Platz mehr auf dem Datenträger"),
-              std::string::npos)
+    EXPECT_NE(
+        result.errors.find("das Bild out/check.svg lässt sich nicht schreiben: kein Platz mehr auf dem Datenträger"),
+        std::string::npos)
         << result.errors;
     EXPECT_EQ(scenario.ReadFile("out/check.svg"), "the older picture");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2);  // the filler and the picture

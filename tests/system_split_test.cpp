@@ -1,6 +1,7 @@
-// The Windows build leaves out the sources named POSIX-only (and
-// browser-only) in the top CMakeLists.txt; a POSIX or curses header in any
-// other source would break it without a Linux build noticing.
+// Every system builds the sources not named for one system in the top
+// CMakeLists.txt; a POSIX or curses header in one of them would break the
+// Windows build without a Linux build noticing. (The sources made for
+// Windows include its own <fcntl.h> and the like.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,8 +28,8 @@ bool IncludesPosixHeader(const std::filesystem::path& file, std::string& header)
     return false;
 }
 
-TEST(SystemSplit, NoSourceTheWindowsBuildCompilesIncludesPosixHeaders) {
-    const std::regex notOnWindows(std::string("(") + ORBEN_NOT_ON_WINDOWS + ")");
+TEST(SystemSplit, OnlySourcesForOneSystemIncludePosixHeaders) {
+    const std::regex forOneSystem(std::string("(") + ORBEN_ONE_SYSTEM_SOURCES + ")");
     std::stringstream layers(ORBEN_LAYER_NAMES);
     const std::filesystem::path root = ORBEN_SOURCE_DIR;
     int looked = 0;
@@ -40,9 +41,9 @@ TEST(SystemSplit, NoSourceTheWindowsBuildCompilesIncludesPosixHeaders) {
             std::string header;
             if (!IncludesPosixHeader(entry.path(), header)) continue;
             const std::string name = layer + "/" + entry.path().stem().string();
-            EXPECT_TRUE(std::regex_match(name, notOnWindows))
+            EXPECT_TRUE(std::regex_match(name, forOneSystem))
                 << name << extension.string() << " includes <" << header
-                << "> but the Windows build compiles it: name it as POSIX-only (see CMakeLists.txt)";
+                << "> but every system compiles it: name it as POSIX-only (see CMakeLists.txt)";
         }
     }
     EXPECT_GT(looked, 0);

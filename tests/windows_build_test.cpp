@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tmux_session.hpp"
@@ -91,6 +92,26 @@ TEST_F(WindowsBuild, CommandLineAnswersAsOnLinuxLineEndsAside) {
 // sequence: two in one write are one Esc key.
 const std::vector<std::string> kEscape = {"Escape", "Escape"};
 
+// What the program prints is UTF-8; in a console it shows as such, umlauts
+// included.
+TEST_F(WindowsBuild, PrintedTextShowsItsUmlautsInAConsole) {
+    if (!Installed("wine")) GTEST_SKIP() << "wine is not installed (scripts/setup windows)";
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    const std::string usage = RunCommand({ORBEN_BINARY, "--help"}).output;
+    const std::size_t umlaut = usage.find("für");
+    ASSERT_NE(umlaut, std::string::npos) << usage;
+    const std::size_t begin = usage.rfind('\n', umlaut) + 1;
+    const std::string line = usage.substr(begin, usage.find('\n', umlaut) - begin);
+    const char* prefix = std::getenv("WINEPREFIX");
+    const std::string environment =
+        prefix != nullptr && *prefix != '\0' ? "WINEPREFIX=" + ShellQuote(prefix) + " " : std::string();
+    TmuxSession session("env " + environment + "WINEDEBUG=-all wine " + ShellQuote(exe_.string()) +
+                            " --help; echo \"exit=$?\"; exec sleep 600",
+                        100, 60);
+    ASSERT_TRUE(session.WaitForText("exit=0", std::chrono::seconds(60))) << session.Capture();
+    EXPECT_NE(session.Capture().find(line), std::string::npos) << session.Capture();
+}
+
 TEST_F(WindowsBuild, ConsoleShowsTheMenuOpensAPromptAndEndsWithEsc) {
     if (!Installed("wine")) GTEST_SKIP() << "wine is not installed (scripts/setup windows)";
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
@@ -105,14 +126,18 @@ TEST_F(WindowsBuild, ConsoleShowsTheMenuOpensAPromptAndEndsWithEsc) {
         const char* what;
         std::string command;  // run in `current`
         std::filesystem::path files;
+        // Wine turns a Ctrl+C typed on the terminal into a signal for the
+        // shell as well, which ends `cmd /c` under the program: typed only
+        // where the program has the console alone.
+        bool ctrlC;
     };
     const Start starts[] = {
         // Started from a Unix shell, wine makes a console for the program
         // alone, as Explorer does for a double-click: the files go beside it.
-        {"in a console of its own", "wine " + ShellQuote((program / "orben.exe").string()), program},
+        {"in a console of its own", "wine " + ShellQuote((program / "orben.exe").string()), program, true},
         // From a command prompt the console is the prompt's: the files go
         // into its current folder.
-        {"from a command prompt", "wine cmd /c 'Z:" + (program / "orben.exe").string() + "'", current},
+        {"from a command prompt", "wine cmd /c 'Z:" + (program / "orben.exe").string() + "'", current, false},
     };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.what);
@@ -136,8 +161,17 @@ TEST_F(WindowsBuild, ConsoleShowsTheMenuOpensAPromptAndEndsWithEsc) {
             for (const char* text : {"╔═══════════╗", "UNUN für", "Reaktanz", "best. Z", "alle Z"})
                 EXPECT_NE(menu.find(text), std::string::npos) << text << "\n" << menu;
 
-            // Wine's console on a terminal now and then drops the first key
-            // typed after start; a key that shows nothing is typed again.
+            if (start.ctrlC) {
+                // Ctrl+C is a key the menu does not know: the program goes on.
+                session.SendKeys({"C-c"});
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                const std::string after = session.Capture();
+                EXPECT_TRUE(after.find("exit=") == std::string::npos && after.find("Magnetisch") != std::string::npos)
+                    << after;
+            }
+
+            // Wine's console on a terminal has been seen to drop a key typed
+            // right after start; a key that shows nothing is typed again.
             bool prompt = false;
             for (int attempt = 0; attempt < 3 && !prompt; ++attempt) {
                 session.SendKeys({"r"});

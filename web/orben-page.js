@@ -14,8 +14,8 @@ const CURSOR = {
   ArrowRight: [77, 116, 157], End: [79, 117, 159], ArrowDown: [80, 145, 160], PageDown: [81, 118, 161],
   Insert: [82, 146, 162], Delete: [83, 147, 163],
 };
-const FUNCTION_KEYS = { F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
-                        F11: 133, F12: 134 };
+// F5, F11 and F12 stay with the browser: reload, full screen, its tools.
+const FUNCTION_KEYS = { F1: 59, F2: 60, F3: 61, F4: 62, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68 };
 // A turn of the mouse wheel scrolls a list as Ctrl+Up and Ctrl+Down do.
 const SCROLL_UP = CURSOR.ArrowUp[1];
 const SCROLL_DOWN = CURSOR.ArrowDown[1];
@@ -100,7 +100,8 @@ const page = {
       return;
     }
     saving = true;
-    FS.syncfs(false, function done() {
+    FS.syncfs(false, function done(error) {
+      if (error) console.warn('ORBEN: the files could not be stored in the browser', error);
       if (saveAgain) {
         saveAgain = false;
         FS.syncfs(false, done);
@@ -117,6 +118,7 @@ const page = {
     page.saveFiles();
     if (code !== 0) document.querySelector('#ended p').textContent = 'ORBEN wurde mit Fehler ' + code + ' beendet.';
     document.getElementById('ended').classList.add('shown');
+    document.getElementById('restart').focus();  // Enter restarts
     document.body.dataset.exitCode = String(code);
   },
 };
@@ -165,6 +167,7 @@ function sendText(text) {
 
 document.addEventListener('keydown', event => {
   if (event.isComposing || event.keyCode === 229) return;  // the soft keyboard's text comes as input
+  if (!Module._orben_key || document.getElementById('ended').classList.contains('shown')) return;
   let handled = true;
   if (event.key === 'Tab' && event.shiftKey) sendExtended(15);
   else if (event.key in PLAIN) sendKey(PLAIN[event.key]);
@@ -226,7 +229,12 @@ screen.addEventListener('wheel', event => {
   sendExtended(event.deltaY < 0 ? SCROLL_UP : SCROLL_DOWN);
 }, { passive: false });
 
-document.getElementById('restart').addEventListener('click', () => location.reload());
+// A restart waits until the files are stored.
+function restart() {
+  if (saving) setTimeout(restart, 50);
+  else location.reload();
+}
+document.getElementById('restart').addEventListener('click', restart);
 
 // ------------------------------------------------------------ start
 
