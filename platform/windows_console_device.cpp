@@ -168,21 +168,21 @@ bool QueueKey(Console& c, const PcKey& key, unsigned repeat) {
     return queued;
 }
 
-bool TakeMouse(Console& c, const MOUSE_EVENT_RECORD& event) {
+bool TakeMouse(Console& c, const MOUSE_EVENT_RECORD& event, bool duringWait) {
     if (c.mouseDisabled) return false;
     const wc::MouseRecord record{event.dwMousePosition.X, event.dwMousePosition.Y, event.dwButtonState,
                                  event.dwEventFlags};
     const auto pointer = wc::PointerOfRecord(record);
-    if (!pointer) return false;
+    if (!pointer) return QueueKey(c, wc::WheelKeyOfRecord(record), 1);
     const unsigned pressed = pointer->buttons & ~c.buttonsDown;
     const unsigned released = c.buttonsDown & ~pointer->buttons;
     c.buttonsDown = pointer->buttons;
-    c.mouse.Take(pointer->column, pointer->row, pressed, released);
+    c.mouse.Take(pointer->column, pointer->row, pressed, released, duringWait);
     return true;
 }
 
 // One input record; true when it gave the program a key or a pointer state.
-bool TakeRecord(Console& c, const INPUT_RECORD& record) {
+bool TakeRecord(Console& c, const INPUT_RECORD& record, bool duringWait) {
     switch (record.EventType) {
         case KEY_EVENT: {
             const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
@@ -191,7 +191,7 @@ bool TakeRecord(Console& c, const INPUT_RECORD& record) {
             return QueueKey(c, wc::PcKeyOfRecord(key), event.wRepeatCount);
         }
         case MOUSE_EVENT:
-            return TakeMouse(c, record.Event.MouseEvent);
+            return TakeMouse(c, record.Event.MouseEvent, duringWait);
         case WINDOW_BUFFER_SIZE_EVENT: {
             // The user resized the window: the screen gets its size back and
             // is drawn anew. (Sizing it raises the event again, at 80 x 25.)
@@ -356,7 +356,7 @@ void WindowsConsoleDevice::Present() {
     c.cursorValid = true;
 }
 
-bool WindowsConsoleDevice::ReadPending() {
+bool WindowsConsoleDevice::ReadPending(bool duringWait) {
     Console& c = *console_;
     if (!c.open) return false;
     bool came = false;
@@ -366,7 +366,7 @@ bool WindowsConsoleDevice::ReadPending() {
         DWORD got = 0;
         const DWORD wanted = std::min<DWORD>(waiting, static_cast<DWORD>(records.size()));
         if (!::ReadConsoleInputW(c.input, records.data(), wanted, &got) || got == 0) break;
-        for (DWORD i = 0; i < got; ++i) came = TakeRecord(c, records[i]) || came;
+        for (DWORD i = 0; i < got; ++i) came = TakeRecord(c, records[i], duringWait) || came;
     }
     return came;
 }
@@ -374,9 +374,10 @@ bool WindowsConsoleDevice::ReadPending() {
 bool WindowsConsoleDevice::AwaitInput(int timeoutMilliseconds) {
     Console& c = *console_;
     const std::int64_t deadline = timeoutMilliseconds < 0 ? INT64_MAX : MonotonicNow() + timeoutMilliseconds;
+    c.mouse.BeginWait();
     for (;;) {
         Present();
-        if (ReadPending()) return true;
+        if (ReadPending(true)) return true;
         if (!c.open) return false;
         DWORD wait = INFINITE;
         if (timeoutMilliseconds >= 0) {
@@ -394,13 +395,14 @@ bool WindowsConsoleDevice::AwaitInput(int timeoutMilliseconds) {
 
 bool WindowsConsoleDevice::KeyAvailable() {
     Present();
-    ReadPending();
+    ReadPending(false);
     return !console_->keys.empty();
 }
 
 std::uint8_t WindowsConsoleDevice::ReadKey() {
     Console& c = *console_;
     while (!KeyAvailable()) AwaitInput(-1);
+    c.mouse.BeginWait();  // a click that came with the key chooses nothing after it
     const std::uint8_t key = c.keys.front();
     c.keys.pop_front();
     return key;
@@ -432,7 +434,7 @@ bool WindowsConsoleDevice::MouseDriverPresent() { return !console_->mouseDisable
 MouseReport WindowsConsoleDevice::PollMouse() {
     Console& c = *console_;
     Present();
-    ReadPending();
+    ReadPending(false);
     if (c.mouseDisabled) return MouseReport{};
     return c.mouse.Poll(MonotonicNow());
 }

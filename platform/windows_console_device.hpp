@@ -42,8 +42,8 @@ private:
     // Shows the current frame where it differs from what the buffer shows.
     void Present();
     // Reads the input records that wait; true when one gave the program a
-    // key or a pointer state.
-    bool ReadPending();
+    // key or a pointer state. `duringWait`: the program is waiting for them.
+    bool ReadPending(bool duringWait);
     // Presents, then blocks until input or the timeout (negative: none).
     bool AwaitInput(int timeoutMilliseconds);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/cp437.hpp"
+#include "platform/key_codes.hpp"
 
 namespace orben::windows_console {
 namespace {
@@ -127,6 +128,14 @@ std::optional<PointerState> PointerOfRecord(const MouseRecord& record) {
     if ((record.buttonState & kLeftButton) != 0) state.buttons |= 1u;
     if ((record.buttonState & kRightButton) != 0) state.buttons |= 2u;
     return state;
+}
+
+PcKey WheelKeyOfRecord(const MouseRecord& record) {
+    if ((record.eventFlags & kMouseWheeled) == 0) return PcKey::None();
+    // The high word of the button state is the turn, signed: positive away from the user.
+    const auto turn = static_cast<std::int16_t>(record.buttonState >> 16);
+    if (turn == 0) return PcKey::None();
+    return PcKey::Extended(turn > 0 ? keys::kScrollUp : keys::kScrollDown);
 }
 
 std::uint16_t ConsoleAttribute(std::uint8_t attribute, bool brightBackgrounds) {

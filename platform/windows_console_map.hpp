@@ -60,6 +60,9 @@ struct PointerState {
 // The pointer state a mouse record reports; nothing for a turn of the wheel,
 // which the mouse driver does not know.
 std::optional<PointerState> PointerOfRecord(const MouseRecord& record);
+// A turn of the wheel scrolls as Ctrl+Up (away from the user) or Ctrl+Down
+// does; nothing for other records and for the sideways wheel.
+PcKey WheelKeyOfRecord(const MouseRecord& record);
 
 // The console attribute word of a PC attribute byte: the layout is the same,
 // bit 7 (blink, or a bright background) becomes the bright background where

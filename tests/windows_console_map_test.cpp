@@ -91,6 +91,13 @@ TEST(WindowsMouse, RecordsGivePointerStatesInScreenCells) {
     for (const auto& c : cases) EXPECT_EQ(PointerOfRecord(c.record), c.state) << c.what;
 }
 
+TEST(WindowsMouse, TheWheelScrollsAsCtrlUpAndCtrlDown) {
+    EXPECT_EQ(WheelKeyOfRecord({5, 5, 0x00780000, kMouseWheeled}), PcKey::Extended(141));  // away from the user
+    EXPECT_EQ(WheelKeyOfRecord({5, 5, 0xFF880000, kMouseWheeled}), PcKey::Extended(145));  // towards
+    EXPECT_EQ(WheelKeyOfRecord({5, 5, 0x00780000, kMouseHorizontallyWheeled}), PcKey::None());
+    EXPECT_EQ(WheelKeyOfRecord({5, 5, kLeftButton, 0}), PcKey::None());
+}
+
 TEST(WindowsScreen, AttributeBitSevenIsABrightBackgroundOnlyWhenAskedFor) {
     EXPECT_EQ(ConsoleAttribute(0x1E, false), 0x1E);  // yellow on blue: the same bits
     EXPECT_EQ(ConsoleAttribute(0xCF, true), 0xCF);   // bright red background
