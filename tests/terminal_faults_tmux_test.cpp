@@ -164,10 +164,7 @@ std::vector<TerminalCase> AllTerminals() {
 
 INSTANTIATE_TEST_SUITE_P(Terminals, TerminalFaultsInTmux, ::testing::ValuesIn(AllTerminals()),
                          [](const ::testing::TestParamInfo<TerminalCase>& param) {
-                             std::string name = param.param.term;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name + (param.param.utf8 ? "_utf8" : "_ascii");
+                             return TerminalTestName(param.param.term, param.param.utf8);
                          });
 
 }  // namespace

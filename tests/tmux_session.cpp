@@ -57,6 +57,12 @@ CommandResult RunCommand(const std::vector<std::string>& arguments) {
 
 bool TmuxAvailable() { return RunCommand({"tmux", "-V"}).exitCode == 0; }
 
+std::string TerminalTestName(std::string term, bool utf8) {
+    for (char& ch : term)
+        if (ch == '-') ch = '_';
+    return term + (utf8 ? "_utf8" : "_ascii");
+}
+
 std::string ShellQuote(const std::string& word) {
     std::string quoted = "'";
     for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);

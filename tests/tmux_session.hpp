@@ -79,6 +79,9 @@ private:
 // Quotes a word for the shell tmux starts the pane command with.
 std::string ShellQuote(const std::string& word);
 
+// A test's name for a terminal type and locale: "tmux_256color_utf8".
+std::string TerminalTestName(std::string term, bool utf8);
+
 // The pane's command: a line on the shell's screen, the program, then what
 // the shell finds after it: the exit status and the terminal modes.
 std::string PaneCommand(const std::string& environment, const std::string& program,
