@@ -8,10 +8,10 @@ namespace orben {
 
 std::unique_ptr<ConsoleDevice> OpenSystemConsole(std::string& error) {
     if (!StandardStreamsAreTerminals()) {
-        error = "braucht ein Terminal; ohne Terminal ein Skript mit --script DATEI ausführen";
+        error = kTerminalNeeded;
         return nullptr;
     }
-    // Without a terminal type curses knows nothing to draw with.
+    // Without a terminal type terminfo knows nothing to draw with.
     if (const char* type = std::getenv("TERM"); type == nullptr || *type == '\0') {
         error = "die Umgebungsvariable TERM ist nicht gesetzt; sie nennt den Terminaltyp, etwa TERM=xterm";
         return nullptr;

@@ -58,7 +58,7 @@ bool StandardStreamsAreTerminals() { return ::isatty(STDIN_FILENO) == 1 && ::isa
 
 std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     if (TerminalRestoreArmed()) {
-        error = "the terminal is already in use";
+        error = "das Terminal ist schon in Gebrauch";
         return nullptr;
     }
     std::setlocale(LC_ALL, "");
@@ -69,19 +69,20 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
 
     const int fd = TerminalFd();
     if (!SaveShellModes(fd)) {
-        error = "a terminal is needed";
+        error = kTerminalNeeded;
         return nullptr;
     }
     if (!LoadTerminfo(fd)) {
         const char* type = std::getenv("TERM");
-        error = std::string("cannot work with the terminal type \"") + (type != nullptr ? type : "") + "\"";
+        error = std::string("kann mit dem Terminaltyp \"") + (type != nullptr ? type : "") +
+                "\" nicht arbeiten; TERM muss einen Typ nennen, den terminfo kennt, etwa TERM=xterm";
         return nullptr;
     }
     if (StringCapability("cup") == nullptr) {
         // A terminal that cannot place the cursor cannot show a screen.
         UnloadTerminfo();
         const char* type = std::getenv("TERM");
-        error = std::string("the terminal type \"") + (type != nullptr ? type : "") + "\" cannot place the cursor";
+        error = std::string("der Terminaltyp \"") + (type != nullptr ? type : "") + "\" kann den Cursor nicht setzen";
         return nullptr;
     }
     EnterRawModes(fd);

@@ -15,6 +15,9 @@ namespace orben {
 
 // True when standard input and output are both terminals.
 bool StandardStreamsAreTerminals();
+// What the program says when it has no terminal to run on.
+inline constexpr const char* kTerminalNeeded =
+    "braucht ein Terminal; ohne Terminal ein Skript mit --script DATEI ausführen";
 
 class TerminalDevice final : public ConsoleDevice {
 public:

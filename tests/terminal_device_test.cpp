@@ -457,8 +457,8 @@ TEST_F(TerminalInTmux, OrbenWithoutAUsableTerminalSaysSoAndEndsWithOne) {
         {kTmuxUtf8, "> /dev/null", "braucht ein Terminal"},  // output alone redirected
         {"-u TERM LC_ALL=C.UTF-8", "", "die Umgebungsvariable TERM ist nicht gesetzt"},
         {"TERM= LC_ALL=C.UTF-8", "", "die Umgebungsvariable TERM ist nicht gesetzt"},
-        {"TERM=dumb LC_ALL=C.UTF-8", "", "the terminal type \"dumb\" cannot place the cursor"},
-        {"TERM=no-such-terminal LC_ALL=C.UTF-8", "", "cannot work with the terminal type \"no-such-terminal\""},
+        {"TERM=dumb LC_ALL=C.UTF-8", "", "der Terminaltyp \"dumb\" kann den Cursor nicht setzen"},
+        {"TERM=no-such-terminal LC_ALL=C.UTF-8", "", "kann mit dem Terminaltyp \"no-such-terminal\" nicht arbeiten"},
     };
     for (const auto& c : cases) {
         TmuxSession session(PaneCommand(c.environment, ORBEN_BINARY, c.redirection));

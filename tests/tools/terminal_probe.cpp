@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!StandardStreamsAreTerminals()) {
-        std::cerr << "terminal_probe: a terminal is needed\n";
+        std::cerr << "terminal_probe: braucht ein Terminal\n";
         return 1;
     }
     std::string error;
