@@ -35,6 +35,8 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 
 std::string_view CoreKindName(CoreKind kind) { return kind == CoreKind::Ferrite ? "ferrite" : "iron-powder"; }
 
+std::string_view CoreKindText(CoreKind kind) { return kind == CoreKind::Ferrite ? "Ferrit" : "Eisenpulver"; }
+
 std::optional<CoreKind> CoreKindFromName(std::string_view name) {
     if (SameName(name, "ferrite")) return CoreKind::Ferrite;
     if (SameName(name, "iron-powder")) return CoreKind::IronPowder;

@@ -18,6 +18,8 @@ enum class CoreKind { Ferrite, IronPowder };
 
 // "ferrite" or "iron-powder", as in the data files and the JSON.
 std::string_view CoreKindName(CoreKind kind);
+// "Ferrit" or "Eisenpulver": the German word, the same in UTF-8 and CP437.
+std::string_view CoreKindText(CoreKind kind);
 std::optional<CoreKind> CoreKindFromName(std::string_view name);
 
 // One core, or a stack of equal cores glued together (FT240-43x2). Lengths

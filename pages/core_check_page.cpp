@@ -188,13 +188,13 @@ std::string BandLine(const CheckRow& row) {
 void DrawCheckResult(const Core& core, int turns, const CheckConditions& conditions) {
     DrawCalculationPage(kTitle);
     SetColourRole(kPageRole);
-    const std::string kind = core.kind == CoreKind::Ferrite ? Cp("Ferrit") : Cp("Eisenpulver");
-    WriteRow(kCoreRow, std::string(core.name) + ", Material " + std::string(core.material) + " (" + kind + "), " +
-                           SizeText(core) + ", AL " + Short(core.al) + Cp(" nH/N²"_cp));
+    WriteRow(kCoreRow, std::string(core.name) + ", Material " + std::string(core.material) + " (" +
+                           std::string(CoreKindText(core.kind)) + "), " + SizeText(core) + ", AL " + Short(core.al) +
+                           Cp(" nH/N²"_cp));
     WriteRow(kConditionsRow, "Ae " + Short(core.ae) + Cp(" mm², le "_cp) + Short(core.le) + " mm;  " +
-                                 std::to_string(turns) + (turns == 1 ? " Windung an " : " Windungen an ") + Short(conditions.resistance) +
-                                 Cp(" Ω, "_cp) + Short(conditions.power) + Cp(" W, Tastverhältnis "_cp) +
-                                 Short(conditions.duty * 100) + " %");
+                                 std::to_string(turns) + (turns == 1 ? " Windung an " : " Windungen an ") +
+                                 Short(conditions.resistance) + Cp(" Ω, "_cp) + Short(conditions.power) +
+                                 Cp(" W, Tastverhältnis "_cp) + Short(conditions.duty * 100) + " %");
     SetColourRole(kHeadingRole);
     WriteRow(kTableHeadRow, TableHeading());
     int row = kFirstBandRow;
@@ -211,12 +211,13 @@ void DrawCheckResult(const Core& core, int turns, const CheckConditions& conditi
     }
     SetColourRole(kPageRole);
     std::string legend = lowMargin ? "* |Z| unter 4 R" : "";
-    if (overloaded) legend += std::string(lowMargin ? "; " : "") + Cp("-- mehr Kernverlust als Leistung: trägt sie nicht"_cp);
+    if (overloaded)
+        legend += std::string(lowMargin ? "; " : "") + Cp("-- mehr Kernverlust als Leistung: trägt sie nicht"_cp);
     WriteRow(kLegendRow, legend);
     const WireResult wire = WireFor(core, turns, kDefaultWireDiameter);
     WriteRow(kWireRow, "Draht " + Short(kDefaultWireDiameter) + " mm: " + Short(wire.perWinding / 1000) +
                            " m je Wicklung; " +
-                           (FitsInOneLayer(wire, turns) ? Cp("passt in eine Lage") : Cp("passt nicht in eine Lage")) +
+                           (FitsInOneLayer(wire, turns) ? "passt in eine Lage" : "passt nicht in eine Lage") +
                            " (" + std::to_string(wire.layerPlaces) + Cp(" Plätze)"_cp));
 }
 

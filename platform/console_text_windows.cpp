@@ -1,14 +1,8 @@
 // Printed text (help, calc, messages) on a Windows console: UTF-8 bytes
 // reach it whole and unrecoded, and the user's code page comes back at the end.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
+#include "platform/windows_api.hpp"
 
 #include <atomic>
 #include <cstdio>

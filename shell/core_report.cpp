@@ -40,8 +40,6 @@ std::vector<std::string> AlignedColumns(const std::vector<std::vector<std::strin
     return lines;
 }
 
-std::string_view KindText(CoreKind kind) { return kind == CoreKind::Ferrite ? "Ferrit" : "Eisenpulver"; }
-
 std::string SizeText(const Core& core) {
     return ShortestPlainText(core.od) + " × " + ShortestPlainText(core.id) + " × " + ShortestPlainText(core.height);
 }
@@ -110,15 +108,15 @@ std::vector<std::string> CoreListText(const std::vector<const Core*>& cores) {
     std::vector<std::vector<std::string>> rows = {
         {"Kern", "Material", "AD × ID × H mm", "AL nH", "Ae mm²", "le mm", "Bestellnummer"}};
     for (const Core* core : cores)
-        rows.push_back({std::string(core->name), std::string(core->material) + " " + std::string(KindText(core->kind)),
-                        SizeText(*core), ShortestPlainText(core->al), ShortestPlainText(core->ae),
+        rows.push_back({std::string(core->name),
+                        std::string(core->material) + " " + std::string(CoreKindText(core->kind)), SizeText(*core), ShortestPlainText(core->al), ShortestPlainText(core->ae),
                         ShortestPlainText(core->le), std::string(core->partNumber)});
     return AlignedColumns(
         rows, {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right, Align::Right, Align::Left});
 }
 
 std::string CoreLine(const Core& core) {
-    return "Kern " + std::string(core.name) + ": " + std::string(KindText(core.kind)) + ", Material " +
+    return "Kern " + std::string(core.name) + ": " + std::string(CoreKindText(core.kind)) + ", Material " +
            std::string(core.material) + ", " + SizeText(core) + " mm, AL " + ShortestPlainText(core.al) + " nH, Ae " +
            ShortestPlainText(core.ae) + " mm², le " + ShortestPlainText(core.le) + " mm";
 }
