@@ -2,7 +2,9 @@
 // cannot go on reaches main.
 #pragma once
 
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace orben {
 
@@ -13,10 +15,18 @@ inline constexpr int kExitScriptRanOut = 3;  // the script ended while the progr
 
 // Thrown where a run cannot go on (the script ran out, an output could not
 // be written); main prints the message and returns the code. Nothing between
-// the device and main catches it.
-struct RunEnd {
-    int exitCode = kExitFailure;
-    std::string message;
+// the device and main catches it (see base/result.hpp).
+class ProgramEnd : public std::exception {
+public:
+    ProgramEnd(int exitCode, std::string message) : exitCode_(exitCode), message_(std::move(message)) {}
+    int exitCode() const { return exitCode_; }
+    // German, UTF-8; empty for a normal end.
+    const std::string& message() const { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    int exitCode_;
+    std::string message_;
 };
 
 }  // namespace orben

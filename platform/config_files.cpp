@@ -16,8 +16,8 @@ std::string& TracePath() {
 void Trace(const std::string& name) {
     if (TracePath().empty()) return;
     if (const int error = AppendToFile(TracePath(), "write " + name + '\n'))
-        throw RunEnd{kExitFailure,
-                     "kann das Dateiprotokoll nicht in " + TracePath() + " schreiben: " + FileErrorText(error)};
+        throw ProgramEnd(kExitFailure,
+                     "kann das Dateiprotokoll nicht in " + TracePath() + " schreiben: " + FileErrorText(error));
 }
 
 }  // namespace

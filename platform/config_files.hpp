@@ -29,7 +29,7 @@ bool CreateConfigFile(const std::string& name, std::string_view bytes);
 bool ReplaceConfigFile(const std::string& name, std::string_view bytes);
 
 // Script mode logs every creation and rewrite ("write NAME") to this file.
-// A log line that cannot be written ends the run (RunEnd, exit code 1).
+// A log line that cannot be written ends the run (ProgramEnd, exit code 1).
 void SetConfigFileTrace(std::string tracePath);
 
 // ---- primitives; each returns 0 or the error number of what failed

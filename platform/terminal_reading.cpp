@@ -27,7 +27,7 @@ bool Deliver(Terminal& t, const std::vector<InputEvent>& events, bool duringWait
             if (t.fits) {
                 came = t.keys.Push(event.key) || came;
             } else if (EndsAtTooSmall(event.key)) {
-                throw RunEnd{kExitNormal, ""};
+                throw ProgramEnd(kExitNormal, "");
             }
             continue;
         }

@@ -91,9 +91,9 @@ int RunScript(const orben::CommandLine& line) {
     orben::ScriptDevice device(std::move(options), std::move(script.events));
     try {
         return orben::RunOrben(device, line.words, line.startPage);
-    } catch (const orben::RunEnd& end) {
-        PrintError(end.message);
-        return end.exitCode;
+    } catch (const orben::ProgramEnd& end) {
+        PrintError(end.message());
+        return end.exitCode();
     }
 }
 
@@ -106,10 +106,10 @@ int RunOnConsole(const orben::CommandLine& line) {
     }
     try {
         return orben::RunOrben(*device, line.words, line.startPage);
-    } catch (const orben::RunEnd& end) {
+    } catch (const orben::ProgramEnd& end) {
         device->Finish();  // the terminal back before the message
-        if (!end.message.empty()) PrintError(end.message);
-        return end.exitCode;
+        if (!end.message().empty()) PrintError(end.message());
+        return end.exitCode();
     }
 }
 

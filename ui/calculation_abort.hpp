@@ -1,9 +1,14 @@
 // Esc in a parameter prompt abandons the calculation: the prompt throws
-// this and the main menu loop catches it. It carries no value.
+// this and the page's loop catches it (see base/result.hpp).
 #pragma once
+
+#include <exception>
 
 namespace orben {
 
-struct CalculationAbort {};
+class CalculationAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "calculation abandoned"; }
+};
 
 }  // namespace orben

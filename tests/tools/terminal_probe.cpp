@@ -176,9 +176,9 @@ int main(int argc, char** argv) {
     // Like the menus: look at the mouse, then wait a while for a key.
     try {
         ProbeLoop(mousePresent);
-    } catch (const RunEnd& end) {
+    } catch (const ProgramEnd& end) {
         device->Finish();  // Esc at the too-small message ends it, as it ends orben
-        return end.exitCode;
+        return end.exitCode();
     }
     SetCurrentAttribute(0x07);
     ClearWindow();
