@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "base/decimal_text.hpp"
 #include "base/portable_math.hpp"
@@ -299,6 +300,9 @@ private:
 
 // ---------------------------------------------------------------- the parser
 
+// Whether `seen` was false; it is true afterwards.
+bool FirstTime(bool& seen) { return !std::exchange(seen, true); }
+
 enum class DataFormat { DecibelAngle, MagnitudeAngle, RealImaginary };
 
 constexpr std::size_t kMostPointNumbers = 9;
@@ -368,18 +372,13 @@ private:
             const std::string_view wordStart = rest;
             const std::string_view word = NextWord(rest);
             if (word.empty()) return std::nullopt;
-            const auto once = [&](bool& seen) {
-                const bool first = !seen;
-                seen = true;
-                return first;
-            };
             bool fresh = true;
             if (SameWord(word, "hz") || SameWord(word, "khz") || SameWord(word, "mhz") || SameWord(word, "ghz")) {
-                fresh = once(unitSeen);
+                fresh = FirstTime(unitSeen);
                 const char prefix = Lower(word.front());
                 unitScale_ = prefix == 'k' ? 1e3 : prefix == 'm' ? 1e6 : prefix == 'g' ? 1e9 : 1.0;
             } else if (SameWord(word, "s") || SameWord(word, "y") || SameWord(word, "z")) {
-                fresh = once(parameterSeen);
+                fresh = FirstTime(parameterSeen);
                 const char letter = Lower(word.front());
                 parameter_ = letter == 's'   ? NetworkParameter::S
                              : letter == 'y' ? NetworkParameter::Y
@@ -387,13 +386,13 @@ private:
             } else if (SameWord(word, "h") || SameWord(word, "g")) {
                 return At(TouchstoneProblem::Unsupported, word);
             } else if (SameWord(word, "db") || SameWord(word, "ma") || SameWord(word, "ri")) {
-                fresh = once(formatSeen);
+                fresh = FirstTime(formatSeen);
                 const char letter = Lower(word.front());
                 format_ = letter == 'd'   ? DataFormat::DecibelAngle
                           : letter == 'm' ? DataFormat::MagnitudeAngle
                                           : DataFormat::RealImaginary;
             } else if (SameWord(word, "r")) {
-                fresh = once(referenceSeen);
+                fresh = FirstTime(referenceSeen);
                 const std::string_view value = NextWord(rest);
                 const std::string_view both = Trim(wordStart.substr(0, wordStart.size() - rest.size()));
                 const auto number = ReadNumber(value);

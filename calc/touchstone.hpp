@@ -23,8 +23,9 @@
 // CR; a UTF-8 byte order mark is skipped.
 //
 // The file is read in one pass over its lines; nothing is allocated per
-// line or per number (only the point list grows, by doubling), so a sweep
-// of 10,001 two-port points reads in a few milliseconds.
+// line or per number (only the point list grows, by doubling, and a number
+// of more than 19 digits or beyond 10^±22 takes a string), so a sweep of
+// 10,001 two-port points reads in milliseconds.
 #pragma once
 
 #include <complex>
@@ -63,21 +64,24 @@ struct TouchstoneData {
 
 // ---------------------------------------------------------------- the errors
 
+// What was wrong. Where a problem names "expected, found", the error's
+// counts hold them.
 enum class TouchstoneProblem {
-    TooLarge,           // the file is larger than the limit: expected = limit, found = size (bytes)
-    Binary,             // a NUL byte anywhere, or a control byte or invalid UTF-8 (outside comments) in the first 4 KiB
-    MissingOptionLine,  // a data line, or [Network Data], before any option line
-    BadOption,          // an unknown or repeated word on the option line, R without a positive number
-    BadKeyword,         // a keyword with a wrong or missing value (a [Reference] short of one per port:
-                        // expected, found), out of its place, in a file without [Version] first;
-                        // or data before [Network Data]
-    Unsupported,        // something the reader does not take (see the top of this file); text names it
-    TooManyPorts,       // more than 2 ports, by [Number of Ports] or the name: expected = 2, found
-    WrongPortCount,     // [Number of Ports] against the file's name: expected, found
-    WrongColumnCount,   // a line or point without the numbers a point takes: expected, found
-    TextInNumber,       // a word that is not a number where a number belongs
-    NumberOutOfRange,   // a number, or a value made from it, beyond a double
-    NegativeFrequency,  // a frequency below 0
+    TooLarge,            // larger than the limit: expected = the limit, found = the size, in bytes
+    Binary,              // a NUL byte anywhere, or in the first 4 KiB a control byte or invalid UTF-8 outside a comment
+    MissingOptionLine,   // a data line, or [Network Data], before any option line
+    BadOption,           // an unknown or repeated word on the option line, R without a positive number
+    BadKeyword,          // a keyword with a wrong or missing value, out of its place, or in a file without
+                         // [Version] first; a [Reference] short of one value per port (expected, found);
+                         // data before [Network Data]
+    Unsupported,         // something the reader does not take (see the top of this file); the text names it
+    TooManyPorts,        // more than 2 ports, by [Number of Ports] or by the name: expected = 2, found
+    WrongPortCount,      // [Number of Ports] against the ports the name gives: expected, found
+    WrongColumnCount,    // a point without the numbers it takes: expected, found (on a line that continues
+                         // a point: the numbers still missing, and the line's)
+    TextInNumber,        // a word that is not a number where a number belongs
+    NumberOutOfRange,    // a number, or a value made from it, beyond a double
+    NegativeFrequency,   // a frequency below 0
     FrequencyNotRising,  // a frequency not above the one before
     WrongPointCount,     // [Number of Frequencies] against the points read: expected, found
     NoData,              // no frequency point at all
@@ -85,9 +89,12 @@ enum class TouchstoneProblem {
 
 struct TouchstoneError {
     TouchstoneProblem problem = TouchstoneProblem::NoData;
-    std::size_t line = 0;      // 1-based; 0 where the whole file is meant (too large, no data)
-    std::string text;          // the offending text: printable ASCII, other bytes as \xNN, at most ~40 characters
-    std::size_t expected = 0;  // the counts named at the problems above, else 0
+    // 1-based; 0 where no line is meant (too large, no data, too many ports by the name).
+    std::size_t line = 0;
+    // The offending text: printable ASCII, every other byte and the backslash
+    // escaped (\xNN, \\), cut after 40 characters with "...".
+    std::string text;
+    std::size_t expected = 0;
     std::size_t found = 0;
 };
 
