@@ -28,12 +28,13 @@ struct Failure {
     int exitCode = kExitBadUse;  // what a command returns for it
 };
 
-// A value or the failure that stands in for it.
-template <class T>
+// A value or the failure that stands in for it. E is Failure, or a
+// structured error a caller words itself (the Touchstone reader's).
+template <class T, class E = Failure>
 class [[nodiscard]] Result {
 public:
     Result(T value) : state_(std::move(value)) {}      // NOLINT(google-explicit-constructor)
-    Result(Failure failure) : state_(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
+    Result(E failure) : state_(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
 
     bool ok() const { return std::holds_alternative<T>(state_); }
     explicit operator bool() const { return ok(); }
@@ -46,10 +47,10 @@ public:
     const T* operator->() const { return &value(); }
     T* operator->() { return &value(); }
 
-    const Failure& failure() const { return std::get<Failure>(state_); }
+    const E& failure() const { return std::get<E>(state_); }
 
 private:
-    std::variant<T, Failure> state_;
+    std::variant<T, E> state_;
 };
 
 // A step that yields nothing but may fail.

@@ -33,9 +33,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 #include <vector>
+
+#include "base/result.hpp"
 
 namespace orben {
 
@@ -99,23 +99,7 @@ struct TouchstoneError {
 };
 
 // The data or the error that stands in for it.
-class [[nodiscard]] TouchstoneResult {
-public:
-    TouchstoneResult(TouchstoneData data) : state_(std::move(data)) {}     // NOLINT(google-explicit-constructor)
-    TouchstoneResult(TouchstoneError error) : state_(std::move(error)) {}  // NOLINT(google-explicit-constructor)
-
-    bool ok() const { return std::holds_alternative<TouchstoneData>(state_); }
-    explicit operator bool() const { return ok(); }
-
-    const TouchstoneData& value() const& { return std::get<TouchstoneData>(state_); }
-    TouchstoneData&& value() && { return std::get<TouchstoneData>(std::move(state_)); }
-    const TouchstoneData* operator->() const { return &value(); }
-
-    const TouchstoneError& error() const { return std::get<TouchstoneError>(state_); }
-
-private:
-    std::variant<TouchstoneData, TouchstoneError> state_;
-};
+using TouchstoneResult = Result<TouchstoneData, TouchstoneError>;
 
 // ---------------------------------------------------------------- reading
 

@@ -105,7 +105,7 @@ void CheckNumber(std::string_view text) {
         if (result.ok())
             Require(std::fabs(result->points[0].p11.real()) < std::numeric_limits<double>::min());
         else
-            Require(result.error().problem == TouchstoneProblem::NumberOutOfRange);
+            Require(result.failure().problem == TouchstoneProblem::NumberOutOfRange);
         return;
     }
     Require(fault == std::errc{} && result.ok() && result->points[0].p11.real() == expected);
@@ -120,11 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (result.ok())
             CheckData(result.value(), ports);
         else
-            CheckError(result.error(), text);
+            CheckError(result.failure(), text);
     }
     if (size > 0) {
         const orben::TouchstoneResult over = orben::ParseTouchstone(text, {0, size - 1});
-        Require(!over.ok() && over.error().problem == TouchstoneProblem::TooLarge && over.error().found == size);
+        Require(!over.ok() && over.failure().problem == TouchstoneProblem::TooLarge && over.failure().found == size);
     }
     CheckNumber(text);
     return 0;

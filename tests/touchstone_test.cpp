@@ -25,7 +25,7 @@ std::string Described(const TouchstoneError& error) {
 TouchstoneData Read(std::string_view text, int ports = 0) {
     TouchstoneResult result = ParseTouchstone(text, {ports});
     if (!result) {
-        ADD_FAILURE() << Described(result.error()) << "\n" << text;
+        ADD_FAILURE() << Described(result.failure()) << "\n" << text;
         return {};
     }
     return std::move(result).value();
@@ -335,7 +335,7 @@ TEST(Touchstone, EveryBadFileFailsAtItsLine) {
     for (const BadFile& c : cases) {
         const TouchstoneResult result = ParseTouchstone(c.file, {c.ports});
         ASSERT_FALSE(result.ok()) << c.what;
-        const TouchstoneError& error = result.error();
+        const TouchstoneError& error = result.failure();
         EXPECT_EQ(error.problem, c.problem) << c.what << ": " << Described(error);
         EXPECT_EQ(error.line, c.line) << c.what << ": " << Described(error);
         EXPECT_EQ(error.text, c.text) << c.what;
@@ -344,7 +344,7 @@ TEST(Touchstone, EveryBadFileFailsAtItsLine) {
 
 TEST(Touchstone, CountsThatTheErrorNames) {
     const auto error = [](std::string_view file, int ports, std::size_t limit = kTouchstoneSizeLimit) {
-        return ParseTouchstone(file, {ports, limit}).error();
+        return ParseTouchstone(file, {ports, limit}).failure();
     };
     const TouchstoneError large = error("# Hz\n1 0.5 0\n", 1, 12);
     EXPECT_EQ(large.problem, Problem::TooLarge);
@@ -365,7 +365,7 @@ TEST(Touchstone, CountsThatTheErrorNames) {
 
 TEST(Touchstone, TheOffendingTextIsShownSafelyAndShort) {
     const TouchstoneError error =
-        ParseTouchstone("# Hz\n1 0.5 0\n2 0.5 x\\" + std::string(100, 'y') + "\n", {1}).error();
+        ParseTouchstone("# Hz\n1 0.5 0\n2 0.5 x\\" + std::string(100, 'y') + "\n", {1}).failure();
     EXPECT_EQ(error.text.substr(0, 3), "x\\\\");
     EXPECT_LE(error.text.size(), 43U);
     EXPECT_EQ(error.text.substr(error.text.size() - 3), "...");
