@@ -2,10 +2,11 @@
 
 #include "pages/calculation_pages.hpp"
 #include "pages/core_check_page.hpp"
+#include "settings/ground_station.hpp"
+#include "settings/rotor.hpp"
+#include "settings/time_offset.hpp"
 #include "shell/title.hpp"
-#include "timedata/time_config.hpp"
 #include "ui/messages.hpp"
-#include "timedata/station_files.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_dialog.hpp"
 #include "ui/colours.hpp"
@@ -69,8 +70,8 @@ void MainMenuLoop() {
 
 int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, StartPage start) {
     InitConsole(device);
-    LoadRotorSettings();
-    ResetRotorPort();  // a second time, as the start-up always did; it changes nothing
+    LoadRotorSettings(device);
+    ResetRotorPort(device);  // a second time, as the start-up always did; it changes nothing
     ReseedRandom();
     LoadGroundStation();
     InitMonthNames();
@@ -79,7 +80,7 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, Start
     Flags().LcdMode = false;
     ReadCommandWords(words);
     if (WantsColourDialog(words)) ColourDialog();
-    LoadTimeConfig();
+    LoadTimeOffset();
     SetBrightBackgrounds(false);  // attribute bit 7 blinks
     if (start == StartPage::CoreCheck) {
         CoreCheckLoop();  // no title: the check page is a tool to reach at once

@@ -6,7 +6,8 @@
 
 #include "fake_device.hpp"
 #include "scenario.hpp"
-#include "timedata/station_files.hpp"
+#include "settings/ground_station.hpp"
+#include "settings/rotor.hpp"
 #include "working_dir.hpp"
 
 namespace orben::test {
@@ -57,10 +58,10 @@ TEST_F(StationFilesTest, GroundStationValuesInMemory) {
         std::filesystem::remove(kGroundStationFileName);
         if (c.present) ScopedWorkingDirectory::Write(kGroundStationFileName, c.file);
         LoadGroundStation();
-        EXPECT_EQ(Station().StationValue1, c.expected.StationValue1) << c.what;
-        EXPECT_EQ(Station().StationValue2, c.expected.StationValue2) << c.what;
-        EXPECT_EQ(Station().StationValue3, c.expected.StationValue3) << c.what;
-        EXPECT_EQ(Station().StationValue4, c.expected.StationValue4) << c.what;
+        EXPECT_EQ(Station().unknownAt0, c.expected.unknownAt0) << c.what;
+        EXPECT_EQ(Station().unknownAt8InThousands, c.expected.unknownAt8InThousands) << c.what;
+        EXPECT_EQ(Station().unknownAt16, c.expected.unknownAt16) << c.what;
+        EXPECT_EQ(Station().unknownAt24, c.expected.unknownAt24) << c.what;
         EXPECT_EQ(ScopedWorkingDirectory::Read(kGroundStationFileName), c.fileAfter) << c.what;
     }
 }
@@ -87,10 +88,9 @@ TEST_F(StationFilesTest, RotorFileReadRewrittenAndPortReset) {
         std::filesystem::remove(kRotorFileName);
         if (c.present) ScopedWorkingDirectory::Write(kRotorFileName, c.file);
         device.portWrites.clear();
-        LoadRotorSettings();
+        LoadRotorSettings(device);
         const RotorSettings& r = Rotor();
-        EXPECT_EQ((std::vector<std::uint16_t>{r.RotorPortIndex, r.RotorWord2, r.RotorWord3, r.RotorWord4,
-                                              r.RotorWord5}),
+        EXPECT_EQ((std::vector<std::uint16_t>{r.portIndex, r.unknownAt2, r.unknownAt4, r.unknownAt6, r.unknownAt8}),
                   c.words)
             << c.what;
         EXPECT_EQ(ScopedWorkingDirectory::Read(kRotorFileName), c.fileAfter) << c.what;
@@ -102,8 +102,8 @@ TEST_F(StationFilesTest, RotorFileReadRewrittenAndPortReset) {
 TEST_F(StationFilesTest, RotorFileThatCannotBeWrittenLeavesTheValuesHeld) {
     // A directory in the file's place can be neither read nor written.
     std::filesystem::create_directory(kRotorFileName);
-    LoadRotorSettings();
-    EXPECT_EQ(Rotor().RotorWord5, 5);
+    LoadRotorSettings(device);
+    EXPECT_EQ(Rotor().unknownAt8, 5);
     EXPECT_TRUE(std::filesystem::is_directory(kRotorFileName));
     ASSERT_EQ(device.portWrites.size(), 1u);
     EXPECT_EQ(device.portWrites[0].first, 0u);

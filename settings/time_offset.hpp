@@ -1,12 +1,12 @@
-// The time-zone file: local time's offset from UTC.
+// The time-zone file "time.cfg": local time's offset from UTC.
 #pragma once
 
 namespace orben {
 
-inline constexpr const char* kTimeConfigFileName = "time.cfg";
+inline constexpr const char* kTimeOffsetFileName = "time.cfg";
 
 // Reads the time-zone file, or creates it holding 0.0.
-void LoadTimeConfig();
+void LoadTimeOffset();
 // Local time's offset from UTC in hours, as loaded.
 double TimeOffsetHours();
 
