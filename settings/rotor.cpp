@@ -31,20 +31,29 @@ std::string RotorBytes() {
 
 const RotorSettings& Rotor() { return State(); }
 
-void LoadRotorSettings(ConsoleDevice& device) {
+RotorFileOutcome LoadRotorSettings(ConsoleDevice& device) {
     RotorSettings& rotor = State();
     rotor = RotorSettings{};
+    RotorFileOutcome outcome = RotorFileOutcome::Read;
     const auto bytes = ReadConfigFile(kRotorFileName, kRotorWords * kWordSize);
     if (!bytes) {
         CreateConfigFile(kRotorFileName, RotorBytes());
+        outcome = RotorFileOutcome::Written;
     } else {
         const auto fields = RotorFields(rotor);
         const std::size_t words = bytes->size() / kWordSize;
         for (std::size_t i = 0; i < words; ++i)
             *fields[i] = static_cast<std::uint16_t>(ReadLittleEndian(*bytes, i * kWordSize, kWordSize));
-        if (words < kRotorWords) WriteRotorSettings();  // the rest keep their built-in values
+        // The rest keep their built-in values, in the file too unless it is protected.
+        if (words < kRotorWords && ConfigFileReadOnly(kRotorFileName)) {
+            outcome = RotorFileOutcome::LeftReadOnly;
+        } else if (words < kRotorWords) {
+            WriteRotorSettings();
+            outcome = RotorFileOutcome::Written;
+        }
     }
     ResetRotorPort(device);
+    return outcome;
 }
 
 void WriteRotorSettings() { ReplaceConfigFile(kRotorFileName, RotorBytes()); }

@@ -14,6 +14,7 @@
 #include "ui/display_flags.hpp"
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
+#include "ui/note_box.hpp"
 #include "ui/boxes.hpp"
 #include "base/exit_codes.hpp"
 #include "base/german_text.hpp"
@@ -70,7 +71,7 @@ void MainMenuLoop() {
 
 int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, StartPage start) {
     InitConsole(device);
-    LoadRotorSettings(device);
+    const RotorFileOutcome rotorFile = LoadRotorSettings(device);
     ResetRotorPort(device);  // a second time, as the start-up always did; it changes nothing
     ReseedRandom();
     LoadGroundStation();
@@ -79,6 +80,8 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, Start
     // Ctrl-Break: the devices deliver Ctrl+C as key 3, so nothing ends the program.
     Flags().LcdMode = false;
     ReadCommandWords(words);
+    // The first screen says when a short Rotor.cfg was left as it is.
+    if (rotorFile == RotorFileOutcome::LeftReadOnly) ShowNote(kRotorFileNoteCaption, kReadOnlyRotorFileNote);
     if (WantsColourDialog(words)) ColourDialog();
     LoadTimeOffset();
     SetBrightBackgrounds(false);  // attribute bit 7 blinks

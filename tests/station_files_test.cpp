@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,39 @@ TEST_F(StationFilesTest, RotorFileReadRewrittenAndPortReset) {
         EXPECT_EQ(ScopedWorkingDirectory::Read(kRotorFileName), c.fileAfter) << c.what;
         const std::vector<std::pair<unsigned, std::uint8_t>> reset = {{c.words[0], 0}};
         EXPECT_EQ(device.portWrites, reset) << c.what;
+    }
+}
+
+TEST_F(StationFilesTest, RotorFileOutcome) {
+    using enum RotorFileOutcome;
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;
+        bool readOnly;
+        RotorFileOutcome outcome;
+        std::vector<std::uint16_t> words;  // expected in memory
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, false, Written, {0, 0, 0, 0, 5}},
+        {"short", Words({4, 6}), false, Written, {4, 6, 0, 0, 5}},
+        {"exact", Words({1, 2, 3, 4, 9}), false, Read, {1, 2, 3, 4, 9}},
+        {"too long", Words({1, 2, 3, 4, 9, 7}), false, Read, {1, 2, 3, 4, 9}},
+        {"short, read-only", Words({4, 6}), true, LeftReadOnly, {4, 6, 0, 0, 5}},
+        {"empty, read-only", "", true, LeftReadOnly, {0, 0, 0, 0, 5}},
+        {"exact, read-only", Words({1, 2, 3, 4, 9}), true, Read, {1, 2, 3, 4, 9}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(kRotorFileName);
+        if (c.file) ScopedWorkingDirectory::Write(kRotorFileName, *c.file);
+        if (c.readOnly) std::filesystem::permissions(kRotorFileName, std::filesystem::perms::owner_read);
+        EXPECT_EQ(LoadRotorSettings(device), c.outcome) << c.what;
+        const RotorSettings& r = Rotor();
+        EXPECT_EQ((std::vector<std::uint16_t>{r.portIndex, r.unknownAt2, r.unknownAt4, r.unknownAt6, r.unknownAt8}),
+                  c.words)
+            << c.what;
+        if (c.readOnly) {
+            EXPECT_EQ(ScopedWorkingDirectory::Read(kRotorFileName), *c.file) << c.what;
+        }
     }
 }
 
