@@ -1,4 +1,6 @@
-// The time-zone file "time.cfg": local time's offset from UTC.
+// The time-zone file "time.cfg": local time's offset from UTC, read (or
+// created) once at start-up. Nothing in the program uses it: the header
+// clock shows the device's local time.
 #pragma once
 
 namespace orben {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "scenario.hpp"
+#include "little_endian_words.hpp"
 
 namespace orben::test {
 namespace {
@@ -69,15 +70,6 @@ TEST(StartupFiles, DirectoriesInTheirPlaceStopNothing) {
     EXPECT_TRUE(std::filesystem::is_directory(scenario.Dir() / "farben.col"));
     EXPECT_TRUE(std::filesystem::is_directory(scenario.Dir() / "time.cfg"));
     ExpectPlainExitScreen(scenario);
-}
-
-std::string Words(std::initializer_list<std::uint16_t> values) {
-    std::string bytes;
-    for (const std::uint16_t value : values) {
-        bytes += static_cast<char>(value & 0xFF);
-        bytes += static_cast<char>(value >> 8);
-    }
-    return bytes;
 }
 
 mode_t PermissionsOf(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fake_device.hpp"
+#include "little_endian_words.hpp"
 #include "scenario.hpp"
 #include "settings/ground_station.hpp"
 #include "settings/rotor.hpp"
@@ -19,15 +20,6 @@ std::string Doubles(std::initializer_list<double> values) {
     for (const double value : values) {
         const auto bits = std::bit_cast<std::uint64_t>(value);
         for (int i = 0; i < 8; ++i) bytes += static_cast<char>(bits >> (8 * i) & 0xFF);
-    }
-    return bytes;
-}
-
-std::string Words(std::initializer_list<std::uint16_t> values) {
-    std::string bytes;
-    for (const std::uint16_t value : values) {
-        bytes += static_cast<char>(value & 0xFF);
-        bytes += static_cast<char>(value >> 8);
     }
     return bytes;
 }
