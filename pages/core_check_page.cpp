@@ -18,7 +18,7 @@
 #include "ui/command_bar.hpp"
 #include "ui/console.hpp"
 #include "ui/list_box.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 
 namespace orben {
 namespace {

@@ -1,7 +1,7 @@
 #include "pages/toroid.hpp"
 
 #include "ui/command_bar.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 
 namespace orben {
 

@@ -7,7 +7,7 @@
 #include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 
 namespace orben {
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/exit_codes.hpp"
+#include "base/version.hpp"
 #include "pages/calculation_pages.hpp"
 
 namespace orben {

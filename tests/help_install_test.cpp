@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/version.hpp"
 #include "scenario.hpp"
 #include "shell/command_line.hpp"
 
@@ -124,7 +125,7 @@ TEST(HelpAndVersion, OptionsLeaveCommandWordsAlone) {
 }
 
 TEST(ManualPage, TellsWhatTheUsageTellsAndRendersCleanly) {
-    const std::filesystem::path page = std::filesystem::path(ORBEN_SOURCE_DIR) / "man" / "orben.1";
+    const std::filesystem::path page = std::filesystem::path(ORBEN_BUILD_DIR) / "man" / "orben.1";
     std::string text = Slurp(page);
     ASSERT_FALSE(text.empty());
     // roff writes a plain minus as \-.
@@ -150,7 +151,7 @@ TEST(Install, PutsTheProgramAndTheManualPageUnderThePrefix) {
     EXPECT_NE(std::filesystem::status(program).permissions() & std::filesystem::perms::owner_exec,
               std::filesystem::perms::none);
     ASSERT_TRUE(std::filesystem::is_regular_file(page));
-    EXPECT_EQ(Slurp(page), Slurp(std::filesystem::path(ORBEN_SOURCE_DIR) / "man" / "orben.1"));
+    EXPECT_EQ(Slurp(page), Slurp(std::filesystem::path(ORBEN_BUILD_DIR) / "man" / "orben.1"));
     EXPECT_EQ(RunShell("'" + program.string() + "' --version").text, "orben " ORBEN_VERSION "\n");
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/version.hpp"
 #include "tmux_session.hpp"
 
 namespace orben::test {

@@ -10,7 +10,7 @@
 #include "ui/display_flags.hpp"
 #include "base/format.hpp"
 #include "base/number_grammar.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 #include "base/german_text.hpp"
 
 namespace orben {

@@ -1,4 +1,4 @@
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "timedata/time_config.hpp"
+#include "settings/time_offset.hpp"
 
 #include <cstdint>
 #include <string>
@@ -19,13 +19,13 @@ double& Offset() {
 
 }  // namespace
 
-void LoadTimeConfig() {
-    const auto bytes = ReadConfigFile(kTimeConfigFileName, kRecordSize);
+void LoadTimeOffset() {
+    const auto bytes = ReadConfigFile(kTimeOffsetFileName, kRecordSize);
     if (!bytes) {
         Offset() = 0.0;
         std::string record;
         AppendLittleEndian(record, BitCast<std::uint64_t>(Offset()), kRecordSize);
-        CreateConfigFile(kTimeConfigFileName, record);
+        CreateConfigFile(kTimeOffsetFileName, record);
         return;
     }
     // A file shorter than one record gives no offset: it stays 0.0.

@@ -1,4 +1,4 @@
-// Framed windows, text placement, the result box and the page header.
+// Boxes on the screen: frames, text placement, the result box and the page header.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 
 namespace orben::test {
 namespace {
@@ -15,16 +15,16 @@ constexpr std::uint8_t kBackdrop = 0x07;
 
 // A console whose screen is covered with dots, so every cell a drawing
 // touches shows.
-class WindowTest : public ::testing::Test, protected ConsoleFixtureBase {
+class BoxesTest : public ::testing::Test, protected ConsoleFixtureBase {
 protected:
-    WindowTest() {
+    BoxesTest() {
         Flags().LcdMode = false;
         SetUserColours(kDefaultTextColour, kDefaultBackgroundColour);
         InitMonthNames();
         InitRulerLine();
         CoverWithDots();
     }
-    ~WindowTest() override { Flags().LcdMode = false; }
+    ~BoxesTest() override { Flags().LcdMode = false; }
 
     static void CoverWithDots() {
         auto& image = ScreenMemory();
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(WindowTest, FramesAreWholeAndNothingScrolls) {
+TEST_F(BoxesTest, FramesAreWholeAndNothingScrolls) {
     struct Case {
         int x1, y1, x2, y2;
         ColourRole role;
@@ -91,14 +91,14 @@ TEST_F(WindowTest, FramesAreWholeAndNothingScrolls) {
     SetWindow(1, 1, 80, 25);
 }
 
-TEST_F(WindowTest, ResultBoxCorner) {
+TEST_F(BoxesTest, ResultBoxCorner) {
     OpenFrame(10, 10, 70, 14, ColourRole::PromptBox);
     EXPECT_EQ(Text(70, 14, 1), "┘");
     EXPECT_EQ(Text(10, 14, 1), "└");
     EXPECT_EQ(Text(70, 13, 1), "│");
 }
 
-TEST_F(WindowTest, WriteAtOutsideTheWindowWritesAtTheCursor) {
+TEST_F(BoxesTest, WriteAtOutsideTheWindowWritesAtTheCursor) {
     SetWindow(10, 10, 70, 14);
     MoveCursor(5, 2);
     WriteAt(0, 1, "ab");
@@ -115,7 +115,7 @@ TEST_F(WindowTest, WriteAtOutsideTheWindowWritesAtTheCursor) {
     EXPECT_EQ(Text(80, 20, 1), "x");
 }
 
-TEST_F(WindowTest, WriteCentred) {
+TEST_F(BoxesTest, WriteCentred) {
     struct Case {
         std::string text;
         int column;
@@ -134,14 +134,14 @@ TEST_F(WindowTest, WriteCentred) {
     }
 }
 
-TEST_F(WindowTest, WriteCentredCountsFromTheWindowsLeftEdge) {
+TEST_F(BoxesTest, WriteCentredCountsFromTheWindowsLeftEdge) {
     SetWindow(10, 10, 70, 14);
     WriteCentred("abc", 2);
     EXPECT_EQ(Text(48, 11, 5), " abc ");
     SetWindow(1, 1, 80, 25);
 }
 
-TEST_F(WindowTest, ShowResultPlacements) {
+TEST_F(BoxesTest, ShowResultPlacements) {
     struct Case {
         std::string first, second;
         int firstColumn;  // in the box: screen column 9 + this
@@ -183,7 +183,7 @@ TEST_F(WindowTest, ShowResultPlacements) {
     SetWindow(1, 1, 80, 25);
 }
 
-TEST_F(WindowTest, PageHeader) {
+TEST_F(BoxesTest, PageHeader) {
     struct Case {
         const char* name;
         std::uint8_t background;
@@ -229,7 +229,7 @@ TEST_F(WindowTest, PageHeader) {
     }
 }
 
-TEST_F(WindowTest, PageHeaderInTheLastHalfSecondShows24) {
+TEST_F(BoxesTest, PageHeaderInTheLastHalfSecondShows24) {
     device.start = {1999, 12, 31, 5, 23, 59, 59, 60};
     DrawPageHeader();
     EXPECT_EQ(Text(3, 3, 12), "31.Dez 1999 ");
