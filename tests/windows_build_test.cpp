@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "pe_resources.hpp"
 #include "tmux_session.hpp"
 
 namespace orben::test {
@@ -58,6 +61,49 @@ TEST_F(WindowsBuild, ImportsOnlyTheDllsOfWindowsItself) {
     EXPECT_FALSE(dlls.empty()) << headers.output;
     for (const std::string& dll : dlls)
         EXPECT_TRUE(dll == "KERNEL32.dll" || dll == "msvcrt.dll" || dll == "USER32.dll") << dll;
+}
+
+// Explorer shows the program's icon, and its version in the file's details.
+TEST_F(WindowsBuild, CarriesItsIconAndTheVersionOfTheBuild) {
+    const std::vector<PeResource> resources = ReadPeResources(exe_);
+    const auto find = [&](std::uint32_t type, std::uint32_t id) -> const PeResource* {
+        for (const PeResource& resource : resources)
+            if (resource.type == type && (id == 0 || resource.id == id)) return &resource;
+        return nullptr;
+    };
+    constexpr std::uint32_t kIcon = 3, kIconGroup = 14, kVersion = 16;
+
+    const PeResource* version = find(kVersion, 0);
+    ASSERT_NE(version, nullptr) << "no version information";
+    const auto info = ParseVersionInformation(version->bytes);
+    ASSERT_TRUE(info.has_value());
+    std::array<std::uint16_t, 4> numbers{};
+    std::sscanf(ORBEN_VERSION, "%hu.%hu.%hu", &numbers[0], &numbers[1], &numbers[2]);
+    EXPECT_EQ(info->fileVersion, numbers);
+    EXPECT_EQ(info->productVersion, numbers);
+    const std::map<std::string, std::string> strings = {
+        {"FileVersion", ORBEN_VERSION},
+        {"ProductVersion", ORBEN_VERSION},
+        {"ProductName", "ORBEN"},
+        {"OriginalFilename", "orben.exe"},
+        {"FileDescription", "ORBEN: UNUN- und Ringkernrechner für Funkamateure"},
+    };
+    for (const auto& [key, value] : strings) {
+        const auto found = info->strings.find(key);
+        ASSERT_NE(found, info->strings.end()) << key;
+        EXPECT_EQ(found->second, value) << key;
+    }
+
+    const PeResource* group = find(kIconGroup, 0);
+    ASSERT_NE(group, nullptr) << "no icon";
+    std::vector<int> widths;
+    for (const IconEntry& entry : ParseIconGroup(group->bytes)) {
+        widths.push_back(entry.width);
+        const PeResource* image = find(kIcon, entry.id);
+        ASSERT_NE(image, nullptr) << "the icon image of " << entry.width << " pixels";
+        EXPECT_EQ(image->bytes.size(), entry.size) << entry.width;
+    }
+    EXPECT_EQ(widths, (std::vector<int>{16, 32, 48}));
 }
 
 TEST_F(WindowsBuild, CommandLineAnswersAsOnLinuxLineEndsAside) {
