@@ -103,7 +103,7 @@ bool CanWriteIn(const std::string& folder) {
 }
 
 bool HoldsTheFiles(const std::string& folder) {
-    for (const char* name : {"farben.col", "time.cfg", "ao40.cfg", "Rotor.cfg"}) {
+    for (const char* name : sf::kSettingsFiles) {
         const DWORD attributes = ::GetFileAttributesW(Wide(folder + '\\' + name).c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
     }

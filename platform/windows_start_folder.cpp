@@ -39,7 +39,7 @@ FilesFolder ChooseFilesFolder(const StartFolders& folders, const FolderProbe& pr
     FilesFolder files{folders.start, Reason::None, false};
     if (IsSystemFolder(folders, folders.start)) {
         files.reason = Reason::SystemFolder;
-    } else if (!probe.writable(folders.start) && !probe.holdsFiles(folders.start)) {
+    } else if (!probe.holdsFiles(folders.start) && !probe.writable(folders.start)) {
         files.reason = Reason::NotWritable;
     } else {
         return files;
@@ -66,7 +66,9 @@ std::string MovedFilesNote(const std::string& start, const FilesFolder& files) {
     if (files.nowhere) {
         note += "Auch sonst findet es keinen Ordner, in dem es Dateien anlegen kann.\r\n";
     } else {
-        note += "Die vier Einstellungsdateien (farben.col, time.cfg, ao40.cfg, Rotor.cfg)\r\n";
+        std::string names;
+        for (const char* name : kSettingsFiles) names += (names.empty() ? "" : ", ") + std::string(name);
+        note += "Die vier Einstellungsdateien (" + names + ")\r\n";
         note += "liegen in\r\n    " + files.folder + "\r\n";
     }
     note += "Weiter mit einer Taste.\r\n";

@@ -9,11 +9,15 @@
 // build and test it; paths are Windows paths in UTF-8.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace orben::windows_start_folder {
+
+// The four settings files, as the program names them.
+inline constexpr std::array<const char*, 4> kSettingsFiles = {"farben.col", "time.cfg", "ao40.cfg", "Rotor.cfg"};
 
 // The folders the choice looks at.
 struct StartFolders {
@@ -51,7 +55,8 @@ struct FilesFolder {
 bool IsWithin(const std::string& folder, const std::string& parent);
 
 // The folder for the files: the start folder where the program may use it
-// (a read-only one that holds all four files already is used as it is),
+// (one that holds all four files already is used as it is, unwritable or
+// not, and is not written to find out),
 // else the first usable of the program's folder and %APPDATA%\ORBEN.
 FilesFolder ChooseFilesFolder(const StartFolders& folders, const FolderProbe& probe);
 

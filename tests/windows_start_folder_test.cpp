@@ -38,7 +38,10 @@ protected:
     FilesFolder Choose(const std::string& start, const std::string& program) const {
         const StartFolders folders{start, program, appData, {"C:\\Windows", "C:\\Program Files",
                                                              "C:\\Program Files (x86)"}};
-        return ChooseFilesFolder(folders, {[this](const std::string& folder) { return writable.count(folder) > 0; },
+        return ChooseFilesFolder(folders, {[this](const std::string& folder) {
+                                               probed.insert(folder);
+                                               return writable.count(folder) > 0;
+                                           },
                                            [this](const std::string& folder) { return holding.count(folder) > 0; }});
     }
 
@@ -46,6 +49,7 @@ protected:
     std::set<std::string> writable = {"C:\\Users\\Ham\\Funk", "C:\\Users\\Ham\\ORBEN",
                                       "C:\\Users\\Ham\\AppData\\Roaming\\ORBEN", "C:\\Windows\\System32"};
     std::set<std::string> holding;
+    mutable std::set<std::string> probed;  // the folders a file was made in to see whether it can be
 };
 
 TEST_F(StartFolderTest, TheStartFolderIsKeptUnlessTheProgramMustNotWriteThere) {
@@ -84,11 +88,16 @@ TEST_F(StartFolderTest, TheStartFolderIsKeptUnlessTheProgramMustNotWriteThere) {
     }
 }
 
-TEST_F(StartFolderTest, AReadOnlyFolderThatHoldsTheFilesIsUsedAsItIs) {
-    holding = {"D:\\CD", "C:\\Windows\\System32"};
-    const FilesFolder files = Choose("D:\\CD", "C:\\Users\\Ham\\ORBEN");
-    EXPECT_EQ(files.folder, "D:\\CD");
-    EXPECT_EQ(files.reason, Reason::None);
+// A folder that holds the files is used without a file made in it: an
+// ordinary start writes nothing to find out, and a read-only one is read.
+TEST_F(StartFolderTest, AFolderThatHoldsTheFilesIsUsedAsItIs) {
+    holding = {"D:\\CD", "C:\\Users\\Ham\\Funk", "C:\\Windows\\System32"};
+    for (const char* start : {"D:\\CD", "C:\\Users\\Ham\\Funk"}) {
+        const FilesFolder files = Choose(start, "C:\\Users\\Ham\\ORBEN");
+        EXPECT_EQ(files.folder, start);
+        EXPECT_EQ(files.reason, Reason::None) << start;
+    }
+    EXPECT_TRUE(probed.empty());
     // Files in a system folder are still not used from there.
     EXPECT_EQ(Choose("C:\\Windows\\System32", "C:\\Users\\Ham\\ORBEN").folder, "C:\\Users\\Ham\\ORBEN");
 }
