@@ -173,8 +173,10 @@ protected:
         if (prefix != nullptr && *prefix != '\0') {
             prefix_ = prefix;
             environment_ = "WINEPREFIX=" + ShellQuote(prefix) + " ";
+        } else if (const char* home = std::getenv("HOME"); home != nullptr) {
+            prefix_ = std::filesystem::path(home) / ".wine";
         } else {
-            prefix_ = std::filesystem::path(std::getenv("HOME")) / ".wine";
+            GTEST_SKIP() << "neither WINEPREFIX nor HOME is set: wine's prefix is unknown";
         }
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(program_);
