@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/version.hpp"
 #include "pe_resources.hpp"
 #include "tmux_session.hpp"
 
