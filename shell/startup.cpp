@@ -2,7 +2,7 @@
 
 #include "pages/calculation_pages.hpp"
 #include "pages/core_check_page.hpp"
-#include "shell/title.hpp"
+#include "pages/title.hpp"
 #include "timedata/time_config.hpp"
 #include "ui/messages.hpp"
 #include "timedata/station_files.hpp"
