@@ -1,6 +1,7 @@
 #include "report/check_report.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
@@ -11,6 +12,14 @@
 namespace orben {
 
 namespace {
+
+// Each verdict's German word and JSON name, in the order of the enum.
+struct VerdictWords {
+    std::string_view text;
+    std::string_view json;
+};
+constexpr VerdictWords kVerdictWords[] = {{"gut", "ok"}, {"warm", "warm"}, {"heiß", "hot"}};
+static_assert(static_cast<std::size_t>(Verdict::Hot) + 1 == std::size(kVerdictWords));
 
 // ---------------------------------------------------------------- cells
 
@@ -149,23 +158,9 @@ std::string ConditionsText(const CheckConditions& c, Form form) {
 
 }  // namespace
 
-std::string_view VerdictText(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::Ok: return "gut";
-        case Verdict::Warm: return "warm";
-        case Verdict::Hot: return "heiß";
-    }
-    return "heiß";
-}
+std::string_view VerdictText(Verdict verdict) { return kVerdictWords[static_cast<std::size_t>(verdict)].text; }
 
-std::string_view VerdictName(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::Ok: return "ok";
-        case Verdict::Warm: return "warm";
-        case Verdict::Hot: return "hot";
-    }
-    return "hot";
-}
+std::string_view VerdictName(Verdict verdict) { return kVerdictWords[static_cast<std::size_t>(verdict)].json; }
 
 std::span<const CheckColumn> CheckColumns() { return Columns(); }
 
