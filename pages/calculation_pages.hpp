@@ -15,7 +15,7 @@ struct CalculationPage {
     std::string_view name;     // the calculation's name for `orben calc`
     std::uint16_t menuChoice;  // the main menu's answer for it, 1 to 6
     MenuItem button;
-    void (*run)();               // the page: prompts, design, result
+    void (*run)();             // the page: prompts, design, result
 };
 
 // Every calculation, in the order `orben calc` lists them.
