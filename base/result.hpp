@@ -39,15 +39,18 @@ public:
     bool ok() const { return std::holds_alternative<T>(state_); }
     explicit operator bool() const { return ok(); }
 
+    // value() checks (std::bad_variant_access on a failure); * and -> do
+    // not, as with std::optional: test ok() first.
     const T& value() const& { return std::get<T>(state_); }
     T& value() & { return std::get<T>(state_); }
     T&& value() && { return std::get<T>(std::move(state_)); }
-    const T& operator*() const& { return value(); }
-    T& operator*() & { return value(); }
-    const T* operator->() const { return &value(); }
-    T* operator->() { return &value(); }
+    const T& operator*() const& { return *std::get_if<T>(&state_); }
+    T& operator*() & { return *std::get_if<T>(&state_); }
+    const T* operator->() const { return std::get_if<T>(&state_); }
+    T* operator->() { return std::get_if<T>(&state_); }
 
-    const E& failure() const { return std::get<E>(state_); }
+    // Only on a failure: test ok() first.
+    const E& failure() const { return *std::get_if<E>(&state_); }
 
 private:
     std::variant<T, E> state_;

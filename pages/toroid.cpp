@@ -1,5 +1,6 @@
 #include "pages/toroid.hpp"
 
+#include "report/classic_pages.hpp"
 #include "ui/command_bar.hpp"
 #include "ui/boxes.hpp"
 

@@ -2,10 +2,10 @@
 
 #include "pages/calculation_pages.hpp"
 #include "pages/core_check_page.hpp"
+#include "pages/title.hpp"
 #include "settings/ground_station.hpp"
 #include "settings/rotor.hpp"
 #include "settings/time_offset.hpp"
-#include "shell/title.hpp"
 #include "ui/messages.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_dialog.hpp"

@@ -9,7 +9,7 @@
 
 #include "base/version.hpp"
 #include "scenario.hpp"
-#include "shell/command_line.hpp"
+#include "cli/command_line.hpp"
 
 namespace orben::test {
 namespace {
@@ -117,10 +117,10 @@ TEST(HelpAndVersion, OptionsLeaveCommandWordsAlone) {
         {{"--", "--"}, CommandLine::Mode::Interactive, {"--"}},
     };
     for (const auto& c : cases) {
-        const CommandLine line = ParseCommandLine(c.arguments);
-        EXPECT_EQ(line.error, "") << c.arguments.front();
-        EXPECT_EQ(line.mode, c.mode) << c.arguments.front();
-        EXPECT_EQ(line.words, c.words) << c.arguments.front();
+        const auto line = ParseCommandLine(c.arguments);
+        ASSERT_TRUE(line) << c.arguments.front() << ": " << line.failure().message;
+        EXPECT_EQ(line->mode, c.mode) << c.arguments.front();
+        EXPECT_EQ(line->words, c.words) << c.arguments.front();
     }
 }
 

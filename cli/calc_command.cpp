@@ -1,16 +1,15 @@
-#include "shell/calc_command.hpp"
+#include "cli/calc_command.hpp"
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
 
 #include "base/cp437.hpp"
 #include "base/exit_codes.hpp"
 #include "base/json.hpp"
-#include "pages/calculation_pages.hpp"
-#include "shell/command_options.hpp"
-#include "shell/core_commands.hpp"
-#include "shell/design_core.hpp"
+#include "cli/command_options.hpp"
+#include "cli/core_commands.hpp"
+#include "cli/design_core.hpp"
+#include "report/calculations.hpp"
 
 namespace orben {
 
@@ -19,9 +18,9 @@ namespace {
 // "toroid|unun|standard|line|x2l|l2x"
 std::string PageNames() {
     std::string names;
-    for (const auto& page : CalculationPages()) {
+    for (const CalculationCommand& command : CalculationCommands()) {
         if (!names.empty()) names += '|';
-        names += page.command.name;
+        names += command.name;
     }
     return names;
 }
@@ -48,22 +47,21 @@ bool SameLetters(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// The page's values, its defaults where an option is not given; nullopt
-// with the error for a value that is not a number or outside its prompt's
-// limits (the defaults all lie within them).
-std::optional<std::vector<double>> ReadValues(const CalculationCommand& command, const CommandOptions& options,
-                                              std::string& error) {
-    std::vector<double> values;
+// The page's values by name, its defaults where an option is not given and
+// the core's AL value where a core stands in for it. Fails for a value that
+// is not a number or outside its prompt's limits (the defaults all lie
+// within them).
+Result<NamedValues> ReadValues(const CalculationCommand& command, const CommandOptions& options, const Core* core) {
+    NamedValues values;
     for (const auto& option : command.options) {
-        const auto text = options.Value(option.option);
-        if (!text) {
-            values.push_back(option.prompt.defaultValue);
-            continue;
+        double value = option.prompt.defaultValue;
+        if (const auto text = options.Value(option.option)) {
+            const auto read = ReadLimitedNumber(option.option, *text, {{option.prompt.minimum, option.prompt.maximum}});
+            if (!read) return read.failure();
+            value = *read;
         }
-        const CheckLimit limit{option.prompt.minimum, option.prompt.maximum};
-        const auto value = ReadLimitedNumber(option.option, *text, limit, false, error);
-        if (!value) return std::nullopt;
-        values.push_back(*value);
+        if (core != nullptr && option.option == "al") value = core->al;
+        values.push_back({option.option, value});
     }
     return values;
 }
@@ -75,55 +73,53 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "orben calc: welche Berechnung?\n" << Usage() << '\n';
         return kExitBadUse;
     }
-    const auto& pages = CalculationPages();
+    const auto& commands = CalculationCommands();
     if (args[0] == "--help" || args[0] == "-h") {
         out << Usage() << '\n';
-        for (const auto& page : pages) out << "  " << PageUsage(page.command) << '\n';
+        for (const auto& command : commands) out << "  " << PageUsage(command) << '\n';
         out << "  " << CheckCommandUsage() << '\n';
         return kExitNormal;
     }
     // Page names, like the command words, match in capitals as well.
     if (SameLetters(args[0], "check")) return RunCheckCommand({args.begin() + 1, args.end()}, out, err);
-    const auto page = std::find_if(pages.begin(), pages.end(),
-                                   [&](const CalculationPage& p) { return SameLetters(p.command.name, args[0]); });
-    if (page == pages.end()) {
+    const auto found = std::find_if(commands.begin(), commands.end(),
+                                    [&](const CalculationCommand& c) { return SameLetters(c.name, args[0]); });
+    if (found == commands.end()) {
         err << "orben calc: unbekannte Berechnung '" << args[0] << "'\n" << Usage() << '\n';
         return kExitBadUse;
     }
-    const CalculationCommand& command = page->command;
+    const CalculationCommand& command = *found;
     const std::string prefix = "orben calc " + std::string(command.name) + ": ";
     // A catalogue core stands in for --al; its options are taken out first.
-    std::vector<std::string> words(args.begin() + 1, args.end());
-    DesignCore core;
-    if (std::string error; !TakeDesignCore(command, words, core, error)) {
-        err << prefix << error << '\n';
-        return kExitBadUse;
+    const auto words = TakeDesignCore(command, {args.begin() + 1, args.end()});
+    if (!words) {
+        err << prefix << words.failure().message << '\n';
+        return words.failure().exitCode;
     }
+    const DesignCore& core = words->core;
 
     std::vector<KnownOption> known;
     for (const auto& option : command.options) known.push_back({option.option, true});
     known.push_back({"json", false});
-    const CommandOptions options(words, known);
-    if (!options.error().empty()) {
-        err << prefix << options.error() << '\n' << PageUsage(command) << '\n';
-        return kExitBadUse;
+    const auto options = CommandOptions::Read(words->rest, known);
+    if (!options) {
+        err << prefix << options.failure().message << '\n' << PageUsage(command) << '\n';
+        return options.failure().exitCode;
     }
-    if (options.help()) {
+    if (options->help()) {
         out << PageUsage(command) << '\n';
         return kExitNormal;
     }
-    std::string error;
-    auto read = ReadValues(command, options, error);
+    const auto read = ReadValues(command, *options, core.core);
     if (!read) {
-        err << prefix << error << '\n';
-        return kExitBadUse;
+        err << prefix << read.failure().message << '\n';
+        return read.failure().exitCode;
     }
-    std::vector<double>& values = *read;
-    if (core.core) values[*AlOptionIndex(command)] = core.core->al;
+    const NamedValues& values = *read;
 
-    if (options.Has("json")) {
+    if (options->Has("json")) {
         JsonObject inputs;
-        for (std::size_t i = 0; i < values.size(); ++i) inputs.Number(command.options[i].option, values[i]);
+        for (const NamedValue& value : values) inputs.Number(value.option, value.value);
         JsonObject whole;
         whole.String("page", command.name).Raw("inputs", inputs.Text());
         command.json(whole, values);

@@ -1,53 +1,42 @@
-#include "shell/command_options.hpp"
+#include "cli/command_options.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/decimal_text.hpp"
-#include "base/format.hpp"
 #include "base/number_grammar.hpp"
 
 namespace orben {
 
-CommandOptions::CommandOptions(const std::vector<std::string>& args, const std::vector<KnownOption>& known) {
+Result<CommandOptions> CommandOptions::Read(const std::vector<std::string>& args,
+                                            const std::vector<KnownOption>& known) {
+    CommandOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            help_ = true;
+            options.help_ = true;
             continue;
         }
-        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-            error_ = "unerwartetes Argument '" + arg + "'";
-            return;
-        }
+        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) return Failure{"unerwartetes Argument '" + arg + "'"};
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         const auto option =
             std::find_if(known.begin(), known.end(), [&](const KnownOption& s) { return s.name == name; });
-        if (option == known.end()) {
-            error_ = "unbekannte Option '--" + name + "'";
-            return;
-        }
-        if (Has(name)) {
-            error_ = "--" + name + " ist zweimal angegeben";
-            return;
-        }
+        if (option == known.end()) return Failure{"unbekannte Option '--" + name + "'"};
+        if (options.Has(name)) return Failure{"--" + name + " ist zweimal angegeben"};
         std::string value;
         if (!option->takesValue) {
-            if (equals != std::string::npos) {
-                error_ = "--" + name + " nimmt keinen Wert";
-                return;
-            }
+            if (equals != std::string::npos) return Failure{"--" + name + " nimmt keinen Wert"};
         } else if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            error_ = "--" + name + " braucht einen Wert";
-            return;
+            return Failure{"--" + name + " braucht einen Wert"};
         }
-        given_.emplace_back(name, std::move(value));
+        options.given_.emplace_back(name, std::move(value));
     }
+    return options;
 }
 
 bool CommandOptions::Has(std::string_view name) const {
@@ -65,8 +54,7 @@ std::string LimitText(const CheckLimit& limit) {
            ShortestPlainText(limit.maximum);
 }
 
-std::optional<double> ReadLimitedNumber(std::string_view option, const std::string& text, const CheckLimit& limit,
-                                        bool whole, std::string& error) {
+Result<double> ReadLimitedNumber(std::string_view option, const std::string& text, const NumberRule& rule) {
     // Blanks a user leaves around the value do not count.
     constexpr std::string_view kBlanks = " \t";
     const std::size_t first = text.find_first_not_of(kBlanks);
@@ -74,32 +62,24 @@ std::optional<double> ReadLimitedNumber(std::string_view option, const std::stri
     std::replace(normal.begin(), normal.end(), ',', '.');
     std::replace(normal.begin(), normal.end(), 'e', 'E');
     const std::string given = "--" + std::string(option) + " " + text;
-    const std::string allowed = whole ? "eine ganze Zahl von " + LimitText(limit) : LimitText(limit);
+    const std::string allowed = rule.whole ? "eine ganze Zahl von " + LimitText(rule.limit) : LimitText(rule.limit);
     const std::optional<double> value = ParseNumber(normal);
-    if (!value) {
-        error = given + " ist keine Zahl (erlaubt: " + allowed + ")";
-        return std::nullopt;
-    }
-    if (whole && std::floor(*value) != *value) {
-        error = given + " ist keine ganze Zahl (erlaubt: " + allowed + ")";
-        return std::nullopt;
-    }
-    if (!WithinLimit(*value, limit)) {
-        error = given + " liegt außerhalb der Grenzen (erlaubt: " + allowed + ")";
-        return std::nullopt;
-    }
-    return value;
+    if (!value) return Failure{given + " ist keine Zahl (erlaubt: " + allowed + ")"};
+    if (rule.whole && std::floor(*value) != *value)
+        return Failure{given + " ist keine ganze Zahl (erlaubt: " + allowed + ")"};
+    if (!WithinLimit(*value, rule.limit))
+        return Failure{given + " liegt außerhalb der Grenzen (erlaubt: " + allowed + ")"};
+    return *value;
 }
 
-const Core* ReadCoreName(const std::string& name, std::string& error) {
+Result<const Core*> ReadCoreName(const std::string& name) {
     if (const Core* core = FindCore(name)) return core;
     std::string near;
     for (const std::string_view candidate : NearestCoreNames(name)) {
         if (!near.empty()) near += ", ";
         near += candidate;
     }
-    error = "Kern '" + name + "' ist nicht im Katalog (am ähnlichsten: " + near + "; alle zeigt: orben cores)";
-    return nullptr;
+    return Failure{"Kern '" + name + "' ist nicht im Katalog (am ähnlichsten: " + near + "; alle zeigt: orben cores)"};
 }
 
 }  // namespace orben

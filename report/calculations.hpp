@@ -3,18 +3,20 @@
 // member of its input record and to an `orben calc` option), its design
 // function, its result as text, and its JSON members. The pages (the
 // drawing part) and `orben calc` are both driven from these descriptors; a
-// new calculation is one descriptor, one design function and one page.
+// new calculation is one descriptor, one design function in calc/ and one
+// page.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/json.hpp"
 #include "calc/designs.hpp"
+#include "report/classic_pages.hpp"
 
 namespace orben {
 
@@ -39,11 +41,19 @@ struct CheckedWinding {
     int fold = 1;            // wires laid side by side
 };
 
+// A calculation's values by the names of its options, in the order of its
+// fields: what `orben calc` was given, the defaults filled in.
+struct NamedValue {
+    std::string_view option;
+    double value;
+};
+using NamedValues = std::vector<NamedValue>;
+
 template <class Input, class Design, std::size_t FieldCount>
 struct Calculation {
-    std::string_view name;     // the word after `orben calc`
-    std::string_view summary;  // what it computes, for `orben --help` (UTF-8)
-    std::string_view title;    // line 2 of the page while its prompts are asked
+    std::string_view name;                             // the word after `orben calc`
+    std::string_view summary;                          // what it computes, for `orben --help` (UTF-8)
+    std::string_view title;                            // line 2 of the page while its prompts are asked
     std::array<InputField<Input>, FieldCount> fields;  // in the order they are asked
     Design (*design)(const Input&);
     // The result as `orben calc` prints it: CP437 lines, headings first.
@@ -53,10 +63,15 @@ struct Calculation {
     // The winding to check on a catalogue core, for designs that wind one.
     CheckedWinding (*checkedWinding)(const Design&) = nullptr;
 
-    // The input record from values in field order.
-    Input InputFrom(std::span<const double> values) const {
+    // The input record from the values by name; a field without a value
+    // takes its prompt's default.
+    Input InputFrom(const NamedValues& values) const {
         Input input{};
-        for (std::size_t i = 0; i < FieldCount; ++i) input.*fields[i].member = values[i];
+        for (const auto& field : fields) {
+            const auto named = std::find_if(values.begin(), values.end(),
+                                            [&](const NamedValue& v) { return v.option == field.option; });
+            input.*field.member = named == values.end() ? field.prompt.defaultValue : named->value;
+        }
         return input;
     }
 };
@@ -79,15 +94,15 @@ struct CalculationOption {
     ParameterPrompt prompt;
 };
 
-// A calculation as `orben calc` runs it: values in the order of its options.
+// A calculation as `orben calc` runs it, on its values by name.
 struct CalculationCommand {
     std::string_view name;
     std::string_view summary;
-    std::vector<CalculationOption> options;
-    std::vector<std::string> (*text)(std::span<const double> values);
-    void (*json)(JsonObject& members, std::span<const double> values);
+    std::vector<CalculationOption> options;  // in the order of its fields
+    std::vector<std::string> (*text)(const NamedValues& values);
+    void (*json)(JsonObject& members, const NamedValues& values);
     // Null when the calculation has no winding to check.
-    CheckedWinding (*checkedWinding)(std::span<const double> values) = nullptr;
+    CheckedWinding (*checkedWinding)(const NamedValues& values) = nullptr;
 };
 
 template <const auto& Descriptor>
@@ -96,19 +111,20 @@ CalculationCommand CommandFor() {
         Descriptor.name,
         Descriptor.summary,
         {},
-        [](std::span<const double> values) {
-            return Descriptor.text(Descriptor.design(Descriptor.InputFrom(values)));
-        },
-        [](JsonObject& members, std::span<const double> values) {
+        [](const NamedValues& values) { return Descriptor.text(Descriptor.design(Descriptor.InputFrom(values))); },
+        [](JsonObject& members, const NamedValues& values) {
             Descriptor.json(members, Descriptor.design(Descriptor.InputFrom(values)));
         },
     };
     for (const auto& field : Descriptor.fields) command.options.push_back({field.option, field.unit, field.prompt});
     if (Descriptor.checkedWinding != nullptr)
-        command.checkedWinding = [](std::span<const double> values) {
+        command.checkedWinding = [](const NamedValues& values) {
             return Descriptor.checkedWinding(Descriptor.design(Descriptor.InputFrom(values)));
         };
     return command;
 }
+
+// Every calculation, in the order `orben calc` lists them.
+const std::vector<CalculationCommand>& CalculationCommands();
 
 }  // namespace orben

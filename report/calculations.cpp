@@ -1,8 +1,7 @@
-#include "calc/calculations.hpp"
+#include "report/calculations.hpp"
 
 #include <algorithm>
 
-#include "base/cp437.hpp"
 #include "calc/formulas.hpp"
 
 namespace orben {
@@ -52,19 +51,12 @@ std::vector<std::string> InductanceToReactanceText(const InductanceConversion& c
 
 // ---------------------------------------------------------------- JSON
 
-// "160 m bei 1.82 MHz" out of " 160 m bei 1.82 MHz............: ".
-std::string BandName(std::string_view label) {
-    const std::size_t first = label.find_first_not_of(' ');
-    const std::size_t last = label.find_last_not_of(".: ");
-    return cp437::ToUtf8(label.substr(first, last + 1 - first));
-}
-
 std::string BandRows(const BandTable& table, std::string_view resultKey) {
     std::vector<std::string> rows;
-    for (std::size_t i = 0; i < AmateurBands.size(); ++i)
+    for (std::size_t i = 0; i < kClassicBands.size(); ++i)
         rows.push_back(JsonObject()
-                           .String("band", BandName(AmateurBands[i].label))
-                           .Number("frequency", AmateurBands[i].frequency)
+                           .String("band", ClassicBandName(i))
+                           .Number("frequency", kClassicBands[i].frequency)
                            .Number(resultKey, table.results[i])
                            .Text());
     return JsonArray(rows);
@@ -92,9 +84,9 @@ void UnunChosenRatioJson(JsonObject& members, const AutotransformerDesign& d) {
 
 void StandardRatiosJson(JsonObject& members, const StandardRatioDesign& d) {
     std::vector<std::string> turns;
-    for (std::size_t i = 0; i < StandardRatios.size(); ++i)
+    for (std::size_t i = 0; i < kStandardOutputResistances.size(); ++i)
         turns.push_back(JsonObject()
-                            .Number("outputResistance", StandardRatios[i].outputResistance)
+                            .Number("outputResistance", kStandardOutputResistances[i])
                             .Number("coupling", d.turns[i].coupling)
                             .Number("main", d.turns[i].main)
                             .Text());
@@ -127,7 +119,7 @@ void TransmissionLineJson(JsonObject& members, const TransmissionLineDesign& d) 
                               .Number("uin", d.uin)
                               .Number("uout", d.uout)
                               .Number("fmin", d.fmin)
-                              .String("multiplicity", d.multiplicity)
+                              .String("multiplicity", FoldText(d.fold))
                               .Bool("fourthWindingTap", NeedsFourthWindingTap(d.ratio))
                               .Text());
 }
@@ -172,7 +164,7 @@ CheckedWinding StandardRatiosWinding(const StandardRatioDesign& d) {
 // Every winding of the line transformer has the turns of the first, laid
 // two- to fourfold.
 CheckedWinding TransmissionLineWinding(const TransmissionLineDesign& d) {
-    return {"jeder Wicklung", d.turns, d.rin, d.fmin, d.multiplicity.empty() ? 1 : d.multiplicity[0] - '0'};
+    return {"jeder Wicklung", d.turns, d.rin, d.fmin, d.fold};
 }
 
 }  // namespace
@@ -264,5 +256,17 @@ const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> Transmission
     TransmissionLineJson,
     TransmissionLineWinding,
 };
+
+const std::vector<CalculationCommand>& CalculationCommands() {
+    static const std::vector<CalculationCommand> commands = {
+        CommandFor<ToroidCalculation>(),
+        CommandFor<UnunChosenRatioCalculation>(),
+        CommandFor<StandardRatiosCalculation>(),
+        CommandFor<TransmissionLineCalculation>(),
+        CommandFor<ReactanceToInductanceCalculation>(),
+        CommandFor<InductanceToReactanceCalculation>(),
+    };
+    return commands;
+}
 
 }  // namespace orben

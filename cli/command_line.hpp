@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.hpp"
+
 namespace orben {
 
 // Where the full-screen program starts: the title and the main menu, or
@@ -20,9 +22,10 @@ struct CommandLine {
     std::string portLogPath;
     std::string fileTracePath;
     std::vector<std::string> words;  // command words, in order
-    std::string error;               // non-empty: bad arguments
 };
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// Fails for bad arguments: an option unknown, given twice or without its
+// value, or a script option without --script.
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace orben

@@ -1,4 +1,4 @@
-#include "shell/title.hpp"
+#include "pages/title.hpp"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/core_report.hpp"
+#include "report/check_report.hpp"
 
 namespace orben {
 

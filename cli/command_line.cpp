@@ -1,4 +1,4 @@
-#include "shell/command_line.hpp"
+#include "cli/command_line.hpp"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 namespace orben {
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     bool optionsEnded = false;
     std::size_t start = 0;
@@ -34,38 +34,33 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.words.push_back(argument);
             continue;
         }
-        if (std::find(seen.begin(), seen.end(), argument) != seen.end()) {
-            line.error = argument + " ist zweimal angegeben";
-            return line;
-        }
+        if (std::find(seen.begin(), seen.end(), argument) != seen.end())
+            return Failure{argument + " ist zweimal angegeben"};
         seen.push_back(argument);
-        const auto value = [&](std::string& into) {
-            if (i + 1 >= arguments.size()) {
-                line.error = argument + " braucht einen Wert";
-                return;
-            }
-            into = arguments[++i];
-        };
+        if (argument == "--no-mouse-driver") {
+            line.noMouseDriver = true;
+            continue;
+        }
+        std::string* value = nullptr;
         if (argument == "--script") {
             line.mode = CommandLine::Mode::Script;
-            value(line.scriptPath);
+            value = &line.scriptPath;
         } else if (argument == "--clock") {
-            value(line.clockStart);
+            value = &line.clockStart;
         } else if (argument == "--port-log") {
-            value(line.portLogPath);
+            value = &line.portLogPath;
         } else if (argument == "--trace-files") {
-            value(line.fileTracePath);
-        } else if (argument == "--no-mouse-driver") {
-            line.noMouseDriver = true;
+            value = &line.fileTracePath;
         } else {
-            line.error = "unbekannte Option " + argument;
+            return Failure{"unbekannte Option " + argument};
         }
-        if (!line.error.empty()) return line;
+        if (i + 1 >= arguments.size()) return Failure{argument + " braucht einen Wert"};
+        *value = arguments[++i];
     }
     if (line.mode != CommandLine::Mode::Script &&
         (!line.clockStart.empty() || line.noMouseDriver || !line.portLogPath.empty() ||
          !line.fileTracePath.empty()))
-        line.error = "--clock, --no-mouse-driver, --port-log und --trace-files gelten nur mit --script";
+        return Failure{"--clock, --no-mouse-driver, --port-log und --trace-files gelten nur mit --script"};
     return line;
 }
 
