@@ -53,14 +53,14 @@ std::string Figure(double value) { return ShortestText(value); }
 
 double DutyOf(TransmitMode mode) {
     switch (mode) {
-        case TransmitMode::Key: return 1;
         case TransmitMode::Ssb: return 0.2;
         case TransmitMode::Cw: return 0.4;
         case TransmitMode::Ft8: return 0.42;
         case TransmitMode::Ft4: return 0.34;
-        case TransmitMode::Rtty: return 1;
-        case TransmitMode::Am: return 1;
-        case TransmitMode::Fm: return 1;
+        case TransmitMode::Key:
+        case TransmitMode::Rtty:
+        case TransmitMode::Am:
+        case TransmitMode::Fm: break;
     }
     return 1;
 }
@@ -318,22 +318,64 @@ public:
     ComplexPermeability MuAt(double frequencyMhz) const {
         if (revision_.kind == MaterialKind::IronPowder)
             return IronPowderPermeabilityAt(revision_, {FluxAt(frequencyMhz), frequencyMhz});
-        return FerritePermeabilityAt(revision_.permeability, frequencyMhz);
+        return FerriteMuAt(frequencyMhz);
     }
 
     ComplexNumber MagnetisingAt(double frequencyMhz, double scale) const {
         return MagnetisingImpedance(l0_, Scaled(MuAt(frequencyMhz), scale), frequencyMhz);
     }
 
-    double ReactanceAt(double frequencyMhz, double scale, double capacitancePf) const {
-        return WithSelfCapacitance(MagnetisingAt(frequencyMhz, scale), capacitancePf, frequencyMhz).im;
+    // A figure of the sign of X_s, which is all the self-resonance search
+    // needs: with Z_L = ωL0·(µ″ + jµ′), X_s > 0 exactly where
+    // µ′ > ωC_s·ωL0·(µ′² + µ″²). Iron powder's µ″ needs the loss formula's
+    // powers; a bound from its whole powers, f·B³/a + d·B²·f² ≥ the loss,
+    // settles most points without them.
+    double ReactanceSignAt(double frequencyMhz, double scale, double capacitancePf) const {
+        const double omega = Omega(frequencyMhz);
+        const double k = omega * capacitancePf * 1e-12 * omega * l0_;
+        if (revision_.kind == MaterialKind::IronPowder && revision_.loss) {
+            const double muReal = revision_.muInitial * scale;
+            const double lossFree = muReal - k * muReal * muReal;
+            if (lossFree <= 0) return lossFree;
+            const double b = FluxAt(frequencyMhz);
+            const double f = frequencyMhz * kHzPerMhz;
+            const IronPowderLossCoefficients& c = *revision_.loss;
+            const double bTesla = b * 1e-4;
+            const double upperDensity = f * b * b * b / c.a + c.d * b * b * f * f;
+            const double upperTangent = 1000 * upperDensity * kMu0 * revision_.muInitial / (kPi * f * bTesla * bTesla);
+            const double upperImag = muReal * upperTangent;
+            if (std::isfinite(upperImag) && k * upperImag * upperImag < 0.5 * lossFree) return lossFree;
+        }
+        const ComplexPermeability mu = Scaled(MuAt(frequencyMhz), scale);
+        return mu.real - k * (mu.real * mu.real + mu.imag * mu.imag);
     }
 
 private:
+    // The ferrite's µ with the row found last tried first: the search walks
+    // up its grid.
+    ComplexPermeability FerriteMuAt(double frequencyMhz) const {
+        const auto table = revision_.permeability;
+        if (hint_ + 1 < table.size() && table[hint_].frequencyMhz < frequencyMhz &&
+            frequencyMhz < table[hint_ + 1].frequencyMhz)
+            return FerritePermeabilityAt(table.subspan(hint_, 2), frequencyMhz);
+        if (hint_ + 2 < table.size() && table[hint_ + 1].frequencyMhz < frequencyMhz &&
+            frequencyMhz < table[hint_ + 2].frequencyMhz) {
+            ++hint_;
+            return FerritePermeabilityAt(table.subspan(hint_, 2), frequencyMhz);
+        }
+        const auto upper =
+            std::upper_bound(table.begin(), table.end(), frequencyMhz,
+                             [](double f, const PermeabilitySample& s) { return f < s.frequencyMhz; });
+        if (upper != table.begin() && upper != table.end())
+            hint_ = static_cast<std::size_t>(upper - table.begin()) - 1;
+        return FerritePermeabilityAt(table, frequencyMhz);
+    }
+
     const CoreCheckInput& input_;
     const MaterialRevision& revision_;
     double l0_;
     double voltage_;
+    mutable std::size_t hint_ = 0;
 };
 
 struct CaseInput {
@@ -423,8 +465,8 @@ Result<CoreCheck> CheckCore(const CoreCheckInput& input, std::span<const double>
     }
     const double worstScale = 1 - check.tolerance;
     const double cs = check.capacitancePf;
-    check.selfResonanceMhz = FindSelfResonance([&](double f) { return model.ReactanceAt(f, 1, cs); });
-    check.selfResonanceWorstMhz = FindSelfResonance([&](double f) { return model.ReactanceAt(f, worstScale, cs); });
+    check.selfResonanceMhz = FindSelfResonance([&](double f) { return model.ReactanceSignAt(f, 1, cs); });
+    check.selfResonanceWorstMhz = FindSelfResonance([&](double f) { return model.ReactanceSignAt(f, worstScale, cs); });
 
     const HeatSink sink{check.surfaceCm2, core.ve, revision.densityGramPerCm3};
     const double saturation = SaturationOf(revision);
