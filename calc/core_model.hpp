@@ -82,23 +82,32 @@ struct FluxFixedPoint {
 inline constexpr int kFluxRounds = 50;
 inline constexpr double kFluxSettled = 1e-6;
 
-// `fluxOf(mu)` gives B in gauss for a permeability.
-template <class FluxOf>
-FluxFixedPoint SolveIronPowderFlux(const MaterialRevision& material, double frequencyMhz, FluxOf fluxOf) {
+// B found by repeating B = next(B) from `first` until it settles.
+template <class NextFlux>
+FluxFixedPoint SettleFlux(double first, NextFlux next) {
     FluxFixedPoint point;
-    point.mu = {material.muInitial, 0};
-    point.fluxGauss = fluxOf(point.mu);
+    point.fluxGauss = first;
     while (point.rounds < kFluxRounds) {
         ++point.rounds;
-        point.mu = IronPowderPermeabilityAt(material, {point.fluxGauss, frequencyMhz});
-        const double next = fluxOf(point.mu);
-        const double change = next > point.fluxGauss ? next - point.fluxGauss : point.fluxGauss - next;
-        point.fluxGauss = next;
-        if (change <= kFluxSettled * next) {
+        const double again = next(point.fluxGauss);
+        const double change = again > point.fluxGauss ? again - point.fluxGauss : point.fluxGauss - again;
+        point.fluxGauss = again;
+        if (change <= kFluxSettled * again) {
             point.converged = true;
             break;
         }
     }
+    return point;
+}
+
+// One iron powder: `fluxOf(mu)` gives B in gauss for a permeability; the
+// result holds µ at the B found.
+template <class FluxOf>
+FluxFixedPoint SolveIronPowderFlux(const MaterialRevision& material, double frequencyMhz, FluxOf fluxOf) {
+    const auto muAt = [&](double flux) { return IronPowderPermeabilityAt(material, {flux, frequencyMhz}); };
+    FluxFixedPoint point = SettleFlux(fluxOf(ComplexPermeability{material.muInitial, 0}),
+                                      [&](double flux) { return fluxOf(muAt(flux)); });
+    point.mu = muAt(point.fluxGauss);
     return point;
 }
 

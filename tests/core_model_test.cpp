@@ -3,16 +3,19 @@
 // boundaries, and absurd inputs.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/core_model.hpp"
+#include "printed_figures.hpp"
 
 namespace orben {
 namespace {
+
+using test::ExpectAsPrinted;
+using test::PrintedFigure;
 
 const ToroidCore* Core(std::string_view name) {
     const ToroidCore* core = FindToroid(name);
@@ -24,31 +27,6 @@ CoreCheck Checked(const CoreCheckInput& input, std::vector<double> frequencies) 
     const Result<CoreCheck> check = CheckCore(input, frequencies);
     if (!check) throw std::runtime_error(check.failure().message);
     return check.value();
-}
-
-// A figure as a worked example prints it: its value, and half a unit of its
-// last digit as the tolerance ("911.4" ± 0.05, "7.425e-4" ± 0.0005e-4).
-struct PrintedFigure {
-    const char* what;
-    double computed;
-    const char* printed;
-};
-
-void ExpectAsPrinted(std::span<const PrintedFigure> figures) {
-    for (const PrintedFigure& f : figures) {
-        const std::string_view text = f.printed;
-        double value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        const std::size_t e = text.find('e');
-        const std::string_view mantissa = text.substr(0, e);
-        const std::size_t point = mantissa.find('.');
-        const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
-        int exponent = 0;
-        if (e != std::string_view::npos) std::from_chars(text.data() + e + 1, text.data() + text.size(), exponent);
-        // A half exactly rounds away from zero: it counts as printed.
-        const double tolerance = 0.5 * std::pow(10.0, exponent - decimals) * (1 + 1e-9);
-        EXPECT_NEAR(f.computed, value, tolerance) << f.what;
-    }
 }
 
 // ---------------------------------------------------------------- the worked examples
