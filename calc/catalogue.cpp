@@ -119,6 +119,15 @@ ModelSupport SupportOf(const MaterialRevision& revision) {
                                                                                     : ModelSupport::Checkable;
 }
 
+Result<const MaterialRevision*> ModelRevision(const ToroidCore& core, std::string_view revision) {
+    Result<const MaterialRevision*> chosen = ChooseRevision(core, revision);
+    if (chosen && SupportOf(**chosen) == ModelSupport::NoPermeabilityTable)
+        return Failure{"Für Material " + std::string((*chosen)->material) + " (" + std::string(core.name) +
+                       ") ist keine Permeabilitätstabelle veröffentlicht: AL und Größe stehen fest, Impedanz, "
+                       "Verlust und Erwärmung nicht. Eine gemessene Wicklung gibt die Werte."};
+    return chosen;
+}
+
 InductanceFactor AlOf(const ToroidCore& core) {
     if (core.alPublished) return {*core.alPublished, false};
     return {1e9 * kMu0 * core.revision->muInitial * (core.ae * 1e-6) / (core.le * 1e-3), true};

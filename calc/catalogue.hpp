@@ -131,6 +131,11 @@ Result<const MaterialRevision*> ChooseRevision(const ToroidCore& core, std::stri
 // its permeability table (Amidon's 43 has none: measure the core).
 enum class ModelSupport { Checkable, NoPermeabilityTable };
 ModelSupport SupportOf(const MaterialRevision& revision);
+// The revision as ChooseRevision finds it, refused where the model cannot
+// use it: a ferrite without permeability table keeps its AL and size, but
+// has no impedance, loss or heat (the message says so and suggests
+// measuring the core).
+Result<const MaterialRevision*> ModelRevision(const ToroidCore& core, std::string_view revision);
 
 // ---------------------------------------------------------------- derived figures
 

@@ -122,13 +122,9 @@ Result<Prepared> Prepare(const ChokeInput& in) {
     bool massKnown = true;
     p.stack.ring = {0, 1e300, 0};
     for (const ChokeCore& c : in.cores) {
-        const Result<const MaterialRevision*> chosen = ChooseRevision(*c.core, c.revision);
+        const Result<const MaterialRevision*> chosen = ModelRevision(*c.core, c.revision);
         if (!chosen) return chosen.failure();
         const MaterialRevision& r = **chosen;
-        if (SupportOf(r) == ModelSupport::NoPermeabilityTable)
-            return Failure{"Für Material " + std::string(r.material) + " (" + std::string(c.core->name) +
-                           ") ist keine Permeabilitätstabelle veröffentlicht: eine Drossel darauf lässt sich "
-                           "nicht berechnen. Eine gemessene Wicklung gibt die Werte."};
         p.pieces.push_back({c.core, &r, 1 - ToleranceOf(*c.core)});
         p.revisions.push_back(&r);
         ChokeStack& s = p.stack;

@@ -264,6 +264,15 @@ std::string_view VerdictWordText(VerdictWord word) {
     return "gut";
 }
 
+VerdictFigures LimitsOf(const MaterialRevision& revision, double ambient) {
+    VerdictFigures v;
+    v.ambient = ambient;
+    v.curie = revision.curieCelsius;
+    v.saturation = SaturationOf(revision);
+    v.fluxLimited = revision.kind == MaterialKind::IronPowder;
+    return v;
+}
+
 CoreVerdict JudgeFigures(const VerdictFigures& nominal, const VerdictFigures& worst) {
     CoreVerdict verdict;
     const auto a = ReasonsOf(nominal);
@@ -433,13 +442,9 @@ Outcome Validate(const CoreCheckInput& input, std::span<const double> frequencie
 Result<CoreCheck> CheckCore(const CoreCheckInput& input, std::span<const double> frequenciesMhz) {
     if (const Outcome valid = Validate(input, frequenciesMhz); !valid) return valid.failure();
     const ToroidCore& core = *input.core;
-    const Result<const MaterialRevision*> chosen = ChooseRevision(core, input.revision);
+    const Result<const MaterialRevision*> chosen = ModelRevision(core, input.revision);
     if (!chosen) return chosen.failure();
     const MaterialRevision& revision = **chosen;
-    if (SupportOf(revision) == ModelSupport::NoPermeabilityTable)
-        return Failure{"Für Material " + std::string(revision.material) + " (" + std::string(core.name) +
-                       ") ist keine Permeabilitätstabelle veröffentlicht: AL und Größe stehen fest, die "
-                       "Kernprüfung nicht. Eine gemessene Wicklung gibt die Werte."};
 
     CoreCheck check;
     check.core = &core;
@@ -499,15 +504,11 @@ Result<CoreCheck> CheckCore(const CoreCheckInput& input, std::span<const double>
         p.coreTemperatureWorst = input.ambient + p.worst.heat.rise;
 
         const auto judged = [&](const CaseFigures& c) {
-            VerdictFigures v;
+            VerdictFigures v = LimitsOf(revision, input.ambient);
             v.cannotCarry = c.coreLoss >= input.power;
             v.rise = c.heat.rise;
-            v.ambient = input.ambient;
-            v.curie = revision.curieCelsius;
             v.flux = p.flux;
-            v.saturation = saturation;
             v.swr = c.swr;
-            v.fluxLimited = ironPowder;
             v.fluxAboveGuideline = p.fluxAboveGuideline;
             return v;
         };

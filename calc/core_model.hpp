@@ -283,6 +283,10 @@ struct CoreVerdict {
     Level Of(Reason reason) const { return reasons[static_cast<std::size_t>(reason)]; }
 };
 
+// The figures a material sets: Curie point, Bsat, whether B above the
+// guideline is a limit (iron powder); the ambient temperature.
+VerdictFigures LimitsOf(const MaterialRevision& revision, double ambient);
+
 // Each reason at the higher level that the nominal or the worst-case
 // figures give it; the level the highest of them; the word from the reasons
 // that reach the level.

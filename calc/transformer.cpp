@@ -207,13 +207,9 @@ Result<TransformerDesign> DesignTransformer(const TransformerInput& input, std::
     if (const Outcome valid = Validate(input, frequenciesMhz); !valid) return valid.failure();
     const Result<TransformerTurns> turns = TurnsFor(input.primaryTurns, input.ratio);
     if (!turns) return turns.failure();
-    const Result<const MaterialRevision*> chosen = ChooseRevision(*input.core, input.revision);
+    const Result<const MaterialRevision*> chosen = ModelRevision(*input.core, input.revision);
     if (!chosen) return chosen.failure();
     const MaterialRevision& revision = **chosen;
-    if (SupportOf(revision) == ModelSupport::NoPermeabilityTable)
-        return Failure{"Für Material " + std::string(revision.material) + " (" + std::string(input.core->name) +
-                       ") ist keine Permeabilitätstabelle veröffentlicht: ein Übertrager darauf lässt sich nicht "
-                       "berechnen. Eine gemessene Wicklung gibt die Werte."};
     const ToroidCore& core = *input.core;
 
     const double step = static_cast<double>(turns->total) / turns->primary;
@@ -252,8 +248,6 @@ Result<TransformerDesign> DesignTransformer(const TransformerInput& input, std::
     });
 
     const double worstScale = 1 - design.tolerance;
-    const double saturation = SaturationOf(revision);
-    const bool ironPowder = revision.kind == MaterialKind::IronPowder;
     std::vector<std::optional<double>> withCapacitor;
     std::vector<std::optional<double>> without;
     for (const double f : frequenciesMhz) {
@@ -264,17 +258,13 @@ Result<TransformerDesign> DesignTransformer(const TransformerInput& input, std::
         p.worst = CaseAt(setup, f, worstScale, p.copperResistance, design.capacitorPf);
         p.fluxGuideline = FluxGuidelineAt(FluxGuidePoints(), f);
         p.fluxAboveGuideline = p.nominal.flux > p.fluxGuideline;
-        p.saturation = saturation;
+        p.saturation = SaturationOf(revision);
         const auto judged = [&](const TransformerCase& c) {
-            VerdictFigures v;
+            VerdictFigures v = LimitsOf(revision, input.ambient);
             v.cannotCarry = c.efficiency < 0.5;
             v.rise = c.heat.rise;
-            v.ambient = input.ambient;
-            v.curie = revision.curieCelsius;
             v.flux = c.flux;
-            v.saturation = saturation;
             v.swr = c.swr;
-            v.fluxLimited = ironPowder;
             v.fluxAboveGuideline = c.flux > p.fluxGuideline;
             return v;
         };

@@ -2,13 +2,10 @@
 // the file, the line and the fault, and writes nothing then.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
+#include "child_process.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {
@@ -16,37 +13,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The generator run on a folder of data files, into `output` in the scenario.
+ChildResult Generate(const Scenario& scenario, const std::string& output) {
+    ChildOptions options;
+    options.program = ORBEN_PYTHON;
+    options.directory = scenario.Dir();
+    options.arguments = {ORBEN_SOURCE_DIR "/cmake/catalogue_tables.py", "data", output};
+    options.errorsFile = scenario.Dir() / "errors.txt";
+    return RunChild(options);
 }
 
-struct Generated {
-    int exitCode = -1;
-    std::string messages;
-};
-
-Generated Generate(const fs::path& data, const fs::path& output) {
-    const std::string command = "'" ORBEN_PYTHON "' '" ORBEN_SOURCE_DIR "/cmake/catalogue_tables.py' '" +
-                                data.string() + "' '" + output.string() + "' 2>&1";
-    Generated result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.messages.append(buffer, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-fs::path CopyOfTheData(const Scenario& scenario) {
+// A copy of the shipped data files, writable.
+void CopyTheData(const Scenario& scenario) {
     const fs::path data = scenario.Dir() / "data";
     fs::copy(fs::path(ORBEN_SOURCE_DIR) / "data" / "cores", data);
     for (const auto& entry : fs::directory_iterator(data))
         fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
-    return data;
 }
 
 TEST(CatalogueTablesGenerator, RefusesBadDataWithFileLineAndFault) {
@@ -93,16 +75,17 @@ TEST(CatalogueTablesGenerator, RefusesBadDataWithFileLineAndFault) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         Scenario scenario;
-        const fs::path data = CopyOfTheData(scenario);
-        std::string text = Slurp(data / c.file);
+        CopyTheData(scenario);
+        const std::string file = std::string("data/") + c.file;
+        std::string text = scenario.ReadFile(file);
         const std::size_t at = text.find(c.from);
         ASSERT_NE(at, std::string::npos);
         text.replace(at, c.from.size(), c.to);
-        std::ofstream(data / c.file, std::ios::binary) << text;
+        scenario.WriteFile(file, text);
 
-        const Generated result = Generate(data, scenario.Dir() / "tables.cpp");
-        EXPECT_EQ(result.exitCode, 1);
-        EXPECT_NE(result.messages.find(c.message), std::string::npos) << result.messages;
+        const ChildResult result = Generate(scenario, "tables.cpp");
+        EXPECT_TRUE(result.Exited(1)) << result.Describe();
+        EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
         EXPECT_FALSE(fs::exists(scenario.Dir() / "tables.cpp"));
     }
 }
@@ -110,18 +93,19 @@ TEST(CatalogueTablesGenerator, RefusesBadDataWithFileLineAndFault) {
 // The files as shipped generate, and Windows line ends change nothing.
 TEST(CatalogueTablesGenerator, ReadsTheShippedFilesWithEitherLineEnd) {
     Scenario scenario;
-    const fs::path data = CopyOfTheData(scenario);
-    const Generated unix = Generate(data, scenario.Dir() / "unix.cpp");
-    ASSERT_EQ(unix.exitCode, 0) << unix.messages;
-    for (const auto& entry : fs::directory_iterator(data)) {
+    CopyTheData(scenario);
+    const ChildResult unix = Generate(scenario, "unix.cpp");
+    ASSERT_TRUE(unix.Exited(0)) << unix.Describe() << unix.errors;
+    for (const auto& entry : fs::directory_iterator(scenario.Dir() / "data")) {
         if (entry.path().extension() != ".csv") continue;
+        const std::string file = "data/" + entry.path().filename().string();
         std::string crlf;
-        for (const char c : Slurp(entry.path())) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-        std::ofstream(entry.path(), std::ios::binary) << crlf;
+        for (const char c : scenario.ReadFile(file)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        scenario.WriteFile(file, crlf);
     }
-    const Generated windows = Generate(data, scenario.Dir() / "windows.cpp");
-    ASSERT_EQ(windows.exitCode, 0) << windows.messages;
-    EXPECT_EQ(Slurp(scenario.Dir() / "windows.cpp"), Slurp(scenario.Dir() / "unix.cpp"));
+    const ChildResult windows = Generate(scenario, "windows.cpp");
+    ASSERT_TRUE(windows.Exited(0)) << windows.Describe() << windows.errors;
+    EXPECT_EQ(scenario.ReadFile("windows.cpp"), scenario.ReadFile("unix.cpp"));
 }
 
 }  // namespace
