@@ -146,7 +146,7 @@ Result<double> SelfCapacitanceFromResonance(ComplexNumber zLAtResonance, double 
 // The self-resonant frequency: the lowest f in 0.1–1000 MHz where X_s
 // changes from positive to negative, found on a log grid of 2000 points
 // (both ends included) and bisected to 10⁻⁶ of itself; none if X_s never
-// changes so. `reactanceAt(fMhz)` gives X_s.
+// changes so. `reactanceAt(fMhz)` gives X_s, or any figure of its sign.
 inline constexpr double kResonanceLowestMhz = 0.1;
 inline constexpr double kResonanceHighestMhz = 1000;
 inline constexpr int kResonanceGridPoints = 2000;
