@@ -143,9 +143,11 @@ double SaturationOf(const MaterialRevision& revision) {
     return revision.bsat100Gauss.value_or(revision.bsat25Gauss.value_or(0));
 }
 
-double SurfaceOf(const ToroidCore& core) {
+double RingSurface(const RingSize& ring) {
     const double pi = std::numbers::pi;
-    return (pi / 2 * (core.od * core.od - core.id * core.id) + pi * (core.od + core.id) * core.height) / 100;
+    return (pi / 2 * (ring.od * ring.od - ring.id * ring.id) + pi * (ring.od + ring.id) * ring.height) / 100;
 }
+
+double SurfaceOf(const ToroidCore& core) { return RingSurface({core.od, core.id, core.height}); }
 
 }  // namespace orben

@@ -152,7 +152,16 @@ double ToleranceOf(const ToroidCore& core);
 // Bsat for the check: at 100 °C, or at 25 °C where that is missing; gauss.
 double SaturationOf(const MaterialRevision& revision);
 
-// The surface the core (stack) sheds its heat from, cm².
+// A ring's outer and inner diameter and height, mm.
+struct RingSize {
+    double od;
+    double id;
+    double height;
+};
+// The surface a ring sheds its heat from, cm²:
+// [π/2·(OD² − ID²) + π·(OD + ID)·H] / 100.
+double RingSurface(const RingSize& ring);
+// The core's (stack's).
 double SurfaceOf(const ToroidCore& core);
 
 }  // namespace orben

@@ -144,9 +144,7 @@ Result<Prepared> Prepare(const ChokeInput& in) {
     }
     ChokeStack& s = p.stack;
     if (massKnown) s.densityGramPerCm3 = mass / s.veMm3;
-    const double pi = std::numbers::pi;
-    const RingSize& g = s.ring;
-    s.surfaceCm2 = (pi / 2 * (g.od * g.od - g.id * g.id) + pi * (g.od + g.id) * g.height) / 100;
+    s.surfaceCm2 = RingSurface(s.ring);
     return p;
 }
 

@@ -85,21 +85,21 @@ ComplexPermeability FerritePermeabilityAt(std::span<const PermeabilitySample> ta
     return {Lerp(low.muReal, high.muReal, t), Lerp(low.muImag, high.muImag, t)};
 }
 
-double IronPowderLossDensity(const IronPowderLossCoefficients& k, LossPoint at) {
+double IronPowderLossDensity(const IronPowderLossCoefficients& k, WorkingPoint at) {
     const double b = at.fluxGauss;
     if (!(b > 0)) return 0;
     const double f = at.frequencyMhz * kHzPerMhz;
     return f / (k.a / Pow(b, 3.0) + k.b / Pow(b, 2.3) + k.c / Pow(b, 1.65)) + k.d * b * b * f * f;
 }
 
-double IronPowderLossTangent(const IronPowderLossCoefficients& k, double muReal, LossPoint at) {
+double IronPowderLossTangent(const IronPowderLossCoefficients& k, double muReal, WorkingPoint at) {
     const double bTesla = at.fluxGauss * 1e-4;
     if (!(bTesla > 0)) return 0;
     const double wattPerM3 = 1000 * IronPowderLossDensity(k, at);
     return wattPerM3 * kMu0 * muReal / (kPi * at.frequencyMhz * kHzPerMhz * bTesla * bTesla);
 }
 
-ComplexPermeability IronPowderPermeabilityAt(const MaterialRevision& material, LossPoint at) {
+ComplexPermeability IronPowderPermeabilityAt(const MaterialRevision& material, WorkingPoint at) {
     const double muReal = material.muInitial;
     if (!material.loss) return {muReal, 0};
     return {muReal, muReal * IronPowderLossTangent(*material.loss, muReal, at)};
@@ -201,7 +201,7 @@ double FerriteCoreLoss(double voltage, ComplexNumber zL) {
     return voltage * voltage * (ComplexNumber{1, 0} / zL).re;
 }
 
-double IronPowderCoreLoss(const IronPowderLossCoefficients& k, double veMm3, LossPoint at) {
+double IronPowderCoreLoss(const IronPowderLossCoefficients& k, double veMm3, WorkingPoint at) {
     return veMm3 / 1000 * IronPowderLossDensity(k, at) * 1e-3;
 }
 
@@ -492,14 +492,14 @@ Result<CoreCheck> CheckCore(const CoreCheckInput& input, std::span<const double>
         p.saturation = saturation;
         std::optional<double> ironLoss;
         if (ironPowder && revision.loss) {
-            const LossPoint at{p.flux, f};
+            const WorkingPoint at{p.flux, f};
             p.lossDensity = IronPowderLossDensity(*revision.loss, at);
             p.lossTangent = IronPowderLossTangent(*revision.loss, revision.muInitial, at);
             ironLoss = IronPowderCoreLoss(*revision.loss, core.ve, at);
         }
         p.nominal = FiguresOf(model, input, {1, cs, f, p.voltage, ironLoss}, sink);
         p.worst = FiguresOf(model, input, {worstScale, cs, f, p.voltage, ironLoss}, sink);
-        p.marginLow = p.nominal.margin < kRequiredMargin;
+        p.marginLow = p.nominal.margin < kMarginRule;
         p.coreTemperature = input.ambient + p.nominal.heat.rise;
         p.coreTemperatureWorst = input.ambient + p.worst.heat.rise;
 

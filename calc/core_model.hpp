@@ -56,18 +56,18 @@ constexpr ComplexPermeability Scaled(ComplexPermeability mu, double k) { return 
 ComplexPermeability FerritePermeabilityAt(std::span<const PermeabilitySample> table, double frequencyMhz);
 
 // Where on its loss curve a core works.
-struct LossPoint {
+struct WorkingPoint {
     double fluxGauss;  // peak
     double frequencyMhz;
 };
 
 // Micrometals' loss density of an iron powder, mW/cm³; 0 where B = 0.
-double IronPowderLossDensity(const IronPowderLossCoefficients& k, LossPoint at);
+double IronPowderLossDensity(const IronPowderLossCoefficients& k, WorkingPoint at);
 // Its loss tangent tan δ = p·µ0·µ′ / (π·f·B²) with p in W/m³ and B in
 // tesla: 0 where B = 0 (no drive, no loss).
-double IronPowderLossTangent(const IronPowderLossCoefficients& k, double muReal, LossPoint at);
+double IronPowderLossTangent(const IronPowderLossCoefficients& k, double muReal, WorkingPoint at);
 // µ′ = µi and µ″ = µ′·tan δ of an iron powder at its working point.
-ComplexPermeability IronPowderPermeabilityAt(const MaterialRevision& material, LossPoint at);
+ComplexPermeability IronPowderPermeabilityAt(const MaterialRevision& material, WorkingPoint at);
 
 // Where the flux density depends on µ″ (a transformer's node voltage, a
 // choke's current): B found by starting from µ″ = 0 and repeating until B
@@ -182,7 +182,7 @@ std::optional<double> FindSelfResonance(ReactanceAt reactanceAt) {
 // ---------------------------------------------------------------- step 4: margin and match
 
 // The margin the classic rule asks for at the lowest frequency.
-inline constexpr double kRequiredMargin = 4;
+inline constexpr double kMarginRule = 4;
 
 // The port's impedance with the winding across R: 1 / (1/R + 1/Z_w).
 ComplexNumber AcrossPort(ComplexNumber zw, double resistance);
@@ -213,7 +213,7 @@ double FluxGuidelineAt(std::span<const FluxGuidePoint> guideline, double frequen
 // A ferrite's core loss at key-down, V²·Re(1/Z_L), W (C_s is lossless).
 double FerriteCoreLoss(double voltage, ComplexNumber zL);
 // An iron powder's, from its loss density over Ve (mm³), W.
-double IronPowderCoreLoss(const IronPowderLossCoefficients& k, double veMm3, LossPoint at);
+double IronPowderCoreLoss(const IronPowderLossCoefficients& k, double veMm3, WorkingPoint at);
 
 // The share of P the core takes, and 10·log10(P/(P − P_core)) dB; none
 // where P_core ≥ P: the winding cannot carry the power.
@@ -294,11 +294,6 @@ CoreVerdict JudgeFigures(const VerdictFigures& nominal, const VerdictFigures& wo
 
 // ---------------------------------------------------------------- step 12: wire
 
-struct RingSize {
-    double od;
-    double id;
-    double height;
-};
 struct WireLength {
     double perTurn;     // mm: (OD − ID) + 2·H + 2·w
     double perWinding;  // mm: N turns and 2 × 50 mm of leads
