@@ -44,7 +44,7 @@ std::string CoreJson(const Core& core) {
 }
 
 std::vector<std::string> CoreListText(const std::vector<const Core*>& cores) {
-    constexpr Form text = Form::Text;
+    const Form text = Form::Text;
     std::vector<std::vector<std::string>> rows = {
         {"Kern", "Material", "AD × ID × H mm", "AL nH", "Ae mm²", "le mm", "Bestellnummer"}};
     for (const Core* core : cores)
