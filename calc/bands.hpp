@@ -1,6 +1,6 @@
 // The amateur bands, one table for every page: each band's name, its lower
-// edge and, for the nine bands of the classic reactance tables, the
-// frequency those tables have always used.
+// and upper edge and, for the nine bands of the classic reactance tables,
+// the frequency those tables have always used.
 #pragma once
 
 #include <array>
@@ -17,20 +17,21 @@ struct AmateurBand {
     std::string_view name;    // "160 m"
     double lowerEdge;         // MHz, IARU Region 1
     double classicFrequency;  // MHz; 0: not in the classic tables
+    double upperEdge;         // MHz, IARU Region 1
 };
 
 inline constexpr std::array<AmateurBand, 11> kAmateurBands = {{
-    {"160 m", 1.81, 1.82},
-    {"80 m", 3.5, 3.6},
-    {"60 m", 5.3515, 0},
-    {"40 m", 7.0, 7.0},
-    {"30 m", 10.1, 10.1},
-    {"20 m", 14.0, 14.0},
-    {"17 m", 18.068, 0},
-    {"15 m", 21.0, 21.0},
-    {"12 m", 24.89, 24.9},
-    {"10 m", 28.0, 28.5},
-    {"6 m", 50.0, 51.0},
+    {"160 m", 1.81, 1.82, 2.0},
+    {"80 m", 3.5, 3.6, 3.8},
+    {"60 m", 5.3515, 0, 5.3665},
+    {"40 m", 7.0, 7.0, 7.2},
+    {"30 m", 10.1, 10.1, 10.15},
+    {"20 m", 14.0, 14.0, 14.35},
+    {"17 m", 18.068, 0, 18.168},
+    {"15 m", 21.0, 21.0, 21.45},
+    {"12 m", 24.89, 24.9, 24.99},
+    {"10 m", 28.0, 28.5, 29.7},
+    {"6 m", 50.0, 51.0, 52.0},
 }};
 
 // A band at one frequency of it.

@@ -139,32 +139,74 @@ LargestSwr LargestOf(std::span<const std::optional<double>> swrs, std::span<cons
 }
 
 // The capacitor in 0–1000 pF (1 pF steps) with the lowest largest SWR over
-// the frequencies, on the nominal figures; ties go to the smaller one.
+// the frequencies, on the nominal figures; ties go to the smaller one. The
+// choice is that of trying every frequency for every capacitor, found in a
+// fraction of the time:
+// - every 10th capacitor is tried first, so that the best largest SWR so far
+//   is close to the lowest from the start;
+// - a capacitor is left as soon as one frequency's SWR shows that it cannot
+//   win, and that frequency is tried first for the next one;
+// - whether an SWR lies above the best so far is first seen from |Γ|², from
+//   the input's admittance without a division or a root; only an SWR that
+//   may lie within a millionth of it is computed as SwrAgainst computes it.
+constexpr int kCoarseCapacitorStep = 10;
+
 double ChooseCapacitor(const Setup& s, std::span<const double> frequencies) {
-    std::vector<Circuit> circuits;
-    circuits.reserve(frequencies.size());
+    // Per frequency: ω and the branch's admittance, across which the capacitor sits.
+    struct Across {
+        double omega;
+        ComplexNumber branchAdmittance;
+    };
+    std::vector<Across> across;
+    across.reserve(frequencies.size());
     for (const double f : frequencies) {
         const double copper = CopperAtPrimary(s, f);
-        circuits.push_back(CircuitAt(s, f, MuAt(s, f, 1, copper, 0), copper));
+        const Circuit c = CircuitAt(s, f, MuAt(s, f, 1, copper, 0), copper);
+        across.push_back({Omega(f), ComplexNumber{1, 0} / c.branch});
     }
-    double best = 0;
+    const double r = s.input.inputResistance;
+    std::vector<std::size_t> order(across.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+
+    int best = 0;
     double bestSwr = 0;
     bool found = false;
-    for (int pf = 0; pf <= static_cast<int>(kCapacitorMaxPf); ++pf) {
+    // |Γ|² above this (times |1 + R·Y|²) is an SWR surely above the best so far.
+    double reflectionBound = 0;
+    const auto tryCapacitor = [&](int pf) {
         double largest = 0;
-        bool finite = true;
-        for (std::size_t i = 0; i < frequencies.size() && finite; ++i) {
-            const std::optional<double> swr =
-                SwrAgainst(InputImpedance(circuits[i], frequencies[i], pf), s.input.inputResistance);
-            if (!swr) finite = false;
-            else largest = std::max(largest, *swr);
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const Across& a = across[order[k]];
+            const ComplexNumber admittance = ComplexNumber{0, a.omega * pf * 1e-12} + a.branchAdmittance;
+            const auto leaves = [&] {
+                std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(k),
+                            order.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+            };
+            if (found) {
+                // Γ = (1 − R·Y)/(1 + R·Y).
+                const ComplexNumber ry = r * admittance;
+                const double below = (1 - ry.re) * (1 - ry.re) + ry.im * ry.im;
+                const double above = (1 + ry.re) * (1 + ry.re) + ry.im * ry.im;
+                if (below > reflectionBound * above) return leaves();
+            }
+            // As InputImpedance computes it, with 1/branch taken once.
+            const std::optional<double> swr = SwrAgainst(ComplexNumber{1, 0} / admittance, r);
+            if (!swr) return leaves();  // no SWR: not a choice
+            largest = std::max(largest, *swr);
+            if (found && (largest > bestSwr || (largest == bestSwr && pf > best))) return leaves();
         }
-        if (finite && (!found || largest < bestSwr)) {
+        if (!found || largest < bestSwr || (largest == bestSwr && pf < best)) {
             best = pf;
             bestSwr = largest;
             found = true;
+            const double gamma = (bestSwr - 1) / (bestSwr + 1);
+            reflectionBound = gamma * gamma * (1 + 1e-6) + 1e-12;
         }
-    }
+    };
+    const int most = static_cast<int>(kCapacitorMaxPf);
+    for (int pf = 0; pf <= most; pf += kCoarseCapacitorStep) tryCapacitor(pf);
+    for (int pf = 0; pf <= most; ++pf)
+        if (pf % kCoarseCapacitorStep != 0) tryCapacitor(pf);
     return best;
 }
 
@@ -203,7 +245,13 @@ double CopperResistance(const CopperSection& section, double frequencyMhz) {
     return dc * std::max(1.0, section.wireMm / (4 * skinDepthMm));
 }
 
-Result<TransformerDesign> DesignTransformer(const TransformerInput& input, std::span<const double> frequenciesMhz) {
+namespace {
+
+// How much of a design to work out: the choice of the primary's turns needs
+// only each design's figures per frequency, not the high side's self-resonance.
+enum class Extent { PerFrequency, Whole };
+
+Result<TransformerDesign> Design(const TransformerInput& input, std::span<const double> frequenciesMhz, Extent extent) {
     if (const Outcome valid = Validate(input, frequenciesMhz); !valid) return valid.failure();
     const Result<TransformerTurns> turns = TurnsFor(input.primaryTurns, input.ratio);
     if (!turns) return turns.failure();
@@ -229,6 +277,7 @@ Result<TransformerDesign> DesignTransformer(const TransformerInput& input, std::
     design.wiring = input.wiring;
     design.loadAtPrimary = setup.loadAtPrimary;
     design.turnLengthMm = setup.turnLengthMm;
+    design.selfCapacitanceAtPrimaryPf = setup.capacitanceAtPrimaryPf;
     design.tolerance = ToleranceOf(core);
     design.surfaceCm2 = SurfaceOf(core);
     if (input.capacitorPf) {
@@ -238,16 +287,25 @@ Result<TransformerDesign> DesignTransformer(const TransformerInput& input, std::
         design.capacitorChosen = true;
     }
 
-    // The high side's winding alone, with its C_s (iron powder without drive: µ″ = 0).
-    const double secondaryL0 = BaseInductance(turns->total, core.ae, core.le);
-    design.secondaryResonanceMhz = FindSelfResonance([&](double f) {
-        const ComplexPermeability mu = revision.kind == MaterialKind::Ferrite
-                                           ? FerritePermeabilityAt(revision.permeability, f)
-                                           : ComplexPermeability{revision.muInitial, 0};
-        return WithSelfCapacitance(MagnetisingImpedance(secondaryL0, mu, f), input.selfCapacitancePf, f).im;
-    });
-
+    // The high side's winding alone, with its C_s (iron powder without drive:
+    // µ″ = 0), for the nominal and the weakest core.
     const double worstScale = 1 - design.tolerance;
+    const double secondaryL0 = BaseInductance(turns->total, core.ae, core.le);
+    const auto secondaryResonance = [&](double scale) {
+        return FindSelfResonance([&](double f) {
+            const ComplexPermeability mu = revision.kind == MaterialKind::Ferrite
+                                               ? FerritePermeabilityAt(revision.permeability, f)
+                                               : ComplexPermeability{revision.muInitial, 0};
+            return WithSelfCapacitance(MagnetisingImpedance(secondaryL0, Scaled(mu, scale), f),
+                                       input.selfCapacitancePf, f)
+                .im;
+        });
+    };
+    if (extent == Extent::Whole) {
+        design.secondaryResonanceMhz = secondaryResonance(1);
+        design.secondaryResonanceWorstMhz = secondaryResonance(worstScale);
+    }
+
     std::vector<std::optional<double>> withCapacitor;
     std::vector<std::optional<double>> without;
     for (const double f : frequenciesMhz) {
@@ -268,7 +326,11 @@ Result<TransformerDesign> DesignTransformer(const TransformerInput& input, std::
             v.fluxAboveGuideline = c.flux > p.fluxGuideline;
             return v;
         };
-        p.verdict = JudgeFigures(judged(p.nominal), judged(p.worst));
+        const VerdictFigures nominal = judged(p.nominal);
+        const VerdictFigures worst = judged(p.worst);
+        p.verdict = JudgeFigures(nominal, worst);
+        p.nominalVerdict = JudgeFigures(nominal, nominal);
+        p.worstVerdict = JudgeFigures(worst, worst);
         design.worstLevel = std::max(design.worstLevel, p.verdict.level);
         withCapacitor.push_back(p.nominal.swr);
         without.push_back(p.nominal.swrWithoutCapacitor);
@@ -283,24 +345,38 @@ Result<TransformerDesign> DesignTransformer(const TransformerInput& input, std::
     return design;
 }
 
+}  // namespace
+
+Result<TransformerDesign> DesignTransformer(const TransformerInput& input, std::span<const double> frequenciesMhz) {
+    return Design(input, frequenciesMhz, Extent::Whole);
+}
+
 Result<PrimaryChoice> ChoosePrimaryTurns(const TransformerInput& input, std::span<const double> frequenciesMhz) {
-    std::optional<TransformerDesign> best;
+    std::optional<int> best;
+    Level bestLevel = Level::Bad;
     std::vector<Level> levels;
     std::optional<Failure> firstFailure;
     for (int n = 1; n <= kMostPrimaryTurns; ++n) {
         TransformerInput each = input;
         each.primaryTurns = n;
-        Result<TransformerDesign> design = DesignTransformer(each, frequenciesMhz);
+        const Result<TransformerDesign> design = Design(each, frequenciesMhz, Extent::PerFrequency);
         if (!design) {
             if (!firstFailure) firstFailure = design.failure();
             levels.push_back(Level::Bad);
             continue;
         }
         levels.push_back(design->worstLevel);
-        if (!best || design->worstLevel < best->worstLevel) best = std::move(design).value();
+        if (!best || design->worstLevel < bestLevel) {
+            best = n;
+            bestLevel = design->worstLevel;
+        }
     }
     if (!best) return *firstFailure;
-    return PrimaryChoice{std::move(*best), std::move(levels)};
+    TransformerInput chosen = input;
+    chosen.primaryTurns = *best;
+    Result<TransformerDesign> whole = Design(chosen, frequenciesMhz, Extent::Whole);
+    if (!whole) return whole.failure();
+    return PrimaryChoice{std::move(whole).value(), std::move(levels)};
 }
 
 }  // namespace orben

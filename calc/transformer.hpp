@@ -12,9 +12,20 @@
 
 #include "base/result.hpp"
 #include "calc/catalogue.hpp"
+#include "calc/check_limits.hpp"
 #include "calc/core_model.hpp"
 
 namespace orben {
+
+// The inputs' defaults and limits, for the command line and the page alike.
+inline constexpr std::string_view kDefaultTransformerCore = "FT240-43";
+inline constexpr double kDefaultTransformerRatio = 49;
+inline constexpr int kDefaultPrimaryTurns = 3;
+inline constexpr std::string_view kDefaultTransformerBands = "80-10";
+inline constexpr CheckLimit kRatioLimit{1, 10000, false};    // R_out / R_in
+inline constexpr CheckLimit kPrimaryTurnsLimit{1, 100};      // whole numbers
+inline constexpr CheckLimit kLeakageLimit{0, 100000};        // nH; 0: not given
+inline constexpr CheckLimit kCapacitorLimit{0, 10000};       // pF of a capacitor one has; 0: none
 
 enum class Wiring { Autotransformer, TwoWindings };
 
@@ -84,6 +95,10 @@ struct TransformerPoint {
     bool fluxAboveGuideline = false;
     double saturation = 0;
     CoreVerdict verdict;
+    // Each case judged alone: where the worst case's level for a reason is
+    // above the nominal one's, the weakest core decides it.
+    CoreVerdict nominalVerdict;
+    CoreVerdict worstVerdict;
 };
 
 struct TransformerDesign {
@@ -93,6 +108,7 @@ struct TransformerDesign {
     Wiring wiring = Wiring::Autotransformer;
     double loadAtPrimary = 0;  // R_L = R_out·(N_p/N_t)²
     double turnLengthMm = 0;   // one turn, without leads
+    double selfCapacitanceAtPrimaryPf = 0;  // the high side's C_s·(N_t/N_p)²
     double capacitorPf = 0;
     bool capacitorChosen = false;
     // The largest SWR over the frequencies, with and without the capacitor,
@@ -102,6 +118,7 @@ struct TransformerDesign {
     std::optional<double> largestSwrWithout;
     double largestSwrWithoutAt = 0;
     std::optional<double> secondaryResonanceMhz;  // the N_t winding with its C_s
+    std::optional<double> secondaryResonanceWorstMhz;  // the same with µ × (1 − t)
     double tolerance = 0;
     double surfaceCm2 = 0;
     Level worstLevel = Level::Ok;  // over the frequencies

@@ -1,0 +1,212 @@
+#include "cli/transformer_command.hpp"
+
+#include <algorithm>
+
+#include "base/decimal_text.hpp"
+#include "base/exit_codes.hpp"
+#include "cli/core_options.hpp"
+#include "platform/config_files.hpp"
+#include "report/transformer_picture.hpp"
+
+namespace orben {
+
+namespace {
+
+constexpr std::string_view kPrefix = "orben calc transformer: ";
+
+constexpr unsigned kSharedOptions =
+    kCoreOption | kPowerOption | kDutyOption | kAmbientOption | kWireOption | kFrequencyOption;
+
+// The command's own options, with their words in the usage line.
+struct OwnOption {
+    std::string_view name;
+    std::string_view usage;  // empty: a flag
+};
+constexpr OwnOption kOwnOptions[] = {
+    {"ratio", "[--ratio N | --rout OHM]"},
+    {"rout", ""},
+    {"rin", "[--rin OHM]"},
+    {"np", "[--np N|choose]"},
+    {"wiring", "[--wiring auto|two]"},
+    {"leakage", "[--leakage NH]"},
+    {"cs", "[--cs PF]"},
+    {"cap", "[--cap PF]"},
+    {"svg", "[--svg DATEI]"},
+};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// The number of an option into `into`, where it is given.
+Outcome ReadNumber(const CommandOptions& options, std::string_view name, const NumberRule& rule, double& into) {
+    const auto text = options.Value(name);
+    if (!text) return Done{};
+    const auto value = ReadLimitedNumber(name, *text, rule);
+    if (!value) return value.failure();
+    into = *value;
+    return Done{};
+}
+
+// --ratio 49, or as the ratio is written, 1:49.
+Outcome ReadRatio(const CommandOptions& options, double& ratio) {
+    const auto text = options.Value("ratio");
+    if (!text) return Done{};
+    std::string number = *text;
+    const std::size_t blank = number.find_first_not_of(" \t");
+    if (blank != std::string::npos && number.compare(blank, 2, "1:") == 0) number = number.substr(blank + 2);
+    const auto value = ReadLimitedNumber("ratio", number, {kRatioLimit, false, "N für 1:N"});
+    if (!value) {
+        // The message shows the value as it was given.
+        std::string message = value.failure().message;
+        const std::string shown = "--ratio " + number;
+        if (message.starts_with(shown)) message = "--ratio " + *text + message.substr(shown.size());
+        return Failure{message};
+    }
+    ratio = *value;
+    return Done{};
+}
+
+Outcome ReadTurns(const CommandOptions& options, TransformerSetup& setup) {
+    const auto text = options.Value("np");
+    if (!text) return Done{};
+    if (SameLetters(*text, "choose")) {
+        setup.choosePrimary = true;
+        return Done{};
+    }
+    double turns = kDefaultPrimaryTurns;
+    if (const Outcome read = ReadNumber(options, "np", {kPrimaryTurnsLimit, true, "oder choose"}, turns); !read)
+        return read.failure();
+    setup.input.primaryTurns = static_cast<int>(turns);
+    return Done{};
+}
+
+Outcome ReadWiring(const CommandOptions& options, Wiring& wiring) {
+    const auto word = options.Value("wiring");
+    if (!word) return Done{};
+    if (SameLetters(*word, "auto"))
+        wiring = Wiring::Autotransformer;
+    else if (SameLetters(*word, "two"))
+        wiring = Wiring::TwoWindings;
+    else
+        return Failure{"--wiring " + *word + ": erlaubt sind auto (Spartransformator) und two (zwei Wicklungen)"};
+    return Done{};
+}
+
+int Finish(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (!out) {
+        err << kPrefix << "die Ausgabe lässt sich nicht schreiben\n";
+        return kExitFailure;
+    }
+    return kExitNormal;
+}
+
+int BadUse(std::ostream& err, const Failure& failure, bool withUsage = false) {
+    err << kPrefix << failure.message << '\n';
+    if (withUsage) err << TransformerCommandUsage() << '\n';
+    return failure.exitCode;
+}
+
+}  // namespace
+
+std::vector<KnownOption> TransformerKnownOptions() {
+    std::vector<KnownOption> known = CoreKnownOptions(kSharedOptions);
+    for (const OwnOption& option : kOwnOptions) known.push_back({option.name, true});
+    known.push_back({"json", false});
+    return known;
+}
+
+std::string TransformerCommandUsage() {
+    std::string usage = "Aufruf: orben calc transformer " + CoreOptionsUsage(kCoreOption);
+    for (const OwnOption& option : kOwnOptions)
+        if (!option.usage.empty() && option.name != "svg") usage += " " + std::string(option.usage);
+    usage += " " + CoreOptionsUsage(kSharedOptions & ~kCoreOption);
+    return usage + " [--json] [--svg DATEI]";
+}
+
+Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
+    const auto shared =
+        ReadCoreOptions(options, kSharedOptions, {kDefaultTransformerCore, kDefaultCheckPower, kDefaultWireDiameter,
+                                                  kDefaultTransformerBands});
+    if (!shared) return shared.failure();
+    TransformerSetup setup;
+    TransformerInput& in = setup.input;
+    in.core = shared->core;
+    in.revision = shared->chosenRevision->revision;
+    in.power = shared->power;
+    in.duty = shared->duty.duty;
+    in.ambient = shared->ambient;
+    in.wireMm = shared->wireMm;
+    in.ratio = kDefaultTransformerRatio;
+    in.primaryTurns = kDefaultPrimaryTurns;
+    setup.duty = shared->duty;
+    setup.places = shared->frequencies;
+
+    if (options.Has("ratio") && options.Has("rout")) return Failure{"--ratio und --rout schließen einander aus"};
+    struct NumberOption {
+        std::string_view name;
+        double* into;
+        NumberRule rule;
+    };
+    double leakage = 0;
+    double outputResistance = 0;
+    const NumberOption numbers[] = {
+        {"rin", &in.inputResistance, {kResistanceLimit}},
+        {"rout", &outputResistance, {kResistanceLimit}},
+        {"leakage", &leakage, {kLeakageLimit, false, "die Induktivität der Primärseite bei kurzgeschlossener hoher Seite"}},
+        {"cs", &in.selfCapacitancePf, {kCapacitanceLimit}},
+    };
+    for (const NumberOption& number : numbers)
+        if (const Outcome read = ReadNumber(options, number.name, number.rule, *number.into); !read)
+            return read.failure();
+    if (const Outcome read = ReadRatio(options, in.ratio); !read) return read.failure();
+    if (options.Has("rout")) {
+        if (!(outputResistance > in.inputResistance))
+            return Failure{"--rout muss größer als --rin sein (" + std::string(options.Value("rout").value_or("")) +
+                           " Ω gegen " + ShortestPlainText(in.inputResistance) + " Ω)"};
+        setup.outputResistance = outputResistance;
+        in.ratio = outputResistance / in.inputResistance;
+    }
+    if (const Outcome read = ReadTurns(options, setup); !read) return read.failure();
+    if (const Outcome read = ReadWiring(options, in.wiring); !read) return read.failure();
+    in.leakageNh = leakage;
+    setup.selfCapacitanceGiven = options.Has("cs");
+    if (options.Has("cap")) {
+        double capacitor = 0;
+        if (const Outcome read = ReadNumber(options, "cap", {kCapacitorLimit, false, "0: keiner"}, capacitor); !read)
+            return read.failure();
+        in.capacitorPf = capacitor;
+    }
+    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{"--svg braucht einen Dateinamen"};
+    return setup;
+}
+
+int RunTransformerCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const auto options = CommandOptions::Read(args, TransformerKnownOptions());
+    if (!options) return BadUse(err, options.failure(), true);
+    if (options->help()) {
+        out << TransformerCommandUsage() << '\n';
+        return Finish(out, err);
+    }
+    const auto setup = ReadTransformerSetup(*options);
+    if (!setup) return BadUse(err, setup.failure());
+    const auto report = RunTransformer(*setup);
+    if (!report) return BadUse(err, report.failure());
+
+    if (const auto svg = options->Value("svg")) {
+        if (const int failure = WriteFileWhole(*svg, TransformerPicture(*report)); failure != 0) {
+            err << kPrefix << "das Bild " << *svg << " lässt sich nicht schreiben: " << FileErrorText(failure) << '\n';
+            return kExitFailure;
+        }
+    }
+    if (options->Has("json")) {
+        out << TransformerJson(*report) << '\n';
+    } else {
+        for (const std::string& line : TransformerText(*report)) out << line << '\n';
+    }
+    return Finish(out, err);
+}
+
+}  // namespace orben
