@@ -5,6 +5,7 @@
 #include "base/cp437.hpp"
 #include "pages/core_check_page.hpp"
 #include "pages/result_page.hpp"
+#include "pages/transformer_page.hpp"
 #include "ui/list_box.hpp"
 
 namespace orben {
@@ -19,6 +20,7 @@ constexpr ListBoxPlace kMenuPlace{10, 7, 71, 15, " Seite wählen "_cp};
 const std::vector<ToolPage>& ToolPages() {
     static const std::vector<ToolPage> pages = {
         {"Kernpruefung", " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp, CoreCheckLoop},
+        {"Uebertrager", " Übertrager     1:49, 1:64 und mehr: Verlust, SWR und Kondensator"_cp, TransformerPageLoop},
     };
     return pages;
 }

@@ -45,6 +45,11 @@ TransformerCell ConductanceCell(const TransformerRow& row) {
 TransformerCell SusceptanceCell(const TransformerRow& row) {
     return FigureCell(1000 * Nominal(row).magnetisingAdmittance.im);
 }
+// The share the core takes where the transmitter's R_in sees the primary
+// alone: the input-matched convention, G_m·R_in.
+TransformerCell ShareCell(const TransformerRow& row) {
+    return FigureCell(100 * Nominal(row).magnetisingAdmittance.re * row.report->setup.input.inputResistance);
+}
 TransformerCell CopperResistanceCell(const TransformerRow& row) { return FigureCell(row.point->copperResistance); }
 
 // The SWR the verdict judges, with the weakest core's where it decides.
@@ -131,6 +136,7 @@ std::vector<TransformerColumn> MakeColumns() {
         {"magnetisingConductance", kMatchTable, "G_m", "mS", kMillisiemens, kRight, ConductanceCell, "Gm/mS", 8, {}, {}},
         {"magnetisingSusceptance", kMatchTable, "B_m", "mS", kMillisiemens, kRight, SusceptanceCell, "Bm/mS", 8, {},
          {}},
+        {"magnetisingShare", kMatchTable, "G_m·R", "%", kPercent, kRight, ShareCell, "GmR%", 7, {}, {}},
         {"copperResistance", kJsonOnly, "", "", kSmallOhm, kRight, CopperResistanceCell, "", 0, {}, {}},
         {"swrWithoutCapacitor", kMatchTable, "SWR ohne C", "", kSwr, kRight, SwrWithoutCell, "", 12, none, weakest},
         {"swr", kMatchTable, "SWR mit C", "", kSwr, kRight, SwrCell, "", 12, none, weakest, WithCapacitor},
@@ -313,8 +319,8 @@ std::string WindingText(const TransformerReport& report, Form form) {
     const std::string total = std::to_string(t.total);
     const std::string chosen = report.setup.choosePrimary ? (form == Form::Text ? " (primär gewählt)" : " gewählt") : "";
     if (form == Form::Screen)
-        return report.design.wiring == Wiring::Autotransformer ? primary + ":" + total + " Wdg." + chosen + " Spartrafo"
-                                                               : primary + "+" + total + " Wdg." + chosen + " 2 Wickl.";
+        return (report.design.wiring == Wiring::Autotransformer ? "Spartrafo " : "2 Wicklungen ") + primary + ":" +
+               total + " Wdg." + chosen;
     if (report.design.wiring == Wiring::Autotransformer)
         return primary + ":" + total + " Windungen" + chosen + ", Spartransformator (Anzapfung bei Windung " + primary +
                ")";
@@ -423,11 +429,13 @@ std::string HighSideLine(const TransformerReport& report, Form form) {
 
 // Where the loss figures come from, under the power table.
 std::vector<std::string> ConventionLines(Form form) {
-    if (form == Form::Screen) return {"dB: -10 lg(PLast/P), Kern+Cu", "Kern%: PKern/P (eingangsangep.)"};
+    if (form == Form::Screen) return {"dB: -10 lg(PLast/P), Kern+Cu", "Kern%: PKern/P"};
     return {"Verlust dB: −10·log10 η mit η = P_Last/P, was die Last von der Leistung des Senders erhält (Kern und "
             "Kupfer abgezogen);",
-            "ohne C_s, Streuung und Kupfer ist das 10·log10(1 + G_m·R_in), die Angabe mit übersetzter Last.",
-            "Kern %: P_Kern/P, die eingangsangepasste Angabe (G_m·R_in)."};
+            "ohne C_s, Streuung und Kupfer ist das 10·log10(1 + G_m·R_in), die Angabe mit übersetzter Last. Kern %: "
+            "P_Kern/P.",
+            "G_m·R % (Anpassung) ist die eingangsangepasste Angabe: der Anteil, den der Kern nähme, läge R_in allein "
+            "an der Primärseite."};
 }
 
 std::vector<std::string> TableText(const TransformerReport& report, TransformerTable table) {
@@ -542,10 +550,12 @@ std::vector<std::string> TransformerFacts(const TransformerReport& report, Form 
     if (form == Form::Screen) {
         // CoreIdentity and AlText write the screen's bytes; the facts are UTF-8.
         const std::string core = cp437::ToUtf8(CoreIdentity(*d.core, *d.revision, form) + ", " + AlText(*d.core, form));
-        const std::string conditions = AskedText(report) + ": " + WindingText(report, form) + ", erreicht " +
-                                       Ratio(d.turns.achievedRatio) + "; " + BoundedFigure(in.power, kGivenFigure) +
-                                       " W, " + DutyText(report.setup.duty, form) + "; Draht " +
-                                       BoundedFigure(in.wireMm, kGivenFigure) + " mm";
+        std::string conditions = AskedText(report) + ", " + WindingText(report, form) + " (" +
+                                 Ratio(d.turns.achievedRatio) + "); " + BoundedFigure(in.power, kGivenFigure) + " W, " +
+                                 DutyText(report.setup.duty, form);
+        // The wire where it fits: it is what was typed.
+        const std::string wire = "; Draht " + BoundedFigure(in.wireMm, kGivenFigure) + " mm";
+        if (TextWidth(conditions + wire) <= kScreenWidth) conditions += wire;
         return {core, conditions, CapacitorLine(report, form), HighSideLine(report, form)};
     }
     std::vector<std::string> lines = {TitleLine(report), CoreIdentity(*d.core, *d.revision, form),
@@ -670,6 +680,7 @@ TransformerScreen TransformerScreenLines(const TransformerReport& report) {
     screen.match = ScreenView(report, kMatchTable);
     screen.power = ScreenView(report, kPowerTable);
     for (const std::string& line : ConventionLines(Form::Screen)) screen.power.legend.push_back(ScreenBytes(line));
+    screen.match.legend.push_back(ScreenBytes("GmR%: Anteil eingangsangepasst"));
     return screen;
 }
 
