@@ -1,0 +1,81 @@
+#include "transformer_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+namespace orben::test {
+
+namespace {
+
+// A figure as printed and half a unit of its last digit.
+struct Printed {
+    double value;
+    double halfUnit;
+};
+
+std::optional<Printed> ReadPrinted(std::string_view text) {
+    Printed printed{0, 0};
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), printed.value);
+    if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) return std::nullopt;
+    const std::size_t point = text.find('.');
+    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    printed.halfUnit = 0.5 * std::pow(10.0, -decimals);
+    return printed;
+}
+
+}  // namespace
+
+std::vector<std::string> CellsOf(const std::string& line) {
+    std::vector<std::string> cells;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t start = line.find_first_not_of(' ', at);
+        if (start == std::string::npos) break;
+        std::size_t end = line.find("  ", start);
+        if (end == std::string::npos) end = line.size();
+        cells.push_back(line.substr(start, end - start));
+        at = end;
+    }
+    return cells;
+}
+
+std::vector<TextTable> TablesOf(const std::vector<std::string>& lines) {
+    std::vector<TextTable> tables;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].starts_with("Band  ")) continue;
+        TextTable& table = tables.emplace_back();
+        table.headings = CellsOf(lines[i]);
+        for (++i; i < lines.size(); ++i) {
+            std::vector<std::string> cells = CellsOf(lines[i]);
+            if (cells.size() != table.headings.size()) break;
+            table.rows.push_back(std::move(cells));
+        }
+    }
+    return tables;
+}
+
+std::string TextTable::Cell(const std::string& band, const std::string& heading) const {
+    const auto column = std::find(headings.begin(), headings.end(), heading);
+    if (column == headings.end()) {
+        ADD_FAILURE() << "no column " << heading;
+        return "";
+    }
+    for (const auto& row : rows)
+        if (row.front() == band) return row[static_cast<std::size_t>(column - headings.begin())];
+    ADD_FAILURE() << "no row " << band;
+    return "";
+}
+
+bool SameToTheirDigits(const std::string& a, const std::string& b) {
+    const auto x = ReadPrinted(a);
+    const auto y = ReadPrinted(b);
+    if (!x || !y) return a == b;
+    return std::fabs(x->value - y->value) <= (x->halfUnit + y->halfUnit) * (1 + 1e-9);
+}
+
+}  // namespace orben::test

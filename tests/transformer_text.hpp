@@ -1,0 +1,29 @@
+// Reading the tables `orben calc transformer` prints, for the tests of the
+// command and of the page: a table is its heading line ("Band  f MHz …")
+// and the rows under it, each split where two or more blanks stand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orben::test {
+
+struct TextTable {
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+
+    // The cell under the heading in the row whose first cell is `band`;
+    // a test failure and "" where either is missing.
+    std::string Cell(const std::string& band, const std::string& heading) const;
+};
+
+// The cells of one line.
+std::vector<std::string> CellsOf(const std::string& line);
+// Every table of the text, in order: the match table, then the power table.
+std::vector<TextTable> TablesOf(const std::vector<std::string>& lines);
+
+// Whether two printed figures say the same: they lie within half a unit of
+// the last digit of each other's ("468" and "468.5", "1.24" and "1.245").
+bool SameToTheirDigits(const std::string& a, const std::string& b);
+
+}  // namespace orben::test
