@@ -61,6 +61,7 @@ constexpr int kLeftColumn = 3;
 constexpr int kBarRow = 22;
 constexpr int kEndColumn = 34;
 constexpr int kViewColumn = 48;
+constexpr int kSideLegendColumn = 62;
 
 // ---------------------------------------------------------------- the questions
 
@@ -237,6 +238,9 @@ ViewKey WaitOnViewBar(const TransformerView& view, const ViewButton& other) {
     int row = kBarRow;
     for (const std::string& entry : view.legend)
         if (row < kBarRow + 3) WriteRow(kLeftColumn, row++, entry);
+    row = kBarRow;
+    for (const std::string& entry : view.sideLegend)
+        if (row < kBarRow + 3) WriteRow(kSideLegendColumn, row++, entry);
     HideCursor();
     DrawBarButton(kEndColumn, kBarRow, "  Ende", 3);
     DrawBarButton(kViewColumn, kBarRow, other.text, other.hotkeyPosition);
@@ -245,12 +249,17 @@ ViewKey WaitOnViewBar(const TransformerView& view, const ViewButton& other) {
     std::uint8_t key = NoKey;
     WaitForChoice([&] {
         key = NoKey;
-        if (Flags().MouseEnabled) {
-            BarMouseHit(key, 'E');
-            const MouseState mouse = MouseGetState();
-            if (mouse.buttons == 1 && mouse.row >= kBarRow && mouse.row <= kBarRow + 2 &&
-                mouse.column >= kViewColumn && mouse.column < kViewColumn + 12)
-                key = otherKey;
+        // One look at the mouse (a second would take the next event): the
+        // page frame's marker, "Ende", or the other view's button.
+        const MouseState mouse = MouseGetState();
+        const auto on = [&](int column) {
+            return mouse.row >= kBarRow && mouse.row <= kBarRow + 2 && mouse.column >= column &&
+                   mouse.column <= column + 11;
+        };
+        if (mouse.buttons == 1) {
+            if (mouse.row == 1 && mouse.column >= 3 && mouse.column <= 5) key = keys::kEscape;
+            else if (on(kEndColumn)) key = 'E';
+            else if (on(kViewColumn)) key = otherKey;
         }
         ReadWaitingKey(key);
         return key == 'E' || key == keys::kEscape || key == otherKey;
@@ -281,9 +290,15 @@ void TransformerPageLoop() {
         DrawCalculationPage(kTitle);
         const auto chosen = ChooseFromList(entries, kCorePlace, list);
         if (!chosen) return;
+        const ToroidCore& core = ToroidCores()[*chosen];
+        // A core the model cannot compute is said so before any question.
+        if (const auto usable = ModelRevision(core, ""); !usable) {
+            ShowRefusal(usable.failure().message);
+            continue;
+        }
         try {
             DrawCalculationPage(kTitle);
-            const TransformerSetup setup = AskSetup(ToroidCores()[*chosen]);
+            const TransformerSetup setup = AskSetup(core);
             const Result<TransformerReport> report = RunTransformer(setup);
             if (report)
                 ShowResultViews(*report);

@@ -151,10 +151,10 @@ std::vector<TransformerColumn> MakeColumns() {
         {"coreLoss", kPowerTable, "Kern", "W", kWatt, kRight, CoreLossCell, "Kern/W", 7, {}, {}},
         {"coreLossWorst", kJsonOnly, "", "", kWatt, kRight, CoreLossWorstCell, "", 0, {}, {}},
         {"coreLossPercent", kPowerTable, "Kern", "%", kPercent, kRight, CorePercentCell, "Kern%", 6, {}, {}},
-        {"copperLoss", kPowerTable, "Kupfer", "W", kWatt, kRight, CopperLossCell, "Cu/W", 7, {}, {}},
+        {"copperLoss", kPowerTable, "Kupfer", "W", kWatt, kRight, CopperLossCell, "Cu/W", 6, {}, {}},
         {"loadPower", kJsonOnly, "", "", kWatt, kRight, LoadPowerCell, "", 0, {}, {}},
         {"efficiencyPercent", kJsonOnly, "", "", kPercent, kRight, EfficiencyCell, "", 0, {}, {}},
-        {"lossDb", kPowerTable, "Verlust", "dB", kDecibel, kRight, LossDbCell, "dB", 6, none, {}},
+        {"lossDb", kPowerTable, "Verlust", "dB", kDecibel, kRight, LossDbCell, "dB", 5, none, {}},
         {"lossDbWorst", kJsonOnly, "", "", kDecibel, kRight, LossDbWorstCell, "", 0, {}, {}},
         {"rise", kPowerTable, "ΔT", "K", kKelvin, kRight, RiseCell, "dT/K", 8, {}, weakest},
         {"riseWorst", kJsonOnly, "", "", kKelvin, kRight, RiseWorstCell, "", 0, {}, {}},
@@ -166,9 +166,9 @@ std::vector<TransformerColumn> MakeColumns() {
         {"fluxAboveGuideline", kJsonOnly, "", "", kGivenFigure, kRight, FluxAboveCell, "", 0, {}, {}},
         {"saturation", kJsonOnly, "", "", kGuideline, kRight, SaturationCell, "", 0, {}, {}},
         {"nodeVoltage", kJsonOnly, "", "", kVolt, kRight, NodeVoltageCell, "", 0, {}, {}},
-        {"highVoltage", kPowerTable, "U_hoch", "V", kVolt, kRight, HighVoltageCell, "Uhoch", 7, {}, {}},
-        {"highVoltagePeak", kPowerTable, "Spitze", "V", kVolt, kRight, HighVoltagePeakCell, "Spitze", 7, {}, {}},
-        {"verdict", kPowerTable, "Urteil", "", kGivenFigure, kLeft, VerdictCell, "Urteil", 15, {}, {}},
+        {"highVoltage", kPowerTable, "U_hoch", "V", kVolt, kRight, HighVoltageCell, "Uh/V", 5, {}, {}},
+        {"highVoltagePeak", kPowerTable, "Spitze", "V", kVolt, kRight, HighVoltagePeakCell, "Us/V", 5, {}, {}},
+        {"verdict", kPowerTable, "Urteil", "", kGivenFigure, kLeft, VerdictCell, "Urteil", 21, {}, {}},
         {"reasons", kJsonOnly, "", "", kGivenFigure, kLeft, ReasonsCell, "", 0, {}, {}},
         {"word", kJsonOnly, "", "", kGivenFigure, kLeft, WordCell, "", 0, {}, {}},
     };
@@ -681,6 +681,8 @@ TransformerScreen TransformerScreenLines(const TransformerReport& report) {
     screen.power = ScreenView(report, kPowerTable);
     for (const std::string& line : ConventionLines(Form::Screen)) screen.power.legend.push_back(ScreenBytes(line));
     screen.match.legend.push_back(ScreenBytes("GmR%: Anteil eingangsangepasst"));
+    screen.power.sideLegend.push_back(ScreenBytes("Uh: hohe Seite"));
+    screen.power.sideLegend.push_back(ScreenBytes("Us: ihre Spitze"));
     return screen;
 }
 

@@ -1,0 +1,285 @@
+// The transformer page through `orben --script`: reached from the second
+// menu, its questions, its two views, and that it shows what `orben calc
+// transformer` prints for the same inputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "page_checks.hpp"
+#include "scenario.hpp"
+#include "transformer_text.hpp"
+
+namespace orben::test {
+namespace {
+
+constexpr const char* kTitle = " Übertrager für hohe Impedanzen ";
+constexpr int kFirstListRow = 6;
+constexpr int kLastListRow = 19;
+constexpr std::uint8_t kHighlight = 0x70;
+constexpr int kFirstFactRow = 5;
+constexpr int kHeadingRow = 9;
+constexpr int kFirstBandRow = 10;
+
+// The main menu, its Werkzeuge button, and the transformer's entry.
+const std::string kOpen = "at 2500\ntype w\ntype u\nenter\n";
+const std::string kLeave = "esc\nesc\nesc\n";  // the core list, the second menu, the main menu
+
+// The questions after the core, each answered by its script lines: the
+// ratio, the primary's turns, the wiring (a list), the power, the mode (a
+// list: FT8 is the fourth), the bands (a list), the wire and the leakage.
+struct Answers {
+    std::string ratio = "enter\n";
+    std::string turns = "enter\n";
+    std::string wiring = "enter\n";
+    std::string power = "enter\n";
+    std::string mode = "ext 80\next 80\next 80\nenter\n";
+    std::string bands = "enter\n";
+    std::string wire = "enter\n";
+    std::string leakage = "type 190\nenter\n";
+
+    std::string Script() const { return ratio + turns + wiring + power + mode + bands + wire + leakage; }
+};
+
+// The page's rows from the heading on, each as its cells: blanks between
+// them on the screen, two or more in the text; both split at every blank.
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+        const std::size_t end = line.find(' ', at);
+        words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end;
+    }
+    return words;
+}
+
+std::string Inside(const Screen& screen, int row) { return screen.Text(3, row, 76); }
+
+int HighlightedRow(const Attributes& attrs) {
+    for (int row = kFirstListRow; row <= kLastListRow; ++row)
+        if (attrs.At(20, row) == kHighlight) return row;
+    return 0;
+}
+
+std::string NameOn(const Screen& screen, int row) {
+    std::string name = screen.Text(5, row, 12);
+    return name.substr(0, name.find(' '));
+}
+
+struct Views {
+    RunResult run;
+    Screen power;
+    Screen match;
+};
+
+Views RunViews(Scenario& scenario, const std::string& core, const Answers& answers) {
+    const RunResult run = scenario.Run(kOpen + core + "enter\n" + answers.Script() +
+                                       "screen power.txt\ntype a\nscreen match.txt\ntype e\n" + kLeave);
+    return {run, scenario.ScreenFile("power.txt"), scenario.ScreenFile("match.txt")};
+}
+
+// The command's text for the same inputs, and its two tables.
+std::vector<TextTable> CommandTables(const std::vector<std::string>& options, std::vector<std::string>* lines = nullptr) {
+    std::vector<std::string> arguments = {"transformer"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const RunResult result = Calc(arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    if (lines != nullptr) *lines = Lines(result.output);
+    return TablesOf(Lines(result.output));
+}
+
+// Each view's heading and rows hold the command's table, word for word.
+void ExpectSameFigures(const Screen& view, const TextTable& table) {
+    ASSERT_FALSE(table.rows.empty());
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        std::vector<std::string> text;
+        for (const std::string& cell : table.rows[i])
+            for (std::string& word : Words(cell)) text.push_back(std::move(word));
+        // The screen leaves out the reasons of a lower level, which the text brackets.
+        const auto bracket = std::find_if(text.begin(), text.end(), [](const std::string& w) { return w.starts_with("("); });
+        text.erase(bracket, text.end());
+        std::vector<std::string> shown = Words(Inside(view, kFirstBandRow + static_cast<int>(i)));
+        // A verdict too long for its column ends in "+" after the reasons that fit.
+        if (!shown.empty() && shown.back().ends_with("+")) {
+            shown.back().pop_back();
+            ASSERT_LE(shown.size(), text.size());
+            std::string& cut = text[shown.size() - 1];
+            if (cut.ends_with(",") || cut.ends_with(":")) cut.pop_back();
+            text.resize(shown.size());
+        }
+        EXPECT_EQ(shown, text) << table.rows[i].front();
+    }
+    const int below = kFirstBandRow + static_cast<int>(table.rows.size());
+    if (below < 21) {
+        EXPECT_EQ(Inside(view, below), std::string(76, ' '));
+    }
+}
+
+TEST(TransformerPage, ShowsWhatTheCommandPrintsForTheSameInputs) {
+    struct Case {
+        const char* name;
+        std::string core;  // script lines in the core list
+        Answers answers;
+        std::vector<std::string> options;
+    };
+    Answers chosen;
+    chosen.turns = "type 0\nenter\n";
+    chosen.wiring = "ext 80\nenter\n";
+    chosen.bands = "ext 80\next 80\nenter\n";  // 160-6 m: eleven rows
+    Answers plain;
+    plain.ratio = "type 64\nenter\n";
+    plain.power = "type 500\nenter\n";
+    plain.mode = "ext 80\nenter\n";  // SSB
+    plain.wire = "type 1,5\nenter\n";
+    plain.leakage = "enter\n";
+    Answers typedDuty;
+    typedDuty.mode = "ext 79\nenter\ntype 50\nenter\n";  // the last entry: the duty typed
+    const Case cases[] = {
+        {"the worked example", "", Answers{}, {"--mode", "ft8", "--leakage", "190"}},
+        {"chosen turns, two windings, 160 to 6 m", "", chosen,
+         {"--np", "choose", "--wiring", "two", "--mode", "ft8", "--bands", "160-6", "--leakage", "190"}},
+        {"1:64 on FT140-43 at 500 W SSB, no leakage", "type ft140-43\n", plain,
+         {"--core", "FT140-43", "--ratio", "64", "--power", "500", "--mode", "ssb", "--wire", "1.5"}},
+        {"a duty typed", "", typedDuty, {"--duty", "50", "--leakage", "190"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario scenario;
+        const Views views = RunViews(scenario, c.core, c.answers);
+        ASSERT_EQ(views.run.exitCode, 0) << views.run.errors;
+        ExpectTitle(views.power, kTitle);
+        std::vector<std::string> lines;
+        const std::vector<TextTable> tables = CommandTables(c.options, &lines);
+        ASSERT_EQ(tables.size(), 2u);
+        ExpectSameFigures(views.match, tables[0]);
+        ExpectSameFigures(views.power, tables[1]);
+        // The first fact is the core's; the text's second line names it too.
+        const std::string core = Inside(views.power, kFirstFactRow);
+        EXPECT_NE(lines[1].find(core.substr(0, core.find(':'))), std::string::npos) << core;
+        for (int row = kFirstFactRow; row < kHeadingRow; ++row)
+            EXPECT_EQ(Inside(views.power, row), Inside(views.match, row)) << row;
+    }
+}
+
+TEST(TransformerPage, TheExampleOnTheScreen) {
+    Scenario scenario;
+    const Views views = RunViews(scenario, "", Answers{});
+    ASSERT_EQ(views.run.exitCode, 0) << views.run.errors;
+    const std::vector<std::string> facts = {
+        "FT240-43: Fair-Rite 5943003801, Ferrit 43 (FR-2020-02), AL 1075 nH/N²",
+        "1:49 an 50 Ω, Spartrafo 3:21 Wdg. (1:49); 100 W, FT8 (42 %); Draht 1 mm",
+        "L_k 190 nH, C 54 pF gewählt: SWR bis 1.22 (ohne C 1.6); C: 68 V, 0.61 A",
+        "Hohe Seite: Eigenresonanz 5.75 MHz; C_s 1.5 pF geschätzt, primär 73.5 pF",
+    };
+    for (std::size_t i = 0; i < facts.size(); ++i) {
+        const std::string row = Inside(views.power, kFirstFactRow + static_cast<int>(i));
+        EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), facts[i]);
+    }
+    EXPECT_EQ(Words(Inside(views.power, kHeadingRow)),
+              (std::vector<std::string>{"Band", "f/MHz", "Kern/W", "Kern%", "Cu/W", "dB", "dT/K", "Uh/V", "Us/V",
+                                        "Urteil"}));
+    EXPECT_EQ(Words(Inside(views.match, kHeadingRow)),
+              (std::vector<std::string>{"Band", "f/MHz", "Gm/mS", "Bm/mS", "GmR%", "SWR", "ohne", "C", "SWR", "mit",
+                                        "C", "UC/V", "IC/A"}));
+    // The legend beside the buttons, and the other view's button.
+    EXPECT_EQ(views.power.Text(3, 22, 31), "a/b: b beim schwächsten Kern   ");
+    EXPECT_EQ(views.power.Text(3, 23, 31), "dB: -10 lg(PLast/P), Kern+Cu   ");
+    EXPECT_EQ(views.power.Text(48, 23, 14), " │ Anpassung│ ");
+    EXPECT_EQ(views.power.Text(62, 22, 18), "Uh: hohe Seite    ");
+    EXPECT_EQ(views.power.Text(62, 23, 18), "Us: ihre Spitze   ");
+    EXPECT_EQ(views.match.Text(48, 23, 14), " │  Leistung│ ");
+    EXPECT_EQ(views.match.Text(3, 22, 31), "GmR%: Anteil eingangsangepasst ");
+
+}
+
+TEST(TransformerPage, WithoutLeakageItSaysHowToMeasureIt) {
+    Scenario scenario;
+    Answers answers;
+    answers.leakage = "enter\n";
+    const Views views = RunViews(scenario, "", answers);
+    ASSERT_EQ(views.run.exitCode, 0) << views.run.errors;
+    const std::string capacitor = Inside(views.power, kFirstFactRow + 2);
+    EXPECT_EQ(capacitor.substr(0, capacitor.find_last_not_of(' ') + 1),
+              "L_k fehlt, kein C: Primär-L bei kurzgeschlossener hoher Seite messen");
+    EXPECT_EQ(Words(Inside(views.match, kHeadingRow)),
+              (std::vector<std::string>{"Band", "f/MHz", "Gm/mS", "Bm/mS", "GmR%", "SWR", "ohne", "C"}));
+}
+
+TEST(TransformerPage, TheButtonsByMouseAndEscOnTheResult) {
+    Scenario scenario;
+    const RunResult run = scenario.Run(kOpen + "enter\n" + Answers{}.Script() +
+                                       "mouse 52 23 1\nmouse 52 23 0\nscreen match.txt\n"
+                                       "mouse 52 23 1\nmouse 52 23 0\nscreen power.txt\n"
+                                       "esc\nscreen list.txt\n"
+                                       "enter\n" + Answers{}.Script() + "mouse 38 23 1\nmouse 38 23 0\nscreen again.txt\n" +
+                                       kLeave);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(scenario.ScreenFile("match.txt").Contains("Gm/mS"));
+    EXPECT_TRUE(scenario.ScreenFile("power.txt").Contains("Kern/W"));
+    EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen "));
+    EXPECT_TRUE(scenario.ScreenFile("again.txt").Contains(" Kern wählen "));
+}
+
+// Esc in any question goes back to the core list, where it stood.
+TEST(TransformerPage, EscInAnyQuestionGoesBackToTheList) {
+    const Answers a;
+    const std::vector<std::string> answered = {"",       a.ratio,          a.ratio + a.turns,
+                                               a.ratio + a.turns + a.wiring,
+                                               a.ratio + a.turns + a.wiring + a.power,
+                                               a.ratio + a.turns + a.wiring + a.power + a.mode,
+                                               a.ratio + a.turns + a.wiring + a.power + a.mode + a.bands,
+                                               a.ratio + a.turns + a.wiring + a.power + a.mode + a.bands + a.wire};
+    for (std::size_t i = 0; i < answered.size(); ++i) {
+        SCOPED_TRACE(i);
+        Scenario scenario;
+        const RunResult run = scenario.Run(kOpen + "ext 80\nenter\n" + answered[i] +
+                                           "esc\nscreen list.txt\nattrs list.attrs\n" + kLeave);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const Screen list = scenario.ScreenFile("list.txt");
+        ExpectTitle(list, kTitle);
+        ASSERT_TRUE(list.Contains(" Kern wählen "));
+        EXPECT_EQ(NameOn(list, HighlightedRow(scenario.AttrsFile("list.attrs"))), "2643803802");
+    }
+}
+
+TEST(TransformerPage, OpensOnTheListWithTheDefaultCore) {
+    Scenario scenario;
+    const RunResult run = scenario.Run(kOpen + "screen list.txt\nattrs list.attrs\n" + kLeave);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const Screen list = scenario.ScreenFile("list.txt");
+    EXPECT_EQ(NameOn(list, HighlightedRow(scenario.AttrsFile("list.attrs"))), "FT240-43");
+    EXPECT_TRUE(list.Contains("│ FT240-43     Fair-Rite   61 x 35.55 x 12.7 mm     AL 1075 nH/N²"));
+}
+
+// A core the model cannot compute, and a ratio no turns make, are said so
+// in a note; a key goes back to the list.
+TEST(TransformerPage, RefusalsShowANote) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string says;
+    };
+    Answers tooSmall;
+    tooSmall.ratio = "type 1,01\nenter\n";
+    const Case cases[] = {
+        {"a core without permeability table", "type ft-240-43\nenter\n", "keine Permeabilitätstabelle"},
+        {"no step-up", "enter\n" + tooSmall.Script(), "hat die hohe Seite nicht mehr Windungen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario scenario;
+        const RunResult run =
+            scenario.Run(kOpen + c.script + "screen note.txt\nkey 32\nscreen list.txt\n" + kLeave);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const Screen note = scenario.ScreenFile("note.txt");
+        EXPECT_TRUE(note.Contains(" Nicht zu berechnen "));
+        EXPECT_TRUE(note.Contains(c.says));
+        EXPECT_TRUE(note.Contains("Weiter mit einer Taste"));
+        EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen "));
+    }
+}
+
+}  // namespace
+}  // namespace orben::test
