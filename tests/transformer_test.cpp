@@ -241,5 +241,38 @@ TEST(Transformer, IronPowderAndAbsurdInputsStayFinite) {
     EXPECT_FALSE(DesignTransformer(amidon, kNineBands).ok());
 }
 
+// The capacitor chosen is the one trying every capacitor at every frequency
+// gives: the lowest largest SWR, the smaller on a tie.
+TEST(Transformer, TheCapacitorIsTheLowestLargestSwrOfAll) {
+    struct Case {
+        const char* core;
+        int primary;
+        double leakageNh;
+    };
+    const Case cases[] = {{"FT240-43", 3, 190}, {"FT140-43", 2, 190}, {"FT240-31x2", 3, 300}};
+    const std::vector<double> bands = {3.5, 14.0, 28.0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.core) + " " + std::to_string(c.leakageNh) + " nH");
+        TransformerInput input = Example();
+        input.core = FindToroid(c.core);
+        input.primaryTurns = c.primary;
+        input.leakageNh = c.leakageNh;
+        const TransformerDesign chosen = DesignTransformer(input, bands).value();
+        ASSERT_TRUE(chosen.capacitorChosen);
+        double best = -1;
+        double bestSwr = 0;
+        for (int pf = 0; pf <= static_cast<int>(kCapacitorMaxPf); ++pf) {
+            input.capacitorPf = pf;
+            const TransformerDesign each = DesignTransformer(input, bands).value();
+            if (each.largestSwr && (best < 0 || *each.largestSwr < bestSwr)) {
+                best = pf;
+                bestSwr = *each.largestSwr;
+            }
+        }
+        EXPECT_EQ(chosen.capacitorPf, best);
+        EXPECT_EQ(chosen.largestSwr, bestSwr);
+    }
+}
+
 }  // namespace
 }  // namespace orben
