@@ -38,13 +38,11 @@ BrowserDevice::BrowserDevice(std::optional<WallClock> fixedStart)
 
 BrowserDevice::~BrowserDevice() { ActiveDevice = nullptr; }
 
-bool BrowserDevice::KeyAvailable() { return !keys_.empty(); }
+bool BrowserDevice::KeyAvailable() { return !keys_.Empty(); }
 
-std::uint8_t BrowserDevice::ReadKey() {
-    while (keys_.empty()) Yield(1000);
-    const std::uint8_t key = keys_.front();
-    keys_.pop_front();
-    return key;
+PcKey BrowserDevice::ReadKey() {
+    while (keys_.Empty()) Yield(1000);
+    return keys_.Pop();
 }
 
 void BrowserDevice::WaitForInput(int timeoutMilliseconds) {
@@ -78,8 +76,8 @@ MouseReport BrowserDevice::PollMouse() {
 
 void BrowserDevice::Finish() { Present(); }
 
-void BrowserDevice::PushKey(std::uint8_t key) {
-    keys_.push_back(key);
+void BrowserDevice::PushKeyByte(std::uint8_t byte) {
+    if (!keys_.Push(keyBytes_.Add(byte))) return;
     PageIdle(0);
     PageWake();
 }
@@ -105,7 +103,7 @@ void BrowserDevice::MoveMouse(int column, int row, unsigned buttons) {
     PageWake();
 }
 
-bool BrowserDevice::InputArrived() const { return !keys_.empty() || !mouseChanges_.empty(); }
+bool BrowserDevice::InputArrived() const { return !keys_.Empty() || !mouseChanges_.empty(); }
 
 void BrowserDevice::Yield(int milliseconds) {
     Present();
@@ -115,22 +113,15 @@ void BrowserDevice::Yield(int milliseconds) {
 
 void BrowserDevice::Present() {
     PageSaveFiles();
-    const Frame frame = CurrentFrame();
-    if (frame.image == nullptr) return;
-    ShownCells cells{};
-    for (int row = 1; row <= kScreenRows; ++row)
-        for (int column = 1; column <= kScreenColumns; ++column) {
-            const ShownCell cell = CellAsShown(frame, column, row);
-            cells[CellOffset(column, row)] = static_cast<std::uint16_t>(cp437::ToUnicode(cell.character));
-            cells[CellOffset(column, row) + 1] = cell.attribute;
-        }
-    const std::array<int, 4> cursor = {frame.cursor.column, frame.cursor.row, frame.cursor.Visible() ? 1 : 0,
-                                       frame.brightBackgrounds ? 1 : 0};
-    if (anyShown_ && cells == shown_ && cursor == shownCursor_) return;
-    shown_ = cells;
-    shownCursor_ = cursor;
-    anyShown_ = true;
-    PageDraw(shown_.data(), cursor[0], cursor[1], cursor[2], cursor[3]);
+    const ScreenChanges changes = differ_.Take(CurrentFrame());
+    if (!changes.Any()) return;
+    // The page draws the whole screen each time.
+    for (std::size_t i = 0; i < differ_.AllCells().size(); ++i) {
+        pageCells_[2 * i] = static_cast<std::uint16_t>(cp437::ToUnicode(differ_.AllCells()[i].character));
+        pageCells_[2 * i + 1] = differ_.AllCells()[i].attribute;
+    }
+    const CursorState& cursor = differ_.Cursor();
+    PageDraw(pageCells_.data(), cursor.column, cursor.row, cursor.Visible() ? 1 : 0, differ_.BrightBackgrounds() ? 1 : 0);
 }
 
 }  // namespace orben
@@ -138,13 +129,13 @@ void BrowserDevice::Present() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void orben_key(int key) {
-    if (orben::ActiveDevice != nullptr) orben::ActiveDevice->PushKey(static_cast<std::uint8_t>(key));
+    if (orben::ActiveDevice != nullptr) orben::ActiveDevice->PushKeyByte(static_cast<std::uint8_t>(key));
 }
 
 // A typed character: its code page 437 byte, if it has one.
 EMSCRIPTEN_KEEPALIVE void orben_char(int unicode) {
     const auto code = cp437::FromUnicode(static_cast<char32_t>(unicode));
-    if (code && orben::ActiveDevice != nullptr) orben::ActiveDevice->PushKey(*code);
+    if (code && orben::ActiveDevice != nullptr) orben::ActiveDevice->PushKeyByte(*code);
 }
 
 EMSCRIPTEN_KEEPALIVE void orben_mouse(int column, int row, int buttons) {

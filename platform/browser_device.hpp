@@ -11,6 +11,8 @@
 #include <optional>
 
 #include "platform/console_device.hpp"
+#include "platform/key_queue.hpp"
+#include "platform/screen_differ.hpp"
 
 namespace orben {
 
@@ -22,7 +24,7 @@ public:
     ~BrowserDevice() override;
 
     bool KeyAvailable() override;
-    std::uint8_t ReadKey() override;
+    PcKey ReadKey() override;
     void WaitForInput(int timeoutMilliseconds) override;
     void Sleep(int milliseconds) override;
     std::int64_t MonotonicMilliseconds() override;
@@ -35,7 +37,7 @@ public:
 
     // From the page: one key byte (an extended key comes as 0, then its
     // code), and a change of the pointer's cell or buttons.
-    void PushKey(std::uint8_t key);
+    void PushKeyByte(std::uint8_t byte);
     void MoveMouse(int column, int row, unsigned buttons);
 
 private:
@@ -48,15 +50,14 @@ private:
 
     std::optional<WallClock> fixedStart_;
     double startMilliseconds_;
-    std::deque<std::uint8_t> keys_;
+    PcKeyJoiner keyBytes_;
+    KeyQueue keys_;
     MouseReport mouse_{};                  // as the program last saw it
     std::deque<MouseReport> mouseChanges_;  // not yet seen
     bool mouseDisabled_ = false;
-    // Unicode character, then attribute, for each cell.
-    using ShownCells = std::array<std::uint16_t, kScreenColumns * kScreenRows * 2>;
-    ShownCells shown_{};
-    std::array<int, 4> shownCursor_{};  // column, row, visible, bright backgrounds
-    bool anyShown_ = false;
+    ScreenDiffer differ_;  // what the page shows
+    // What the page is handed: Unicode character, then attribute, for each cell.
+    std::array<std::uint16_t, kScreenColumns * kScreenRows * 2> pageCells_{};
 };
 
 }  // namespace orben

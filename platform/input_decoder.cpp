@@ -177,12 +177,12 @@ void InputDecoder::Reset() {
 
 void InputDecoder::Emit(PcKey key, std::vector<InputEvent>& events) {
     Reset();
-    if (key.count > 0) events.push_back(InputEvent::OfKey(key));
+    if (!key.IsNone()) events.push_back(InputEvent::OfKey(key));
 }
 
 void InputDecoder::Character(char32_t character, std::vector<InputEvent>& events) {
     const PcKey key = PcKeyForCharacter(character);
-    if (key.count > 0) events.push_back(InputEvent::OfKey(key));
+    if (!key.IsNone()) events.push_back(InputEvent::OfKey(key));
 }
 
 void InputDecoder::Byte(std::uint8_t byte, std::vector<InputEvent>& events) {

@@ -90,10 +90,13 @@ bool ScriptDevice::KeyAvailable() {
     RanDry();
 }
 
-std::uint8_t ScriptDevice::ReadKey() {
-    CarryOut(Request::Key);
-    if (next_ >= events_.size()) RanDry();
-    return events_[next_++].key;
+PcKey ScriptDevice::ReadKey() {
+    PcKeyJoiner joiner;
+    for (;;) {
+        CarryOut(Request::Key);
+        if (next_ >= events_.size()) RanDry();
+        if (const PcKey key = joiner.Add(events_[next_++].key); !key.IsNone()) return key;
+    }
 }
 
 void ScriptDevice::WaitForInput(int) {

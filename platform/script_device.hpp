@@ -27,7 +27,8 @@ public:
     ScriptDevice(ScriptOptions options, std::vector<ScriptEvent> events);
 
     bool KeyAvailable() override;
-    std::uint8_t ReadKey() override;
+    // Key lines give key bytes: a 0 and the byte after it are one extended key.
+    PcKey ReadKey() override;
     void WaitForInput(int timeoutMilliseconds) override;
     // One look per poll: the lines up to the next key or mouse line.
     bool AwaitKey(int) override { return KeyAvailable(); }

@@ -14,7 +14,7 @@
 #include "platform/console_device.hpp"
 #include "platform/terminal_device.hpp"
 #include "platform/input_decoder.hpp"
-#include "platform/terminal_input.hpp"
+#include "platform/system_console_device.hpp"
 #include "platform/terminal_output.hpp"
 
 namespace orben {
@@ -32,16 +32,12 @@ struct TerminalDevice::Terminal {
     // Input.
     InputDecoder decoder;
     std::int64_t heldSince = 0;  // when the decoder began to hold bytes (an Esc)
-    KeyQueue keys;
     bool mouseTried = false;
     bool mouseOn = false;
     bool mouseDisabled = false;
-    MouseStates mouse;
     sigset_t waitMask{};  // the signal mask while waiting; outside waits the resize signal is blocked
     struct sigaction previousResize{};
     bool hungUp = false;
-
-    std::int64_t startMilliseconds = 0;
 };
 
 namespace terminal {
@@ -81,10 +77,11 @@ void PrepareRestore(const Terminal& t);
 // Switches the terminal's mouse reporting on; false when it has none.
 bool MouseOn(Terminal& t);
 void MouseOff(Terminal& t);
-// Reads and decodes what the terminal has, without waiting; settles a held
-// Esc once its delay has passed. True when a key or a mouse report came for
-// the program. `duringWait`: the bytes came while the program waited.
-bool ReadTerminal(Terminal& t, std::int64_t now, bool duringWait);
+// Reads and decodes what the terminal has, without waiting, into `input`;
+// settles a held Esc once its delay has passed. True when a key or a mouse
+// report came for the program. `duringWait`: the bytes came while the
+// program waited.
+bool ReadTerminal(Terminal& t, ConsoleInput& input, std::int64_t now, bool duringWait);
 
 }  // namespace terminal
 }  // namespace orben

@@ -11,12 +11,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
+#include "base/exit_codes.hpp"
 #include "platform/parallel_port.hpp"
 #include "platform/terminal_caps.hpp"
 #include "platform/terminal_curses.hpp"
@@ -56,11 +56,8 @@ std::int64_t MonotonicNow() {
 
 bool StandardStreamsAreTerminals() { return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1; }
 
-std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
-    if (TerminalRestoreArmed()) {
-        error = "das Terminal ist schon in Gebrauch";
-        return nullptr;
-    }
+Result<std::unique_ptr<TerminalDevice>> TerminalDevice::Open() {
+    if (TerminalRestoreArmed()) return Failure{"das Terminal ist schon in Gebrauch", kExitFailure};
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
     auto t = std::make_unique<Terminal>();
@@ -68,22 +65,17 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     t->utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 
     const int fd = TerminalFd();
-    if (!SaveShellModes(fd)) {
-        error = kTerminalNeeded;
-        return nullptr;
-    }
-    if (!LoadTerminfo(fd)) {
-        const char* type = std::getenv("TERM");
-        error = std::string("kann mit dem Terminaltyp \"") + (type != nullptr ? type : "") +
-                "\" nicht arbeiten; TERM muss einen Typ nennen, den terminfo kennt, etwa TERM=xterm";
-        return nullptr;
-    }
+    if (!SaveShellModes(fd)) return Failure{kTerminalNeeded, kExitFailure};
+    const char* type = std::getenv("TERM");
+    const std::string typeName = type != nullptr ? type : "";
+    if (!LoadTerminfo(fd))
+        return Failure{"kann mit dem Terminaltyp \"" + typeName +
+                           "\" nicht arbeiten; TERM muss einen Typ nennen, den terminfo kennt, etwa TERM=xterm",
+                       kExitFailure};
     if (StringCapability("cup") == nullptr) {
         // A terminal that cannot place the cursor cannot show a screen.
         UnloadTerminfo();
-        const char* type = std::getenv("TERM");
-        error = std::string("der Terminaltyp \"") + (type != nullptr ? type : "") + "\" kann den Cursor nicht setzen";
-        return nullptr;
+        return Failure{"der Terminaltyp \"" + typeName + "\" kann den Cursor nicht setzen", kExitFailure};
     }
     EnterRawModes(fd);
     SetUpScreen(*t);
@@ -100,11 +92,12 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     ::sigprocmask(SIG_BLOCK, &resize, &t->waitMask);
     sigdelset(&t->waitMask, SIGWINCH);
     t->open = true;
-    t->startMilliseconds = MonotonicNow();
 
     PrepareRestore(*t);
     ArmTerminalRestore();
-    return std::unique_ptr<TerminalDevice>(new TerminalDevice(std::move(t)));
+    std::unique_ptr<TerminalDevice> device(new TerminalDevice(std::move(t)));
+    device->StartClock();
+    return device;
 }
 
 TerminalDevice::TerminalDevice(std::unique_ptr<Terminal> terminal) : terminal_(std::move(terminal)) {}
@@ -119,6 +112,7 @@ void TerminalDevice::Finish() {
     Present();
     t.open = false;
     MouseOff(t);
+    Input().mouse.Reset();
     ReleaseScreen(t);
     GiveBackTerminal();  // the restore sequence and the shell's modes
     DisarmTerminalRestore();
@@ -137,7 +131,7 @@ void TerminalDevice::Present() {
         SetUpScreen(t);
         if (t.mouseOn) SendToTerminal(kMouseReportsOn);
     }
-    if (FollowSize(t) && !t.fits) t.mouse.ForgetButtons();
+    if (FollowSize(t) && !t.fits) Input().mouse.ForgetButtons();
     if (!t.fits) {
         RefreshTooSmall(t);
         return;
@@ -148,71 +142,37 @@ void TerminalDevice::Present() {
 bool TerminalDevice::ReadPending(bool duringWait) {
     Terminal& t = *terminal_;
     if (!t.open) return false;
-    return ReadTerminal(t, MonotonicNow(), duringWait);
+    const bool came = ReadTerminal(t, Input(), MonotonicNow(), duringWait);
+    // Nothing more will come: the run cannot go on.
+    if (duringWait && !came && t.hungUp) EndAsHangUp();
+    return came;
 }
 
-bool TerminalDevice::AwaitInput(int timeoutMilliseconds) {
+void TerminalDevice::SleepUntilInput(std::int64_t milliseconds) {
     Terminal& t = *terminal_;
-    const std::int64_t deadline = timeoutMilliseconds < 0 ? INT64_MAX : MonotonicNow() + timeoutMilliseconds;
-    t.mouse.BeginWait();
-    for (;;) {
-        Present();
-        if (ReadPending(true)) return true;
-        if (t.hungUp) EndAsHangUp();
-        const std::int64_t now = MonotonicNow();
-        std::int64_t wait = -1;
-        if (timeoutMilliseconds >= 0) {
-            wait = deadline - now;
-            if (wait <= 0) return false;
-        }
-        if (t.decoder.Waiting()) {
-            // Wake when the Esc delay is over, to settle what the decoder holds.
-            const std::int64_t escape = std::max<std::int64_t>(t.heldSince + kEscapeDelayMilliseconds - now, 0);
-            wait = wait < 0 ? escape : std::min(wait, escape);
-        }
-        timespec timeout{};
-        if (wait >= 0) {
-            timeout.tv_sec = static_cast<time_t>(wait / 1000);
-            timeout.tv_nsec = static_cast<long>(wait % 1000) * 1'000'000;
-        }
-        // Sleeps until input, a signal (a resize, a continue) or the timeout;
-        // the resize signal is let in only here.
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        ::ppoll(&input, 1, wait >= 0 ? &timeout : nullptr, &t.waitMask);
+    std::int64_t wait = milliseconds;
+    if (t.decoder.Waiting()) {
+        // Wake when the Esc delay is over, to settle what the decoder holds.
+        const std::int64_t escape =
+            std::max<std::int64_t>(t.heldSince + kEscapeDelayMilliseconds - MonotonicNow(), 0);
+        wait = wait < 0 ? escape : std::min(wait, escape);
     }
+    timespec timeout{};
+    if (wait >= 0) {
+        timeout.tv_sec = static_cast<time_t>(wait / 1000);
+        timeout.tv_nsec = static_cast<long>(wait % 1000) * 1'000'000;
+    }
+    // Sleeps until input, a signal (a resize, a continue) or the timeout;
+    // the resize signal is let in only here.
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    ::ppoll(&input, 1, wait >= 0 ? &timeout : nullptr, &t.waitMask);
 }
 
-bool TerminalDevice::KeyAvailable() {
-    Present();
-    ReadPending(false);
-    return terminal_->fits && !terminal_->keys.Empty();
-}
+std::int64_t TerminalDevice::SystemMilliseconds() { return MonotonicNow(); }
 
-std::uint8_t TerminalDevice::ReadKey() {
-    Terminal& t = *terminal_;
-    while (!KeyAvailable()) AwaitInput(-1);
-    t.mouse.BeginWait();  // a click that came with the key chooses nothing after it
-    return t.keys.Pop();
-}
+bool TerminalDevice::IsOpen() const { return terminal_->open; }
 
-void TerminalDevice::WaitForInput(int timeoutMilliseconds) {
-    Terminal& t = *terminal_;
-    if (KeyAvailable()) return;
-    // A mouse state to hand out ends one wait only, so a loop that never
-    // looks at the mouse still sleeps.
-    if (t.mouse.TakeNews()) return;
-    AwaitInput(timeoutMilliseconds);
-    t.mouse.TakeNews();
-}
-
-void TerminalDevice::Sleep(int milliseconds) {
-    const std::int64_t deadline = MonotonicNow() + std::max(milliseconds, 0);
-    if (milliseconds <= 0) Present();
-    for (std::int64_t remaining = milliseconds; remaining > 0; remaining = deadline - MonotonicNow())
-        AwaitInput(static_cast<int>(remaining));
-}
-
-std::int64_t TerminalDevice::MonotonicMilliseconds() { return MonotonicNow() - terminal_->startMilliseconds; }
+bool TerminalDevice::KeysReachProgram() const { return terminal_->fits; }
 
 WallClock TerminalDevice::Now() { return RealLocalTime(); }
 
@@ -228,19 +188,13 @@ bool TerminalDevice::MouseDriverPresent() {
     return terminal_->mouseOn;
 }
 
-MouseReport TerminalDevice::PollMouse() {
-    Terminal& t = *terminal_;
-    EnsureMouse();
-    Present();
-    ReadPending(false);
-    const MouseReport state = t.mouse.Poll();
-    return t.mouseOn ? state : MouseReport{};
-}
-
 void TerminalDevice::DisableMouse() {
     Terminal& t = *terminal_;
     t.mouseDisabled = true;
-    if (t.open) MouseOff(t);
+    if (t.open) {
+        MouseOff(t);
+        Input().mouse.Reset();
+    }
 }
 
 void TerminalDevice::WriteParallelPort(unsigned index, std::uint8_t value) { WriteParallelPortData(index, value); }

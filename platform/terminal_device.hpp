@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/console_device.hpp"
+#include "base/result.hpp"
+#include "platform/system_console_device.hpp"
 #include "platform/terminal_look.hpp"
 
 namespace orben {
@@ -19,23 +20,17 @@ bool StandardStreamsAreTerminals();
 inline constexpr const char* kTerminalNeeded =
     "braucht ein Terminal; ohne Terminal ein Skript mit --script DATEI ausführen";
 
-class TerminalDevice final : public ConsoleDevice {
+class TerminalDevice final : public SystemConsoleDevice {
 public:
-    // Takes over the terminal of standard input and output. Gives nullptr
-    // and the reason when the terminal cannot be used.
-    static std::unique_ptr<TerminalDevice> Open(std::string& error);
+    // Takes over the terminal of standard input and output, or says why
+    // the terminal cannot be used.
+    static Result<std::unique_ptr<TerminalDevice>> Open();
     ~TerminalDevice() override;
     TerminalDevice(const TerminalDevice&) = delete;
     TerminalDevice& operator=(const TerminalDevice&) = delete;
 
-    bool KeyAvailable() override;
-    std::uint8_t ReadKey() override;
-    void WaitForInput(int timeoutMilliseconds) override;
-    void Sleep(int milliseconds) override;
-    std::int64_t MonotonicMilliseconds() override;
     WallClock Now() override;
     bool MouseDriverPresent() override;
-    MouseReport PollMouse() override;
     void DisableMouse() override;
     void WriteParallelPort(unsigned index, std::uint8_t value) override;
     void Finish() override;
@@ -47,13 +42,15 @@ private:
 
     // Shows the current frame (or the too-small message) where it differs
     // from what the terminal shows.
-    void Present();
-    // Reads what the terminal has without waiting; true when a key or a
-    // mouse report came for the program. `duringWait`: inside a wait.
-    bool ReadPending(bool duringWait);
-    // Presents, then blocks until input or the timeout (negative: none).
-    // True when a key or a mouse report came.
-    bool AwaitInput(int timeoutMilliseconds);
+    void Present() override;
+    bool ReadPending(bool duringWait) override;
+    // Blocks in the kernel until input, a signal (a resize, a continue) or
+    // the timeout; a held Esc wakes it when its delay is over.
+    void SleepUntilInput(std::int64_t milliseconds) override;
+    std::int64_t SystemMilliseconds() override;
+    bool IsOpen() const override;
+    // At the too-small message keys do not reach the page behind it.
+    bool KeysReachProgram() const override;
     void EnsureMouse();
 
     std::unique_ptr<Terminal> terminal_;

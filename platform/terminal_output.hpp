@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/console_device.hpp"
+#include "platform/screen_differ.hpp"
 #include "platform/vt_renderer.hpp"
 
 namespace orben {
@@ -13,12 +14,10 @@ struct TerminalOutput {
     VtState state;       // what the terminal shows, as far as the renderer knows
     std::string setUp;   // sent before the first update (the line-drawing set)
     std::string buffer;  // the bytes of one update
-    // The frame last presented, to skip all work while nothing changes.
-    bool framePresented = false;
-    ScreenImage lastImage{};
-    CursorState lastCursor{};
-    PointerOverlay lastPointer{};
-    bool lastBright = false;
+    // The frames presented: what changed since the last one, and the
+    // image the renderer is given, kept up to date cell by cell.
+    ScreenDiffer differ;
+    VtImage image{kScreenColumns, kScreenRows};
 };
 
 }  // namespace orben

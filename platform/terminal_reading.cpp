@@ -18,21 +18,21 @@ namespace {
 // Keys typed at the too-small message are dropped, except the two that end
 // the program there: Esc and Ctrl+C.
 constexpr std::uint8_t kCtrlC = 3;
-bool EndsAtTooSmall(const PcKey& key) { return key == PcKey::Plain(keys::kEscape) || key == PcKey::Plain(kCtrlC); }
+bool EndsAtTooSmall(const PcKey& key) { return key.Is(keys::kEscape) || key.Is(kCtrlC); }
 
-bool Deliver(Terminal& t, const std::vector<InputEvent>& events, bool duringWait) {
+bool Deliver(Terminal& t, ConsoleInput& input, const std::vector<InputEvent>& events, bool duringWait) {
     bool came = false;
     for (const InputEvent& event : events) {
         if (event.kind == InputEvent::Kind::Key) {
             if (t.fits) {
-                came = t.keys.Push(event.key) || came;
+                came = input.keys.Push(event.key) || came;
             } else if (EndsAtTooSmall(event.key)) {
                 throw ProgramEnd(kExitNormal, "");
             }
             continue;
         }
         if (!t.mouseOn || !t.fits) continue;
-        t.mouse.Take(std::clamp(event.mouse.column - t.left, 1, kScreenColumns),
+        input.mouse.Take(std::clamp(event.mouse.column - t.left, 1, kScreenColumns),
                      std::clamp(event.mouse.row - t.top, 1, kScreenRows), event.mouse.pressed, event.mouse.released,
                      duringWait);
         came = true;
@@ -69,18 +69,17 @@ void MouseOff(Terminal& t) {
     if (!t.mouseOn) return;
     SendToTerminal(kMouseReportsOff);
     t.mouseOn = false;
-    t.mouse.Reset();
     PrepareRestore(t);
 }
 
-bool ReadTerminal(Terminal& t, std::int64_t now, bool duringWait) {
+bool ReadTerminal(Terminal& t, ConsoleInput& input, std::int64_t now, bool duringWait) {
     bool came = false;
     std::vector<InputEvent> events;
     for (;;) {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (::poll(&input, 1, 0) <= 0) break;
-        if ((input.revents & POLLIN) == 0) {
-            if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) t.hungUp = true;
+        pollfd terminalInput{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&terminalInput, 1, 0) <= 0) break;
+        if ((terminalInput.revents & POLLIN) == 0) {
+            if ((terminalInput.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) t.hungUp = true;
             break;
         }
         char buffer[512];
@@ -94,12 +93,12 @@ bool ReadTerminal(Terminal& t, std::int64_t now, bool duringWait) {
         events.clear();
         t.decoder.Add(std::string_view(buffer, static_cast<std::size_t>(count)), events);
         if (t.decoder.Waiting()) t.heldSince = now;  // the delay counts from the latest byte
-        came = Deliver(t, events, duringWait) || came;
+        came = Deliver(t, input, events, duringWait) || came;
     }
     if (t.decoder.Waiting() && now - t.heldSince >= kEscapeDelayMilliseconds) {
         events.clear();
         t.decoder.Timeout(events);
-        came = Deliver(t, events, duringWait) || came;
+        came = Deliver(t, input, events, duringWait) || came;
     }
     return came;
 }

@@ -76,7 +76,7 @@ void SetUpScreen(Terminal& t) {
 
 void ForgetScreen(Terminal& t) {
     t.output.state.Invalidate();
-    t.output.framePresented = false;
+    t.output.differ.Forget();
 }
 
 void ReleaseScreen(Terminal& t) {
@@ -116,34 +116,21 @@ void RefreshTooSmall(Terminal& t) {
 }
 
 void ShowFrame(Terminal& t, const Frame& frame) {
-    if (frame.image == nullptr) return;
     TerminalOutput& o = t.output;
-    const auto samePointer = [](const PointerOverlay& a, const PointerOverlay& b) {
-        return a.shown == b.shown && a.column == b.column && a.row == b.row && a.screenMask == b.screenMask &&
-               a.pointerMask == b.pointerMask;
-    };
-    const auto sameCursor = [](const CursorState& a, const CursorState& b) {
-        return a.column == b.column && a.row == b.row && a.startLine == b.startLine && a.endLine == b.endLine;
-    };
-    if (o.framePresented && frame.brightBackgrounds == o.lastBright && *frame.image == o.lastImage &&
-        sameCursor(frame.cursor, o.lastCursor) && samePointer(frame.pointer, o.lastPointer))
-        return;
-    o.framePresented = true;
-    o.lastImage = *frame.image;
-    o.lastCursor = frame.cursor;
-    o.lastPointer = frame.pointer;
-    o.lastBright = frame.brightBackgrounds;
-    VtImage image(kScreenColumns, kScreenRows);
-    for (int row = 1; row <= kScreenRows; ++row) {
-        for (int column = 1; column <= kScreenColumns; ++column) {
-            const ShownCell cell = CellAsShown(frame, column, row);
-            image.At(column - 1, row - 1) = {cell.character,
-                                             LookOfAttribute(cell.attribute, frame.brightBackgrounds, o.caps.colours)};
+    const ScreenChanges changes = o.differ.Take(frame);
+    if (!changes.Any()) return;
+    const bool bright = o.differ.BrightBackgrounds();
+    for (const CellRun& run : changes.runs) {
+        for (int column = run.column; column < run.column + run.length; ++column) {
+            const ShownCell cell = o.differ.Cell(column, run.row);
+            o.image.At(column - 1, run.row - 1) = {cell.character,
+                                                  LookOfAttribute(cell.attribute, bright, o.caps.colours)};
         }
     }
-    const VtCursor cursor{std::clamp(frame.cursor.column, 1, kScreenColumns) - 1,
-                          std::clamp(frame.cursor.row, 1, kScreenRows) - 1, CursorVisibilityOf(frame.cursor)};
-    Render(t, image, {t.left, t.top, t.columns, t.lines}, cursor);
+    const CursorState& shown = o.differ.Cursor();
+    const VtCursor cursor{std::clamp(shown.column, 1, kScreenColumns) - 1, std::clamp(shown.row, 1, kScreenRows) - 1,
+                          CursorVisibilityOf(shown)};
+    Render(t, o.image, {t.left, t.top, t.columns, t.lines}, cursor);
 }
 
 }  // namespace orben::terminal

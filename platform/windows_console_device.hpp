@@ -6,29 +6,23 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "platform/console_device.hpp"
+#include "base/result.hpp"
+#include "platform/system_console_device.hpp"
 
 namespace orben {
 
-class WindowsConsoleDevice final : public ConsoleDevice {
+class WindowsConsoleDevice final : public SystemConsoleDevice {
 public:
-    // Takes over the console the process is attached to. Gives nullptr and
-    // the reason when there is none.
-    static std::unique_ptr<WindowsConsoleDevice> Open(std::string& error);
+    // Takes over the console the process is attached to, or says why there
+    // is none.
+    static Result<std::unique_ptr<WindowsConsoleDevice>> Open();
     ~WindowsConsoleDevice() override;
     WindowsConsoleDevice(const WindowsConsoleDevice&) = delete;
     WindowsConsoleDevice& operator=(const WindowsConsoleDevice&) = delete;
 
-    bool KeyAvailable() override;
-    std::uint8_t ReadKey() override;
-    void WaitForInput(int timeoutMilliseconds) override;
-    void Sleep(int milliseconds) override;
-    std::int64_t MonotonicMilliseconds() override;
     WallClock Now() override;
     bool MouseDriverPresent() override;
-    MouseReport PollMouse() override;
     void DisableMouse() override;
     // There is no parallel port on Windows: nothing is written.
     void WriteParallelPort(unsigned, std::uint8_t) override {}
@@ -40,12 +34,13 @@ private:
     explicit WindowsConsoleDevice(std::unique_ptr<Console> console);
 
     // Shows the current frame where it differs from what the buffer shows.
-    void Present();
-    // Reads the input records that wait; true when one gave the program a
-    // key or a pointer state. `duringWait`: the program is waiting for them.
-    bool ReadPending(bool duringWait);
-    // Presents, then blocks until input or the timeout (negative: none).
-    bool AwaitInput(int timeoutMilliseconds);
+    void Present() override;
+    // Reads the input records that wait.
+    bool ReadPending(bool duringWait) override;
+    // Blocks on the console's input handle.
+    void SleepUntilInput(std::int64_t milliseconds) override;
+    std::int64_t SystemMilliseconds() override;
+    bool IsOpen() const override;
 
     std::unique_ptr<Console> console_;
 };

@@ -98,12 +98,12 @@ int RunScript(const orben::CommandLine& line) {
 }
 
 int RunOnConsole(const orben::CommandLine& line) {
-    std::string error;
-    const auto device = orben::OpenSystemConsole(error);
-    if (!device) {
-        PrintError(error);
-        return orben::kExitFailure;
+    const auto opened = orben::OpenSystemConsole();
+    if (!opened) {
+        PrintError(opened.failure().message);
+        return opened.failure().exitCode;
     }
+    const auto& device = *opened;
     try {
         return orben::RunOrben(*device, line.words, line.startPage);
     } catch (const orben::ProgramEnd& end) {

@@ -1,5 +1,6 @@
 // An in-process console device for unit tests of drawing code: keys come
-// from a queue, time only moves when the program waits.
+// from a queue of key bytes (an extended key as 0, then its code), time
+// only moves when the program waits.
 #pragma once
 
 #include <deque>
@@ -23,11 +24,14 @@ public:
     std::vector<std::pair<unsigned, std::uint8_t>> portWrites;
 
     bool KeyAvailable() override { return !keys.empty(); }
-    std::uint8_t ReadKey() override {
-        if (keys.empty()) throw std::runtime_error("FakeDevice: no key left");
-        const std::uint8_t key = keys.front();
-        keys.pop_front();
-        return key;
+    PcKey ReadKey() override {
+        PcKeyJoiner joiner;
+        for (;;) {
+            if (keys.empty()) throw std::runtime_error("FakeDevice: no key left");
+            const PcKey key = joiner.Add(keys.front());
+            keys.pop_front();
+            if (!key.IsNone()) return key;
+        }
     }
     void WaitForInput(int) override {
         if (keys.empty()) throw std::runtime_error("FakeDevice: waiting with no input left");

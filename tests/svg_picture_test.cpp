@@ -248,7 +248,7 @@ TEST(SvgPicture, HeldPictureIsTakenWhenTheWaitReachesItsTime) {
     const Picture picture = ReadPicture(scratch.ReadFile("held.svg"));
     ASSERT_EQ(picture.error, "");
     EXPECT_EQ(picture.At(1, 1).character, U'n');
-    EXPECT_EQ(device.ReadKey(), 13);  // the key after the held lines is still there
+    EXPECT_EQ(device.ReadKey(), PcKey::Plain(13));  // the key after the held lines is still there
 }
 
 // The script event writes the picture of the moment it is carried out:
