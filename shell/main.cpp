@@ -8,7 +8,7 @@
 #include "base/exit_codes.hpp"
 #include "base/german_text.hpp"
 #include "platform/config_files.hpp"
-#include "platform/script_device.hpp"
+#include "platform/script/script_device.hpp"
 #include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
 #include "shell/calc_command.hpp"

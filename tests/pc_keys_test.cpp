@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/key_queue.hpp"
-#include "platform/script_device.hpp"
-#include "platform/script_parser.hpp"
+#include "platform/script/script_device.hpp"
+#include "platform/script/script_parser.hpp"
 
 namespace orben {
 namespace {

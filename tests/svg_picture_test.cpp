@@ -6,9 +6,9 @@
 
 #include "picture_reader.hpp"
 #include "base/cp437.hpp"
-#include "platform/script_device.hpp"
-#include "platform/script_parser.hpp"
-#include "platform/svg_picture.hpp"
+#include "platform/script/script_device.hpp"
+#include "platform/script/script_parser.hpp"
+#include "platform/script/svg_picture.hpp"
 #include "scenario.hpp"
 
 namespace orben {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_decoder.hpp"
+#include "platform/terminal/input_decoder.hpp"
 #include "platform/mouse_states.hpp"
-#include "platform/terminfo_keys.hpp"
+#include "platform/terminal/terminfo_keys.hpp"
 
 namespace orben {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "base/cp437.hpp"
 #include "base/exit_codes.hpp"
-#include "platform/terminal_device.hpp"
+#include "platform/terminal/terminal_device.hpp"
 #include "ui/console.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/terminal_caps.hpp"
+#include "platform/terminal/terminal_caps.hpp"
 
 #include <climits>
 #include <cstdlib>
@@ -8,8 +8,8 @@
 #include <curses.h>
 
 #include "base/cp437.hpp"
-#include "platform/terminal_look.hpp"
-#include "platform/terminal_restore.hpp"
+#include "platform/terminal/terminal_look.hpp"
+#include "platform/terminal/terminal_restore.hpp"
 
 namespace orben {
 namespace {

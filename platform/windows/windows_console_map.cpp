@@ -1,4 +1,4 @@
-#include "platform/windows_console_map.hpp"
+#include "platform/windows/windows_console_map.hpp"
 
 #include <algorithm>
 

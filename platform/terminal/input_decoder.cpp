@@ -1,4 +1,4 @@
-#include "platform/input_decoder.hpp"
+#include "platform/terminal/input_decoder.hpp"
 
 #include <charconv>
 

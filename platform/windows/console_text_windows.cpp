@@ -2,7 +2,7 @@
 // reach it whole and unrecoded, and the user's code page comes back at the end.
 #include <fcntl.h>
 #include <io.h>
-#include "platform/windows_api.hpp"
+#include "platform/windows/windows_api.hpp"
 
 #include <atomic>
 #include <cstdio>

@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "base/cp437.hpp"
-#include "platform/terminal_caps.hpp"
-#include "platform/terminal_curses.hpp"
-#include "platform/terminal_look.hpp"
-#include "platform/terminal_restore.hpp"
+#include "platform/terminal/terminal_caps.hpp"
+#include "platform/terminal/terminal_curses.hpp"
+#include "platform/terminal/terminal_look.hpp"
+#include "platform/terminal/terminal_restore.hpp"
 
 namespace orben::terminal {
 namespace {

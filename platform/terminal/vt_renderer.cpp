@@ -1,4 +1,4 @@
-#include "platform/vt_renderer.hpp"
+#include "platform/terminal/vt_renderer.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 
 #include "base/exit_codes.hpp"
 #include "platform/system_console.hpp"
-#include "platform/terminal_device.hpp"
+#include "platform/terminal/terminal_device.hpp"
 
 namespace orben {
 

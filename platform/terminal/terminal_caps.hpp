@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/vt_renderer.hpp"
+#include "platform/terminal/vt_renderer.hpp"
 
 namespace orben {
 

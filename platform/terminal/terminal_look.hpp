@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/console_device.hpp"
-#include "platform/vt_renderer.hpp"
+#include "platform/terminal/vt_renderer.hpp"
 
 namespace orben {
 

@@ -1,4 +1,4 @@
-#include "platform/script_parser.hpp"
+#include "platform/script/script_parser.hpp"
 
 #include <charconv>
 

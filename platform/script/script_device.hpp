@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/console_device.hpp"
-#include "platform/script_parser.hpp"
+#include "platform/script/script_parser.hpp"
 #include "platform/wall_clock.hpp"
 
 namespace orben {

@@ -1,4 +1,4 @@
-#include "platform/terminal_restore.hpp"
+#include "platform/terminal/terminal_restore.hpp"
 
 #include <termios.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/script_device.hpp"
+#include "platform/script/script_device.hpp"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "base/exit_codes.hpp"
 #include "platform/config_files.hpp"
 #include "platform/parallel_port.hpp"
-#include "platform/svg_picture.hpp"
+#include "platform/script/svg_picture.hpp"
 
 namespace orben {
 

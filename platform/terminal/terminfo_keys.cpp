@@ -1,4 +1,4 @@
-#include "platform/terminfo_keys.hpp"
+#include "platform/terminal/terminfo_keys.hpp"
 
 #include <curses.h>
 #include <term.h>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/terminal_keys.hpp"
+#include "platform/terminal/terminal_keys.hpp"
 
 namespace orben {
 

@@ -5,7 +5,7 @@
 
 #include "platform/console_device.hpp"
 #include "platform/screen_differ.hpp"
-#include "platform/vt_renderer.hpp"
+#include "platform/terminal/vt_renderer.hpp"
 
 namespace orben {
 

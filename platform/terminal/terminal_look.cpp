@@ -1,4 +1,4 @@
-#include "platform/terminal_look.hpp"
+#include "platform/terminal/terminal_look.hpp"
 
 #include <string_view>
 #include <utility>

@@ -4,7 +4,7 @@
 // the program describes.
 #include "platform/file_primitives.hpp"
 
-#include "platform/windows_api.hpp"
+#include "platform/windows/windows_api.hpp"
 
 #include <algorithm>
 #include <atomic>

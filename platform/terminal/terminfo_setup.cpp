@@ -1,6 +1,6 @@
 // terminfo's own set-up, apart: <term.h> defines a macro for every
 // capability name.
-#include "platform/terminal_caps.hpp"
+#include "platform/terminal/terminal_caps.hpp"
 
 // Last: its macros would rename what the headers above declare.
 #include <curses.h>

@@ -2,7 +2,7 @@
 // Output (by the renderer) and input (by the decoder) live in
 // terminal_screen.cpp and terminal_reading.cpp, the terminal restore in
 // terminal_restore.cpp.
-#include "platform/terminal_device.hpp"
+#include "platform/terminal/terminal_device.hpp"
 
 #include <langinfo.h>
 #include <poll.h>
@@ -18,10 +18,10 @@
 
 #include "base/exit_codes.hpp"
 #include "platform/parallel_port.hpp"
-#include "platform/terminal_caps.hpp"
-#include "platform/terminal_curses.hpp"
-#include "platform/terminal_restore.hpp"
-#include "platform/terminfo_keys.hpp"
+#include "platform/terminal/terminal_caps.hpp"
+#include "platform/terminal/terminal_curses.hpp"
+#include "platform/terminal/terminal_restore.hpp"
+#include "platform/terminal/terminfo_keys.hpp"
 #include "platform/wall_clock.hpp"
 
 namespace orben {

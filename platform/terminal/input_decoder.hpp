@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/terminal_keys.hpp"
+#include "platform/terminal/terminal_keys.hpp"
 
 namespace orben {
 

@@ -1,6 +1,6 @@
-#include "platform/windows_console_device.hpp"
+#include "platform/windows/windows_console_device.hpp"
 
-#include "platform/windows_api.hpp"
+#include "platform/windows/windows_api.hpp"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "platform/screen_differ.hpp"
 #include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
-#include "platform/windows_console_map.hpp"
+#include "platform/windows/windows_console_map.hpp"
 
 namespace orben {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/svg_picture.hpp"
+#include "platform/script/svg_picture.hpp"
 
 #include <algorithm>
 #include <array>

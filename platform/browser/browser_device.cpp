@@ -1,4 +1,4 @@
-#include "platform/browser_device.hpp"
+#include "platform/browser/browser_device.hpp"
 
 #include <emscripten.h>
 

@@ -10,7 +10,7 @@
 
 #include "base/result.hpp"
 #include "platform/system_console_device.hpp"
-#include "platform/terminal_look.hpp"
+#include "platform/terminal/terminal_look.hpp"
 
 namespace orben {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "base/exit_codes.hpp"
-#include "platform/terminal_curses.hpp"
-#include "platform/terminal_restore.hpp"
+#include "platform/terminal/terminal_curses.hpp"
+#include "platform/terminal/terminal_restore.hpp"
 
 namespace orben::terminal {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/input_decoder.hpp"
+#include "platform/terminal/input_decoder.hpp"
 
 namespace orben {
 
