@@ -20,15 +20,16 @@ ScreenChanges ScreenDiffer::Take(const Frame& frame) {
     changes.cursorShapeChanged = !known_ || cursor.startLine != cursor_.startLine || cursor.endLine != cursor_.endLine;
     changes.brightChanged = !known_ || frame.brightBackgrounds != brightBackgrounds_;
     cursor_ = cursor;
-    const bool sameCells = known_ && !changes.brightChanged && *frame.image == image_ && SamePointer(frame.pointer, pointer_);
+    const bool sameCells =
+        known_ && !changes.brightChanged && *frame.image == image_ && SamePointer(frame.pointer, pointer_);
     if (!sameCells) {
         for (int row = 1; row <= kScreenRows; ++row) {
             CellRun run{row, 0, 0};
             for (int column = 1; column <= kScreenColumns; ++column) {
                 const ShownCell cell = CellAsShown(frame, column, row);
                 ShownCell& shown = cells_[static_cast<std::size_t>((row - 1) * kScreenColumns + (column - 1))];
-                const bool differs = !known_ || cell != shown ||
-                                     (changes.brightChanged && (cell.attribute & kBit7) != 0);
+                const bool differs =
+                    !known_ || cell != shown || (changes.brightChanged && (cell.attribute & kBit7) != 0);
                 shown = cell;
                 if (differs) {
                     if (run.length == 0) run.column = column;

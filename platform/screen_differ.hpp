@@ -21,8 +21,8 @@ struct CellRun {
 };
 
 struct ScreenChanges {
-    std::vector<CellRun> runs;  // row by row, left to right, each as long as it goes
-    bool cursorMoved = false;   // the cursor stands on another cell
+    std::vector<CellRun> runs;        // row by row, left to right, each as long as it goes
+    bool cursorMoved = false;         // the cursor stands on another cell
     bool cursorShapeChanged = false;  // other scan lines, shown or hidden
     bool brightChanged = false;       // attribute bit 7 now means the other thing
     bool Any() const { return !runs.empty() || cursorMoved || cursorShapeChanged || brightChanged; }
@@ -32,7 +32,8 @@ struct ScreenChanges {
 
 class ScreenDiffer {
 public:
-    using Cells = std::array<ShownCell, static_cast<std::size_t>(kScreenColumns * kScreenRows)>;
+    static constexpr std::size_t kCellCount = static_cast<std::size_t>(kScreenColumns) * kScreenRows;
+    using Cells = std::array<ShownCell, kCellCount>;
 
     // Takes the frame as the one now shown and gives what differs from the
     // one before: a cell differs in its character or attribute, or (when

@@ -24,9 +24,7 @@ std::set<std::string> SplitList(const std::string& text) {
     return items;
 }
 
-bool IsSource(const std::filesystem::path& file) {
-    return file.extension() == ".cpp" || file.extension() == ".hpp";
-}
+bool IsSource(const std::filesystem::path& file) { return file.extension() == ".cpp" || file.extension() == ".hpp"; }
 
 bool IncludesPosixHeader(const std::filesystem::path& file, std::string& header) {
     static const std::regex kPosix(

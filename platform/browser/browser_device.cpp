@@ -121,7 +121,8 @@ void BrowserDevice::Present() {
         pageCells_[2 * i + 1] = differ_.AllCells()[i].attribute;
     }
     const CursorState& cursor = differ_.Cursor();
-    PageDraw(pageCells_.data(), cursor.column, cursor.row, cursor.Visible() ? 1 : 0, differ_.BrightBackgrounds() ? 1 : 0);
+    PageDraw(pageCells_.data(), cursor.column, cursor.row, cursor.Visible() ? 1 : 0,
+             differ_.BrightBackgrounds() ? 1 : 0);
 }
 
 }  // namespace orben
