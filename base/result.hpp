@@ -28,28 +28,32 @@ struct Failure {
     int exitCode = kExitBadUse;  // what a command returns for it
 };
 
-// A value or the failure that stands in for it.
-template <class T>
+// A value or the failure that stands in for it. E is Failure, or a
+// structured error a caller words itself (the Touchstone reader's).
+template <class T, class E = Failure>
 class [[nodiscard]] Result {
 public:
     Result(T value) : state_(std::move(value)) {}      // NOLINT(google-explicit-constructor)
-    Result(Failure failure) : state_(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
+    Result(E failure) : state_(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
 
     bool ok() const { return std::holds_alternative<T>(state_); }
     explicit operator bool() const { return ok(); }
 
+    // value() checks (std::bad_variant_access on a failure); * and -> do
+    // not, as with std::optional: test ok() first.
     const T& value() const& { return std::get<T>(state_); }
     T& value() & { return std::get<T>(state_); }
     T&& value() && { return std::get<T>(std::move(state_)); }
-    const T& operator*() const& { return value(); }
-    T& operator*() & { return value(); }
-    const T* operator->() const { return &value(); }
-    T* operator->() { return &value(); }
+    const T& operator*() const& { return *std::get_if<T>(&state_); }
+    T& operator*() & { return *std::get_if<T>(&state_); }
+    const T* operator->() const { return std::get_if<T>(&state_); }
+    T* operator->() { return std::get_if<T>(&state_); }
 
-    const Failure& failure() const { return std::get<Failure>(state_); }
+    // Only on a failure: test ok() first.
+    const E& failure() const { return *std::get_if<E>(&state_); }
 
 private:
-    std::variant<T, Failure> state_;
+    std::variant<T, E> state_;
 };
 
 // A step that yields nothing but may fail.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <stdexcept>
 
 namespace orben {
 
@@ -34,8 +33,6 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string_view CoreKindName(CoreKind kind) { return kind == CoreKind::Ferrite ? "ferrite" : "iron-powder"; }
-
-std::string_view CoreKindText(CoreKind kind) { return kind == CoreKind::Ferrite ? "Ferrit" : "Eisenpulver"; }
 
 std::optional<CoreKind> CoreKindFromName(std::string_view name) {
     if (SameName(name, "ferrite")) return CoreKind::Ferrite;
@@ -75,12 +72,7 @@ const Material* FindMaterial(std::string_view name) {
     return found == materials.end() ? nullptr : &*found;
 }
 
-const Material& MaterialOf(const Core& core) {
-    const Material* material = FindMaterial(core.material);
-    // The catalogue test holds every core's material in the table.
-    if (material == nullptr) throw std::logic_error("core without a material in the catalogue");
-    return *material;
-}
+const Material& MaterialOf(const Core& core) { return *FindMaterial(core.material); }
 
 std::span<const PermeabilityPoint> PermeabilityOf(const Material& material) {
     const auto points = PermeabilityPoints();

@@ -18,8 +18,6 @@ enum class CoreKind { Ferrite, IronPowder };
 
 // "ferrite" or "iron-powder", as in the data files and the JSON.
 std::string_view CoreKindName(CoreKind kind);
-// "Ferrit" or "Eisenpulver": the German word, the same in UTF-8 and CP437.
-std::string_view CoreKindText(CoreKind kind);
 std::optional<CoreKind> CoreKindFromName(std::string_view name);
 
 // One core, or a stack of equal cores glued together (FT240-43x2). Lengths
@@ -88,7 +86,8 @@ const Core* FindCore(std::string_view name);
 std::vector<std::string_view> NearestCoreNames(std::string_view name, std::size_t count = 3);
 // The material of that name, regardless of case, or nullptr.
 const Material* FindMaterial(std::string_view name);
-// The core's material. Every core's material is in the catalogue.
+// The core's material. Every core's material is in the catalogue: the
+// build's tables hold it, and the catalogue test checks every core.
 const Material& MaterialOf(const Core& core);
 // The measured permeability points of a ferrite, in rising frequency (empty
 // for iron powder).

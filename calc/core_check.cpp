@@ -65,24 +65,6 @@ double CoreSurface(const Core& core) {
     return (pi / 2 * (core.od * core.od - core.id * core.id) + pi * (core.od + core.id) * core.height) / 100;
 }
 
-std::string_view VerdictName(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::Ok: return "ok";
-        case Verdict::Warm: return "warm";
-        case Verdict::Hot: return "hot";
-    }
-    return "hot";
-}
-
-std::string_view VerdictText(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::Ok: return "gut";
-        case Verdict::Warm: return "warm";
-        case Verdict::Hot: return "heiß";
-    }
-    return "heiß";
-}
-
 CheckResult CheckWinding(const Core& core, int turns, const CheckConditions& conditions, double frequencyMhz) {
     const Material& material = MaterialOf(core);
     const double f = frequencyMhz * kHzPerMhz;
@@ -120,9 +102,9 @@ CheckResult CheckWinding(const Core& core, int turns, const CheckConditions& con
     r.rise = Pow(dissipationMw / CoreSurface(core), 0.833);
 
     const bool saturated = material.saturationGauss && r.flux >= *material.saturationGauss;
-    if (r.rise > 60 || !carries || saturated)
+    if (r.rise > kHotRise || !carries || saturated)
         r.verdict = Verdict::Hot;
-    else if (r.rise > 30 || r.flux > r.fluxLimit)
+    else if (r.rise > kWarmRise || r.flux > r.fluxLimit)
         r.verdict = Verdict::Warm;
     else
         r.verdict = Verdict::Ok;
@@ -131,8 +113,8 @@ CheckResult CheckWinding(const Core& core, int turns, const CheckConditions& con
 
 std::vector<CheckRow> CheckAllBands(const Core& core, int turns, const CheckConditions& conditions) {
     std::vector<CheckRow> rows;
-    rows.reserve(kCheckBands.size());
-    for (const CheckBand& band : kCheckBands)
+    rows.reserve(kBandEdges.size());
+    for (const BandFrequency& band : kBandEdges)
         rows.push_back({band.name, CheckWinding(core, turns, conditions, band.frequency)});
     return rows;
 }
@@ -140,7 +122,7 @@ std::vector<CheckRow> CheckAllBands(const Core& core, int turns, const CheckCond
 std::vector<CheckRow> CheckFromLowestFrequency(const Core& core, int turns, const CheckConditions& conditions,
                                                double lowestFrequencyMhz) {
     std::vector<CheckRow> rows = {{"fmin", CheckWinding(core, turns, conditions, lowestFrequencyMhz)}};
-    for (const CheckBand& band : kCheckBands)
+    for (const BandFrequency& band : kBandEdges)
         if (band.frequency > lowestFrequencyMhz)
             rows.push_back({band.name, CheckWinding(core, turns, conditions, band.frequency)});
     return rows;

@@ -8,7 +8,7 @@
 //     points; iron powder: its initial permeability, no loss term);
 //  2. the winding's impedance Z = jωµ0·N²·(Ae/le)·(µ′ − jµ″) = R_s + jX_s,
 //     and its series inductance L_s = X_s/ω;
-//  3. the margin |Z|/R (the classic design asks for at least 4);
+//  3. the margin |Z|/R (the classic design asks for kRequiredMargin);
 //  4. the RMS voltage V = √(P·R) across the winding;
 //  5. the peak flux density B = V·10⁸ / (4.44·f·N·Ae[cm²]), against the
 //     guideline at f and the material's saturation;
@@ -20,12 +20,13 @@
 //  9. the verdict (see Verdict).
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "calc/bands.hpp"
 #include "calc/core_catalogue.hpp"
+#include "calc/formulas.hpp"
 
 namespace orben {
 
@@ -80,14 +81,13 @@ double CoreSurface(const Core& core);
 
 enum class Verdict {
     Ok,    // none of the below
-    Warm,  // ΔT above 30 K, or B above the guideline
-    Hot,   // ΔT above 60 K, P_core ≥ P, or B at or above saturation
+    Warm,  // ΔT above kWarmRise, or B above the guideline
+    Hot,   // ΔT above kHotRise, P_core ≥ P, or B at or above saturation
 };
 
-// "ok", "warm", "hot": the JSON names.
-std::string_view VerdictName(Verdict verdict);
-// "gut", "warm", "heiß" in UTF-8: the German texts.
-std::string_view VerdictText(Verdict verdict);
+// The temperature rises above which a core is warm and hot, in K.
+inline constexpr double kWarmRise = 30;
+inline constexpr double kHotRise = 60;
 
 // The check at one frequency.
 struct CheckResult {
@@ -108,32 +108,10 @@ struct CheckResult {
     Verdict verdict;
 };
 
-// The margin the classic design rule asks for; less is reported.
-inline constexpr double kRequiredMargin = 4;
-
 // Steps 1 to 9 for `turns` turns on the core at f.
 CheckResult CheckWinding(const Core& core, int turns, const CheckConditions& conditions, double frequencyMhz);
 
 // ---------------------------------------------------------------- bands
-
-struct CheckBand {
-    std::string_view name;  // "160 m"
-    double frequency;       // its lower edge, MHz (IARU Region 1)
-};
-
-inline constexpr std::array<CheckBand, 11> kCheckBands = {{
-    {"160 m", 1.81},
-    {"80 m", 3.5},
-    {"60 m", 5.3515},
-    {"40 m", 7.0},
-    {"30 m", 10.1},
-    {"20 m", 14.0},
-    {"17 m", 18.068},
-    {"15 m", 21.0},
-    {"12 m", 24.89},
-    {"10 m", 28.0},
-    {"6 m", 50.0},
-}};
 
 // One row of a check table: the band's name, or "fmin" or "f" for a row at
 // a frequency of its own.
@@ -142,7 +120,7 @@ struct CheckRow {
     CheckResult result;
 };
 
-// The winding on all eleven bands.
+// The winding on every band, at its lower edge (kBandEdges).
 std::vector<CheckRow> CheckAllBands(const Core& core, int turns, const CheckConditions& conditions);
 // The winding of a design: at its lowest frequency ("fmin"), then on every
 // band whose lower edge lies above it.

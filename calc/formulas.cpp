@@ -32,7 +32,7 @@ double InductanceForReactance(double frequencyMhz, double reactanceOhm) {
 }
 
 double WindingReactance(double resistanceOhm) {
-    return static_cast<double>(resistanceOhm * ReactanceFactor);
+    return static_cast<double>(static_cast<long double>(resistanceOhm) * kRequiredMargin);
 }
 
 std::int32_t TurnsForInductance(double inductanceUh, double al) {
@@ -50,10 +50,10 @@ double RfVoltage(double resistanceOhm) { return static_cast<double>(std::sqrt(Tw
 
 double RfCurrent(double resistanceOhm) { return static_cast<double>(std::sqrt(TwicePower / resistanceOhm)); }
 
-std::string_view WindingMultiplicity(double ratio) {
-    if (ratio < 5) return "2fach";
-    if (ratio <= 9) return "3fach";
-    return "4fach";
+int WindingFold(double ratio) {
+    if (ratio < 5) return 2;
+    if (ratio <= 9) return 3;
+    return 4;
 }
 
 bool NeedsFourthWindingTap(double ratio) { return ratio > 9 && ratio < 16; }

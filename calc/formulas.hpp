@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace orben {
 
@@ -12,8 +11,9 @@ inline constexpr long double TwoPi = 6.283185307179586476925286766559005768L;
 // MHz -> Hz and micro Henry -> Henry.
 inline constexpr long double MegaFactor = 1e6L;
 inline constexpr long double MicroFactor = 1e-6L;
-// A winding's reactance is four times the resistance it faces.
-inline constexpr long double ReactanceFactor = 4.0L;
+// The classic rule: a winding's reactance is four times the resistance it
+// faces. The core check reports a winding whose |Z|/R falls below it.
+inline constexpr double kRequiredMargin = 4;
 // nH per micro Henry.
 inline constexpr long double AlScale = 1000.0L;
 // Twice the 750 W of the result lines.
@@ -32,9 +32,9 @@ std::int32_t ImpedanceRatio(double inputOhm, double outputOhm);
 // The RF voltage and the RF current of 750 W on a resistance.
 double RfVoltage(double resistanceOhm);
 double RfCurrent(double resistanceOhm);
-// The fold of a transmission-line winding: "2fach" below 5, "3fach" up to 9,
-// "4fach" above.
-std::string_view WindingMultiplicity(double ratio);
+// The fold of a transmission-line winding (wires laid side by side): 2
+// below a ratio of 5, 3 up to 9, 4 above.
+int WindingFold(double ratio);
 // Ratios 10 to 15 need a tap on the fourth winding.
 bool NeedsFourthWindingTap(double ratio);
 

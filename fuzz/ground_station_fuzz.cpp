@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "private_directory.hpp"
-#include "timedata/station_files.hpp"
+#include "settings/ground_station.hpp"
 
 namespace {
 
@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < 4 && (i + 1) * 8 <= size; ++i) expected[i] = Record(data, i);
     expected[1] /= 1000.0;
     const orben::GroundStation& station = orben::Station();
-    if (!Same(station.StationValue1, expected[0]) || !Same(station.StationValue2, expected[1]) ||
-        !Same(station.StationValue3, expected[2]) || !Same(station.StationValue4, expected[3]))
+    if (!Same(station.unknownAt0, expected[0]) || !Same(station.unknownAt8InThousands, expected[1]) ||
+        !Same(station.unknownAt16, expected[2]) || !Same(station.unknownAt24, expected[3]))
         std::abort();
     if (orben::fuzz::ReadFile(orben::kGroundStationFileName) != bytes) std::abort();
     return 0;

@@ -8,7 +8,7 @@
 
 #include "private_directory.hpp"
 #include "tests/fake_device.hpp"
-#include "timedata/station_files.hpp"
+#include "settings/rotor.hpp"
 #include "ui/console.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,15 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto bytes = orben::fuzz::AsText(data, size);
     orben::fuzz::WriteFile(orben::kRotorFileName, bytes);
-    orben::LoadRotorSettings();
+    orben::LoadRotorSettings(device);
 
     std::uint16_t expected[5] = {0, 0, 0, 0, 5};
     const std::size_t words = size / 2 < 5 ? size / 2 : 5;
     for (std::size_t i = 0; i < words; ++i)
         expected[i] = static_cast<std::uint16_t>(data[2 * i] | data[2 * i + 1] << 8);
     const orben::RotorSettings& rotor = orben::Rotor();
-    const std::uint16_t held[5] = {rotor.RotorPortIndex, rotor.RotorWord2, rotor.RotorWord3, rotor.RotorWord4,
-                                   rotor.RotorWord5};
+    const std::uint16_t held[5] = {rotor.portIndex, rotor.unknownAt2, rotor.unknownAt4, rotor.unknownAt6,
+                                   rotor.unknownAt8};
     for (int i = 0; i < 5; ++i)
         if (held[i] != expected[i]) std::abort();
 

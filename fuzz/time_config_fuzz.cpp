@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "private_directory.hpp"
-#include "timedata/time_config.hpp"
+#include "settings/time_offset.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     orben::fuzz::EnterPrivateDirectory();
     const auto bytes = orben::fuzz::AsText(data, size);
     orben::fuzz::WriteFile("time.cfg", bytes);
-    orben::LoadTimeConfig();
+    orben::LoadTimeOffset();
     double expected = 0.0;
     if (size >= 8) {
         std::uint64_t bits = 0;

@@ -18,7 +18,7 @@ constexpr std::string_view kUnunForAll = " UNUN für"_cp;
 
 template <const auto& Descriptor, auto ShowDesign>
 CalculationPage PageOf(std::uint16_t menuChoice, MenuItem button) {
-    return {CommandFor<Descriptor>(), menuChoice, std::move(button),
+    return {Descriptor.name, menuChoice, std::move(button),
             [] { RunCalculationPage(Descriptor, ShowDesign); }};
 }
 

@@ -1,21 +1,21 @@
-// The registry of calculations: each calculation's descriptor joined with
-// its page and its button in the main menu. The main menu, its dispatch and
-// `orben calc` all read this table.
+// The calculations' pages: each calculation's descriptor joined with its
+// page and its button in the main menu. The main menu and its dispatch
+// read this table; `orben calc` reads report/calculations.hpp.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
-#include "calc/calculations.hpp"
 #include "ui/menu.hpp"
 
 namespace orben {
 
 struct CalculationPage {
-    CalculationCommand command;  // what `orben calc` runs
-    std::uint16_t menuChoice;    // the main menu's answer for it, 1 to 6
+    std::string_view name;     // the calculation's name for `orben calc`
+    std::uint16_t menuChoice;  // the main menu's answer for it, 1 to 6
     MenuItem button;
-    void (*run)();               // the page: prompts, design, result
+    void (*run)();             // the page: prompts, design, result
 };
 
 // Every calculation, in the order `orben calc` lists them.

@@ -2,7 +2,7 @@
 
 #include "pages/result_page.hpp"
 #include "ui/command_bar.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 
 namespace orben {
 namespace {

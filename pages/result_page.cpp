@@ -2,7 +2,7 @@
 
 #include "ui/colours.hpp"
 #include "ui/editor.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 
 namespace orben {
 namespace {

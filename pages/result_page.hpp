@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "calc/calculations.hpp"
-#include "calc/designs.hpp"
+#include "report/calculations.hpp"
+#include "report/classic_pages.hpp"
 
 namespace orben {
 

@@ -1,7 +1,8 @@
 #include "pages/toroid.hpp"
 
+#include "report/classic_pages.hpp"
 #include "ui/command_bar.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 
 namespace orben {
 

@@ -25,8 +25,13 @@ std::optional<std::string> ReadConfigFile(const std::string& name, std::size_t l
 // file was not created.
 bool CreateConfigFile(const std::string& name, std::string_view bytes);
 
-// Writes the bytes as the new content of the file, replacing what is there.
+// Writes the bytes as the new content of the file, replacing what is there;
+// the file keeps its permissions.
 bool ReplaceConfigFile(const std::string& name, std::string_view bytes);
+
+// True when the name is a regular file its owner may not write (on Windows:
+// one marked read-only), a file protected on purpose, to be left as it is.
+bool ConfigFileReadOnly(const std::string& name);
 
 // Script mode logs every creation and rewrite ("write NAME") to this file.
 // A log line that cannot be written ends the run (ProgramEnd, exit code 1).
@@ -35,8 +40,9 @@ void SetConfigFileTrace(std::string tracePath);
 // ---- primitives; each returns 0 or the error number of what failed
 
 // Writes `bytes` to a temporary file in the directory of `path`, syncs it and
-// renames it over `path`. On failure nothing of it is left and `path` stays
-// as it was. A pipe or a device at `path` is written into instead.
+// renames it over `path`; a file replaced so keeps its permissions. On failure
+// nothing of it is left and `path` stays as it was. A pipe or a device at
+// `path` is written into instead.
 int WriteFileWhole(const std::string& path, std::string_view bytes);
 
 // Appends `line` to the file, creating it. The line goes in whole or not at

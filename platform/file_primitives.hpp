@@ -2,7 +2,7 @@
 // the outputs of script mode are made of. Each system has its own variant
 // (file_primitives_posix.cpp, file_primitives_windows.cpp), which also
 // defines the primitives config_files.hpp declares: ReadConfigFile,
-// WriteFileWhole, AppendToFile and ReadWholeFile. Errors are errno values
+// ConfigFileReadOnly, WriteFileWhole, AppendToFile and ReadWholeFile. Errors are errno values
 // on every system, so that one text describes each.
 #pragma once
 
@@ -19,7 +19,10 @@ enum class EntryKind { None, Link, File, Other };
 EntryKind KindOf(const std::string& path);
 
 // A temporary file beside `path`, holding `bytes`, flushed to the disk and
-// closed; its name in `temporary`. On failure nothing of it is left.
+// closed; its name in `temporary`. Where `path` is a regular file, the
+// temporary file takes its permissions (POSIX; Windows files have none but
+// the read-only mark), so that the file keeps them when replaced. On failure
+// nothing of it is left.
 int WriteTemporary(const std::string& path, std::string_view bytes, std::string& temporary);
 
 // Moves the finished temporary file to its name, replacing what is there;

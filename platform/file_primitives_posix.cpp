@@ -29,6 +29,15 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+// The permissions of the regular file at `path`, which its replacement
+// keeps; those of a new file where there is none (or a link, which is
+// replaced rather than written through).
+mode_t ModeFor(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return NewFileMode();
+    return info.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+}
+
 }  // namespace
 
 namespace files {
@@ -45,7 +54,7 @@ int WriteTemporary(const std::string& path, std::string_view bytes, std::string&
     temporary = path + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return errno;
-    int error = ::fchmod(fd, NewFileMode()) != 0 ? errno : 0;
+    int error = ::fchmod(fd, ModeFor(path)) != 0 ? errno : 0;
     if (error == 0) error = WriteAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
@@ -126,6 +135,11 @@ FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
         contents.bytes.clear();
     }
     return contents;
+}
+
+bool ConfigFileReadOnly(const std::string& name) {
+    struct stat info {};
+    return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
 }
 
 std::optional<std::string> ReadConfigFile(const std::string& name, std::size_t limit) {

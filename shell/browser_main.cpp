@@ -15,7 +15,7 @@
 #include "base/exit_codes.hpp"
 #include "platform/browser/browser_device.hpp"
 #include "platform/wall_clock.hpp"
-#include "shell/command_line.hpp"
+#include "cli/command_line.hpp"
 #include "shell/startup.hpp"
 
 namespace {
@@ -31,20 +31,19 @@ int main(int argc, char** argv) {
         fixedStart = orben::ParseClockStart(arguments[1]);
         arguments.erase(arguments.begin(), arguments.begin() + 2);
     }
-    const orben::CommandLine line = orben::ParseCommandLine(arguments);
+    const auto line = orben::ParseCommandLine(arguments);
     // The page keeps the four files in /data, stored in the browser. The
     // runtime starts with a umask that masks everything, which would leave
     // new files unreadable; a shell's usual one instead.
     ::umask(022);
     int code = orben::kExitFailure;
-    if (!line.error.empty() || line.mode != orben::CommandLine::Mode::Interactive) {
-        std::fputs(("orben: " + (line.error.empty() ? "im Browser gelten nur Befehlswörter" : line.error) + "\n")
-                       .c_str(),
+    if (!line || line->mode != orben::CommandLine::Mode::Interactive) {
+        std::fputs(("orben: " + (line ? "im Browser gelten nur Befehlswörter" : line.failure().message) + "\n").c_str(),
                    stderr);
         code = orben::kExitBadUse;
     } else if (::chdir("/data") == 0) {
         orben::BrowserDevice device(fixedStart);
-        code = orben::RunOrben(device, line.words, line.startPage);
+        code = orben::RunOrben(device, line->words, line->startPage);
     }
     PageEnded(code);
     return code;

@@ -11,9 +11,9 @@
 #include "platform/script/script_device.hpp"
 #include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
-#include "shell/calc_command.hpp"
-#include "shell/command_line.hpp"
-#include "shell/core_commands.hpp"
+#include "cli/calc_command.hpp"
+#include "cli/command_line.hpp"
+#include "cli/core_commands.hpp"
 #include "shell/startup.hpp"
 #include "shell/usage.hpp"
 
@@ -125,11 +125,12 @@ int main(int argc, char** argv) {
     };
     if (named(0, "CALC")) return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
     if (named(0, "CORES")) return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
-    const orben::CommandLine line = orben::ParseCommandLine(arguments);
-    if (!line.error.empty()) {
-        PrintError(line.error);
-        return orben::kExitBadUse;
+    const auto parsed = orben::ParseCommandLine(arguments);
+    if (!parsed) {
+        PrintError(parsed.failure().message);
+        return parsed.failure().exitCode;
     }
+    const orben::CommandLine& line = *parsed;
     if (line.mode == orben::CommandLine::Mode::Help) return orben::PrintToStandardOutput(orben::UsageText());
     if (line.mode == orben::CommandLine::Mode::Version) return orben::PrintToStandardOutput(orben::VersionText());
     if (line.mode == orben::CommandLine::Mode::Script) return RunScript(line);

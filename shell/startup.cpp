@@ -2,10 +2,11 @@
 
 #include "pages/calculation_pages.hpp"
 #include "pages/core_check_page.hpp"
-#include "shell/title.hpp"
-#include "timedata/time_config.hpp"
+#include "pages/title.hpp"
+#include "settings/ground_station.hpp"
+#include "settings/rotor.hpp"
+#include "settings/time_offset.hpp"
 #include "ui/messages.hpp"
-#include "timedata/station_files.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_dialog.hpp"
 #include "ui/colours.hpp"
@@ -13,7 +14,8 @@
 #include "ui/display_flags.hpp"
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
-#include "ui/windows.hpp"
+#include "ui/note_box.hpp"
+#include "ui/boxes.hpp"
 #include "base/exit_codes.hpp"
 #include "base/german_text.hpp"
 
@@ -69,8 +71,8 @@ void MainMenuLoop() {
 
 int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, StartPage start) {
     InitConsole(device);
-    LoadRotorSettings();
-    ResetRotorPort();  // a second time, as the start-up always did; it changes nothing
+    const RotorFileOutcome rotorFile = LoadRotorSettings(device);
+    ResetRotorPort(device);  // a second time, as the start-up always did; it changes nothing
     ReseedRandom();
     LoadGroundStation();
     InitMonthNames();
@@ -78,8 +80,10 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, Start
     // Ctrl-Break: the devices deliver Ctrl+C as key 3, so nothing ends the program.
     Flags().LcdMode = false;
     ReadCommandWords(words);
+    // The first screen says when a short Rotor.cfg was left as it is.
+    if (rotorFile == RotorFileOutcome::LeftReadOnly) ShowNote(kRotorFileNoteCaption, kReadOnlyRotorFileNote);
     if (WantsColourDialog(words)) ColourDialog();
-    LoadTimeConfig();
+    LoadTimeOffset();
     SetBrightBackgrounds(false);  // attribute bit 7 blinks
     if (start == StartPage::CoreCheck) {
         CoreCheckLoop();  // no title: the check page is a tool to reach at once

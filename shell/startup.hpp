@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/console_device.hpp"
-#include "shell/command_line.hpp"
+#include "cli/command_line.hpp"
 
 namespace orben {
 

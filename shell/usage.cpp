@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "base/exit_codes.hpp"
-#include "pages/calculation_pages.hpp"
+#include "base/version.hpp"
+#include "report/calculations.hpp"
 
 namespace orben {
 
@@ -83,7 +84,7 @@ std::string HelpLine(const CalculationCommand& command) {
 
 std::string UsageText() {
     std::string text(kUsageHead);
-    for (const CalculationPage& page : CalculationPages()) text += HelpLine(page.command);
+    for (const CalculationCommand& command : CalculationCommands()) text += HelpLine(command);
     return text += kUsageTail;
 }
 

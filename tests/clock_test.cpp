@@ -8,7 +8,7 @@
 
 #include "child_process.hpp"
 #include "fake_device.hpp"
-#include "timedata/time_config.hpp"
+#include "settings/time_offset.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/messages.hpp"
 #include "working_dir.hpp"
@@ -117,7 +117,7 @@ TEST_F(ClockTest, WaitAcrossMidnightOrAFullHourLastsItsLength) {
     EXPECT_EQ(now.hundredths, 50);
 }
 
-class TimeConfigTest : public ::testing::Test {
+class TimeOffsetFileTest : public ::testing::Test {
 protected:
     static std::string Record(double value) {
         std::string bytes(8, '\0');
@@ -127,13 +127,13 @@ protected:
     ScopedWorkingDirectory dir;
 };
 
-TEST_F(TimeConfigTest, MissingFileIsCreatedHoldingZero) {
-    LoadTimeConfig();
+TEST_F(TimeOffsetFileTest, MissingFileIsCreatedHoldingZero) {
+    LoadTimeOffset();
     EXPECT_EQ(TimeOffsetHours(), 0.0);
     EXPECT_EQ(dir.Read("time.cfg"), std::string(8, '\0'));
 }
 
-TEST_F(TimeConfigTest, ExistingFileIsReadAndLeftAlone) {
+TEST_F(TimeOffsetFileTest, ExistingFileIsReadAndLeftAlone) {
     struct Case {
         std::string bytes;
         double offset;
@@ -147,35 +147,35 @@ TEST_F(TimeConfigTest, ExistingFileIsReadAndLeftAlone) {
     };
     for (const auto& c : cases) {
         dir.Write("time.cfg", c.bytes);
-        LoadTimeConfig();
+        LoadTimeOffset();
         EXPECT_EQ(TimeOffsetHours(), c.offset) << c.bytes.size() << " bytes";
         EXPECT_EQ(dir.Read("time.cfg"), c.bytes);
     }
 }
 
-TEST_F(TimeConfigTest, DirectoryOrFifoGivesZero) {
+TEST_F(TimeOffsetFileTest, DirectoryOrFifoGivesZero) {
     dir.Write("time.cfg", Record(3.0));
-    LoadTimeConfig();
+    LoadTimeOffset();
     ASSERT_EQ(TimeOffsetHours(), 3.0);
     std::filesystem::remove("time.cfg");
 
     std::filesystem::create_directory("time.cfg");
-    LoadTimeConfig();
+    LoadTimeOffset();
     EXPECT_EQ(TimeOffsetHours(), 0.0);
     EXPECT_TRUE(std::filesystem::is_directory("time.cfg"));
     std::filesystem::remove("time.cfg");
 
     ASSERT_EQ(::mkfifo("time.cfg", 0644), 0);
-    LoadTimeConfig();  // must not block on the fifo
+    LoadTimeOffset();  // must not block on the fifo
     EXPECT_EQ(TimeOffsetHours(), 0.0);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"time.cfg"});
 }
 
-TEST_F(TimeConfigTest, UnreadableFileGivesZero) {
+TEST_F(TimeOffsetFileTest, UnreadableFileGivesZero) {
     if (RerunAsUnprivilegedUserWhenRoot()) return;  // root reads a file without permissions
     dir.Write("time.cfg", Record(3.0));
     std::filesystem::permissions("time.cfg", std::filesystem::perms::none);
-    LoadTimeConfig();
+    LoadTimeOffset();
     EXPECT_EQ(TimeOffsetHours(), 0.0);
 }
 

@@ -20,7 +20,7 @@ using Row = std::vector<std::string>;
 // The rows of a data file after its header, split into fields; a quoted
 // field may hold commas and doubled quotes.
 std::vector<Row> ReadCsv(const std::string& name) {
-    std::ifstream file(std::string(ORBEN_SOURCE_DIR) + "/data/cores/" + name, std::ios::binary);
+    std::ifstream file(std::string(ORBEN_SOURCE_DIR) + "/data/cores-classic/" + name, std::ios::binary);
     EXPECT_TRUE(file) << name;
     std::vector<Row> rows;
     std::string line;

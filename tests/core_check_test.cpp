@@ -189,5 +189,90 @@ TEST(Wire, LengthAndPlacesInOneLayer) {
     EXPECT_EQ(WireFor(CoreNamed("FT15-43"), 1, 5).layerPlaces, 0);
 }
 
+// ---------------------------------------------------------------- verdict thresholds
+
+// Every threshold of the verdict, pinned on both sides: the winding is set
+// a hair below and a hair above each one, every other rule well clear. The
+// thresholds are written out here (30 K, 60 K), so that moving one in the
+// code fails this test.
+TEST(CheckWinding, VerdictThresholdsOnBothSides) {
+    const Core& core = CoreNamed("FT240-43x2");
+    constexpr int kTurns = 3;
+    constexpr double kHair = 1e-6;  // relative
+    // The loss does not depend on the duty factor, the rise goes with its
+    // 0.833th power: the duty factor that gives a rise of `kelvin`.
+    const auto dutyForRise = [&](CheckConditions c, double frequencyMhz, double kelvin) {
+        c.duty = 1;
+        const double loss = CheckWinding(core, kTurns, c, frequencyMhz).coreLoss;
+        return std::pow(kelvin, 1 / 0.833) * CoreSurface(core) / (1000 * loss);
+    };
+    // B goes with the square root of the power: the power that gives `gauss`.
+    const auto powerForFlux = [&](CheckConditions c, double frequencyMhz, double gauss) {
+        const double flux = CheckWinding(core, kTurns, c, frequencyMhz).flux;
+        return c.power * (gauss / flux) * (gauss / flux);
+    };
+    // The core loss over the power is R·R_s/|Z|²: the resistance at which
+    // the core takes `share` of the power.
+    const auto resistanceForLossShare = [&](double frequencyMhz, double share) {
+        const CheckResult r = CheckWinding(core, kTurns, {}, frequencyMhz);
+        return share * r.impedance * r.impedance / r.resistance;
+    };
+    // At 3.5 MHz and 300 W the flux stays below the guideline and the core
+    // carries the power: only the rise decides.
+    const CheckConditions warmBand{50, 300, 1};
+    // At 1.81 MHz a small duty factor keeps the core cool.
+    const CheckConditions cool{50, 100, 1e-6};
+    const double fluxLimit = FluxGuidelineAt(1.81);
+    const double saturation = *MaterialOf(core).saturationGauss;
+
+    struct Case {
+        const char* what;
+        CheckConditions conditions;
+        double frequencyMhz;
+        bool (*onItsSide)(const CheckResult&);
+        Verdict verdict;
+    };
+    const Case cases[] = {
+        {"rise just under 30 K",
+         {50, 300, dutyForRise(warmBand, 3.5, 30 * (1 - kHair))}, 3.5,
+         [](const CheckResult& r) { return r.rise < 30; }, Verdict::Ok},
+        {"rise just over 30 K",
+         {50, 300, dutyForRise(warmBand, 3.5, 30 * (1 + kHair))}, 3.5,
+         [](const CheckResult& r) { return r.rise > 30 && r.flux < r.fluxLimit; }, Verdict::Warm},
+        {"rise just under 60 K",
+         {50, 300, dutyForRise(warmBand, 3.5, 60 * (1 - kHair))}, 3.5,
+         [](const CheckResult& r) { return r.rise < 60 && r.rise > 30; }, Verdict::Warm},
+        {"rise just over 60 K",
+         {50, 300, dutyForRise(warmBand, 3.5, 60 * (1 + kHair))}, 3.5,
+         [](const CheckResult& r) { return r.rise > 60 && r.lossDb.has_value(); }, Verdict::Hot},
+        {"flux just under the guideline",
+         {50, powerForFlux(cool, 1.81, fluxLimit * (1 - kHair)), cool.duty}, 1.81,
+         [](const CheckResult& r) { return r.flux < r.fluxLimit && r.rise < 30; }, Verdict::Ok},
+        {"flux just over the guideline",
+         {50, powerForFlux(cool, 1.81, fluxLimit * (1 + kHair)), cool.duty}, 1.81,
+         [](const CheckResult& r) { return r.flux > r.fluxLimit && r.rise < 30; }, Verdict::Warm},
+        {"flux just under saturation",
+         {50, powerForFlux(cool, 1.81, saturation * (1 - kHair)), cool.duty}, 1.81,
+         [](const CheckResult& r) { return r.rise < 30 && r.lossDb.has_value(); }, Verdict::Warm},
+        {"flux just over saturation",
+         {50, powerForFlux(cool, 1.81, saturation * (1 + kHair)), cool.duty}, 1.81,
+         [](const CheckResult& r) { return r.rise < 30 && r.lossDb.has_value(); }, Verdict::Hot},
+        {"core loss just under the power",
+         {resistanceForLossShare(1.81, 1 - kHair), 1, cool.duty}, 1.81,
+         [](const CheckResult& r) { return r.coreLoss < 1 && r.flux < r.fluxLimit && r.rise < 30; }, Verdict::Ok},
+        {"core loss just over the power",
+         {resistanceForLossShare(1.81, 1 + kHair), 1, cool.duty}, 1.81,
+         [](const CheckResult& r) { return r.coreLoss > 1 && r.flux < r.fluxLimit && r.rise < 30; }, Verdict::Hot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CheckResult r = CheckWinding(core, kTurns, c.conditions, c.frequencyMhz);
+        ASSERT_TRUE(c.onItsSide(r)) << "rise " << r.rise << " K, B " << r.flux << " of " << r.fluxLimit
+                                    << " G, loss " << r.coreLoss << " of " << c.conditions.power << " W";
+        EXPECT_EQ(r.verdict, c.verdict);
+        EXPECT_EQ(r.lossDb.has_value(), r.coreLoss < c.conditions.power);
+    }
+}
+
 }  // namespace
 }  // namespace orben

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/core_check.hpp"
+#include "report/check_report.hpp"
 #include "json_reader.hpp"
 #include "scenario.hpp"
 #include "small_disk.hpp"
@@ -380,7 +381,7 @@ TEST(DesignCore, EachPageTakesItsAlFromTheCore) {
         EXPECT_EQ(rows[0]["rise"].number, first.rise);
         // Then every band whose lower edge lies above fmin.
         std::size_t above = 0;
-        for (const CheckBand& band : kCheckBands) above += band.frequency > design["fmin"].number;
+        for (const BandFrequency& band : kBandEdges) above += band.frequency > design["fmin"].number;
         ASSERT_EQ(rows.size(), above + 1);
         EXPECT_EQ(rows.back()["band"].string, "6 m");
     }

@@ -71,7 +71,7 @@ TEST(CoreTablesGenerator, RefusesBadDataWithFileAndLine) {
         SCOPED_TRACE(c.message);
         Scenario scenario;
         const fs::path data = scenario.Dir() / "data";
-        fs::copy(fs::path(ORBEN_SOURCE_DIR) / "data" / "cores", data);
+        fs::copy(fs::path(ORBEN_SOURCE_DIR) / "data" / "cores-classic", data);
         std::string text = Slurp(data / c.file);
         const std::size_t at = text.find(c.from);
         ASSERT_NE(at, std::string::npos);
@@ -89,7 +89,7 @@ TEST(CoreTablesGenerator, RefusesBadDataWithFileAndLine) {
 TEST(CoreTablesGenerator, ReadsTheShippedFilesWithEitherLineEnd) {
     Scenario scenario;
     const fs::path data = scenario.Dir() / "data";
-    fs::copy(fs::path(ORBEN_SOURCE_DIR) / "data" / "cores", data);
+    fs::copy(fs::path(ORBEN_SOURCE_DIR) / "data" / "cores-classic", data);
     ASSERT_EQ(Generate(data, scenario.Dir() / "unix.cpp").exitCode, 0);
     for (const auto& entry : fs::directory_iterator(data)) {
         std::string text = Slurp(entry.path());

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculations.hpp"
 #include "calc/designs.hpp"
+#include "report/calculations.hpp"
+#include "report/classic_pages.hpp"
 #include "base/cp437.hpp"
 #include "base/format.hpp"
 #include "base/number_grammar.hpp"
@@ -148,7 +149,7 @@ TEST(TransmissionLine, ArrangementAndTapFollowTheRatio) {
     for (const auto& c : cases) {
         const auto design = DesignTransmissionLine({c.rin, c.rout, 1.81, 2150});
         EXPECT_EQ(design.ratio, c.ratio) << c.rin << ' ' << c.rout;
-        EXPECT_EQ(design.multiplicity, c.multiplicity) << c.rin << ' ' << c.rout;
+        EXPECT_EQ(FoldText(design.fold), c.multiplicity) << c.rin << ' ' << c.rout;
         const ResultPage page = TransmissionLinePage(design);
         // The tap line is written right after row 6.
         std::vector<int> rows;
@@ -222,7 +223,7 @@ TEST(BandTables, NineBandsAtTheirFixedFrequencies) {
         EXPECT_EQ(Utf8(c.page.lines[0].text), c.firstLine);
         for (std::size_t i = 0; i < 9; ++i) {
             EXPECT_EQ(c.page.lines[i].row, static_cast<int>(i) + 2);
-            EXPECT_EQ(c.page.lines[i].text.substr(0, 33), AmateurBands[i].label);
+            EXPECT_EQ(c.page.lines[i].text.substr(0, 33), ClassicBandLabel(i));
             EXPECT_EQ(ValueAfterLabel(c.page.lines[i].text), c.values[i]) << c.heading << ' ' << i;
         }
     }
@@ -271,18 +272,17 @@ TEST(Prompts, PagesDifferWhereTheyShould) {
 }
 
 // Each prompt fills the member of the input record its option names: the
-// values given in field order reach the design under the right names.
+// values given by name reach the design under the right names.
 TEST(Calculations, FieldsFillTheMembersTheirOptionsName) {
-    const double values[] = {1250, 3.3};
-    const ToroidInput toroid = ToroidCalculation.InputFrom(values);
+    const ToroidInput toroid = ToroidCalculation.InputFrom({{"al", 1250}, {"l", 3.3}});
     EXPECT_EQ(toroid.alNanohenry, 1250);
     EXPECT_EQ(toroid.inductanceMicrohenry, 3.3);
     const ToroidDesign design = ToroidCalculation.design(toroid);
     EXPECT_EQ(design.al, 1250);
     EXPECT_EQ(design.inductance, 3.3);
 
-    const double line[] = {40, 500, 3.5, 800};
-    const TransmissionLineInput input = TransmissionLineCalculation.InputFrom(line);
+    const TransmissionLineInput input =
+        TransmissionLineCalculation.InputFrom({{"rin", 40}, {"rout", 500}, {"fmin", 3.5}, {"al", 800}});
     EXPECT_EQ(input.inputOhm, 40);
     EXPECT_EQ(input.outputOhm, 500);
     EXPECT_EQ(input.lowestFrequencyMegahertz, 3.5);

@@ -10,7 +10,7 @@
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/display_flags.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 
 namespace orben::test {
 namespace {

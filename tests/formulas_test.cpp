@@ -60,16 +60,15 @@ TEST(Formulas, WholeNumberResultsRoundAsTheRulesSay) {
 TEST(Formulas, WindingArrangementFollowsTheRatio) {
     struct Case {
         double ratio;
-        std::string_view multiplicity;
+        int fold;
         bool tap;
     };
     const Case cases[] = {
-        {0, "2fach", false},  {4, "2fach", false},  {5, "3fach", false},  {9, "3fach", false},
-        {10, "4fach", true},  {12, "4fach", true},  {15, "4fach", true},  {16, "4fach", false},
-        {5000, "4fach", false},
+        {0, 2, false},  {4, 2, false},  {5, 3, false},  {9, 3, false},  {10, 4, true},
+        {12, 4, true},  {15, 4, true},  {16, 4, false}, {5000, 4, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WindingMultiplicity(c.ratio), c.multiplicity) << c.ratio;
+        EXPECT_EQ(WindingFold(c.ratio), c.fold) << c.ratio;
         EXPECT_EQ(NeedsFourthWindingTap(c.ratio), c.tap) << c.ratio;
     }
 }

@@ -7,8 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/version.hpp"
 #include "scenario.hpp"
-#include "shell/command_line.hpp"
+#include "cli/command_line.hpp"
 
 namespace orben::test {
 namespace {
@@ -116,15 +117,15 @@ TEST(HelpAndVersion, OptionsLeaveCommandWordsAlone) {
         {{"--", "--"}, CommandLine::Mode::Interactive, {"--"}},
     };
     for (const auto& c : cases) {
-        const CommandLine line = ParseCommandLine(c.arguments);
-        EXPECT_EQ(line.error, "") << c.arguments.front();
-        EXPECT_EQ(line.mode, c.mode) << c.arguments.front();
-        EXPECT_EQ(line.words, c.words) << c.arguments.front();
+        const auto line = ParseCommandLine(c.arguments);
+        ASSERT_TRUE(line) << c.arguments.front() << ": " << line.failure().message;
+        EXPECT_EQ(line->mode, c.mode) << c.arguments.front();
+        EXPECT_EQ(line->words, c.words) << c.arguments.front();
     }
 }
 
 TEST(ManualPage, TellsWhatTheUsageTellsAndRendersCleanly) {
-    const std::filesystem::path page = std::filesystem::path(ORBEN_SOURCE_DIR) / "man" / "orben.1";
+    const std::filesystem::path page = std::filesystem::path(ORBEN_BUILD_DIR) / "man" / "orben.1";
     std::string text = Slurp(page);
     ASSERT_FALSE(text.empty());
     // roff writes a plain minus as \-.
@@ -150,7 +151,7 @@ TEST(Install, PutsTheProgramAndTheManualPageUnderThePrefix) {
     EXPECT_NE(std::filesystem::status(program).permissions() & std::filesystem::perms::owner_exec,
               std::filesystem::perms::none);
     ASSERT_TRUE(std::filesystem::is_regular_file(page));
-    EXPECT_EQ(Slurp(page), Slurp(std::filesystem::path(ORBEN_SOURCE_DIR) / "man" / "orben.1"));
+    EXPECT_EQ(Slurp(page), Slurp(std::filesystem::path(ORBEN_BUILD_DIR) / "man" / "orben.1"));
     EXPECT_EQ(RunShell("'" + program.string() + "' --version").text, "orben " ORBEN_VERSION "\n");
 }
 

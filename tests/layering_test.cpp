@@ -159,6 +159,29 @@ TEST(Layering, FaultsInASmallGraph) {
             << c.file << " includes " << c.target;
 }
 
+// What the layers are for: calc/ holds the numbers and nothing above base/;
+// report/ words and lays out results from the numbers alone, for any
+// output; cli/ reads arguments and prints, without the screen's layers.
+// The link graph may grow, but not so that one of these reaches further.
+TEST(Layering, EachLayerReachesOnlyWhatItsPartNeeds) {
+    const auto below = Reachable(ParseGraph(ORBEN_LAYER_GRAPH));
+    struct Case {
+        const char* layer;
+        std::set<std::string> atMost;
+    };
+    const Case cases[] = {
+        {"base", {}},
+        {"calc", {"base"}},
+        {"report", {"calc", "base"}},
+        {"cli", {"report", "calc", "platform", "base"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(below.contains(c.layer)) << c.layer << "/ is not a layer";
+        for (const std::string& reached : below.at(c.layer))
+            EXPECT_TRUE(c.atMost.contains(reached)) << c.layer << "/ reaches " << reached << "/";
+    }
+}
+
 TEST(Layering, IncludeLinesAreRead) {
     EXPECT_EQ(QuotedInclude(R"(#include "ui/menu.hpp")"), "ui/menu.hpp");
     EXPECT_EQ(QuotedInclude(R"(  #  include  "base/format.hpp"  // why)"), "base/format.hpp");

@@ -9,6 +9,7 @@
 #include "base/cp437.hpp"
 #include "ui/mouse_driver.hpp"
 #include "pages/calculation_pages.hpp"
+#include "report/calculations.hpp"
 #include "shell/startup.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -51,6 +52,17 @@ TEST(MainMenuTable, EveryButtonBelongsToOneCalculation) {
     }
     EXPECT_EQ(PageForMenuChoice(0), nullptr);
     EXPECT_EQ(PageForMenuChoice(kMenuItemCount + 1), nullptr);
+}
+
+// Every calculation of the table has its page, and every page its calculation.
+TEST(MainMenuTable, EveryCalculationHasOnePage) {
+    const auto& pages = CalculationPages();
+    ASSERT_EQ(pages.size(), CalculationCommands().size());
+    for (const CalculationCommand& command : CalculationCommands())
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                                [&](const CalculationPage& page) { return page.name == command.name; }),
+                  1)
+            << command.name;
 }
 
 TEST_F(MenuTest, KeysChooseTheirItems) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
 
 #include "scenario.hpp"
+#include "little_endian_words.hpp"
 
 namespace orben::test {
 namespace {
@@ -66,6 +70,117 @@ TEST(StartupFiles, DirectoriesInTheirPlaceStopNothing) {
     EXPECT_TRUE(std::filesystem::is_directory(scenario.Dir() / "farben.col"));
     EXPECT_TRUE(std::filesystem::is_directory(scenario.Dir() / "time.cfg"));
     ExpectPlainExitScreen(scenario);
+}
+
+mode_t PermissionsOf(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) return 0;
+    return info.st_mode & 0777;
+}
+
+enum class Start { MainMenu, CheckPage, ColourDialog };
+
+// A run with both logs, started as `orben`, `orben check` or `orben cfg`.
+RunResult RunFrom(Scenario& scenario, Start start, const std::string& script) {
+    scenario.WriteFile("script.txt", script);
+    std::vector<std::string> arguments;
+    if (start == Start::CheckPage) arguments.push_back("check");
+    arguments.insert(arguments.end(), {"--script", "script.txt", "--clock", kFixedClock, "--trace-files",
+                                       "trace.log", "--port-log", "ports.log"});
+    if (start == Start::ColourDialog) arguments.push_back("cfg");
+    return scenario.RunRaw(arguments);
+}
+
+// A file the program rewrites keeps the permissions it had.
+TEST(StartupFiles, RewrittenFilesKeepTheirPermissions) {
+    struct Case {
+        const char* name;
+        std::string before;
+        mode_t mode;
+        bool colourDialog;  // started with "cfg", the dialog choosing B
+        std::string after;
+    };
+    const Case cases[] = {
+        {"Rotor.cfg", Words({2, 7}), 0600, false, Words({2, 7, 0, 0, 5})},
+        {"Rotor.cfg", "", 0640, false, Words({0, 0, 0, 0, 5})},
+        {"Rotor.cfg", Words({1}), 0604, false, Words({1, 0, 0, 0, 5})},
+        {"farben.col", std::string("\x0F\x03", 2), 0600, true, std::string("\x0F\x06", 2)},  // brown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.mode));
+        Scenario scenario;
+        scenario.WriteFile(c.name, c.before);
+        std::filesystem::permissions(scenario.Dir() / c.name, static_cast<std::filesystem::perms>(c.mode));
+        const Start start = c.colourDialog ? Start::ColourDialog : Start::MainMenu;
+        const RunResult result = RunFrom(scenario, start, c.colourDialog ? "type b\nesc\n" : "esc\n");
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_EQ(scenario.ReadFile(c.name), c.after);
+        EXPECT_NE(scenario.ReadFile("trace.log").find(std::string("write ") + c.name + "\n"), std::string::npos);
+        EXPECT_EQ(PermissionsOf(scenario.Dir() / c.name), c.mode);
+    }
+}
+
+// A Rotor.cfg too short to hold the five words is completed, unless its
+// owner has made it read-only: then it stays as it is, hard links and all,
+// the missing words take their built-in values for this run, and the first
+// screen says so until a key is pressed.
+TEST(StartupFiles, AShortReadOnlyRotorFileStaysAndTheFirstScreenSaysSo) {
+    struct Case {
+        const char* what;
+        std::string before;
+        mode_t mode;
+        Start start;
+        bool note;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"short, read-only", Words({2, 7}), 0444, Start::MainMenu, true, Words({2, 7})},
+        {"empty, readable by its owner only", "", 0400, Start::MainMenu, true, ""},
+        {"short, read-only, check page", Words({3}), 0444, Start::CheckPage, true, Words({3})},
+        {"short, read-only, colour dialog", Words({1}), 0444, Start::ColourDialog, true, Words({1})},
+        {"whole, read-only", Words({2, 7, 1, 2, 3}), 0444, Start::MainMenu, false, Words({2, 7, 1, 2, 3})},
+        {"short, writable", Words({2, 7}), 0644, Start::MainMenu, false, Words({2, 7, 0, 0, 5})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario scenario;
+        scenario.WriteFile("Rotor.cfg", c.before);
+        std::filesystem::permissions(scenario.Dir() / "Rotor.cfg", static_cast<std::filesystem::perms>(c.mode));
+        std::filesystem::create_hard_link(scenario.Dir() / "Rotor.cfg", scenario.Dir() / "rotor-link.cfg");
+        // The first screen, a key for the note where there is one, then the
+        // screen behind it, which must be what a run without the note shows.
+        const std::string first = "screen first.txt\nattrs first.attrs\n";
+        const std::string next = std::string("at 2500\nscreen next.txt\nattrs next.attrs\nesc\n") +
+                                 (c.start == Start::ColourDialog ? "esc\n" : "");
+        const RunResult result = RunFrom(scenario, c.start, first + (c.note ? "ext 72\n" : "") + next);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+
+        const Screen screen = scenario.ScreenFile("first.txt");
+        EXPECT_EQ(screen.Contains("Rotor.cfg ist zu kurz und schreibgeschützt: die Datei bleibt,"), c.note);
+        EXPECT_EQ(screen.Contains("Weiter mit einer Taste"), c.note);
+        EXPECT_EQ(scenario.ReadFile("Rotor.cfg"), c.after);
+        EXPECT_EQ(PermissionsOf(scenario.Dir() / "Rotor.cfg"), c.mode);
+        EXPECT_EQ(std::filesystem::equivalent(scenario.Dir() / "Rotor.cfg", scenario.Dir() / "rotor-link.cfg"),
+                  c.after == c.before)
+            << "only a rewrite parts the two names";
+        const bool written = std::filesystem::exists(scenario.Dir() / "trace.log") &&
+                             scenario.ReadFile("trace.log").find("write Rotor.cfg\n") != std::string::npos;
+        EXPECT_EQ(written, c.after != c.before);
+        // The port the words read name, set low twice as always.
+        const std::string reset = "lpt " + std::to_string(c.before.empty() ? 0 : int{c.before[0]}) + " 0\n";
+        EXPECT_EQ(scenario.ReadFile("ports.log"), reset + reset);
+
+        // Behind the note, the run goes on as one without it.
+        Scenario plain;
+        plain.WriteFile("Rotor.cfg", c.before + Words({0, 0, 0, 0, 5}).substr(c.before.size()));
+        ASSERT_EQ(RunFrom(plain, c.start, first + next).exitCode, 0);
+        EXPECT_EQ(scenario.ReadFile("next.txt"), plain.ReadFile("next.txt"));
+        EXPECT_EQ(scenario.ReadFile("next.attrs"), plain.ReadFile("next.attrs"));
+        if (!c.note) {
+            EXPECT_EQ(scenario.ReadFile("first.txt"), plain.ReadFile("first.txt"));
+            EXPECT_EQ(scenario.ReadFile("first.attrs"), plain.ReadFile("first.attrs"));
+        }
+    }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "fake_device.hpp"
+#include "little_endian_words.hpp"
 #include "scenario.hpp"
-#include "timedata/station_files.hpp"
+#include "settings/ground_station.hpp"
+#include "settings/rotor.hpp"
 #include "working_dir.hpp"
 
 namespace orben::test {
@@ -17,15 +20,6 @@ std::string Doubles(std::initializer_list<double> values) {
     for (const double value : values) {
         const auto bits = std::bit_cast<std::uint64_t>(value);
         for (int i = 0; i < 8; ++i) bytes += static_cast<char>(bits >> (8 * i) & 0xFF);
-    }
-    return bytes;
-}
-
-std::string Words(std::initializer_list<std::uint16_t> values) {
-    std::string bytes;
-    for (const std::uint16_t value : values) {
-        bytes += static_cast<char>(value & 0xFF);
-        bytes += static_cast<char>(value >> 8);
     }
     return bytes;
 }
@@ -57,10 +51,10 @@ TEST_F(StationFilesTest, GroundStationValuesInMemory) {
         std::filesystem::remove(kGroundStationFileName);
         if (c.present) ScopedWorkingDirectory::Write(kGroundStationFileName, c.file);
         LoadGroundStation();
-        EXPECT_EQ(Station().StationValue1, c.expected.StationValue1) << c.what;
-        EXPECT_EQ(Station().StationValue2, c.expected.StationValue2) << c.what;
-        EXPECT_EQ(Station().StationValue3, c.expected.StationValue3) << c.what;
-        EXPECT_EQ(Station().StationValue4, c.expected.StationValue4) << c.what;
+        EXPECT_EQ(Station().unknownAt0, c.expected.unknownAt0) << c.what;
+        EXPECT_EQ(Station().unknownAt8InThousands, c.expected.unknownAt8InThousands) << c.what;
+        EXPECT_EQ(Station().unknownAt16, c.expected.unknownAt16) << c.what;
+        EXPECT_EQ(Station().unknownAt24, c.expected.unknownAt24) << c.what;
         EXPECT_EQ(ScopedWorkingDirectory::Read(kGroundStationFileName), c.fileAfter) << c.what;
     }
 }
@@ -87,10 +81,9 @@ TEST_F(StationFilesTest, RotorFileReadRewrittenAndPortReset) {
         std::filesystem::remove(kRotorFileName);
         if (c.present) ScopedWorkingDirectory::Write(kRotorFileName, c.file);
         device.portWrites.clear();
-        LoadRotorSettings();
+        LoadRotorSettings(device);
         const RotorSettings& r = Rotor();
-        EXPECT_EQ((std::vector<std::uint16_t>{r.RotorPortIndex, r.RotorWord2, r.RotorWord3, r.RotorWord4,
-                                              r.RotorWord5}),
+        EXPECT_EQ((std::vector<std::uint16_t>{r.portIndex, r.unknownAt2, r.unknownAt4, r.unknownAt6, r.unknownAt8}),
                   c.words)
             << c.what;
         EXPECT_EQ(ScopedWorkingDirectory::Read(kRotorFileName), c.fileAfter) << c.what;
@@ -99,11 +92,44 @@ TEST_F(StationFilesTest, RotorFileReadRewrittenAndPortReset) {
     }
 }
 
+TEST_F(StationFilesTest, RotorFileOutcome) {
+    using enum RotorFileOutcome;
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;
+        bool readOnly;
+        RotorFileOutcome outcome;
+        std::vector<std::uint16_t> words;  // expected in memory
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, false, Written, {0, 0, 0, 0, 5}},
+        {"short", Words({4, 6}), false, Written, {4, 6, 0, 0, 5}},
+        {"exact", Words({1, 2, 3, 4, 9}), false, Read, {1, 2, 3, 4, 9}},
+        {"too long", Words({1, 2, 3, 4, 9, 7}), false, Read, {1, 2, 3, 4, 9}},
+        {"short, read-only", Words({4, 6}), true, LeftReadOnly, {4, 6, 0, 0, 5}},
+        {"empty, read-only", "", true, LeftReadOnly, {0, 0, 0, 0, 5}},
+        {"exact, read-only", Words({1, 2, 3, 4, 9}), true, Read, {1, 2, 3, 4, 9}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(kRotorFileName);
+        if (c.file) ScopedWorkingDirectory::Write(kRotorFileName, *c.file);
+        if (c.readOnly) std::filesystem::permissions(kRotorFileName, std::filesystem::perms::owner_read);
+        EXPECT_EQ(LoadRotorSettings(device), c.outcome) << c.what;
+        const RotorSettings& r = Rotor();
+        EXPECT_EQ((std::vector<std::uint16_t>{r.portIndex, r.unknownAt2, r.unknownAt4, r.unknownAt6, r.unknownAt8}),
+                  c.words)
+            << c.what;
+        if (c.readOnly) {
+            EXPECT_EQ(ScopedWorkingDirectory::Read(kRotorFileName), *c.file) << c.what;
+        }
+    }
+}
+
 TEST_F(StationFilesTest, RotorFileThatCannotBeWrittenLeavesTheValuesHeld) {
     // A directory in the file's place can be neither read nor written.
     std::filesystem::create_directory(kRotorFileName);
-    LoadRotorSettings();
-    EXPECT_EQ(Rotor().RotorWord5, 5);
+    LoadRotorSettings(device);
+    EXPECT_EQ(Rotor().unknownAt8, 5);
     EXPECT_TRUE(std::filesystem::is_directory(kRotorFileName));
     ASSERT_EQ(device.portWrites.size(), 1u);
     EXPECT_EQ(device.portWrites[0].first, 0u);

@@ -7,7 +7,7 @@
 #include "platform/glyph_font.hpp"
 #include "platform/wall_clock.hpp"
 #include "scenario.hpp"
-#include "shell/title.hpp"
+#include "pages/title.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"

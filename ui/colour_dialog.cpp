@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/config_files.hpp"
 #include "ui/colours.hpp"
 
 namespace orben {
@@ -37,8 +36,7 @@ void ColourDialog() {
     SetUserColours(text, background);
     // The file is touched only now, after the choice, and replaced whole: a
     // run that ends inside the dialog leaves the old colours in place.
-    const char bytes[] = {static_cast<char>(text), static_cast<char>(background)};
-    if (ReplaceConfigFile(kColourFileName, std::string_view(bytes, sizeof bytes))) LoadColours();
+    if (WriteColoursFile(text, background)) LoadColours();
     // A file that could not be written is left alone; the run goes on with
     // the colours in memory.
 }

@@ -1,6 +1,5 @@
 #include "ui/colours.hpp"
 
-#include "platform/config_files.hpp"
 #include "base/cp437.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
@@ -18,15 +17,9 @@ struct CursorLines {
 constexpr CursorLines kShownCursor{0x00, 0x07};
 constexpr CursorLines kExitCursor{0x13, 0x15};
 
-struct ColourState {
-    std::uint8_t text = kDefaultTextColour;
-    std::uint8_t background = kDefaultBackgroundColour;
-    std::optional<ScreenImage> savedScreen;
-};
-
-ColourState& State() {
-    static ColourState state;
-    return state;
+std::optional<ScreenImage>& SavedScreen() {
+    static std::optional<ScreenImage> saved;
+    return saved;
 }
 
 std::uint8_t OnBackground(std::uint8_t background, std::uint8_t foreground) {
@@ -34,14 +27,6 @@ std::uint8_t OnBackground(std::uint8_t background, std::uint8_t foreground) {
 }
 
 }  // namespace
-
-std::uint8_t TextColour() { return State().text; }
-std::uint8_t BackgroundColour() { return State().background; }
-
-void SetUserColours(std::uint8_t text, std::uint8_t background) {
-    State().text = text;
-    State().background = background;
-}
 
 std::optional<std::uint8_t> RoleAttribute(ColourRole role, bool lcd, std::uint8_t text,
                                           std::uint8_t background) {
@@ -76,7 +61,7 @@ std::optional<std::uint8_t> RoleAttribute(ColourRole role, bool lcd, std::uint8_
 
 void SetColourRole(ColourRole role) {
     const bool lcd = Flags().LcdMode;
-    const auto attribute = RoleAttribute(role, lcd, State().text, State().background);
+    const auto attribute = RoleAttribute(role, lcd, TextColour(), BackgroundColour());
     if (!attribute) return;
     SetCurrentAttribute(*attribute);
     // The light blue and light red of these roles need the sixteen backgrounds.
@@ -89,31 +74,16 @@ void ShowCursor() { SetCursorShape(kShownCursor.start, kShownCursor.end); }
 
 void HideCursor() { SetCursorShape(kHiddenCursorStart, kHiddenCursorEnd); }
 
-void SaveScreen() { State().savedScreen = ScreenMemory(); }
+void SaveScreen() { SavedScreen() = ScreenMemory(); }
 
 void RestoreScreen() {
-    auto& saved = State().savedScreen;
+    auto& saved = SavedScreen();
     if (!saved) return;
     ScreenMemory() = *saved;
     saved.reset();
 }
 
-bool ScreenSaved() { return State().savedScreen.has_value(); }
-
-void LoadColours() {
-    auto& s = State();
-    s.text = kDefaultTextColour;
-    s.background = kDefaultBackgroundColour;
-    // Only the first two bytes count; a shorter file leaves the rest at the defaults.
-    const auto bytes = ReadConfigFile(kColourFileName, 2);
-    if (!bytes) {
-        const char created[] = {static_cast<char>(s.text), static_cast<char>(s.background)};
-        CreateConfigFile(kColourFileName, std::string_view(created, sizeof created));
-        return;
-    }
-    if (bytes->size() >= 1) s.text = static_cast<std::uint8_t>((*bytes)[0]);
-    if (bytes->size() >= 2) s.background = static_cast<std::uint8_t>((*bytes)[1]);
-}
+bool ScreenSaved() { return SavedScreen().has_value(); }
 
 void RestoreExitScreen() {
     SetBrightBackgrounds(false);

@@ -6,18 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "settings/user_colours.hpp"
 #include "ui/colour_roles.hpp"
 
 namespace orben {
-
-inline constexpr const char* kColourFileName = "farben.col";
-inline constexpr std::uint8_t kDefaultTextColour = 14;       // yellow
-inline constexpr std::uint8_t kDefaultBackgroundColour = 1;  // blue
-
-// The two user colours of the colour file.
-std::uint8_t TextColour();
-std::uint8_t BackgroundColour();
-void SetUserColours(std::uint8_t text, std::uint8_t background);
 
 // The attribute a role maps to in the colour table (lcd false) or in the
 // LCD table (lcd true); nullopt for a role without entry.
@@ -41,9 +33,6 @@ void HideCursor();
 void SaveScreen();
 void RestoreScreen();
 bool ScreenSaved();
-
-// Reads the colour file into the user colours, or creates it with the defaults.
-void LoadColours();
 
 // Shutdown: blinking back on, a normal cursor, grey on black, cleared screen.
 void RestoreExitScreen();

@@ -9,7 +9,7 @@
 #include "ui/display_flags.hpp"
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 #include "base/german_text.hpp"
 
 namespace orben {

@@ -9,7 +9,7 @@
 #include "ui/console.hpp"
 #include "base/format.hpp"
 #include "base/number_grammar.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 #include "base/german_text.hpp"
 
 namespace orben {

@@ -11,7 +11,7 @@
 #include "ui/display_flags.hpp"
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 
 namespace orben {
 namespace {

@@ -7,7 +7,7 @@
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/mouse.hpp"
-#include "ui/windows.hpp"
+#include "ui/boxes.hpp"
 #include "base/german_text.hpp"
 
 namespace orben {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/version.hpp"
 #include "platform/pc_keys.hpp"
 
 namespace orben {
@@ -24,7 +25,7 @@ struct MenuItem {
 using MenuItems = std::array<MenuItem, kMenuItemCount>;
 
 // The main menu's caption; its buttons are the calculations' (pages/calculation_pages.hpp).
-inline constexpr std::string_view kMainMenuCaption = " Torvalin ORBEN, Version 1.0 ";
+inline constexpr std::string_view kMainMenuCaption = " Torvalin ORBEN, Version " ORBEN_VERSION_SHORT " ";
 
 // The hotkey characters in item order, upper-cased.
 std::string HotkeyText(const MenuItems& items);

@@ -191,6 +191,12 @@ FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
     return contents;
 }
 
+bool ConfigFileReadOnly(const std::string& name) {
+    const DWORD attributes = ::GetFileAttributesA(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+           (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 std::optional<std::string> ReadConfigFile(const std::string& name, std::size_t limit) {
     // A directory cannot be opened this way; a device or a pipe is refused.
     FileHandle file(Open(name, GENERIC_READ, OPEN_EXISTING));

@@ -13,6 +13,7 @@
 #include "platform/screen_differ.hpp"
 #include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
+#include "platform/windows/start_folder_windows.hpp"
 #include "platform/windows/windows_console_map.hpp"
 
 namespace orben {
@@ -68,31 +69,6 @@ constexpr DWORD kInputModeWithoutMouse = ENABLE_EXTENDED_FLAGS | ENABLE_WINDOW_I
 HANDLE OpenConsoleFile(const wchar_t* name) {
     return ::CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                          OPEN_EXISTING, 0, nullptr);
-}
-
-// A console that was made for this process alone is one Explorer opened
-// for a double-click: then the files belong beside the program, not in
-// whatever folder Explorer started it in.
-bool ConsoleMadeForThisProcess() {
-    DWORD processes[2];
-    return ::GetConsoleProcessList(processes, 2) == 1;
-}
-
-void EnterProgramFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return;
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    const std::size_t slash = path.find_last_of(L"\\/");
-    if (slash == std::wstring::npos) return;
-    path.resize(slash + 1);
-    ::SetCurrentDirectoryW(path.c_str());
 }
 
 // Makes the buffer and its window 80 x 25 cells. The window must fit into
@@ -199,7 +175,7 @@ Result<std::unique_ptr<WindowsConsoleDevice>> WindowsConsoleDevice::Open() {
                                             nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
     if (c->buffer == INVALID_HANDLE_VALUE)
         return Failure{"kann in der Konsole keinen Bildschirmpuffer anlegen", kExitFailure};
-    if (ConsoleMadeForThisProcess()) EnterProgramFolder();
+    EnterFilesFolder(c->input, c->userBuffer);
     SizeToScreen(c->buffer);
     std::wstring title(1024, L'\0');
     title.resize(::GetConsoleTitleW(title.data(), static_cast<DWORD>(title.size())));

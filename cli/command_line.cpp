@@ -1,0 +1,67 @@
+#include "cli/command_line.hpp"
+
+#include <algorithm>
+
+#include "base/german_text.hpp"
+
+namespace orben {
+
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    bool optionsEnded = false;
+    std::size_t start = 0;
+    if (!arguments.empty() && UpperText(arguments[0]) == "CHECK") {
+        line.startPage = StartPage::CoreCheck;
+        start = 1;
+    }
+    std::vector<std::string> seen;  // every option may be given once
+    for (std::size_t i = start; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        // Help and version answer at once, whatever follows; -h and -V as users expect them.
+        if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+            line.mode = CommandLine::Mode::Help;
+            return line;
+        }
+        if (!optionsEnded && (argument == "--version" || argument == "-V")) {
+            line.mode = CommandLine::Mode::Version;
+            return line;
+        }
+        if (optionsEnded || argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
+            line.words.push_back(argument);
+            continue;
+        }
+        if (std::find(seen.begin(), seen.end(), argument) != seen.end())
+            return Failure{argument + " ist zweimal angegeben"};
+        seen.push_back(argument);
+        if (argument == "--no-mouse-driver") {
+            line.noMouseDriver = true;
+            continue;
+        }
+        std::string* value = nullptr;
+        if (argument == "--script") {
+            line.mode = CommandLine::Mode::Script;
+            value = &line.scriptPath;
+        } else if (argument == "--clock") {
+            value = &line.clockStart;
+        } else if (argument == "--port-log") {
+            value = &line.portLogPath;
+        } else if (argument == "--trace-files") {
+            value = &line.fileTracePath;
+        } else {
+            return Failure{"unbekannte Option " + argument};
+        }
+        if (i + 1 >= arguments.size()) return Failure{argument + " braucht einen Wert"};
+        *value = arguments[++i];
+    }
+    if (line.mode != CommandLine::Mode::Script &&
+        (!line.clockStart.empty() || line.noMouseDriver || !line.portLogPath.empty() ||
+         !line.fileTracePath.empty()))
+        return Failure{"--clock, --no-mouse-driver, --port-log und --trace-files gelten nur mit --script"};
+    return line;
+}
+
+}  // namespace orben

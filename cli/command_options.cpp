@@ -1,0 +1,85 @@
+#include "cli/command_options.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/decimal_text.hpp"
+#include "base/number_grammar.hpp"
+
+namespace orben {
+
+Result<CommandOptions> CommandOptions::Read(const std::vector<std::string>& args,
+                                            const std::vector<KnownOption>& known) {
+    CommandOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help_ = true;
+            continue;
+        }
+        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) return Failure{"unerwartetes Argument '" + arg + "'"};
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const auto option =
+            std::find_if(known.begin(), known.end(), [&](const KnownOption& s) { return s.name == name; });
+        if (option == known.end()) return Failure{"unbekannte Option '--" + name + "'"};
+        if (options.Has(name)) return Failure{"--" + name + " ist zweimal angegeben"};
+        std::string value;
+        if (!option->takesValue) {
+            if (equals != std::string::npos) return Failure{"--" + name + " nimmt keinen Wert"};
+        } else if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return Failure{"--" + name + " braucht einen Wert"};
+        }
+        options.given_.emplace_back(name, std::move(value));
+    }
+    return options;
+}
+
+bool CommandOptions::Has(std::string_view name) const {
+    return std::any_of(given_.begin(), given_.end(), [&](const auto& g) { return g.first == name; });
+}
+
+std::optional<std::string> CommandOptions::Value(std::string_view name) const {
+    for (const auto& [key, value] : given_)
+        if (key == name) return value;
+    return std::nullopt;
+}
+
+std::string LimitText(const CheckLimit& limit) {
+    return (limit.minimumIncluded ? "" : "über ") + ShortestPlainText(limit.minimum) + " bis " +
+           ShortestPlainText(limit.maximum);
+}
+
+Result<double> ReadLimitedNumber(std::string_view option, const std::string& text, const NumberRule& rule) {
+    // Blanks a user leaves around the value do not count.
+    constexpr std::string_view kBlanks = " \t";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    std::string normal = first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+    std::replace(normal.begin(), normal.end(), ',', '.');
+    std::replace(normal.begin(), normal.end(), 'e', 'E');
+    const std::string given = "--" + std::string(option) + " " + text;
+    const std::string allowed = rule.whole ? "eine ganze Zahl von " + LimitText(rule.limit) : LimitText(rule.limit);
+    const std::optional<double> value = ParseNumber(normal);
+    if (!value) return Failure{given + " ist keine Zahl (erlaubt: " + allowed + ")"};
+    if (rule.whole && std::floor(*value) != *value)
+        return Failure{given + " ist keine ganze Zahl (erlaubt: " + allowed + ")"};
+    if (!WithinLimit(*value, rule.limit))
+        return Failure{given + " liegt außerhalb der Grenzen (erlaubt: " + allowed + ")"};
+    return *value;
+}
+
+Result<const Core*> ReadCoreName(const std::string& name) {
+    if (const Core* core = FindCore(name)) return core;
+    std::string near;
+    for (const std::string_view candidate : NearestCoreNames(name)) {
+        if (!near.empty()) near += ", ";
+        near += candidate;
+    }
+    return Failure{"Kern '" + name + "' ist nicht im Katalog (am ähnlichsten: " + near + "; alle zeigt: orben cores)"};
+}
+
+}  // namespace orben

@@ -1,0 +1,58 @@
+// The options of a command word (`orben cores`, `orben calc check`): each
+// "--name value" or "--name=value", or a flag "--name" alone. A failure is
+// one German line for the user, without the command's name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/result.hpp"
+#include "calc/core_check.hpp"
+
+namespace orben {
+
+struct KnownOption {
+    std::string_view name;  // without "--"
+    bool takesValue;
+};
+
+class CommandOptions {
+public:
+    // Reads args against the known. Fails at the first word that is not an
+    // option of the list, an option given twice, or a value missing.
+    // "--help" and "-h" are always known.
+    static Result<CommandOptions> Read(const std::vector<std::string>& args, const std::vector<KnownOption>& known);
+
+    bool help() const { return help_; }
+    bool Has(std::string_view name) const;
+    // The value given, or nullopt.
+    std::optional<std::string> Value(std::string_view name) const;
+
+private:
+    CommandOptions() = default;
+
+    std::vector<std::pair<std::string, std::string>> given_;
+    bool help_ = false;
+};
+
+// "1 bis 1000", "über 0 bis 1".
+std::string LimitText(const CheckLimit& limit);
+
+// What a number given to an option must be.
+struct NumberRule {
+    CheckLimit limit;
+    bool whole = false;
+};
+
+// The number of an option within its limits: a point or a comma as the
+// decimal sign, an exponent with E or e. Fails for a text that is not a
+// number, not whole where it must be, or outside the limits.
+Result<double> ReadLimitedNumber(std::string_view option, const std::string& text, const NumberRule& rule);
+
+// The core of that name; failing, the message names the three nearest.
+Result<const Core*> ReadCoreName(const std::string& name);
+
+}  // namespace orben

@@ -1,0 +1,272 @@
+#include "report/calculations.hpp"
+
+#include <algorithm>
+
+#include "calc/formulas.hpp"
+
+namespace orben {
+
+namespace {
+
+// ---------------------------------------------------------------- text
+
+// The heading, then the lines by row.
+std::vector<std::string> PageText(const ResultPage& page) {
+    std::vector<PageLine> lines = page.lines;
+    std::stable_sort(lines.begin(), lines.end(), [](const PageLine& a, const PageLine& b) { return a.row < b.row; });
+    std::vector<std::string> text = {page.heading};
+    for (const auto& line : lines) text.push_back(line.text);
+    return text;
+}
+
+// A result box, then the band table that follows it.
+std::vector<std::string> BoxThenBands(const ResultBox& box, const ResultPage& bands) {
+    std::vector<std::string> text = {box.caption, box.text};
+    for (auto& line : PageText(bands)) text.push_back(std::move(line));
+    return text;
+}
+
+std::vector<std::string> UnunChosenRatioText(const AutotransformerDesign& d) {
+    return PageText(UnunChosenRatioPage(d));
+}
+
+std::vector<std::string> StandardRatiosText(const StandardRatioDesign& d) { return PageText(StandardRatiosPage(d)); }
+
+std::vector<std::string> TransmissionLineText(const TransmissionLineDesign& d) {
+    return PageText(TransmissionLinePage(d));
+}
+
+std::vector<std::string> ToroidText(const ToroidDesign& d) {
+    const ResultBox box = ToroidResultBox(d);
+    return {box.caption, box.text};
+}
+
+std::vector<std::string> ReactanceToInductanceText(const ReactanceConversion& c) {
+    return BoxThenBands(ReactanceToInductanceBox(c), InductanceBandPage(InductanceBandTable(c.reactance)));
+}
+
+std::vector<std::string> InductanceToReactanceText(const InductanceConversion& c) {
+    return BoxThenBands(InductanceToReactanceBox(c), ReactanceBandPage(ReactanceBandTable(c.inductance)));
+}
+
+// ---------------------------------------------------------------- JSON
+
+std::string BandRows(const BandTable& table, std::string_view resultKey) {
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < kClassicBands.size(); ++i)
+        rows.push_back(JsonObject()
+                           .String("band", ClassicBandName(i))
+                           .Number("frequency", kClassicBands[i].frequency)
+                           .Number(resultKey, table.results[i])
+                           .Text());
+    return JsonArray(rows);
+}
+
+void UnunChosenRatioJson(JsonObject& members, const AutotransformerDesign& d) {
+    members.Raw("design", JsonObject()
+                              .Number("rin", d.rin)
+                              .Number("rout", d.rout)
+                              .Number("ratio", d.ratio)
+                              .Number("al", d.al)
+                              .Number("xk", d.xk)
+                              .Number("xh", d.xh)
+                              .Number("lk", d.lk)
+                              .Number("lh", d.lh)
+                              .Number("nk", d.nk)
+                              .Number("nh", d.nh)
+                              .Number("uin", d.uin)
+                              .Number("uout", d.uout)
+                              .Number("iin", d.iin)
+                              .Number("iout", d.iout)
+                              .Number("fmin", d.fmin)
+                              .Text());
+}
+
+void StandardRatiosJson(JsonObject& members, const StandardRatioDesign& d) {
+    std::vector<std::string> turns;
+    for (std::size_t i = 0; i < kStandardOutputResistances.size(); ++i)
+        turns.push_back(JsonObject()
+                            .Number("outputResistance", kStandardOutputResistances[i])
+                            .Number("coupling", d.turns[i].coupling)
+                            .Number("main", d.turns[i].main)
+                            .Text());
+    members.Raw("design", JsonObject()
+                              .Number("rin", d.rin)
+                              .Number("r2", d.r2)
+                              .Number("al", d.al)
+                              .Number("xk", d.xk)
+                              .Number("xh", d.xh)
+                              .Number("lk", d.lk)
+                              .Number("lh", d.lh)
+                              .Raw("turns", JsonArray(turns))
+                              .Number("fmin", d.fmin)
+                              .Text());
+}
+
+void TransmissionLineJson(JsonObject& members, const TransmissionLineDesign& d) {
+    members.Raw("design", JsonObject()
+                              .Number("rin", d.rin)
+                              .Number("rout", d.rout)
+                              .Number("ratio", d.ratio)
+                              .Number("al", d.al)
+                              .Number("x1", d.x1)
+                              .Number("totalReactance", d.totalReactance)
+                              .Number("l1", d.l1)
+                              .Number("turns", d.turns)
+                              .Number("totalInductance", d.totalInductance)
+                              .Number("iin", d.iin)
+                              .Number("iout", d.iout)
+                              .Number("uin", d.uin)
+                              .Number("uout", d.uout)
+                              .Number("fmin", d.fmin)
+                              .String("multiplicity", FoldText(d.fold))
+                              .Bool("fourthWindingTap", NeedsFourthWindingTap(d.ratio))
+                              .Text());
+}
+
+void ToroidJson(JsonObject& members, const ToroidDesign& d) {
+    members.Raw("design",
+                JsonObject().Number("inductance", d.inductance).Number("al", d.al).Number("turns", d.turns).Text());
+}
+
+void ReactanceToInductanceJson(JsonObject& members, const ReactanceConversion& c) {
+    members
+        .Raw("design", JsonObject()
+                           .Number("reactance", c.reactance)
+                           .Number("frequency", c.frequency)
+                           .Number("inductance", c.inductance)
+                           .Text())
+        .Raw("bands", BandRows(InductanceBandTable(c.reactance), "inductance"));
+}
+
+void InductanceToReactanceJson(JsonObject& members, const InductanceConversion& c) {
+    members
+        .Raw("design", JsonObject()
+                           .Number("inductance", c.inductance)
+                           .Number("frequency", c.frequency)
+                           .Number("reactance", c.reactance)
+                           .Text())
+        .Raw("bands", BandRows(ReactanceBandTable(c.inductance), "reactance"));
+}
+
+// ---------------------------------------------------------------- the winding a core check looks at
+
+// Both autotransformers: the coupling winding at the input resistance.
+CheckedWinding UnunChosenRatioWinding(const AutotransformerDesign& d) {
+    return {"der Koppelwicklung", d.nk, d.rin, d.fmin};
+}
+
+// The coupling winding is the same for all four ratios.
+CheckedWinding StandardRatiosWinding(const StandardRatioDesign& d) {
+    return {"der Koppelwicklung", d.turns[0].coupling, d.rin, d.fmin};
+}
+
+// Every winding of the line transformer has the turns of the first, laid
+// two- to fourfold.
+CheckedWinding TransmissionLineWinding(const TransmissionLineDesign& d) {
+    return {"jeder Wicklung", d.turns, d.rin, d.fmin, d.fold};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the six
+
+const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRatioCalculation{
+    "unun",
+    "UNUN für ein gewähltes Verhältnis",
+    UnunTitle,
+    {{
+        {"rin", "OHM", InputResistancePrompt, &UnunChosenRatioInput::inputOhm},
+        {"rout", "OHM", OutputResistancePrompt, &UnunChosenRatioInput::outputOhm},
+        {"fmin", "MHZ", LowestFrequencyPrompt, &UnunChosenRatioInput::lowestFrequencyMegahertz},
+        {"al", "N", UnunAlPrompt, &UnunChosenRatioInput::alNanohenry},
+    }},
+    DesignUnunChosenRatio,
+    UnunChosenRatioText,
+    UnunChosenRatioJson,
+    UnunChosenRatioWinding,
+};
+
+const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCalculation{
+    "standard",
+    "UNUN für 1:6, 1:9, 1:12 und 1:16",
+    UnunTitle,
+    {{
+        {"rin", "OHM", InputResistancePrompt, &StandardRatiosInput::inputOhm},
+        {"fmin", "MHZ", LowestFrequencyPrompt, &StandardRatiosInput::lowestFrequencyMegahertz},
+        {"al", "N", StandardRatioAlPrompt, &StandardRatiosInput::alNanohenry},
+    }},
+    DesignStandardRatios,
+    StandardRatiosText,
+    StandardRatiosJson,
+    StandardRatiosWinding,
+};
+
+const Calculation<ToroidInput, ToroidDesign, 2> ToroidCalculation{
+    "toroid",
+    "Windungszahl eines Ringkerns",
+    ToroidTitle,
+    {{
+        {"al", "N", ToroidAlPrompt, &ToroidInput::alNanohenry},
+        {"l", "UH", ToroidInductancePrompt, &ToroidInput::inductanceMicrohenry},
+    }},
+    DesignToroid,
+    ToroidText,
+    ToroidJson,
+};
+
+const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> ReactanceToInductanceCalculation{
+    "x2l",
+    "Reaktanz in Induktivität",
+    ReactanceToInductanceTitle,
+    {{
+        {"x", "OHM", ReactancePrompt, &ReactanceToInductanceInput::reactanceOhm},
+        {"f", "MHZ", ConversionFrequencyPrompt, &ReactanceToInductanceInput::frequencyMegahertz},
+    }},
+    ConvertReactanceToInductance,
+    ReactanceToInductanceText,
+    ReactanceToInductanceJson,
+};
+
+const Calculation<InductanceToReactanceInput, InductanceConversion, 2> InductanceToReactanceCalculation{
+    "l2x",
+    "Induktivität in Reaktanz",
+    InductanceToReactanceTitle,
+    {{
+        {"l", "UH", InductancePrompt, &InductanceToReactanceInput::inductanceMicrohenry},
+        {"f", "MHZ", ConversionFrequencyPrompt, &InductanceToReactanceInput::frequencyMegahertz},
+    }},
+    ConvertInductanceToReactance,
+    InductanceToReactanceText,
+    InductanceToReactanceJson,
+};
+
+const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> TransmissionLineCalculation{
+    "line",
+    "Leitungs-UNUN",
+    TransmissionLineTitle,
+    {{
+        {"rin", "OHM", InputResistancePrompt, &TransmissionLineInput::inputOhm},
+        {"rout", "OHM", LineOutputResistancePrompt, &TransmissionLineInput::outputOhm},
+        {"fmin", "MHZ", LowestFrequencyPrompt, &TransmissionLineInput::lowestFrequencyMegahertz},
+        {"al", "N", LineAlPrompt, &TransmissionLineInput::alNanohenry},
+    }},
+    DesignTransmissionLine,
+    TransmissionLineText,
+    TransmissionLineJson,
+    TransmissionLineWinding,
+};
+
+const std::vector<CalculationCommand>& CalculationCommands() {
+    static const std::vector<CalculationCommand> commands = {
+        CommandFor<ToroidCalculation>(),
+        CommandFor<UnunChosenRatioCalculation>(),
+        CommandFor<StandardRatiosCalculation>(),
+        CommandFor<TransmissionLineCalculation>(),
+        CommandFor<ReactanceToInductanceCalculation>(),
+        CommandFor<InductanceToReactanceCalculation>(),
+    };
+    return commands;
+}
+
+}  // namespace orben
