@@ -154,7 +154,14 @@ function blockRectangles(kind, w, h) {
 function glyphStyle(w, h, ratio) {
   const t = Math.max(1, Math.round(w / 8));
   const px = value => value / ratio + 'px';
-  const rule = (character, rects, colour = 'currentColor') => {
+  // A rectangle that reaches an edge of the cell runs a pixel past it (the
+  // cell cuts it off), so that rounding never leaves a seam between cells.
+  const past = ([x, y, rw, rh]) => {
+    const [left, top] = [x === 0 ? -1 : x, y === 0 ? -1 : y];
+    return [left, top, (x + rw >= w ? w + 1 : x + rw) - left, (y + rh >= h ? h + 1 : y + rh) - top];
+  };
+  const rule = (character, shape, colour = 'currentColor') => {
+    const rects = shape.map(past);
     const layer = `linear-gradient(${colour},${colour})`;
     return `#screen span.g${character.codePointAt(0).toString(16)}{` +
       `background-image:${rects.map(() => layer).join(',')};` +
@@ -407,10 +414,33 @@ function showNotice(text) {
 // ------------------------------------------------------------ size
 
 // Cells twice as high as wide, a whole number of device pixels each, as
-// large as the stage allows; below the smallest the stage scrolls.
+// large as the stage allows; below the smallest the stage scrolls. The
+// screen sits on whole device pixels too, so that lines drawn in one cell
+// meet those of the next without a seam.
 const SMALLEST_CELL = 4;
 let cellStyle = null;
 let styledFor = '';
+const probe = document.createElement('span');
+probe.className = 'probe';
+probe.textContent = 'ÄÜgjM';
+
+// The font size at which the font's letters fit a cell: as wide as the
+// cell at most, and the font's whole height within the row.
+function fittingFontSize(cellWidth, cellHeight) {
+  let size = cellWidth / 0.6;
+  screen.appendChild(probe);
+  for (let tries = 0; tries < 3; ++tries) {
+    probe.style.fontSize = size + 'px';
+    const range = document.createRange();
+    range.selectNodeContents(probe);
+    const box = range.getBoundingClientRect();
+    const scale = Math.min(1, cellWidth * 5 / box.width || 1, cellHeight / box.height || 1);
+    if (scale >= 1) break;
+    size = Math.floor(size * scale * 4) / 4;
+  }
+  probe.remove();
+  return size;
+}
 
 function fitScreen() {
   const ratio = window.devicePixelRatio || 1;
@@ -419,8 +449,10 @@ function fitScreen() {
   const h = 2 * w;
   screen.style.setProperty('--cw', w / ratio + 'px');
   screen.style.setProperty('--ch', h / ratio + 'px');
-  // A monospace glyph is about 0.6 of its font size wide.
-  screen.style.fontSize = (w / ratio) / 0.6 + 'px';
+  const spare = (room, used) => Math.max(0, Math.floor((room - used) * ratio / 2)) / ratio;
+  screen.style.margin = spare(stage.clientHeight, ROWS * h / ratio) + 'px 0 0 ' +
+                        spare(stage.clientWidth, COLUMNS * w / ratio) + 'px';
+  screen.style.fontSize = fittingFontSize(w / ratio, h / ratio) + 'px';
   const key = w + 'x' + ratio;
   if (key === styledFor) return;
   styledFor = key;
@@ -428,6 +460,7 @@ function fitScreen() {
   cellStyle.textContent = glyphStyle(w, h, ratio);
 }
 window.addEventListener('resize', fitScreen);
+document.fonts?.addEventListener('loadingdone', fitScreen);
 fitScreen();
 
 // ------------------------------------------------------------ keys
