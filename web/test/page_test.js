@@ -339,13 +339,25 @@ for (const fault of START_FAULTS) {
 
 test('on a slow network the page shows that it is loading, and how far', { skip }, () =>
   withPage('', {
-    prepare: page => page.emulateNetworkConditions({ download: 120 * 1024, upload: 120 * 1024, latency: 200 }),
+    prepare: async page => {
+      // Every text the loading line shows, as it shows it.
+      await page.evaluateOnNewDocument(() => {
+        window.statusTexts = [];
+        document.addEventListener('DOMContentLoaded', () => {
+          const status = document.getElementById('status');
+          const note = () => { if (!status.hidden) statusTexts.push(status.textContent); };
+          note();
+          new MutationObserver(note).observe(status, { childList: true, characterData: true, subtree: true,
+                                                       attributes: true });
+        });
+      });
+      await page.emulateNetworkConditions({ download: 120 * 1024, upload: 120 * 1024, latency: 200 });
+    },
   }, async ({ page }) => {
-    await page.waitForFunction(() => {
-      const status = document.getElementById('status');
-      return !status.hidden && /geladen … \d+ von \d+ KB/.test(status.textContent);
-    }, { timeout: 20000, polling: 50 });
     await waitForText(page, /Torvalin ORBEN/);
+    const texts = await page.evaluate(() => window.statusTexts);
+    assert.ok(texts.some(text => /ORBEN wird geladen/.test(text)), JSON.stringify(texts));
+    assert.ok(texts.some(text => /geladen … \d+ von \d+ KB/.test(text)), JSON.stringify(texts));
     assert.equal(await page.$eval('#status', status => status.hidden), true);
   }));
 
