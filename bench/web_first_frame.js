@@ -11,6 +11,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require(path.join(__dirname, '..', 'web', 'test', 'node_modules', 'puppeteer-core'));
+const { countTimers } = require(path.join(__dirname, '..', 'web', 'test', 'timer_count.js'));
 
 const [url, site, chromium, loadsText, terminalTitle = '?', terminalIdle = '?'] = process.argv.slice(2);
 const loads = Number(loadsText ?? 15);
@@ -21,19 +22,6 @@ const WAKE_LOADS = 3;
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
-}
-
-// Counts every callback of the page's timers as it runs.
-function countTimers() {
-  window.orbenTimerFires = 0;
-  for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
-    const original = window[name];
-    window[name] = function (callback, ...rest) {
-      const counted = typeof callback === 'function'
-        ? function () { ++window.orbenTimerFires; return callback.apply(this, arguments); } : callback;
-      return original.call(this, counted, ...rest);
-    };
-  }
 }
 
 // Wake-ups from the first frame to the menu's first wait (the title), then

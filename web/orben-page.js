@@ -99,43 +99,30 @@ function boxRectangles(arms, w, h, t) {
   const cx = Math.floor((w - t) / 2);
   const cy = Math.floor((h - t) / 2);
   const rects = [];
-  const across = Math.max(up, down);
-  const along = Math.max(left, right);
-  // Where a horizontal line starts (rightwards) or ends (leftwards) against
-  // the vertical arms; `near` on the side of the line's own offset.
-  const horizontalEdge = (weight, offset, toRight) => {
-    if (across === 2) {
-      let near;
-      if (weight === 1) near = up === 2 && down === 2;
-      else near = offset < 0 ? up === 2 : down === 2;
-      const inner = toRight ? cx + s : cx - s + t;
-      const outer = toRight ? cx - s : cx + s + t;
+  // Where a line of an arm starts (forward: towards the cell's far edge) or
+  // ends against the two arms across it (`before`, `after`: up and down for
+  // a horizontal line, left and right for a vertical one); `near` on the
+  // side of the line's own offset.
+  const lineEdge = (weight, offset, forward, centre, before, after) => {
+    if (Math.max(before, after) === 2) {
+      const near = weight === 1 ? before === 2 && after === 2 : (offset < 0 ? before : after) === 2;
+      const inner = forward ? centre + s : centre - s + t;
+      const outer = forward ? centre - s : centre + s + t;
       return near ? inner : outer;
     }
-    return toRight ? cx : cx + t;
-  };
-  const verticalEdge = (weight, offset, downwards) => {
-    if (along === 2) {
-      let near;
-      if (weight === 1) near = left === 2 && right === 2;
-      else near = offset < 0 ? left === 2 : right === 2;
-      const inner = downwards ? cy + s : cy - s + t;
-      const outer = downwards ? cy - s : cy + s + t;
-      return near ? inner : outer;
-    }
-    return downwards ? cy : cy + t;
+    return forward ? centre : centre + t;
   };
   const offsets = weight => [[], [0], [-s, s]][weight];
   for (const offset of offsets(right)) {
-    const x = horizontalEdge(right, offset, true);
+    const x = lineEdge(right, offset, true, cx, up, down);
     rects.push([x, cy + offset, w - x, t]);
   }
-  for (const offset of offsets(left)) rects.push([0, cy + offset, horizontalEdge(left, offset, false), t]);
+  for (const offset of offsets(left)) rects.push([0, cy + offset, lineEdge(left, offset, false, cx, up, down), t]);
   for (const offset of offsets(down)) {
-    const y = verticalEdge(down, offset, true);
+    const y = lineEdge(down, offset, true, cy, left, right);
     rects.push([cx + offset, y, t, h - y]);
   }
-  for (const offset of offsets(up)) rects.push([cx + offset, 0, t, verticalEdge(up, offset, false)]);
+  for (const offset of offsets(up)) rects.push([cx + offset, 0, t, lineEdge(up, offset, false, cy, left, right)]);
   return rects;
 }
 
@@ -251,7 +238,8 @@ function screenButtons(cells) {
       }
       const odd = [...foregrounds.values()].filter(letters => letters.length === 1);
       if (foregrounds.size !== 2 || odd.length !== 1) continue;
-      buttons.push({ name: plainText(lines.join(' ')), hotkey: odd[0][0].toUpperCase(), top: row, bottom, left: column, right });
+      buttons.push({ name: plainText(lines.join(' ')), hotkey: odd[0][0].toUpperCase(), top: row, bottom,
+                     left: column, right });
     }
   }
   return buttons;
@@ -692,7 +680,8 @@ async function loadWasm(imports) {
   try {
     response = await fetch('orben.wasm', { credentials: 'same-origin' });
   } catch (error) {
-    throw { title: 'ORBEN konnte nicht geladen werden', text: 'orben.wasm ist nicht erreichbar (' + error.message + ').' };
+    throw { title: 'ORBEN konnte nicht geladen werden',
+            text: 'orben.wasm ist nicht erreichbar (' + error.message + ').' };
   }
   if (!response.ok) {
     throw { title: 'ORBEN konnte nicht geladen werden',
@@ -708,7 +697,8 @@ async function loadWasm(imports) {
       controller.enqueue(chunk);
     },
   });
-  const counted = new Response(response.body.pipeThrough(progress), { headers: { 'Content-Type': 'application/wasm' } });
+  const counted = new Response(response.body.pipeThrough(progress),
+                               { headers: { 'Content-Type': 'application/wasm' } });
   try {
     if (WebAssembly.instantiateStreaming) return await WebAssembly.instantiateStreaming(counted, imports);
     return await WebAssembly.instantiate(await counted.arrayBuffer(), imports);

@@ -11,6 +11,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 const { CLOCK, skipReason, shared, startServer, stopServer, openPage, withPage, waitIdle, screenText, cellCentre,
         scriptScreens, masked } = require('./harness.js');
+const { countTimers } = require('./timer_count.js');
 
 const skip = skipReason ?? false;
 const PHONES = [
@@ -28,21 +29,6 @@ async function waitForText(page, pattern) {
 
 // ------------------------------------------------------------ sleeping
 
-// Counts each callback of the page's timers as it runs.
-async function countTimers(page) {
-  await page.evaluateOnNewDocument(() => {
-    window.orbenTimerFires = 0;
-    for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
-      const original = window[name];
-      window[name] = function (callback, ...rest) {
-        const counted = typeof callback === 'function'
-          ? function () { ++window.orbenTimerFires; return callback.apply(this, arguments); } : callback;
-        return original.call(this, counted, ...rest);
-      };
-    }
-  });
-}
-
 const WAITING_SCREENS = [
   { name: 'the main menu', query: '', keys: [] },
   { name: 'a result page', query: '', keys: ['r', 'Enter', 'Enter'] },
@@ -52,7 +38,8 @@ const WAITING_SCREENS = [
 
 for (const screen of WAITING_SCREENS) {
   test('a page waiting on ' + screen.name + ' does not wake', { skip }, () =>
-    withPage(clocked(screen.query), { prepare: countTimers }, async ({ page }) => {
+    withPage(clocked(screen.query), { prepare: page => page.evaluateOnNewDocument(countTimers) },
+             async ({ page }) => {
       await waitForText(page, /Torvalin ORBEN|Farb|Kern/);
       for (const key of screen.keys) {
         await page.keyboard.press(key);
@@ -168,7 +155,8 @@ async function characterCentres(page) {
         range.setEnd(node, i + 1);
         const box = range.getBoundingClientRect();
         // A blank shows no glyph to place.
-        centres.push(node.data[i].trim() === '' ? null : { x: box.left + box.width / 2, top: box.top, bottom: box.bottom });
+        centres.push(node.data[i].trim() === '' ? null
+                                                : { x: box.left + box.width / 2, top: box.top, bottom: box.bottom });
       }
     }
     const rowBox = row.getBoundingClientRect();
@@ -450,7 +438,8 @@ async function looks(page) {
 
 const WORD_VALUES = [['lcd=1', 'lcd'], ['lcd=ja', 'lcd'], ['lcd=true', 'lcd'], ['lcd=0', ''], ['lcd=nein', '']];
 
-test('the address\'s words take a value: =1 (true, ja) switches a word on, =0 (false, nein) off', { skip }, async () => {
+test('the address\'s words take a value: =1 (true, ja) switches a word on, =0 (false, nein) off', { skip },
+     async () => {
   for (const [written, meant] of WORD_VALUES) {
     const [shown, expected] = await Promise.all([written, meant].map(query => withPage(clocked(query), {},
       async ({ page }) => {
