@@ -150,6 +150,54 @@ TEST_F(MenuTest, MouseHitTable) {
     }
 }
 
+// The button below the six: its hotkey W and a press on it open the second
+// menu; the six keep their places, hotkeys and hit zones.
+TEST_F(MenuTest, TheWerkzeugeButtonBelowTheSix) {
+    EXPECT_EQ(HotkeyText(MainMenuItems()), "NURAKM");
+    EXPECT_EQ(ToolMenuButton().text, "Werkzeuge");
+    EXPECT_EQ(std::string(HotkeyText(MainMenuItems())).find('W'), std::string::npos);
+    struct Case {
+        std::vector<std::uint8_t> keys;
+        std::uint16_t chosen;
+    };
+    const Case cases[] = {{{'w'}, kBandButtonChoice}, {{'W'}, kBandButtonChoice}, {{'x', 'n'}, 1}, {{27}, 0}};
+    for (const Case& c : cases) {
+        for (const auto key : c.keys) device.Key(key);
+        EXPECT_EQ(ShowMainMenu(), c.chosen) << int(c.keys.front());
+    }
+    // Drawn in the bottom band, as a page's command bar.
+    device.Key(27);
+    ShowMainMenu();
+    std::string middle;
+    for (int column = 35; column <= 46; ++column) middle += static_cast<char>(CharacterAt(column, 23));
+    EXPECT_EQ(middle, "│ Werkzeuge│"_cp);
+
+    constexpr PcKey kUnchanged = PcKey::Plain('Q');
+    constexpr PcKey kNone = PcKey::None();
+    constexpr auto P = PcKey::Plain;
+    struct Hit {
+        int column, row;
+        PcKey key;
+    };
+    const Hit hits[] = {
+        {34, 22, P('W')}, {40, 23, P('W')}, {45, 24, P('W')}, {46, 23, kNone}, {33, 23, kNone}, {40, 21, kNone},
+        {40, 25, kNone},  {17, 7, P('N')},  {40, 15, P('A')}, {40, 1, P(27)},
+    };
+    for (const Hit& h : hits) {
+        device.Mouse(h.column, h.row, 1);
+        PcKey key = kUnchanged;
+        MenuMouseHit(key, "NURAKM", P('W'));
+        EXPECT_EQ(key, h.key) << "column " << h.column << " row " << h.row;
+    }
+    // Without a band button the band is no hit.
+    device.Mouse(40, 23, 1);
+    PcKey key = kUnchanged;
+    MenuMouseHit(key, "NURAKM");
+    EXPECT_EQ(key, kNone);
+    device.Mouse(40, 23, 1);
+    EXPECT_EQ(ShowMainMenu(), kBandButtonChoice);
+}
+
 TEST_F(MenuTest, APressChoosesInThePassItIsSeenUnlessAKeyComesWithIt) {
     device.Mouse(17, 7, 1);
     EXPECT_EQ(ShowMainMenu(), 1);

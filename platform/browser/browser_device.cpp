@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "base/cp437.hpp"
+#include "platform/pc_keys.hpp"
 #include "platform/wall_clock.hpp"
 
 namespace orben {
@@ -20,11 +21,12 @@ EM_JS(void, PageSaveFiles, (), { Module.orbenPage.saveFiles(); });
 // Idle: the program waits for input and has none.
 EM_JS(void, PageIdle, (int idle), { Module.orbenPage.idle(idle !== 0); });
 
-// Sleeps until the page wakes the program with input, or the time is up.
+// Sleeps until the page wakes the program with input, or the time is up;
+// a negative time waits for input alone, with no timer at all.
 EM_ASYNC_JS(void, PageWait, (int milliseconds), {
     await new Promise(resolve => {
-        const timer = setTimeout(() => { Module.orbenWake = null; resolve(); }, milliseconds);
-        Module.orbenWake = () => { clearTimeout(timer); Module.orbenWake = null; resolve(); };
+        const timer = milliseconds < 0 ? null : setTimeout(() => { Module.orbenWake = null; resolve(); }, milliseconds);
+        Module.orbenWake = () => { if (timer !== null) clearTimeout(timer); Module.orbenWake = null; resolve(); };
     });
 });
 EM_JS(void, PageWake, (), { if (Module.orbenWake) Module.orbenWake(); });
@@ -41,7 +43,7 @@ BrowserDevice::~BrowserDevice() { ActiveDevice = nullptr; }
 bool BrowserDevice::KeyAvailable() { return !keys_.Empty(); }
 
 PcKey BrowserDevice::ReadKey() {
-    while (keys_.Empty()) Yield(1000);
+    while (keys_.Empty()) Yield(-1);
     return keys_.Pop();
 }
 
@@ -76,8 +78,10 @@ MouseReport BrowserDevice::PollMouse() {
 
 void BrowserDevice::Finish() { Present(); }
 
-void BrowserDevice::PushKeyByte(std::uint8_t byte) {
-    if (!keys_.Push(keyBytes_.Add(byte))) return;
+void BrowserDevice::PushKeyByte(std::uint8_t byte) { PushKey(keyBytes_.Add(byte)); }
+
+void BrowserDevice::PushKey(const PcKey& key) {
+    if (!keys_.Push(key)) return;
     PageIdle(0);
     PageWake();
 }
@@ -137,6 +141,13 @@ EMSCRIPTEN_KEEPALIVE void orben_key(int key) {
 EMSCRIPTEN_KEEPALIVE void orben_char(int unicode) {
     const auto code = cp437::FromUnicode(static_cast<char32_t>(unicode));
     if (code && orben::ActiveDevice != nullptr) orben::ActiveDevice->PushKeyByte(*code);
+}
+
+// Alt with a typed character: the key the terminal reads for it.
+EMSCRIPTEN_KEEPALIVE void orben_alt(int unicode) {
+    const auto key = orben::PcAltKey(static_cast<char32_t>(unicode));
+    if (!key || orben::ActiveDevice == nullptr) return;
+    orben::ActiveDevice->PushKey(*key);
 }
 
 EMSCRIPTEN_KEEPALIVE void orben_mouse(int column, int row, int buttons) {

@@ -36,8 +36,9 @@ public:
     void Finish() override;
 
     // From the page: one key byte (an extended key comes as 0, then its
-    // code), and a change of the pointer's cell or buttons.
+    // code), one whole key, and a change of the pointer's cell or buttons.
     void PushKeyByte(std::uint8_t byte);
+    void PushKey(const PcKey& key);
     void MoveMouse(int column, int row, unsigned buttons);
 
 private:
