@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "key_bytes.hpp"
 #include "platform/console_device.hpp"
 #include "platform/wall_clock.hpp"
 #include "ui/console.hpp"
@@ -24,15 +25,7 @@ public:
     std::vector<std::pair<unsigned, std::uint8_t>> portWrites;
 
     bool KeyAvailable() override { return !keys.empty(); }
-    PcKey ReadKey() override {
-        PcKeyJoiner joiner;
-        for (;;) {
-            if (keys.empty()) throw std::runtime_error("FakeDevice: no key left");
-            const PcKey key = joiner.Add(keys.front());
-            keys.pop_front();
-            if (!key.IsNone()) return key;
-        }
-    }
+    PcKey ReadKey() override { return TakeKey(keys, "FakeDevice"); }
     void WaitForInput(int) override {
         if (keys.empty()) throw std::runtime_error("FakeDevice: waiting with no input left");
     }

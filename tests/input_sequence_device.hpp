@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "key_bytes.hpp"
 #include "platform/console_device.hpp"
 
 namespace orben::test {
@@ -28,16 +29,10 @@ public:
 
     bool KeyAvailable() override { return !keys.empty(); }
     PcKey ReadKey() override {
-        PcKeyJoiner joiner;
-        for (;;) {
-            if (keys.empty()) throw std::runtime_error("InputSequenceDevice: no key left");
-            const PcKey key = joiner.Add(keys.front());
-            keys.pop_front();
-            if (key.IsNone()) continue;
-            pointerAtKeys.push_back(CurrentFrame().pointer);
-            idleWaits_ = 0;
-            return key;
-        }
+        const PcKey key = TakeKey(keys, "InputSequenceDevice");
+        pointerAtKeys.push_back(CurrentFrame().pointer);
+        idleWaits_ = 0;
+        return key;
     }
     void WaitForInput(int) override {
         if (keys.empty() && mouseStates.empty() && ++idleWaits_ > kMostIdleWaits)
