@@ -246,25 +246,25 @@ ViewKey WaitOnViewBar(const TransformerView& view, const ViewButton& other) {
     DrawBarButton(kViewColumn, kBarRow, other.text, other.hotkeyPosition);
     const auto hotkey = static_cast<std::size_t>(other.hotkeyPosition - 1);
     const std::uint8_t otherKey = UpCaseGerman(static_cast<std::uint8_t>(other.text[hotkey]));
-    std::uint8_t key = NoKey;
+    PcKey key = PcKey::None();
     WaitForChoice([&] {
-        key = NoKey;
         // One look at the mouse (a second would take the next event): the
         // page frame's marker, "Ende", or the other view's button.
+        key = PcKey::None();
         const MouseState mouse = MouseGetState();
         const auto on = [&](int column) {
             return mouse.row >= kBarRow && mouse.row <= kBarRow + 2 && mouse.column >= column &&
                    mouse.column <= column + 11;
         };
         if (mouse.buttons == 1) {
-            if (mouse.row == 1 && mouse.column >= 3 && mouse.column <= 5) key = keys::kEscape;
-            else if (on(kEndColumn)) key = 'E';
-            else if (on(kViewColumn)) key = otherKey;
+            if (mouse.row == 1 && mouse.column >= 3 && mouse.column <= 5) key = PcKey::Plain(keys::kEscape);
+            else if (on(kEndColumn)) key = PcKey::Plain('E');
+            else if (on(kViewColumn)) key = PcKey::Plain(otherKey);
         }
         ReadWaitingKey(key);
-        return key == 'E' || key == keys::kEscape || key == otherKey;
+        return key.Is('E') || key.Is(keys::kEscape) || key.Is(otherKey);
     });
-    return key == otherKey ? ViewKey::Other : ViewKey::End;
+    return key.Is(otherKey) ? ViewKey::Other : ViewKey::End;
 }
 
 // The power view first (the verdict), the match on its button; "Ende" back.
