@@ -60,8 +60,8 @@ constexpr int kLeftColumn = 3;
 // has it, the other view's button beside it.
 constexpr int kBarRow = 22;
 constexpr int kEndColumn = 34;
-constexpr int kViewColumn = 48;
-constexpr int kSideLegendColumn = 62;
+constexpr int kViewColumn = 50;  // a blank column apart, so that the buttons stand apart
+constexpr int kSideLegendColumn = 65;
 
 // ---------------------------------------------------------------- the questions
 

@@ -476,10 +476,18 @@ TransformerView ScreenView(const TransformerReport& report, TransformerTable tab
             if (width + TextWidth(text) > kScreenWidth) text = text.substr(0, kScreenWidth - width);
             width += TextWidth(text);
             const bool coloured = column.key == "verdict";
-            if (line.segments.empty() || line.segments.back().inVerdictColour != coloured)
-                line.segments.push_back({ScreenBytes(text), coloured});
-            else
-                line.segments.back().text += ScreenBytes(text);
+            const auto add = [&](const std::string& piece, bool inColour) {
+                if (line.segments.empty() || line.segments.back().inVerdictColour != inColour)
+                    line.segments.push_back({ScreenBytes(piece), inColour});
+                else
+                    line.segments.back().text += ScreenBytes(piece);
+            };
+            // The blank before the verdict keeps the page's colour.
+            if (coloured && text.starts_with(' ')) {
+                add(" ", false);
+                text.erase(0, 1);
+            }
+            add(text, coloured);
         }
     }
     for (const std::string& entry : LegendEntries(report, table, Form::Screen)) view.legend.push_back(ScreenBytes(entry));

@@ -144,7 +144,7 @@ struct TransformerView {
     std::string heading;
     std::vector<TransformerScreenRow> rows;
     std::vector<std::string> legend;      // one entry a sign that occurs, each at most 31 characters
-    std::vector<std::string> sideLegend;  // right of the buttons, each at most 18 characters
+    std::vector<std::string> sideLegend;  // right of the buttons, each at most 15 characters
 };
 // The page's lines, in CP437, each at most 76 characters; the page places
 // and colours them.

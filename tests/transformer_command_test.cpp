@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -422,6 +424,46 @@ TEST(TransformerCommand, HelpNamesEveryOption) {
                                "--wire MM", "--leakage NH", "--cs PF", "--cap PF", "--ambient C", "--json", "--svg"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option << " in " << help.output;
     EXPECT_NE(Calc({"--help"}).output.find("orben calc transformer"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- the README
+
+std::string Readme() {
+    std::ifstream file(std::string(ORBEN_SOURCE_DIR) + "/README.md", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The block after the command line, up to the closing fence.
+std::string Printed(const std::string& readme, const std::string& command) {
+    const std::string prompt = "$ " + command + "\n";
+    const std::size_t begin = readme.find(prompt);
+    if (begin == std::string::npos) return "";
+    const std::size_t end = readme.find("```", begin);
+    return readme.substr(begin + prompt.size(), end - begin - prompt.size());
+}
+
+void ExpectSameJson(const Json& a, const Json& b, const std::string& where) {
+    ASSERT_EQ(a.kind, b.kind) << where;
+    EXPECT_EQ(a.number, b.number) << where;
+    EXPECT_EQ(a.boolean, b.boolean) << where;
+    EXPECT_EQ(a.string, b.string) << where;
+    ASSERT_EQ(a.items.size(), b.items.size()) << where;
+    for (std::size_t i = 0; i < a.items.size(); ++i) ExpectSameJson(a.items[i], b.items[i], where + "[" + std::to_string(i) + "]");
+    ASSERT_EQ(a.members.size(), b.members.size()) << where;
+    for (std::size_t i = 0; i < a.members.size(); ++i) {
+        EXPECT_EQ(a.members[i].first, b.members[i].first) << where;
+        ExpectSameJson(a.members[i].second, b.members[i].second, where + "." + a.members[i].first);
+    }
+}
+
+TEST(TransformerCommand, TheReadmesExamplesAreWhatItPrints) {
+    const std::string readme = Readme();
+    const std::string text = Printed(readme, "orben calc transformer --mode ft8 --leakage 190");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text, Calc({"transformer", "--mode", "ft8", "--leakage", "190"}).output);
+    const std::string json = Printed(readme, "orben calc transformer --mode ft8 --leakage 190 --bands 80 --json");
+    ASSERT_FALSE(json.empty());
+    ExpectSameJson(ParseJson(json), RunJson({"transformer", "--mode", "ft8", "--leakage", "190", "--bands", "80"}), "");
 }
 
 // ---------------------------------------------------------------- the picture

@@ -186,10 +186,10 @@ TEST(TransformerPage, TheExampleOnTheScreen) {
     // The legend beside the buttons, and the other view's button.
     EXPECT_EQ(views.power.Text(3, 22, 31), "a/b: b beim schwächsten Kern   ");
     EXPECT_EQ(views.power.Text(3, 23, 31), "dB: -10 lg(PLast/P), Kern+Cu   ");
-    EXPECT_EQ(views.power.Text(48, 23, 14), " │ Anpassung│ ");
-    EXPECT_EQ(views.power.Text(62, 22, 18), "Uh: hohe Seite    ");
-    EXPECT_EQ(views.power.Text(62, 23, 18), "Us: ihre Spitze   ");
-    EXPECT_EQ(views.match.Text(48, 23, 14), " │  Leistung│ ");
+    EXPECT_EQ(views.power.Text(50, 23, 14), " │ Anpassung│ ");
+    EXPECT_EQ(views.power.Text(65, 22, 15), "Uh: hohe Seite ");
+    EXPECT_EQ(views.power.Text(65, 23, 15), "Us: ihre Spitze");
+    EXPECT_EQ(views.match.Text(50, 23, 14), " │  Leistung│ ");
     EXPECT_EQ(views.match.Text(3, 22, 31), "GmR%: Anteil eingangsangepasst ");
 
 }
@@ -210,8 +210,8 @@ TEST(TransformerPage, WithoutLeakageItSaysHowToMeasureIt) {
 TEST(TransformerPage, TheButtonsByMouseAndEscOnTheResult) {
     Scenario scenario;
     const RunResult run = scenario.Run(kOpen + "enter\n" + Answers{}.Script() +
-                                       "mouse 52 23 1\nmouse 52 23 0\nscreen match.txt\n"
-                                       "mouse 52 23 1\nmouse 52 23 0\nscreen power.txt\n"
+                                       "mouse 54 23 1\nmouse 54 23 0\nscreen match.txt\n"
+                                       "mouse 54 23 1\nmouse 54 23 0\nscreen power.txt\n"
                                        "esc\nscreen list.txt\n"
                                        "enter\n" + Answers{}.Script() + "mouse 38 23 1\nmouse 38 23 0\nscreen again.txt\n" +
                                        kLeave);

@@ -94,7 +94,7 @@ TEST(TransformerScreen, LinesFitTheirPlacesAndHoldTheTextsFigures) {
             EXPECT_LE(view->legend.size(), 3u);
             for (const std::string& entry : view->legend) EXPECT_LE(entry.size(), 31u) << cp437::ToUtf8(entry);
             EXPECT_LE(view->sideLegend.size(), 3u);
-            for (const std::string& entry : view->sideLegend) EXPECT_LE(entry.size(), 18u) << cp437::ToUtf8(entry);
+            for (const std::string& entry : view->sideLegend) EXPECT_LE(entry.size(), 15u) << cp437::ToUtf8(entry);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 std::string line;
                 for (const TransformerSegment& segment : view->rows[i].segments) line += segment.text;
