@@ -305,6 +305,8 @@ CORE_COMMANDS = [
     ("`orben calc check` (the eleven bands, text)", ["calc", "check"], 2.0),
     ("`orben calc check --json`", ["calc", "check", "--json"], 2.0),
     ("`orben cores --json` (the whole catalogue)", ["cores", "--json"], 2.0),
+    ("`orben calc transformer --np choose` (eleven bands, 190 nH: N_p 1 to 20, a capacitor for each)",
+     ["calc", "transformer", "--np", "choose", "--bands", "160-6", "--leakage", "190"], 3.0),
     ("`orben --version` (process start alone, for comparison)", ["--version"], None),
 ]
 

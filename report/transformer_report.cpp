@@ -125,7 +125,7 @@ std::vector<TransformerColumn> MakeColumns() {
     const TransformerSign none{std::string(kNoFigure), "", ""};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
-    constexpr unsigned kBoth = kMatchTable | kPowerTable;
+    constexpr TransformerTables kBoth = kMatchTable | kPowerTable;
     using namespace figures;
     // key, tables, heading, unit, range, align, cell, screen heading, screen width, missing, worst, shown
     return {
@@ -205,7 +205,7 @@ TransformerCell VerdictCell(const TransformerRow& row) {
     return cell;
 }
 
-bool Shown(const TransformerColumn& column, const TransformerReport& report, TransformerTable table, Form form) {
+bool Shown(const TransformerColumn& column, const TransformerReport& report, TransformerTables table, Form form) {
     if ((column.tables & table) == 0) return false;
     if (form == Form::Screen && column.screenWidth == 0) return false;
     return column.shown == nullptr || column.shown(report);
@@ -266,7 +266,7 @@ std::string RowJson(const TransformerRow& row) {
 
 // The legend of one table: what its rows miss or show of the weakest core,
 // one entry a sign that occurs (UTF-8).
-std::vector<std::string> LegendEntries(const TransformerReport& report, TransformerTable table, Form form) {
+std::vector<std::string> LegendEntries(const TransformerReport& report, TransformerTables table, Form form) {
     std::vector<std::string> entries;
     const auto add = [&](const TransformerSign& sign, bool occurs) {
         const std::string& legend = form == Form::Text ? sign.textLegend : sign.screenLegend;
@@ -438,7 +438,7 @@ std::vector<std::string> ConventionLines(Form form) {
             "an der Primärseite."};
 }
 
-std::vector<std::string> TableText(const TransformerReport& report, TransformerTable table) {
+std::vector<std::string> TableText(const TransformerReport& report, TransformerTables table) {
     std::vector<std::vector<std::string>> cells(1);
     std::vector<Align> align;
     for (const TransformerColumn& column : Columns())
@@ -454,7 +454,7 @@ std::vector<std::string> TableText(const TransformerReport& report, TransformerT
     return AlignedColumns(cells, align);
 }
 
-TransformerView ScreenView(const TransformerReport& report, TransformerTable table) {
+TransformerView ScreenView(const TransformerReport& report, TransformerTables table) {
     TransformerView view;
     bool first = true;
     for (const TransformerColumn& column : Columns())
@@ -592,7 +592,7 @@ std::vector<std::string> TransformerPictureLines(const TransformerReport& report
 
 std::vector<std::string> TransformerText(const TransformerReport& report) {
     std::vector<std::string> lines = TransformerFacts(report, Form::Text);
-    const auto table = [&](std::string_view caption, TransformerTable which) {
+    const auto table = [&](std::string_view caption, TransformerTables which) {
         lines.emplace_back();
         lines.emplace_back(caption);
         for (std::string& line : TableText(report, which)) lines.push_back(std::move(line));

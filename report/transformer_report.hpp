@@ -62,12 +62,11 @@ std::vector<TransformerRow> TransformerRows(const TransformerReport& report);
 
 // ---------------------------------------------------------------- the column model
 
-// Which of the two tables shows a column; neither: the JSON only.
-enum TransformerTable : unsigned {
-    kJsonOnly = 0,
-    kMatchTable = 1u << 0,  // the magnetising branch, the SWR and the capacitor
-    kPowerTable = 1u << 1,  // where the power goes, the heat, the high side's voltage, the verdict
-};
+// Which of the two tables show a column, as bits; neither: the JSON only.
+using TransformerTables = unsigned;
+inline constexpr TransformerTables kJsonOnly = 0;
+inline constexpr TransformerTables kMatchTable = 1u << 0;  // the magnetising branch, the SWR and the capacitor
+inline constexpr TransformerTables kPowerTable = 1u << 1;  // where the power goes, the heat, the high side, the verdict
 
 struct TransformerCell {
     std::optional<double> figure;
@@ -89,7 +88,7 @@ struct TransformerSign {
 
 struct TransformerColumn {
     std::string_view key;  // the member of a JSON row
-    unsigned tables;       // TransformerTable bits
+    TransformerTables tables;
     std::string heading;   // UTF-8
     std::string unit;      // after the heading in the text
     FigureRange range;

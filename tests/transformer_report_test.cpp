@@ -68,7 +68,7 @@ std::vector<std::string> Words(const std::string& utf8) {
 }
 
 // The text's cells of one table row, in the screen's order.
-std::vector<std::string> TextWords(const TransformerRow& row, TransformerTable table) {
+std::vector<std::string> TextWords(const TransformerRow& row, TransformerTables table) {
     std::vector<std::string> words;
     for (const TransformerColumn& column : TransformerColumns()) {
         if ((column.tables & table) == 0 || column.screenWidth == 0) continue;
