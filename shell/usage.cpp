@@ -18,6 +18,8 @@ constexpr std::string_view kUsageHead = R"(Aufruf: orben [WORT ...]
         orben calc SEITE [--OPTION WERT ...] [--json]
         orben calc check [--core NAME] [--turns N] [--r OHM] [--power W]
                          [--duty D] [--f MHZ] [--wire MM] [--json] [--svg DATEI]
+        orben calc transformer [--core NAME] [--ratio N | --rout OHM] [--np N|choose]
+                         [--leakage NH] [--cap PF] [--OPTION WERT ...] [--json] [--svg DATEI]
         orben cores [--material M] [--kind ferrite|iron-powder] [--json]
         orben -h | --help | -V | --version
 
@@ -54,6 +56,10 @@ constexpr std::string_view kUsageTail = R"(  Einheiten: --al nH/N², --l µH, --
 Kernprüfung: orben calc check prüft eine Wicklung auf einem Kern auf den elf
 Bändern oder bei --f (Vorgaben: FT240-43x2, 3 Windungen, 50 Ohm, 100 W,
 Tastverhältnis 1, Draht 1 mm); --svg DATEI zeichnet sie als Bild.
+Übertrager: orben calc transformer legt einen Übertrager (1:49, 1:64 ...) auf
+einem Kern aus und zeigt je Band Verlust, Erwärmung, SWR und den Kondensator
+über dem Eingang (Vorgaben: FT240-43, 1:49, 3 Primärwindungen, 100 W, 80 bis
+10 m); orben calc transformer --help nennt alle Optionen.
 orben cores zeigt den Kernkatalog.
 
 Dateien im Arbeitsverzeichnis (fehlen sie, werden sie mit Vorgaben angelegt):
