@@ -18,8 +18,9 @@ constexpr std::string_view kUsageHead = R"(Aufruf: orben [WORT ...]
         orben calc SEITE [--OPTION WERT ...] [--json]
         orben calc check [--core NAME] [--turns N] [--r OHM] [--power W]
                          [--duty D] [--f MHZ] [--wire MM] [--json] [--svg DATEI]
-        orben calc transformer [--core NAME] [--ratio N | --rout OHM] [--np N|choose]
-                         [--leakage NH] [--cap PF] [--OPTION WERT ...] [--json] [--svg DATEI]
+        orben calc transformer [--core NAME] [--ratio N | --rout OHM]
+                         [--np N|choose] [--leakage NH] [--cap PF]
+                         [--OPTION WERT ...] [--json] [--svg DATEI]
         orben cores [--material M] [--kind ferrite|iron-powder] [--json]
         orben -h | --help | -V | --version
 
