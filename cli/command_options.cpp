@@ -73,6 +73,15 @@ Result<double> ReadLimitedNumber(std::string_view option, const std::string& tex
     return *value;
 }
 
+Result<std::optional<double>> ReadGivenNumber(const CommandOptions& options, std::string_view option,
+                                              const NumberRule& rule) {
+    const auto text = options.Value(option);
+    if (!text) return std::optional<double>();
+    const auto value = ReadLimitedNumber(option, *text, rule);
+    if (!value) return value.failure();
+    return std::optional<double>(*value);
+}
+
 Result<const Core*> ReadCoreName(const std::string& name) {
     if (const Core* core = FindCore(name)) return core;
     std::string near;

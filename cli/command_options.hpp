@@ -52,6 +52,10 @@ struct NumberRule {
 // decimal sign, an exponent with E or e. Fails for a text that is not a
 // number, not whole where it must be, or outside the limits.
 Result<double> ReadLimitedNumber(std::string_view option, const std::string& text, const NumberRule& rule);
+// The number of an option within its rule, where the option is given; none
+// where it is not.
+Result<std::optional<double>> ReadGivenNumber(const CommandOptions& options, std::string_view option,
+                                              const NumberRule& rule);
 
 // The core of that name; failing, the message names the three nearest.
 Result<const Core*> ReadCoreName(const std::string& name);

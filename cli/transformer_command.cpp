@@ -41,11 +41,9 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 // The number of an option into `into`, where it is given.
 Outcome ReadNumber(const CommandOptions& options, std::string_view name, const NumberRule& rule, double& into) {
-    const auto text = options.Value(name);
-    if (!text) return Done{};
-    const auto value = ReadLimitedNumber(name, *text, rule);
+    const auto value = ReadGivenNumber(options, name, rule);
     if (!value) return value.failure();
-    into = *value;
+    if (*value) into = **value;
     return Done{};
 }
 

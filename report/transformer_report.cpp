@@ -236,11 +236,12 @@ std::string OnScreenAt(const TransformerColumn& column, bool first, const std::s
     return LeftAligned((first ? "" : " ") + text, column.screenWidth);
 }
 
-std::string CutToScreen(std::string line) {
-    if (TextWidth(line) <= kScreenWidth) return line;
+// The first `width` characters of a UTF-8 text.
+std::string CutToScreen(std::string line, std::size_t width = kScreenWidth) {
+    if (TextWidth(line) <= width) return line;
     std::string cut;
     std::size_t shown = 0;
-    for (std::size_t i = 0; i < line.size() && shown < kScreenWidth; ++i) {
+    for (std::size_t i = 0; i < line.size() && shown < width; ++i) {
         cut += line[i];
         const bool continues = i + 1 < line.size() && (static_cast<unsigned char>(line[i + 1]) & 0xC0) == 0x80;
         if (!continues) ++shown;
@@ -371,7 +372,7 @@ std::string ChoiceLine(const TransformerReport& report) {
 
 std::string LargestSwrText(std::optional<double> swr, double at) {
     return swr ? BoundedFigure(*swr, figures::kSwr) + " bei " + BoundedFigure(at, kGivenFigure) + " MHz"
-               : std::string("kein endliches");
+               : std::string("nicht endlich");
 }
 
 std::string CapacitorLine(const TransformerReport& report, Form form) {
@@ -472,8 +473,7 @@ TransformerView ScreenView(const TransformerReport& report, TransformerTables ta
             std::string text = OnScreenAt(column, first, TransformerCellText(column, row, Form::Screen));
             first = false;
             if (width >= kScreenWidth) break;
-            text = CutToScreen(text);
-            if (width + TextWidth(text) > kScreenWidth) text = text.substr(0, kScreenWidth - width);
+            text = CutToScreen(text, kScreenWidth - width);
             width += TextWidth(text);
             const bool coloured = column.key == "verdict";
             const auto add = [&](const std::string& piece, bool inColour) {

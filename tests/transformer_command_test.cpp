@@ -4,7 +4,9 @@
 // refused input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -468,18 +470,6 @@ TEST(TransformerCommand, TheReadmesExamplesAreWhatItPrints) {
 
 // ---------------------------------------------------------------- the picture
 
-const XmlElement* FindById(const XmlElement& element, const std::string& id) {
-    if (element.Attribute("id") == id) return &element;
-    for (const XmlElement& child : element.children)
-        if (const XmlElement* found = FindById(child, id)) return found;
-    return nullptr;
-}
-
-void Collect(const XmlElement& element, const std::string& name, std::vector<const XmlElement*>& into) {
-    if (element.name == name) into.push_back(&element);
-    for (const XmlElement& child : element.children) Collect(child, name, into);
-}
-
 TEST(TransformerPicture, CurvesBandsShadedAndEachRowInItsVerdictsColour) {
     struct Case {
         std::vector<std::string> options;
@@ -496,25 +486,18 @@ TEST(TransformerPicture, CurvesBandsShadedAndEachRowInItsVerdictsColour) {
         std::vector<std::string> curves = {"swr", "swr-worst", "loss", "loss-worst"};
         if (c.withCapacitor) curves.push_back("swr-without");
         for (const std::string& id : curves) {
-            const XmlElement* curve = FindById(*document.root, id);
+            const XmlElement* curve = ElementWithId(*document.root, id);
             ASSERT_NE(curve, nullptr) << id;
-            std::istringstream points(curve->Attribute("points").value_or(""));
-            double lastX = -1;
-            int count = 0;
-            for (std::string point; points >> point; ++count) {
-                const double x = std::stod(point.substr(0, point.find(',')));
-                EXPECT_GT(x, lastX) << id;
-                lastX = x;
-            }
-            EXPECT_GT(count, 100) << id;
+            const std::vector<double> xs = PolylineXs(*curve);
+            EXPECT_GT(xs.size(), 100u) << id;
+            EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end(), std::less_equal<>())) << id;  // left to right
         }
-        EXPECT_EQ(FindById(*document.root, "swr-without") != nullptr, c.withCapacitor);
+        EXPECT_EQ(ElementWithId(*document.root, "swr-without") != nullptr, c.withCapacitor);
 
         const Json json = ParseJson(result.output);
         std::set<std::string> chosen;
         for (const Json& band : json["bands"].items) chosen.insert(band.string);
-        std::vector<const XmlElement*> rects;
-        Collect(*FindById(*document.root, "bands"), "rect", rects);
+        const std::vector<const XmlElement*> rects = ElementsNamed(*ElementWithId(*document.root, "bands"), "rect");
         std::set<std::string> shaded;
         std::set<std::string> fills[2];
         for (const XmlElement* rect : rects) {
@@ -529,8 +512,7 @@ TEST(TransformerPicture, CurvesBandsShadedAndEachRowInItsVerdictsColour) {
             EXPECT_EQ(fills[0].size(), 1u);
             EXPECT_NE(*fills[0].begin(), *fills[1].begin());
         }
-        std::vector<const XmlElement*> circles;
-        Collect(*FindById(*document.root, "rows"), "circle", circles);
+        const std::vector<const XmlElement*> circles = ElementsNamed(*ElementWithId(*document.root, "rows"), "circle");
         const auto& rows = json["rows"].items;
         ASSERT_EQ(circles.size(), 2 * rows.size());  // on the SWR and on the loss
         for (std::size_t i = 0; i < circles.size(); ++i) {

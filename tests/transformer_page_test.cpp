@@ -42,19 +42,6 @@ struct Answers {
     std::string Script() const { return ratio + turns + wiring + power + mode + bands + wire + leakage; }
 };
 
-// The page's rows from the heading on, each as its cells: blanks between
-// them on the screen, two or more in the text; both split at every blank.
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
-        const std::size_t end = line.find(' ', at);
-        words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        at = end;
-    }
-    return words;
-}
-
 std::string Inside(const Screen& screen, int row) { return screen.Text(3, row, 76); }
 
 int HighlightedRow(const Attributes& attrs) {
@@ -96,20 +83,9 @@ void ExpectSameFigures(const Screen& view, const TextTable& table) {
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         std::vector<std::string> text;
         for (const std::string& cell : table.rows[i])
-            for (std::string& word : Words(cell)) text.push_back(std::move(word));
-        // The screen leaves out the reasons of a lower level, which the text brackets.
-        const auto bracket = std::find_if(text.begin(), text.end(), [](const std::string& w) { return w.starts_with("("); });
-        text.erase(bracket, text.end());
-        std::vector<std::string> shown = Words(Inside(view, kFirstBandRow + static_cast<int>(i)));
-        // A verdict too long for its column ends in "+" after the reasons that fit.
-        if (!shown.empty() && shown.back().ends_with("+")) {
-            shown.back().pop_back();
-            ASSERT_LE(shown.size(), text.size());
-            std::string& cut = text[shown.size() - 1];
-            if (cut.ends_with(",") || cut.ends_with(":")) cut.pop_back();
-            text.resize(shown.size());
-        }
-        EXPECT_EQ(shown, text) << table.rows[i].front();
+            for (std::string& word : WordsOf(cell)) text.push_back(std::move(word));
+        const ShownWords words = AsShown(WordsOf(Inside(view, kFirstBandRow + static_cast<int>(i))), text);
+        EXPECT_EQ(words.screen, words.text) << table.rows[i].front();
     }
     const int below = kFirstBandRow + static_cast<int>(table.rows.size());
     if (below < 21) {
@@ -177,10 +153,10 @@ TEST(TransformerPage, TheExampleOnTheScreen) {
         const std::string row = Inside(views.power, kFirstFactRow + static_cast<int>(i));
         EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), facts[i]);
     }
-    EXPECT_EQ(Words(Inside(views.power, kHeadingRow)),
+    EXPECT_EQ(WordsOf(Inside(views.power, kHeadingRow)),
               (std::vector<std::string>{"Band", "f/MHz", "Kern/W", "Kern%", "Cu/W", "dB", "dT/K", "Uh/V", "Us/V",
                                         "Urteil"}));
-    EXPECT_EQ(Words(Inside(views.match, kHeadingRow)),
+    EXPECT_EQ(WordsOf(Inside(views.match, kHeadingRow)),
               (std::vector<std::string>{"Band", "f/MHz", "Gm/mS", "Bm/mS", "GmR%", "SWR", "ohne", "C", "SWR", "mit",
                                         "C", "UC/V", "IC/A"}));
     // The legend beside the buttons, and the other view's button.
@@ -203,7 +179,7 @@ TEST(TransformerPage, WithoutLeakageItSaysHowToMeasureIt) {
     const std::string capacitor = Inside(views.power, kFirstFactRow + 2);
     EXPECT_EQ(capacitor.substr(0, capacitor.find_last_not_of(' ') + 1),
               "L_k fehlt, kein C: Primär-L bei kurzgeschlossener hoher Seite messen");
-    EXPECT_EQ(Words(Inside(views.match, kHeadingRow)),
+    EXPECT_EQ(WordsOf(Inside(views.match, kHeadingRow)),
               (std::vector<std::string>{"Band", "f/MHz", "Gm/mS", "Bm/mS", "GmR%", "SWR", "ohne", "C"}));
 }
 

@@ -9,9 +9,12 @@
 
 #include "base/cp437.hpp"
 #include "report/transformer_report.hpp"
+#include "transformer_text.hpp"
 
 namespace orben {
 namespace {
+
+using test::WordsOf;
 
 struct Case {
     const char* name;
@@ -56,24 +59,13 @@ const Case kCases[] = {
     {"one frequency below the bands", "FT240-31x2", 16, 4, Wiring::Autotransformer, 100000, 0, "", 0.0, std::nullopt},
 };
 
-std::vector<std::string> Words(const std::string& utf8) {
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while ((at = utf8.find_first_not_of(' ', at)) != std::string::npos) {
-        const std::size_t end = utf8.find(' ', at);
-        words.push_back(utf8.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        at = end;
-    }
-    return words;
-}
-
 // The text's cells of one table row, in the screen's order.
 std::vector<std::string> TextWords(const TransformerRow& row, TransformerTables table) {
     std::vector<std::string> words;
     for (const TransformerColumn& column : TransformerColumns()) {
         if ((column.tables & table) == 0 || column.screenWidth == 0) continue;
         if (column.shown != nullptr && !column.shown(*row.report)) continue;
-        for (std::string& word : Words(TransformerCellText(column, row, Form::Text))) words.push_back(std::move(word));
+        for (std::string& word : WordsOf(TransformerCellText(column, row, Form::Text))) words.push_back(std::move(word));
     }
     return words;
 }
@@ -99,19 +91,8 @@ TEST(TransformerScreen, LinesFitTheirPlacesAndHoldTheTextsFigures) {
                 std::string line;
                 for (const TransformerSegment& segment : view->rows[i].segments) line += segment.text;
                 EXPECT_LE(line.size(), 76u) << cp437::ToUtf8(line);
-                std::vector<std::string> shown = Words(cp437::ToUtf8(line));
-                std::vector<std::string> text = TextWords(rows[i], table);
-                // The screen leaves out the bracketed lower reasons and ends
-                // a verdict too long for its column in "+".
-                text.erase(std::find_if(text.begin(), text.end(), [](const std::string& w) { return w[0] == '('; }),
-                           text.end());
-                if (!shown.empty() && shown.back().ends_with("+")) {
-                    shown.back().pop_back();
-                    ASSERT_LE(shown.size(), text.size());
-                    text.resize(shown.size());
-                    if (text.back().ends_with(",") || text.back().ends_with(":")) text.back().pop_back();
-                }
-                EXPECT_EQ(shown, text) << rows[i].band;
+                const test::ShownWords words = test::AsShown(WordsOf(cp437::ToUtf8(line)), TextWords(rows[i], table));
+                EXPECT_EQ(words.screen, words.text) << rows[i].band;
                 EXPECT_EQ(view->rows[i].level, rows[i].point->verdict.level);
             }
         }

@@ -44,6 +44,17 @@ std::vector<std::string> CellsOf(const std::string& line) {
     return cells;
 }
 
+std::vector<std::string> WordsOf(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+        const std::size_t end = line.find(' ', at);
+        words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end;
+    }
+    return words;
+}
+
 std::vector<TextTable> TablesOf(const std::vector<std::string>& lines) {
     std::vector<TextTable> tables;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -69,6 +80,17 @@ std::string TextTable::Cell(const std::string& band, const std::string& heading)
         if (row.front() == band) return row[static_cast<std::size_t>(column - headings.begin())];
     ADD_FAILURE() << "no row " << band;
     return "";
+}
+
+ShownWords AsShown(std::vector<std::string> screen, std::vector<std::string> text) {
+    text.erase(std::find_if(text.begin(), text.end(), [](const std::string& w) { return w.starts_with("("); }),
+               text.end());
+    if (!screen.empty() && screen.back().ends_with("+") && screen.size() <= text.size()) {
+        screen.back().pop_back();
+        text.resize(screen.size());
+        if (text.back().ends_with(",") || text.back().ends_with(":")) text.back().pop_back();
+    }
+    return {std::move(screen), std::move(text)};
 }
 
 bool SameToTheirDigits(const std::string& a, const std::string& b) {

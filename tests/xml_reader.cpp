@@ -1,6 +1,7 @@
 #include "xml_reader.hpp"
 
 #include <charconv>
+#include <sstream>
 
 #include "base/cp437.hpp"
 
@@ -227,5 +228,27 @@ private:
 }  // namespace
 
 XmlDocument ReadXml(const std::string& text) { return Reader(text).Read(); }
+
+const XmlElement* ElementWithId(const XmlElement& element, const std::string& id) {
+    if (element.Attribute("id") == id) return &element;
+    for (const XmlElement& child : element.children)
+        if (const XmlElement* found = ElementWithId(child, id)) return found;
+    return nullptr;
+}
+
+std::vector<const XmlElement*> ElementsNamed(const XmlElement& element, const std::string& name) {
+    std::vector<const XmlElement*> found;
+    if (element.name == name) found.push_back(&element);
+    for (const XmlElement& child : element.children)
+        for (const XmlElement* below : ElementsNamed(child, name)) found.push_back(below);
+    return found;
+}
+
+std::vector<double> PolylineXs(const XmlElement& polyline) {
+    std::vector<double> xs;
+    std::istringstream points(polyline.Attribute("points").value_or(""));
+    for (std::string point; points >> point;) xs.push_back(std::stod(point.substr(0, point.find(','))));
+    return xs;
+}
 
 }  // namespace orben::test

@@ -26,4 +26,11 @@ struct XmlDocument {
 
 XmlDocument ReadXml(const std::string& text);
 
+// The element or one below it whose id is `id`, the first in document order; nullptr if none.
+const XmlElement* ElementWithId(const XmlElement& element, const std::string& id);
+// The element and every one below it named `name`, in document order.
+std::vector<const XmlElement*> ElementsNamed(const XmlElement& element, const std::string& name);
+// The x of each point of an SVG polyline ("x,y x,y ..."), in order.
+std::vector<double> PolylineXs(const XmlElement& polyline);
+
 }  // namespace orben::test
