@@ -1,6 +1,7 @@
 #include "report/transformer_report.hpp"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 #include "base/cp437.hpp"
@@ -117,18 +118,23 @@ TransformerCell WordCell(const TransformerRow& row) {
     return cell;
 }
 
-std::vector<TransformerColumn> MakeColumns() {
-    const TransformerSign weakest{"/",
-                                  "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf "
-                                  "(µ um die Toleranz kleiner), wo b das Urteil gibt",
-                                  "a/b: b beim schwächsten Kern"};
-    const TransformerSign none{std::string(kNoFigure), "", ""};
+constexpr TransformerSign kWeakest{"/",
+                                   "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf "
+                                   "(µ um die Toleranz kleiner), wo b das Urteil gibt",
+                                   "a/b: b beim schwächsten Kern"};
+constexpr TransformerSign kNone{kNoFigure, "", ""};
+
+// Every column, in the order of the JSON row.
+constexpr std::size_t kColumnCount = 39;
+constexpr std::array kColumns = [] {
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
     constexpr TransformerTables kBoth = kMatchTable | kPowerTable;
+    constexpr TransformerSign weakest = kWeakest;
+    constexpr TransformerSign none = kNone;
     using namespace figures;
     // key, tables, heading, unit, range, align, cell, screen heading, screen width, missing, worst, shown
-    return {
+    return std::array<TransformerColumn, kColumnCount>{{
         {"band", kBoth, "Band", "", kGivenFigure, kLeft, BandCell, "", 6, {}, {}},
         {"frequency", kBoth, "f", "MHz", kGivenFigure, kRight, FrequencyCell, "f/MHz", 7, {}, {}},
         {"muReal", kJsonOnly, "", "", kPermeability, kRight, MuRealCell, "", 0, {}, {}},
@@ -171,13 +177,17 @@ std::vector<TransformerColumn> MakeColumns() {
         {"verdict", kPowerTable, "Urteil", "", kGivenFigure, kLeft, VerdictCell, "Urteil", 21, {}, {}},
         {"reasons", kJsonOnly, "", "", kGivenFigure, kLeft, ReasonsCell, "", 0, {}, {}},
         {"word", kJsonOnly, "", "", kGivenFigure, kLeft, WordCell, "", 0, {}, {}},
-    };
-}
+    }};
+}();
 
-const std::vector<TransformerColumn>& Columns() {
-    static const std::vector<TransformerColumn> columns = MakeColumns();
-    return columns;
-}
+// kColumnCount is every column: none is left empty.
+static_assert([] {
+    for (const TransformerColumn& column : kColumns)
+        if (column.cell == nullptr) return false;
+    return true;
+}());
+
+std::span<const TransformerColumn> Columns() { return kColumns; }
 
 // The screen's words in at most `width` characters: the word and as many
 // of the reasons that give it as fit, "+" where more follow.
@@ -218,12 +228,14 @@ std::string FigureText(const TransformerColumn& column, const TransformerCell& c
 }
 
 std::string TextHeading(const TransformerColumn& column) {
-    return column.unit.empty() ? column.heading : column.heading + " " + column.unit;
+    const std::string heading(column.heading);
+    return column.unit.empty() ? heading : heading + " " + std::string(column.unit);
 }
 
 std::string ScreenHeading(const TransformerColumn& column) {
-    if (!column.screenHeading.empty()) return column.screenHeading;
-    return column.unit.empty() ? column.heading : column.heading + "/" + column.unit;
+    if (!column.screenHeading.empty()) return std::string(column.screenHeading);
+    const std::string heading(column.heading);
+    return column.unit.empty() ? heading : heading + "/" + std::string(column.unit);
 }
 
 // A left-aligned column after another keeps a blank from it; a right-aligned
@@ -270,7 +282,7 @@ std::string RowJson(const TransformerRow& row) {
 std::vector<std::string> LegendEntries(const TransformerReport& report, TransformerTables table, Form form) {
     std::vector<std::string> entries;
     const auto add = [&](const TransformerSign& sign, bool occurs) {
-        const std::string& legend = form == Form::Text ? sign.textLegend : sign.screenLegend;
+        const std::string legend(form == Form::Text ? sign.textLegend : sign.screenLegend);
         if (occurs && !legend.empty() && std::find(entries.begin(), entries.end(), legend) == entries.end())
             entries.push_back(legend);
     };
@@ -545,10 +557,10 @@ std::string TransformerCellText(const TransformerColumn& column, const Transform
     const TransformerCell cell = column.cell(row);
     if (!cell.figure) {
         if (form == Form::Screen && !cell.screenWord.empty()) return cell.screenWord;
-        return cell.word.empty() ? column.missing.text : cell.word;
+        return cell.word.empty() ? std::string(column.missing.text) : cell.word;
     }
     std::string text = FigureText(column, cell, *cell.figure);
-    if (cell.worst) text += column.worst.text + FigureText(column, cell, *cell.worst);
+    if (cell.worst) text += std::string(column.worst.text) + FigureText(column, cell, *cell.worst);
     return text;
 }
 

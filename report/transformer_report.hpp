@@ -81,21 +81,21 @@ struct TransformerCell {
 
 // A sign in the tables, and what the legend says of it (empty: nothing).
 struct TransformerSign {
-    std::string text;
-    std::string textLegend;
-    std::string screenLegend;  // UTF-8, at most 31 characters
+    std::string_view text;
+    std::string_view textLegend;
+    std::string_view screenLegend;  // UTF-8, at most 31 characters
 };
 
 struct TransformerColumn {
     std::string_view key;  // the member of a JSON row
     TransformerTables tables;
-    std::string heading;   // UTF-8
-    std::string unit;      // after the heading in the text
+    std::string_view heading;  // UTF-8
+    std::string_view unit;     // after the heading in the text
     FigureRange range;
     Align align;
     TransformerCell (*cell)(const TransformerRow& row);
-    std::string screenHeading;  // where it differs from "heading/unit"
-    std::size_t screenWidth;    // 0: not on the screen
+    std::string_view screenHeading;  // where it differs from "heading/unit"
+    std::size_t screenWidth;         // 0: not on the screen
     TransformerSign missing;    // in place of a missing figure
     TransformerSign worst;      // between the figure and the weakest core's
     // Whether the tables show the column for this design (null: always);
