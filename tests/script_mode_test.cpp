@@ -46,6 +46,15 @@ TEST(ScriptMode, BadArgumentsExitTwo) {
     }
 }
 
+// The check page opens with its word after the options too.
+TEST(ScriptMode, CheckAfterTheOptionsOpensTheCheckPage) {
+    Scenario scenario;
+    scenario.WriteFile("s.txt", "screen list.txt\nesc\n");
+    const RunResult result = scenario.RunRaw({"--script", "s.txt", "--clock", kFixedClock, "check"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains("Kern wählen"));
+}
+
 // A NUL byte in a script reaches the message as \x00, and the message is
 // written whole, to its newline.
 TEST(ScriptMode, ControlBytesInAScriptAreShownInTheMessage) {
