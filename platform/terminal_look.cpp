@@ -33,8 +33,13 @@ VtLook LookOfAttribute(std::uint8_t attribute, bool brightBackgrounds, int termi
         // background, or dark text on a lighter ground, makes a band.
         static constexpr int kLuminance[16] = {0,   19,  100, 119, 51,  70,  101, 170,
                                                85,  104, 185, 204, 136, 155, 236, 255};
-        constexpr int kBlue = 1, kYellow = 14;
-        const bool band = (background != 0 && background != kBlue) || kLuminance[background] > kLuminance[foreground];
+        constexpr int kBlue = 1, kLightBlue = 9, kYellow = 14, kBrightWhite = 15;
+        // The typing colour, bright white on light blue, stands inside the
+        // reversed prompt box: shown plain, the reverse of the box, the
+        // typed text stands apart from the label.
+        const bool typing = background == kLightBlue && foreground == kBrightWhite;
+        const bool band =
+            !typing && ((background != 0 && background != kBlue) || kLuminance[background] > kLuminance[foreground]);
         look.reverse = band;
         look.bold = (foreground & 8) != 0;
         look.underline = band && foreground == kYellow;

@@ -15,7 +15,9 @@ namespace orben {
 // bright background shows as its dark twin. Without colours the roles
 // still stand apart: a band on a ground other than black or blue (a field,
 // a caption, a button) is reversed, bright text bold, and yellow text on a
-// band (a button's hotkey) underlined as well.
+// band (a button's hotkey) underlined as well. The typing colour (bright
+// white on light blue) is not reversed, so typed text stands apart from
+// the reversed prompt box it is typed in.
 VtLook LookOfAttribute(std::uint8_t attribute, bool brightBackgrounds, int terminalColours);
 
 // The curses cursor visibility nearest to a video BIOS cursor shape:

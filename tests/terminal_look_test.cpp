@@ -36,7 +36,11 @@ TEST(TerminalLook, AttributesShowInTheTerminalsColours) {
         {0x4F, false, 0, {-1, -1, true, false, true}},
         {0x3B, false, 0, {-1, -1, true, false, true}},
         {0x3E, false, 0, {-1, -1, true, false, true, true}},
-        {0x9F, true, 0, {-1, -1, true, false, true}},
+        // The typing colour stays plain inside the reversed prompt box (0xCF);
+        // a button on light blue is still a band.
+        {0x9F, true, 0, {-1, -1, true, false, false}},
+        {0xCF, true, 0, {-1, -1, true, false, true}},
+        {0x9B, true, 0, {-1, -1, true, false, true}},
         {0x9F, false, 0, {-1, -1, true, true, false}},
         {0x1F, false, 0, {-1, -1, true, false, false}},
     };

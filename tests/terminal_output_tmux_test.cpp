@@ -105,6 +105,15 @@ TEST_P(TerminalOutputInTmux, PromptShowsTheScreenAndAVisibleCursor) {
     if (!c.colours) {
         const StyledCell blankField = session.CaptureStyled()[kPromptRow - 1].at(field + 4);
         EXPECT_TRUE(blankField.reverse) << "the field stands out";
+        // A digit typed stands apart from the reversed label: not reversed.
+        session.SendLiteral("7");
+        const int fieldColumn = static_cast<int>(field) + 1;
+        ASSERT_TRUE(session.WaitFor([&](const std::string&) { return CellAt(session, fieldColumn, kPromptRow) == U'7'; }))
+            << session.Capture();
+        const auto row = session.CaptureStyled()[kPromptRow - 1];
+        EXPECT_TRUE(row.at(field - 3).reverse) << "the label";
+        EXPECT_FALSE(row.at(field).reverse) << "the typed digit looks like the label";
+        EXPECT_TRUE(row.at(field).bold);
     }
     session.SendKeys({"Escape"});
     ASSERT_TRUE(session.WaitForText("Magnetisch")) << session.Capture();
