@@ -2,6 +2,9 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "base/cp437.hpp"
 
 namespace orben {
 namespace {
@@ -101,6 +104,58 @@ char AsciiTwin(char32_t c) {
     for (const auto& [letters, twin] : kTwins)
         if (letters.find(c) != std::u32string_view::npos) return twin;
     return '?';
+}
+
+}  // namespace orben
+
+namespace orben {
+namespace {
+
+constexpr std::uint8_t kOmega = *cp437::FromUnicode(U'Ω');
+
+}  // namespace
+
+void SpellOutOhm(VtImage& image) {
+    for (int row = 0; row < image.rows; ++row) {
+        std::vector<VtCell> cells(image.columns);
+        for (int column = 0; column < image.columns; ++column) cells[static_cast<std::size_t>(column)] = image.At(column, row);
+        const int last = image.columns - 1;
+        const auto blank = [&](int at, const VtLook& look) {
+            if (at < 0 || at > last) return false;
+            const VtCell& cell = cells[static_cast<std::size_t>(at)];
+            return IsBlankCharacter(cell.character) && !cell.look.reverse && !cell.look.underline &&
+                   cell.look.background == look.background;
+        };
+        for (int at = 0; at <= last; ++at) {
+            if (cells[static_cast<std::size_t>(at)].character != kOmega) continue;
+            const VtLook look = cells[static_cast<std::size_t>(at)].look;
+            // The nearest three blanks on either side: the first of them on
+            // the right, the last of them on the left.
+            int right = at + 1;
+            while (right <= last && !(blank(right, look) && blank(right + 1, look) && blank(right + 2, look))) ++right;
+            int left = at - 1;
+            while (left >= 0 && !(blank(left, look) && blank(left - 1, look) && blank(left - 2, look))) --left;
+            const bool hasRight = right <= last, hasLeft = left >= 0;
+            if (!hasRight && !hasLeft) continue;
+            const auto begin = cells.begin();
+            if (hasRight && (!hasLeft || right - at <= at - left)) {
+                // The cells between move right by two; two blanks of the run go.
+                cells.erase(begin + right, begin + right + 2);
+                cells.insert(begin + at + 1, 2, VtCell{});
+                cells[static_cast<std::size_t>(at)] = {'O', look};
+                cells[static_cast<std::size_t>(at + 1)] = {'h', look};
+                cells[static_cast<std::size_t>(at + 2)] = {'m', look};
+                at += 2;
+            } else {
+                cells.erase(begin + left - 1, begin + left + 1);
+                cells.insert(begin + at - 1, 2, VtCell{});
+                cells[static_cast<std::size_t>(at - 2)] = {'O', look};
+                cells[static_cast<std::size_t>(at - 1)] = {'h', look};
+                cells[static_cast<std::size_t>(at)] = {'m', look};
+            }
+        }
+        for (int column = 0; column < image.columns; ++column) image.At(column, row) = cells[static_cast<std::size_t>(column)];
+    }
 }
 
 }  // namespace orben

@@ -33,4 +33,11 @@ char AlternateCharacterFor(char32_t c);
 // for the rest.
 char AsciiTwin(char32_t c);
 
+// Where the terminal cannot show Ω, each Ω of the image is written "Ohm":
+// the two letters more take two blanks of the nearest run of at least
+// three blanks (of the Ω's background) in its row, and the cells between
+// move over by two, so the rest of the row keeps its place. An Ω without
+// such a run stays for the glyph's stand-in.
+void SpellOutOhm(VtImage& image);
+
 }  // namespace orben

@@ -141,6 +141,7 @@ void ShowFrame(Terminal& t, const Frame& frame) {
                                              LookOfAttribute(cell.attribute, frame.brightBackgrounds, o.caps.colours)};
         }
     }
+    if (o.caps.spellOutOhm) SpellOutOhm(image);
     const VtCursor cursor{std::clamp(frame.cursor.column, 1, kScreenColumns) - 1,
                           std::clamp(frame.cursor.row, 1, kScreenRows) - 1, CursorVisibilityOf(frame.cursor)};
     Render(t, image, {t.left, t.top, t.columns, t.lines}, cursor);

@@ -120,6 +120,32 @@ TEST_P(TerminalOutputInTmux, PromptShowsTheScreenAndAVisibleCursor) {
     session.SendKeys({"Escape"});
 }
 
+// TERM=ansi writing the bottom-right cell scrolls the screen: the corner is
+// still drawn. In the C locale the check page's Ω reads "Ohm".
+TEST(TerminalAnsiInTmux, TheCornerIsDrawnAndOhmSpelledOut) {
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    {
+        TmuxSession session("env TERM=ansi LC_ALL=C.UTF-8 " + ShellQuote(ORBEN_BINARY) + "; exec sleep 600");
+        ASSERT_TRUE(session.WaitForText("Magnetisch")) << session.Capture();
+        EXPECT_TRUE(session.WaitFor([&](const std::string&) { return CellAt(session, 80, 25) == U'┘'; }))
+            << session.Capture();
+        EXPECT_EQ(CellAt(session, 80, 24), U'│');
+        session.SendKeys({"Escape"});
+    }
+    TmuxSession session("env TERM=ansi LC_ALL=C " + ShellQuote(ORBEN_BINARY) + " check; exec sleep 600");
+    ASSERT_TRUE(session.WaitForText("FT240-43x2")) << session.Capture();
+    session.SendKeys({"Enter"});
+    ASSERT_TRUE(session.WaitForText("Eingabe")) << session.Capture();
+    session.SendKeys({"Enter", "Enter", "Enter", "Enter"});
+    ASSERT_TRUE(session.WaitForText("Urteil")) << session.Capture();
+    const std::string screen = session.Capture();
+    EXPECT_NE(screen.find("3 Windungen an 50 Ohm, 100 W, Tastverhaltnis 100 %"), std::string::npos) << screen;
+    // The column heading keeps its right edge: the blanks before it make the room.
+    EXPECT_NE(screen.find(" |Z|/Ohm  |Z|/R"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("/?"), std::string::npos) << screen;
+    session.SendKeys({"Escape"});
+}
+
 std::vector<TerminalCase> AllTerminals() {
     std::vector<TerminalCase> cases;
     for (const bool utf8 : {true, false})
