@@ -39,6 +39,8 @@ void WriteChar(std::uint8_t character);
 bool KeyWaiting();
 std::uint8_t NextKey();
 void WaitMilliseconds(int milliseconds);
+// The device shows the screen now, without waiting.
+void ShowScreenNow();
 // A clock that never jumps, for waits.
 std::int64_t MonotonicMilliseconds();
 
