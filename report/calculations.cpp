@@ -51,10 +51,6 @@ std::vector<std::string> InductanceToReactanceText(const InductanceConversion& c
 
 // ---------------------------------------------------------------- JSON
 
-// The JSON keeps the names it always had: "uin" and "uout" are the RF
-// voltage's peak, "iin" and "iout" the current's peak. The names after
-// "fmin" say which value they hold: …PeakV, …RmsA (what the page shows).
-
 std::string BandRows(const BandTable& table, std::string_view resultKey) {
     std::vector<std::string> rows;
     for (std::size_t i = 0; i < kClassicBands.size(); ++i)
@@ -66,6 +62,9 @@ std::string BandRows(const BandTable& table, std::string_view resultKey) {
     return JsonArray(rows);
 }
 
+// Both UNUN records keep the names callers know: "uin" and "uout" are the
+// RF voltage's peak, "iin" and "iout" the current's peak. The names after
+// them say which value they hold (…PeakV, …RmsA): those the page shows.
 void UnunChosenRatioJson(JsonObject& members, const AutotransformerDesign& d) {
     members.Raw("design", JsonObject()
                               .Number("rin", d.rin)
