@@ -57,7 +57,7 @@ double ImpedanceRatio(double inputOhm, double outputOhm) {
 
 double RfPeakVoltage(double resistanceOhm) { return static_cast<double>(std::sqrt(TwicePower * resistanceOhm)); }
 
-double RfRmsCurrent(double resistanceOhm) { return static_cast<double>(std::sqrt(RatedPower / resistanceOhm)); }
+double RfRmsCurrent(double resistanceOhm) { return static_cast<double>(std::sqrt(kRatedPower / resistanceOhm)); }
 
 double RfPeakCurrent(double resistanceOhm) { return static_cast<double>(std::sqrt(TwicePower / resistanceOhm)); }
 

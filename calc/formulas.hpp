@@ -17,8 +17,8 @@ inline constexpr double kRequiredMargin = 4;
 // nH per micro Henry.
 inline constexpr long double AlScale = 1000.0L;
 // The power of the result lines, and twice it.
-inline constexpr long double RatedPower = 750.0L;
-inline constexpr long double TwicePower = 2 * RatedPower;
+inline constexpr long double kRatedPower = 750.0L;
+inline constexpr long double TwicePower = 2 * kRatedPower;
 // The ratios a transmission-line winding makes: 1:4 (two-fold) up to 1:16
 // (four-fold).
 inline constexpr double kLowestLineRatio = 4;

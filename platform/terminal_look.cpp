@@ -117,44 +117,48 @@ constexpr std::uint8_t kOmega = *cp437::FromUnicode(U'Ω');
 
 void SpellOutOhm(VtImage& image) {
     for (int row = 0; row < image.rows; ++row) {
-        std::vector<VtCell> cells(image.columns);
-        for (int column = 0; column < image.columns; ++column) cells[static_cast<std::size_t>(column)] = image.At(column, row);
+        std::vector<VtCell> cells;
+        cells.reserve(static_cast<std::size_t>(image.columns));
+        for (int column = 0; column < image.columns; ++column) cells.push_back(image.At(column, row));
         const int last = image.columns - 1;
-        const auto blank = [&](int at, const VtLook& look) {
-            if (at < 0 || at > last) return false;
-            const VtCell& cell = cells[static_cast<std::size_t>(at)];
+        const auto at = [&](int column) -> VtCell& { return cells[static_cast<std::size_t>(column)]; };
+        const auto blank = [&](int column, const VtLook& look) {
+            if (column < 0 || column > last) return false;
+            const VtCell& cell = at(column);
             return IsBlankCharacter(cell.character) && !cell.look.reverse && !cell.look.underline &&
                    cell.look.background == look.background;
         };
-        for (int at = 0; at <= last; ++at) {
-            if (cells[static_cast<std::size_t>(at)].character != kOmega) continue;
-            const VtLook look = cells[static_cast<std::size_t>(at)].look;
+        const auto runOfThree = [&](int first, const VtLook& look) {
+            return blank(first, look) && blank(first + 1, look) && blank(first + 2, look);
+        };
+        for (int omega = 0; omega <= last; ++omega) {
+            if (at(omega).character != kOmega) continue;
+            const VtLook look = at(omega).look;
             // The nearest three blanks on either side: the first of them on
             // the right, the last of them on the left.
-            int right = at + 1;
-            while (right <= last && !(blank(right, look) && blank(right + 1, look) && blank(right + 2, look))) ++right;
-            int left = at - 1;
-            while (left >= 0 && !(blank(left, look) && blank(left - 1, look) && blank(left - 2, look))) --left;
+            int right = omega + 1;
+            while (right <= last && !runOfThree(right, look)) ++right;
+            int left = omega - 1;
+            while (left >= 0 && !runOfThree(left - 2, look)) --left;
             const bool hasRight = right <= last, hasLeft = left >= 0;
             if (!hasRight && !hasLeft) continue;
             const auto begin = cells.begin();
-            if (hasRight && (!hasLeft || right - at <= at - left)) {
-                // The cells between move right by two; two blanks of the run go.
+            int o = omega;  // where "Ohm" starts
+            if (hasRight && (!hasLeft || right - omega <= omega - left)) {
+                // Two blanks of the run go; the cells between move right by two.
                 cells.erase(begin + right, begin + right + 2);
-                cells.insert(begin + at + 1, 2, VtCell{});
-                cells[static_cast<std::size_t>(at)] = {'O', look};
-                cells[static_cast<std::size_t>(at + 1)] = {'h', look};
-                cells[static_cast<std::size_t>(at + 2)] = {'m', look};
-                at += 2;
+                cells.insert(cells.begin() + omega + 1, 2, VtCell{});
             } else {
                 cells.erase(begin + left - 1, begin + left + 1);
-                cells.insert(begin + at - 1, 2, VtCell{});
-                cells[static_cast<std::size_t>(at - 2)] = {'O', look};
-                cells[static_cast<std::size_t>(at - 1)] = {'h', look};
-                cells[static_cast<std::size_t>(at)] = {'m', look};
+                cells.insert(cells.begin() + omega - 1, 2, VtCell{});
+                o = omega - 2;
             }
+            at(o) = {'O', look};
+            at(o + 1) = {'h', look};
+            at(o + 2) = {'m', look};
+            omega = o + 2;
         }
-        for (int column = 0; column < image.columns; ++column) image.At(column, row) = cells[static_cast<std::size_t>(column)];
+        for (int column = 0; column < image.columns; ++column) image.At(column, row) = at(column);
     }
 }
 

@@ -153,8 +153,8 @@ ResultPage StandardRatiosPage(const StandardRatioDesign& d) {
                          ratio(kStandardOutputResistances.size() - 1), " ab "_cp, HeadingFrequency(d.fmin, 2),
                          " MHz"_cp});
     page.frame = {12, 5, 68, 19};
-    for (std::size_t i = 0; i < StandardRatioPageRows.size(); ++i) {
-        const StandardRatioRows& rows = StandardRatioPageRows[i];
+    for (std::size_t i = 0; i < kStandardRatioPageRows.size(); ++i) {
+        const StandardRatioRows& rows = kStandardRatioPageRows[i];
         page.lines.push_back({rows.headingRow, Join({rows.heading, " ("_cp, ratio(i), ")"_cp})});
         page.lines.push_back({rows.turnsRow,
                               Join({"Windungen für Koppel/Hauptspule: "_cp, FormatReal(d.turns[i].coupling, 2, 0),

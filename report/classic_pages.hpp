@@ -74,7 +74,7 @@ struct StandardRatioRows {
 };
 
 // One per kStandardOutputResistances.
-inline constexpr std::array<StandardRatioRows, kStandardOutputResistances.size()> StandardRatioPageRows = {{
+inline constexpr std::array<StandardRatioRows, kStandardOutputResistances.size()> kStandardRatioPageRows = {{
     {"Daten für die Anpassung an 300 Ohm"_cp, 2, 3},
     {"Daten für die Anpassung auf 450 Ohm"_cp, 5, 6},
     {"Daten für die Anpassung an 600 Ohm"_cp, 8, 9},
