@@ -4,6 +4,7 @@
 #include "platform/key_codes.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
+#include "ui/command_bar.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/mouse.hpp"
@@ -19,6 +20,10 @@ constexpr std::uint8_t kLcdFrameAttribute = 112;
 constexpr std::uint8_t kLcdHotkeyForeground = 15;
 constexpr std::size_t kCaptionLength = 80;
 constexpr int kMenuWaitMilliseconds = 100;
+// The band button stands where a page's command bar does, and a press
+// counts on the same cells (columns 34 to 45, rows 22 to 24).
+constexpr int kBandButtonColumn = 34;
+constexpr int kBandButtonRow = 22;
 
 constexpr std::string_view kButtonTop = " ╔═══════════╗ "_cp;
 constexpr std::string_view kButtonSide = " ║           ║ "_cp;
@@ -33,6 +38,10 @@ int HitColumn(int column) {
     if (column >= 34 && column <= 46) return 1;
     if (column >= 62 && column <= 72) return 2;
     return -1;
+}
+
+bool IsHotkey(const PcKey& key, std::string_view hotkeys) {
+    return key.IsPlain() && hotkeys.find(static_cast<char>(key.Code())) != std::string_view::npos;
 }
 
 std::uint8_t HotkeyOf(std::string_view firstLine, std::size_t position) {
@@ -103,18 +112,23 @@ void DrawMenuButton(int column, int row, std::string_view firstLine, std::string
     SetColourRole(ColourRole::PageText);
 }
 
-void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
+void MenuMouseHit(PcKey& key, std::string_view hotkeys, const PcKey& bandHotkey) {
     const auto [column, row, buttons] = MouseGetState();
     if (buttons != 1) return;
+    if (!bandHotkey.IsNone() && row >= kBandButtonRow && row <= kBandButtonRow + 2 && column >= kBandButtonColumn &&
+        column <= kBandButtonColumn + 11) {
+        key = bandHotkey;
+        return;
+    }
     const int hitColumn = HitColumn(column);
     if (hitColumn < 0) {
-        if (row >= 20 && row <= 24) key = NoKey;
+        if (row >= 20 && row <= 24) key = PcKey::None();
         return;
     }
     // Items run down the columns: 1 and 2 on the left, 3 and 4, 5 and 6.
     std::size_t item = 0;
     if (row == 1) {
-        key = keys::kEscape;
+        key = PcKey::Plain(keys::kEscape);
         return;
     }
     if (row >= 6 && row <= 10) {
@@ -122,15 +136,15 @@ void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
     } else if (row >= 14 && row <= 18) {
         item = static_cast<std::size_t>(hitColumn) * 2 + 1;
     } else {
-        key = NoKey;
+        key = PcKey::None();
         return;
     }
-    key = item < hotkeys.size() ? static_cast<std::uint8_t>(hotkeys[item]) : NoKey;
+    key = item < hotkeys.size() ? PcKey::Plain(static_cast<std::uint8_t>(hotkeys[item])) : PcKey::None();
 }
 
-std::uint16_t MenuResultFor(std::uint8_t key, std::string_view hotkeys) {
-    if (key == keys::kEscape || key == 'E') return 0;
-    const auto at = hotkeys.find(static_cast<char>(key));
+std::uint16_t MenuResultFor(const PcKey& key, std::string_view hotkeys) {
+    if (!key.IsPlain() || key.Is(keys::kEscape) || key.Is('E')) return 0;
+    const auto at = hotkeys.find(static_cast<char>(key.Code()));
     return at == std::string_view::npos ? 0 : static_cast<std::uint16_t>(at + 1);
 }
 
@@ -155,19 +169,15 @@ void WaitForChoice(const std::function<bool()>& lookOnce) {
     MouseOffAfterMenu();
 }
 
-void FoldExtendedKey(std::uint8_t& key) {
-    if (key != keys::kExtendedKey) return;
-    NextKey();  // the extended key's code
-    key = NoKey;
-}
-
-void ReadWaitingKey(std::uint8_t& key) {
+void ReadWaitingKey(PcKey& key) {
     if (!KeyWaiting()) return;
-    key = UpCaseGerman(NextKey());
-    FoldExtendedKey(key);
+    const PcKey waiting = NextKey();
+    key = waiting.IsExtended() ? PcKey::None() : PcKey::Plain(UpCaseGerman(waiting.Code()));
 }
 
-std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
+namespace {
+
+std::uint16_t MenuWithButtons(const MenuItems& items, std::string_view caption, const BandButton* band) {
     MenuItems cut = items;
     for (MenuItem& item : cut) {
         item.firstLine = item.firstLine.substr(0, kMenuLineLength);
@@ -182,18 +192,34 @@ std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
     for (std::size_t i = 0; i < kMenuItemCount; ++i)
         DrawMenuButton(places[i].column, places[i].row, cut[i].firstLine, cut[i].secondLine,
                        cut[i].hotkeyPosition);
+    PcKey bandHotkey = PcKey::None();
+    if (band != nullptr) {
+        DrawBarButton(kBandButtonColumn, kBandButtonRow, band->text, band->hotkeyPosition);
+        bandHotkey = PcKey::Plain(UpCaseGerman(HotkeyOf(band->text, band->hotkeyPosition)));
+    }
     SetColourRole(ColourRole::Caption);
     WriteCentred(caption, 2);
     SetColourRole(ColourRole::PageText);
 
-    std::uint8_t key = NoKey;
+    PcKey key = PcKey::None();
     WaitForChoice([&] {
         HideCursor();
-        if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys);
+        if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys, bandHotkey);
         ReadWaitingKey(key);
-        return hotkeys.find(static_cast<char>(key)) != std::string::npos || key == keys::kEscape;
+        return IsHotkey(key, hotkeys) || key.Is(keys::kEscape) || (band != nullptr && key == bandHotkey);
     });
+    if (band != nullptr && key == bandHotkey && !IsHotkey(key, hotkeys)) return kBandButtonChoice;
     return MenuResultFor(key, hotkeys);
+}
+
+}  // namespace
+
+std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
+    return MenuWithButtons(items, caption, nullptr);
+}
+
+std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption, const BandButton& band) {
+    return MenuWithButtons(items, caption, &band);
 }
 
 }  // namespace orben

@@ -10,11 +10,9 @@
 #include <string_view>
 
 #include "base/version.hpp"
+#include "platform/pc_keys.hpp"
 
 namespace orben {
-
-// Key code for "nothing chosen": what an extended key becomes.
-inline constexpr std::uint8_t NoKey = 254;
 
 inline constexpr std::size_t kMenuLineLength = 12;
 inline constexpr std::size_t kMenuItemCount = 6;
@@ -35,6 +33,17 @@ std::string HotkeyText(const MenuItems& items);
 // Draws the page and the buttons and waits; returns the chosen item 1 to 6,
 // or 0 for Esc (and for E where E is a hotkey). Expects the whole-screen window.
 std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption);
+
+// One more button below the six, in the bottom band where a page's command
+// bar stands (rows 22 to 24), clear of the six buttons' hit zones; drawn
+// after them, so the six keep their colours. Its hotkey, or a press on it,
+// answers kBandButtonChoice.
+struct BandButton {
+    std::string text;  // at most 9 characters
+    std::uint8_t hotkeyPosition = 1;
+};
+inline constexpr std::uint16_t kBandButtonChoice = kMenuItemCount + 1;
+std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption, const BandButton& band);
 
 struct ButtonPlace {
     int column;
@@ -66,10 +75,13 @@ void WriteButtonHotkey(int column, int row, std::string_view text, int hotkeyPos
                        const ButtonColours& colours);
 
 // Looks at the mouse once: a left-button press (mask exactly 1) over a
-// button gives its hotkey, on the page's top line Esc; see the table inside.
-void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys);
-// The item a key chooses: its first place in the hotkeys, 0 for Esc and E.
-std::uint16_t MenuResultFor(std::uint8_t key, std::string_view hotkeys);
+// button gives its hotkey, on the page's top line Esc, elsewhere in the
+// button rows no key; see the table inside. With a band button's hotkey, a
+// press on that button gives it. Otherwise the key stays.
+void MenuMouseHit(PcKey& key, std::string_view hotkeys, const PcKey& bandHotkey = PcKey::None());
+// The item a key chooses: its first place in the hotkeys, 0 for Esc and E
+// (and for any other key).
+std::uint16_t MenuResultFor(const PcKey& key, std::string_view hotkeys);
 
 // Around every menu or bar wait: pointer on (whole screen, parked at column
 // 1, row 25), and afterwards off with the text cursor shown again.
@@ -80,10 +92,9 @@ void MouseOffAfterMenu();
 // it answers true.
 void WaitForChoice(const std::function<bool()>& lookOnce);
 
-// An extended key (0, then its code) becomes NoKey; its code is read and dropped.
-void FoldExtendedKey(std::uint8_t& key);
-// One look at the keyboard in a menu or bar wait: a waiting key, upper-cased
-// and folded, replaces the key; otherwise it stays.
-void ReadWaitingKey(std::uint8_t& key);
+// One look at the keyboard in a menu or bar wait: a waiting key replaces
+// the key, upper-cased, or as no key when it is an extended key (which
+// chooses nothing); otherwise the key stays.
+void ReadWaitingKey(PcKey& key);
 
 }  // namespace orben
