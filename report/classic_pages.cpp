@@ -149,9 +149,9 @@ ResultPage UnunChosenRatioPage(const AutotransformerDesign& d) {
 ResultPage StandardRatiosPage(const StandardRatioDesign& d) {
     ResultPage page;
     const auto ratio = [&](std::size_t i) { return RatioText(ImpedanceRatio(d.rin, kStandardOutputResistances[i])); };
-    page.heading = Join({" UNUN Berechnung für die Anpassung "_cp, ratio(0), " bis "_cp,
-                         ratio(kStandardOutputResistances.size() - 1), " ab "_cp, HeadingFrequency(d.fmin, 2),
-                         " MHz"_cp});
+    page.heading =
+        Join({" UNUN Berechnung für die Anpassung "_cp, ratio(0), " bis "_cp,
+              ratio(kStandardOutputResistances.size() - 1), " ab "_cp, HeadingFrequency(d.fmin, 2), " MHz"_cp});
     page.frame = {12, 5, 68, 19};
     for (std::size_t i = 0; i < kStandardRatioPageRows.size(); ++i) {
         const StandardRatioRows& rows = kStandardRatioPageRows[i];
@@ -198,15 +198,15 @@ std::vector<std::string> LineRatioRefusal(const TransmissionLineDesign& d) {
 }
 
 ResultPage InductanceBandPage(const BandTable& table) {
-    return BandPage(Join({" Induktivitätswerte der Reaktanz "_cp, FormatReal(table.argument, 0, 1),
-                          " JOhm Amateurfunkbänder "_cp}),
-                    table, 2, kUhLadder);
+    return BandPage(
+        Join({" Induktivitätswerte der Reaktanz "_cp, FormatReal(table.argument, 0, 1), " JOhm Amateurfunkbänder "_cp}),
+        table, 2, kUhLadder);
 }
 
 ResultPage ReactanceBandPage(const BandTable& table) {
-    return BandPage(Join({" Reaktanzwerte für "_cp, ScaledValue(table.argument, 0, 1, kUhLadder),
-                          " Amateurfunkbänder "_cp}),
-                    table, 1, kJOhmLadder);
+    return BandPage(
+        Join({" Reaktanzwerte für "_cp, ScaledValue(table.argument, 0, 1, kUhLadder), " Amateurfunkbänder "_cp}), table,
+        1, kJOhmLadder);
 }
 
 ResultBox ToroidResultBox(const ToroidDesign& d) {

@@ -70,8 +70,7 @@ int RunScript(const orben::CommandLine& line) {
             PrintError("das Skript " + shownPath + " ist ein Verzeichnis");
             return orben::kExitBadUse;
         case orben::ReadOutcome::TooLarge:
-            PrintError("das Skript " + shownPath + " ist größer als " + std::to_string(kLongestScript >> 20) +
-                       " MiB");
+            PrintError("das Skript " + shownPath + " ist größer als " + std::to_string(kLongestScript >> 20) + " MiB");
             return orben::kExitBadUse;
     }
     orben::ParsedScript script = orben::ParseScript(file.bytes);

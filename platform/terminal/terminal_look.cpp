@@ -12,6 +12,8 @@ namespace {
 // Console colour order (blue is 1) to terminal colour order (red is 1).
 constexpr int kConsoleToTerminal[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+constexpr std::uint8_t kOmega = *cp437::FromUnicode(U'Ω');
+
 }  // namespace
 
 VtLook LookOfAttribute(std::uint8_t attribute, bool brightBackgrounds, int terminalColours) {
@@ -106,15 +108,6 @@ char AsciiTwin(char32_t c) {
     return '?';
 }
 
-}  // namespace orben
-
-namespace orben {
-namespace {
-
-constexpr std::uint8_t kOmega = *cp437::FromUnicode(U'Ω');
-
-}  // namespace
-
 void SpellOutOhm(VtImage& image) {
     for (int row = 0; row < image.rows; ++row) {
         std::vector<VtCell> cells;
@@ -143,7 +136,7 @@ void SpellOutOhm(VtImage& image) {
             const bool hasRight = right <= last, hasLeft = left >= 0;
             if (!hasRight && !hasLeft) continue;
             const auto begin = cells.begin();
-            int o = omega;  // where "Ohm" starts
+            int ohm = omega;  // where "Ohm" starts
             if (hasRight && (!hasLeft || right - omega <= omega - left)) {
                 // Two blanks of the run go; the cells between move right by two.
                 cells.erase(begin + right, begin + right + 2);
@@ -151,12 +144,12 @@ void SpellOutOhm(VtImage& image) {
             } else {
                 cells.erase(begin + left - 1, begin + left + 1);
                 cells.insert(cells.begin() + omega - 1, 2, VtCell{});
-                o = omega - 2;
+                ohm = omega - 2;
             }
-            at(o) = {'O', look};
-            at(o + 1) = {'h', look};
-            at(o + 2) = {'m', look};
-            omega = o + 2;
+            at(ohm) = {'O', look};
+            at(ohm + 1) = {'h', look};
+            at(ohm + 2) = {'m', look};
+            omega = ohm + 2;
         }
         for (int column = 0; column < image.columns; ++column) image.At(column, row) = at(column);
     }

@@ -269,7 +269,9 @@ private:
                TerminalColumn(column) == placement_.terminalColumns - 1;
     }
     // Where the runs of a row end: before a cell that must not be written.
-    int RunEnd(int row) const { return ScrollingCell(wanted_.columns - 1, row) ? wanted_.columns - 1 : wanted_.columns; }
+    int RunEnd(int row) const {
+        return ScrollingCell(wanted_.columns - 1, row) ? wanted_.columns - 1 : wanted_.columns;
+    }
 
     void DrawRow(int row) {
         for (int column = NextDifference(row, 0); column < wanted_.columns; column = NextDifference(row, column)) {
