@@ -43,6 +43,11 @@ std::string_view ReasonText(Reason reason);
 // the text the reasons of a lower level follow in brackets ("heiß: Curie,
 // Wärme (Anpassung)"); the screen leaves them out.
 std::string VerdictText(const CoreVerdict& verdict, Form form);
+// The screen's words in at most `width` characters: the reasons that give
+// the word, shortened where they do not fit ("trägt n.", "Sätt.", "Anp."),
+// and as many as fit with the count of the rest ("heiß: trägt n.+3") where
+// even that is too long.
+std::string VerdictText(const CoreVerdict& verdict, std::size_t width);
 // {"curie": "bad", "heat": "bad", "match": "warn"}: every reason that holds,
 // with its level, in the order of kReasons.
 std::string ReasonsJson(const CoreVerdict& verdict);

@@ -66,10 +66,26 @@ void BarMouseHit(std::uint8_t& key, std::uint8_t hotkey) {
     }
 }
 
-void CommandBar(BarKind kind, std::uint8_t& key) {
+namespace {
+
+// The texts beside the bar's button, each cut to its room.
+void WriteBandText(const BarBandText& band) {
+    constexpr int kLeftColumn = 3;
+    constexpr std::size_t kLeftRoom = 31;
+    constexpr int kRightColumn = 49;
+    constexpr std::size_t kRightRoom = 30;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int row = kBarRow + static_cast<int>(i);
+        if (i < band.left.size()) WriteAt(kLeftColumn, row, std::string_view(band.left[i]).substr(0, kLeftRoom));
+        if (i < band.right.size()) WriteAt(kRightColumn, row, std::string_view(band.right[i]).substr(0, kRightRoom));
+    }
+}
+
+void WaitOnBar(BarKind kind, std::uint8_t& key, const BarBandText* band) {
     ClearBarBand();
     HideCursor();
     SetWindow(1, 1, kScreenColumns, kScreenRows);
+    if (band != nullptr) WriteBandText(*band);
 
     const std::string_view text = BarText(kind);
     DrawBarButton(kBarColumn, kBarRow, text, kBarHotkeyPosition);
@@ -83,6 +99,17 @@ void CommandBar(BarKind kind, std::uint8_t& key) {
 
     ClearBarBand();
     SetWindow(1, 1, kScreenColumns, kScreenRows);
+}
+
+}  // namespace
+
+void CommandBar(BarKind kind, std::uint8_t& key) { WaitOnBar(kind, key, nullptr); }
+
+void ShowEndBar(const BarBandText& band) {
+    SetColourRole(ColourRole::PageText);
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+    std::uint8_t key = NoKey;
+    WaitOnBar(BarKind::End, key, &band);
 }
 
 void ShowEndBar() {
