@@ -14,14 +14,14 @@ namespace orben {
 namespace {
 
 constexpr double kWidth = 820;
-constexpr double kHeight = 590;
+constexpr double kHeight = 605;
 constexpr double kLeft = 80;
 constexpr double kRight = 790;
 // The impedance plot, and below it the bars.
-constexpr double kPlotTop = 105;
-constexpr double kPlotBottom = 355;
-constexpr double kBarsTop = 425;
-constexpr double kBarsBottom = 545;
+constexpr double kPlotTop = 120;
+constexpr double kPlotBottom = 370;
+constexpr double kBarsTop = 440;
+constexpr double kBarsBottom = 560;
 constexpr double kLowMhz = 1;
 constexpr double kHighMhz = 60;
 constexpr int kSamples = 240;
@@ -107,11 +107,15 @@ std::string CheckPicture(const CheckReport& report) {
     };
 
     std::string picture = svg::Start(kWidth, kHeight);
-    picture += Text(kLeft, 26, CheckTitle("Kernprüfung", setup), "font-size=\"14\" font-weight=\"bold\"");
-    picture += Text(kLeft, 46, CoreIdentity(*input.core, *report.check.revision, Form::Text), "fill=\"#444444\"");
+    picture += Text(kLeft, 24,
+                    "Kernprüfung: " + std::to_string(input.turns) + (input.turns == 1 ? " Windung" : " Windungen") +
+                        " auf " + std::string(input.core->name),
+                    "font-size=\"15\" font-weight=\"bold\"");
+    picture += Text(kLeft, 44, CheckConditions(setup, Form::Text));
+    picture += Text(kLeft, 62, CoreIdentity(*input.core, *report.check.revision, Form::Text), "fill=\"#444444\"");
     const SelfResonanceFacts facts{report.check.capacitanceSource, report.check.capacitancePf, input.resonanceMhz,
                                    report.check.selfResonanceMhz, report.check.selfResonanceWorstMhz};
-    picture += Text(kLeft, 64, SelfResonanceLine(facts, Form::Text), "fill=\"#444444\"");
+    picture += Text(kLeft, 80, SelfResonanceLine(facts, Form::Text), "fill=\"#444444\"");
 
     // Frames, frequency grid and band edges.
     picture += svg::Frame(kLeft, kPlotTop, kRight - kLeft, kPlotBottom - kPlotTop);

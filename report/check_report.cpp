@@ -270,13 +270,6 @@ std::vector<std::string> LegendEntries(const CheckReport& report, Form form) {
 // "3 Windungen", "1 Windung".
 std::string WindingText(int turns) { return std::to_string(turns) + (turns == 1 ? " Windung" : " Windungen"); }
 
-// "an 50 Ω, 300 W, Dauerträger (Tastverhältnis 100 %), Umgebung 25 °C" (UTF-8).
-std::string ConditionsText(const CheckSetup& setup, Form form) {
-    const CoreCheckInput& in = setup.input;
-    return "an " + Figure(in.resistance, form) + " Ω, " + Figure(in.power, form) + " W, " +
-           DutyText(setup.duty, form) + ", Umgebung " + Figure(in.ambient, form) + " °C";
-}
-
 SelfResonanceFacts ResonanceFacts(const CheckReport& report) {
     const CoreCheck& c = report.check;
     return {c.capacitanceSource, c.capacitancePf, report.setup.input.resonanceMhz, c.selfResonanceMhz,
@@ -329,9 +322,15 @@ std::string CheckCellText(const CheckColumn& column, const CheckRow& row, Form f
 
 // ---------------------------------------------------------------- the lines
 
+std::string CheckConditions(const CheckSetup& setup, Form form) {
+    const CoreCheckInput& in = setup.input;
+    return "an " + Figure(in.resistance, form) + " Ω, " + Figure(in.power, form) + " W, " +
+           DutyText(setup.duty, form) + ", Umgebung " + Figure(in.ambient, form) + " °C";
+}
+
 std::string CheckTitle(std::string_view title, const CheckSetup& setup) {
     return std::string(title) + ": " + WindingText(setup.input.turns) + " auf " + std::string(setup.input.core->name) +
-           " " + ConditionsText(setup, Form::Text);
+           " " + CheckConditions(setup, Form::Text);
 }
 
 std::string VoltageLine(const CheckReport& report) {
@@ -448,7 +447,7 @@ CheckScreen CheckScreenLines(const CheckReport& report) {
     constexpr Form screen = Form::Screen;
     CheckScreen lines;
     lines.coreLine = CoreIdentity(core, *report.check.revision, screen) + ScreenBytes(", ") + AlText(core, screen);
-    lines.conditionsLine = ScreenBytes(WindingText(setup.input.turns) + " " + ConditionsText(setup, screen));
+    lines.conditionsLine = ScreenBytes(WindingText(setup.input.turns) + " " + CheckConditions(setup, screen));
     lines.resonanceLine = ScreenBytes(SelfResonanceLine(ResonanceFacts(report), screen));
     for (const std::string& entry : LegendEntries(report, screen)) lines.legend.push_back(ScreenBytes(entry));
 

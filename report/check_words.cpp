@@ -136,7 +136,9 @@ std::string SelfResonanceLine(const SelfResonanceFacts& facts, Form form) {
     if (facts.nominalMhz || facts.worstMhz)
         line += " (schwächster Kern " +
                 (facts.worstMhz ? BoundedFigure(*facts.worstMhz, kMegahertz) + " MHz" : std::string("keine")) + ")";
-    line += ", C_s " + BoundedFigure(facts.capacitancePf, figures::kPicofarad) + " pF ";
+    // The screen's cells leave no room below the line for an underscore.
+    line += (form == Form::Screen ? ", Cs " : ", C_s ") + BoundedFigure(facts.capacitancePf, figures::kPicofarad) +
+            " pF ";
     switch (facts.source) {
         case CapacitanceSource::Estimate: line += "geschätzt"; break;
         case CapacitanceSource::Given: line += "angegeben"; break;

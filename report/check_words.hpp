@@ -65,7 +65,7 @@ struct SelfResonanceFacts {
 // "Eigenresonanz 39.6 MHz (schwächster Kern 44.9 MHz), C_s 1.5 pF geschätzt";
 // the text says where a C_s from a self-resonance comes from
 // ("C_s 1.45 pF aus der gemessenen Eigenresonanz 13 MHz"), the screen
-// shortly ("C_s 1.45 pF gemessen").
+// shortly ("Cs 1.45 pF gemessen").
 std::string SelfResonanceLine(const SelfResonanceFacts& facts, Form form);
 // "estimate", "given", "resonance": the JSON's names of the C_s sources.
 std::string_view CapacitanceSourceName(CapacitanceSource source);

@@ -324,8 +324,10 @@ TEST(CoreCheckPage, TheResultShowsTheFiguresOfTheCommandLineCheck) {
         arguments.insert(arguments.end(), c.check.begin(), c.check.end());
         const RunResult text = scenario.RunRaw(arguments);
         ASSERT_EQ(text.exitCode, 0) << text.errors;
-        // The same self-resonance line, the same conditions.
-        EXPECT_NE(text.output.find(Trimmed(screen.Text(3, 7, 76))), std::string::npos) << screen.Row(7);
+        // The same self-resonance line (the screen writes C_s as Cs).
+        std::string resonance = Trimmed(screen.Text(3, 7, 76));
+        resonance.replace(resonance.find(", Cs "), 5, ", C_s ");
+        EXPECT_NE(text.output.find(resonance), std::string::npos) << screen.Row(7);
         std::istringstream lines(text.output);
         std::string line;
         while (std::getline(lines, line) && line.rfind("Band", 0) != 0) {
