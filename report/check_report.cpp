@@ -444,7 +444,7 @@ std::string CheckJson(const CheckReport& report) {
 CheckScreen CheckScreenLines(const CheckReport& report) {
     const CheckSetup& setup = report.setup;
     const ToroidCore& core = *setup.input.core;
-    constexpr Form screen = Form::Screen;
+    const Form screen = Form::Screen;
     CheckScreen lines;
     lines.coreLine = CoreIdentity(core, *report.check.revision, screen) + ScreenBytes(", ") + AlText(core, screen);
     lines.conditionsLine = ScreenBytes(WindingText(setup.input.turns) + " " + CheckConditions(setup, screen));

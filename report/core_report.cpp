@@ -122,7 +122,7 @@ std::string MaterialLine(const ToroidCore& core, const MaterialRevision& revisio
 }
 
 std::vector<std::string> CoreListText(const std::vector<const ToroidCore*>& cores) {
-    constexpr Form text = Form::Text;
+    const Form text = Form::Text;
     std::vector<std::vector<std::string>> rows = {{"Kern", "Hersteller", "Bestellnummer", "Material", "Revision",
                                                    "AD × ID × H mm", "AL nH", "Ae mm²", "le mm", "auch"}};
     bool computed = false;
