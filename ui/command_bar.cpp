@@ -55,15 +55,12 @@ void DrawBarButton(int column, int row, std::string_view text, int hotkeyPositio
     SetColourRole(ColourRole::PageText);
 }
 
-void BarMouseHit(std::uint8_t& key, std::uint8_t hotkey) {
-    key = NoKey;
+PcKey BarMouseHit(std::uint8_t hotkey) {
     const auto [column, row, buttons] = MouseGetState();
-    if (buttons != 1) return;
-    if (row == 1 && column >= 3 && column <= 5) {
-        key = keys::kEscape;
-    } else if (row >= 22 && row <= 24 && column >= 34 && column <= 45) {
-        key = hotkey;
-    }
+    if (buttons != 1) return PcKey::None();
+    if (row == 1 && column >= 3 && column <= 5) return PcKey::Plain(keys::kEscape);
+    if (row >= 22 && row <= 24 && column >= 34 && column <= 45) return PcKey::Plain(hotkey);
+    return PcKey::None();
 }
 
 namespace {
@@ -81,7 +78,7 @@ void WriteBandText(const BarBandText& band) {
     }
 }
 
-void WaitOnBar(BarKind kind, std::uint8_t& key, const BarBandText* band) {
+PcKey WaitOnBar(BarKind kind, const BarBandText* band) {
     ClearBarBand();
     HideCursor();
     SetWindow(1, 1, kScreenColumns, kScreenRows);
@@ -90,40 +87,38 @@ void WaitOnBar(BarKind kind, std::uint8_t& key, const BarBandText* band) {
     const std::string_view text = BarText(kind);
     DrawBarButton(kBarColumn, kBarRow, text, kBarHotkeyPosition);
     const std::uint8_t hotkey = UpCaseGerman(static_cast<std::uint8_t>(text[kBarHotkeyPosition - 1]));
+    PcKey key = PcKey::None();
     WaitForChoice([&] {
-        key = NoKey;
-        if (Flags().MouseEnabled) BarMouseHit(key, hotkey);
+        key = Flags().MouseEnabled ? BarMouseHit(hotkey) : PcKey::None();
         ReadWaitingKey(key);
-        return key == hotkey || key == keys::kEscape;
+        return key.Is(hotkey) || key.Is(keys::kEscape);
     });
 
     ClearBarBand();
     SetWindow(1, 1, kScreenColumns, kScreenRows);
+    return key;
 }
 
 }  // namespace
 
-void CommandBar(BarKind kind, std::uint8_t& key) { WaitOnBar(kind, key, nullptr); }
+PcKey CommandBar(BarKind kind) { return WaitOnBar(kind, nullptr); }
 
 void ShowEndBar(const BarBandText& band) {
     SetColourRole(ColourRole::PageText);
     SetWindow(1, 1, kScreenColumns, kScreenRows);
-    std::uint8_t key = NoKey;
-    WaitOnBar(BarKind::End, key, &band);
+    WaitOnBar(BarKind::End, &band);
 }
 
 void ShowEndBar() {
     SetColourRole(ColourRole::PageText);
     SetWindow(1, 1, kScreenColumns, kScreenRows);
-    std::uint8_t key = NoKey;
-    CommandBar(BarKind::End, key);
+    CommandBar(BarKind::End);
 }
 
 void ShowListBar() {
     SetColourRole(ColourRole::PageText);
     SetWindow(1, 1, kScreenColumns, kScreenRows);
-    std::uint8_t key = NoKey;
-    CommandBar(BarKind::List, key);
+    CommandBar(BarKind::List);
 }
 
 }  // namespace orben
