@@ -53,5 +53,4 @@ struct NumberRule {
 // number, not whole where it must be, or outside the limits.
 Result<double> ReadLimitedNumber(std::string_view option, const std::string& text, const NumberRule& rule);
 
-
 }  // namespace orben

@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kCoresUsage =
     "Aufruf: orben cores [--material M] [--kind ferrite|iron-powder] [--maker Fair-Rite|Amidon|Micrometals] [--json]";
 
-// The check's own options, besides those the core pages share.
+// The check takes every option the core pages share.
 constexpr unsigned kCheckGroups = kAllCoreOptions;
 
 int Finish(std::ostream& out, std::ostream& err, std::string_view prefix) {
