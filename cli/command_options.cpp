@@ -82,14 +82,4 @@ Result<std::optional<double>> ReadGivenNumber(const CommandOptions& options, std
     return std::optional<double>(*value);
 }
 
-Result<const Core*> ReadCoreName(const std::string& name) {
-    if (const Core* core = FindCore(name)) return core;
-    std::string near;
-    for (const std::string_view candidate : NearestCoreNames(name)) {
-        if (!near.empty()) near += ", ";
-        near += candidate;
-    }
-    return Failure{"Kern '" + name + "' ist nicht im Katalog (am ähnlichsten: " + near + "; alle zeigt: orben cores)"};
-}
-
 }  // namespace orben

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/result.hpp"
-#include "calc/core_check.hpp"
+#include "calc/check_limits.hpp"
 
 namespace orben {
 
@@ -56,8 +56,5 @@ Result<double> ReadLimitedNumber(std::string_view option, const std::string& tex
 // where it is not.
 Result<std::optional<double>> ReadGivenNumber(const CommandOptions& options, std::string_view option,
                                               const NumberRule& rule);
-
-// The core of that name; failing, the message names the three nearest.
-Result<const Core*> ReadCoreName(const std::string& name);
 
 }  // namespace orben

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kPrefix = "orben calc transformer: ";
 
 constexpr unsigned kSharedOptions =
-    kCoreOption | kPowerOption | kDutyOption | kAmbientOption | kWireOption | kFrequencyOption;
+    kCoreOption | kRevisionOption | kPowerOption | kDutyOption | kAmbientOption | kWireOption | kFrequencyOption;
 
 // The command's own options, with their words in the usage line.
 struct OwnOption {
@@ -117,10 +117,10 @@ std::vector<KnownOption> TransformerKnownOptions() {
 }
 
 std::string TransformerCommandUsage() {
-    std::string usage = "Aufruf: orben calc transformer " + CoreOptionsUsage(kCoreOption);
+    std::string usage = "Aufruf: orben calc transformer " + CoreOptionsUsage(kCoreOption | kRevisionOption);
     for (const OwnOption& option : kOwnOptions)
         if (!option.usage.empty() && option.name != "svg") usage += " " + std::string(option.usage);
-    usage += " " + CoreOptionsUsage(kSharedOptions & ~kCoreOption);
+    usage += " " + CoreOptionsUsage(kSharedOptions & ~(kCoreOption | kRevisionOption));
     return usage + " [--json] [--svg DATEI]";
 }
 

@@ -144,7 +144,7 @@ TEST(TransformerPage, TheExampleOnTheScreen) {
     const Views views = RunViews(scenario, "", Answers{});
     ASSERT_EQ(views.run.exitCode, 0) << views.run.errors;
     const std::vector<std::string> facts = {
-        "FT240-43: Fair-Rite 5943003801, Ferrit 43 (FR-2020-02), AL 1075 nH/N²",
+        "FT240-43: Fair-Rite 5943003801, 43 FR-2020-02, AL 1075 nH/N²",
         "1:49 an 50 Ω, Spartrafo 3:21 Wdg. (1:49); 100 W, FT8 (42 %); Draht 1 mm",
         "L_k 190 nH, C 54 pF gewählt: SWR bis 1.22 (ohne C 1.6); C: 68 V, 0.61 A",
         "Hohe Seite: Eigenresonanz 5.75 MHz; C_s 1.5 pF geschätzt, primär 73.5 pF",
