@@ -6,6 +6,7 @@
 #include "base/exit_codes.hpp"
 #include "cli/core_options.hpp"
 #include "platform/config_files.hpp"
+#include "report/core_report.hpp"
 #include "report/transformer_picture.hpp"
 
 namespace orben {
@@ -191,7 +192,14 @@ int RunTransformerCommand(const std::vector<std::string>& args, std::ostream& ou
     const auto setup = ReadTransformerSetup(*options);
     if (!setup) return BadUse(err, setup.failure());
     const auto report = RunTransformer(*setup);
-    if (!report) return BadUse(err, report.failure());
+    if (!report) {
+        // A core without permeability table: what is known of it, beside why.
+        const ToroidCore& core = *setup->input.core;
+        const auto revision = ChooseRevision(core, setup->input.revision);
+        if (revision && SupportOf(**revision) == ModelSupport::NoPermeabilityTable)
+            return BadUse(err, {UncheckableCoreLine(core, report.failure().message)});
+        return BadUse(err, report.failure());
+    }
 
     if (const auto svg = options->Value("svg")) {
         if (const int failure = WriteFileWhole(*svg, TransformerPicture(*report)); failure != 0) {

@@ -189,28 +189,12 @@ static_assert([] {
 
 std::span<const TransformerColumn> Columns() { return kColumns; }
 
-// The screen's words in at most `width` characters: the word and as many
-// of the reasons that give it as fit, "+" where more follow.
-std::string ScreenVerdict(const CoreVerdict& verdict, std::size_t width) {
-    std::string text = VerdictText(verdict, Form::Screen);
-    if (TextWidth(text) <= width) return text;
-    std::string shortened(VerdictWordText(verdict.word));
-    for (const Reason reason : kReasons) {
-        if (verdict.Of(reason) != verdict.level) continue;
-        const std::string more =
-            shortened + (shortened.find(':') == std::string::npos ? ": " : ", ") + std::string(ReasonText(reason));
-        if (TextWidth(more) + 1 > width) return shortened + "+";
-        shortened = more;
-    }
-    return shortened;
-}
-
 TransformerCell VerdictCell(const TransformerRow& row) {
     const CoreVerdict& verdict = row.point->verdict;
     TransformerCell cell;
     cell.word = VerdictText(verdict, Form::Text);
     // The screen's column keeps a blank before the words.
-    cell.screenWord = ScreenVerdict(verdict, TransformerColumnFor("verdict").screenWidth - 1);
+    cell.screenWord = VerdictText(verdict, TransformerColumnFor("verdict").screenWidth - 1);
     cell.json = JsonString(LevelName(verdict.level));
     return cell;
 }
@@ -506,16 +490,6 @@ TransformerView ScreenView(const TransformerReport& report, TransformerTables ta
     return view;
 }
 
-std::string CoreMemberJson(const TransformerDesign& d) {
-    return JsonObject()
-        .String("name", d.core->name)
-        .String("maker", MakerName(d.core->maker))
-        .String("partNumber", d.core->partNumber)
-        .String("material", d.revision->material)
-        .String("revision", d.revision->revision)
-        .Text();
-}
-
 JsonObject& Optional(JsonObject& json, std::string_view key, std::optional<double> value) {
     return value ? json.Number(key, *value) : json.Null(key);
 }
@@ -628,7 +602,7 @@ std::string TransformerJson(const TransformerReport& report) {
         for (const BandFrequency& place : setup.places) bandNames.push_back(JsonString(place.name));
 
     JsonObject json;
-    json.Number("schema", 2).Raw("core", CoreMemberJson(d));
+    json.Number("schema", 2).Raw("core", CoreJson(*d.core, *d.revision));
     json.Number("ratio", in.ratio).Number("rin", in.inputResistance);
     json.Number("rout", setup.outputResistance.value_or(in.inputResistance * in.ratio));
     if (setup.choosePrimary)

@@ -80,11 +80,9 @@ std::vector<TextTable> CommandTables(const std::vector<std::string>& options, st
 // Each view's heading and rows hold the command's table, word for word.
 void ExpectSameFigures(const Screen& view, const TextTable& table) {
     ASSERT_FALSE(table.rows.empty());
+    const bool withVerdict = table.headings.back() == "Urteil";
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        std::vector<std::string> text;
-        for (const std::string& cell : table.rows[i])
-            for (std::string& word : WordsOf(cell)) text.push_back(std::move(word));
-        const ShownWords words = AsShown(WordsOf(Inside(view, kFirstBandRow + static_cast<int>(i))), text);
+        const ShownWords words = AsShown(Inside(view, kFirstBandRow + static_cast<int>(i)), table.rows[i], withVerdict);
         EXPECT_EQ(words.screen, words.text) << table.rows[i].front();
     }
     const int below = kFirstBandRow + static_cast<int>(table.rows.size());

@@ -14,7 +14,6 @@
 namespace orben {
 namespace {
 
-using test::WordsOf;
 
 struct Case {
     const char* name;
@@ -59,15 +58,15 @@ const Case kCases[] = {
     {"one frequency below the bands", "FT240-31x2", 16, 4, Wiring::Autotransformer, 100000, 0, "", 0.0, std::nullopt},
 };
 
-// The text's cells of one table row, in the screen's order.
-std::vector<std::string> TextWords(const TransformerRow& row, TransformerTables table) {
-    std::vector<std::string> words;
+// The text's cells of one table row that the screen shows too, in its order.
+std::vector<std::string> TextCells(const TransformerRow& row, TransformerTables table) {
+    std::vector<std::string> cells;
     for (const TransformerColumn& column : TransformerColumns()) {
         if ((column.tables & table) == 0 || column.screenWidth == 0) continue;
         if (column.shown != nullptr && !column.shown(*row.report)) continue;
-        for (std::string& word : WordsOf(TransformerCellText(column, row, Form::Text))) words.push_back(std::move(word));
+        cells.push_back(TransformerCellText(column, row, Form::Text));
     }
-    return words;
+    return cells;
 }
 
 TEST(TransformerScreen, LinesFitTheirPlacesAndHoldTheTextsFigures) {
@@ -91,8 +90,16 @@ TEST(TransformerScreen, LinesFitTheirPlacesAndHoldTheTextsFigures) {
                 std::string line;
                 for (const TransformerSegment& segment : view->rows[i].segments) line += segment.text;
                 EXPECT_LE(line.size(), 76u) << cp437::ToUtf8(line);
-                const test::ShownWords words = test::AsShown(WordsOf(cp437::ToUtf8(line)), TextWords(rows[i], table));
+                const test::ShownWords words =
+                    test::AsShown(cp437::ToUtf8(line), TextCells(rows[i], table), table == kPowerTable);
                 EXPECT_EQ(words.screen, words.text) << rows[i].band;
+                if (table == kPowerTable) {
+                    // The verdict as its column holds it.
+                    const std::string verdict = TransformerCellText(TransformerColumnFor("verdict"), rows[i], Form::Screen);
+                    std::string shown = cp437::ToUtf8(line);
+                    shown.erase(shown.find_last_not_of(' ') + 1);
+                    EXPECT_TRUE(shown.ends_with(" " + verdict)) << verdict;
+                }
                 EXPECT_EQ(view->rows[i].level, rows[i].point->verdict.level);
             }
         }

@@ -82,15 +82,15 @@ std::string TextTable::Cell(const std::string& band, const std::string& heading)
     return "";
 }
 
-ShownWords AsShown(std::vector<std::string> screen, std::vector<std::string> text) {
-    text.erase(std::find_if(text.begin(), text.end(), [](const std::string& w) { return w.starts_with("("); }),
-               text.end());
-    if (!screen.empty() && screen.back().ends_with("+") && screen.size() <= text.size()) {
-        screen.back().pop_back();
-        text.resize(screen.size());
-        if (text.back().ends_with(",") || text.back().ends_with(":")) text.back().pop_back();
+ShownWords AsShown(const std::string& screenRow, const std::vector<std::string>& textCells, bool lastIsVerdict) {
+    ShownWords words{WordsOf(screenRow), {}};
+    for (std::size_t i = 0; i < textCells.size(); ++i) {
+        std::vector<std::string> cell = WordsOf(textCells[i]);
+        if (lastIsVerdict && i + 1 == textCells.size() && !cell.empty()) cell.resize(1);
+        for (std::string& word : cell) words.text.push_back(std::move(word));
     }
-    return {std::move(screen), std::move(text)};
+    if (lastIsVerdict && words.screen.size() > words.text.size()) words.screen.resize(words.text.size());
+    return words;
 }
 
 bool SameToTheirDigits(const std::string& a, const std::string& b) {

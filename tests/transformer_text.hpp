@@ -24,15 +24,15 @@ std::vector<std::string> WordsOf(const std::string& line);
 // Every table of the text, in order: the match table, then the power table.
 std::vector<TextTable> TablesOf(const std::vector<std::string>& lines);
 
-// A table row's words and the page's words for it, each side as the other
-// shows it: the screen leaves out the reasons of a lower level, which the
-// text brackets, and ends a verdict too long for its column in "+" after
-// the reasons that fit.
+// A page's row and the text's cells of it, as words that must be the same:
+// every figure word for word; of a verdict (the last cell, where
+// `lastIsVerdict`), which the screen shortens to its column, the German
+// word alone.
 struct ShownWords {
     std::vector<std::string> screen;
     std::vector<std::string> text;
 };
-ShownWords AsShown(std::vector<std::string> screen, std::vector<std::string> text);
+ShownWords AsShown(const std::string& screenRow, const std::vector<std::string>& textCells, bool lastIsVerdict);
 
 // Whether two printed figures say the same: they lie within half a unit of
 // the last digit of each other's ("468" and "468.5", "1.24" and "1.245").
