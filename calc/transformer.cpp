@@ -296,8 +296,8 @@ Result<TransformerDesign> Design(const TransformerInput& input, std::span<const 
             const ComplexPermeability mu = revision.kind == MaterialKind::Ferrite
                                                ? FerritePermeabilityAt(revision.permeability, f)
                                                : ComplexPermeability{revision.muInitial, 0};
-            return WithSelfCapacitance(MagnetisingImpedance(secondaryL0, Scaled(mu, scale), f),
-                                       input.selfCapacitancePf, f)
+            return WithSelfCapacitance(MagnetisingImpedance(secondaryL0, Scaled(mu, scale), f), input.selfCapacitancePf,
+                                       f)
                 .im;
         });
     };

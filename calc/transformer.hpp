@@ -22,10 +22,10 @@ inline constexpr std::string_view kDefaultTransformerCore = "FT240-43";
 inline constexpr double kDefaultTransformerRatio = 49;
 inline constexpr int kDefaultPrimaryTurns = 3;
 inline constexpr std::string_view kDefaultTransformerBands = "80-10";
-inline constexpr CheckLimit kRatioLimit{1, 10000, false};    // R_out / R_in
-inline constexpr CheckLimit kPrimaryTurnsLimit{1, 100};      // whole numbers
-inline constexpr CheckLimit kLeakageLimit{0, 100000};        // nH; 0: not given
-inline constexpr CheckLimit kCapacitorLimit{0, 10000};       // pF of a capacitor one has; 0: none
+inline constexpr CheckLimit kRatioLimit{1, 10000, false};  // R_out / R_in
+inline constexpr CheckLimit kPrimaryTurnsLimit{1, 100};    // whole numbers
+inline constexpr CheckLimit kLeakageLimit{0, 100000};      // nH; 0: not given
+inline constexpr CheckLimit kCapacitorLimit{0, 10000};     // pF of a capacitor one has; 0: none
 
 enum class Wiring { Autotransformer, TwoWindings };
 

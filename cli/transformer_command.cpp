@@ -127,8 +127,8 @@ std::string TransformerCommandUsage() {
 
 Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
     const auto shared =
-        ReadCoreOptions(options, kSharedOptions, {kDefaultTransformerCore, kDefaultCheckPower, kDefaultWireDiameter,
-                                                  kDefaultTransformerBands});
+        ReadCoreOptions(options, kSharedOptions,
+                        {kDefaultTransformerCore, kDefaultCheckPower, kDefaultWireDiameter, kDefaultTransformerBands});
     if (!shared) return shared.failure();
     TransformerSetup setup;
     TransformerInput& in = setup.input;
@@ -154,7 +154,9 @@ Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
     const NumberOption numbers[] = {
         {"rin", &in.inputResistance, {kResistanceLimit}},
         {"rout", &outputResistance, {kResistanceLimit}},
-        {"leakage", &leakage, {kLeakageLimit, false, "die Induktivität der Primärseite bei kurzgeschlossener hoher Seite"}},
+        {"leakage",
+         &leakage,
+         {kLeakageLimit, false, "die Induktivität der Primärseite bei kurzgeschlossener hoher Seite"}},
         {"cs", &in.selfCapacitancePf, {kCapacitanceLimit}},
     };
     for (const NumberOption& number : numbers)

@@ -7,6 +7,7 @@
 #include "base/cp437.hpp"
 #include "calc/catalogue.hpp"
 #include "calc/check_limits.hpp"
+#include "pages/core_page_parts.hpp"
 #include "pages/result_page.hpp"
 #include "report/check_report.hpp"
 #include "report/core_report.hpp"
@@ -22,9 +23,6 @@ namespace orben {
 namespace {
 
 constexpr std::string_view kTitle = " Kernprüfung "_cp;
-constexpr ListBoxPlace kListPlace{3, 5, 78, 20,
-                                  " Kern wählen: Name, Hersteller, Teil, Revision, Größe in mm, AL in nH "_cp};
-constexpr ListBoxPlace kModePlace{22, 8, 59, 18, " Betriebsart "_cp};
 constexpr std::string_view kBackHint = "E oder Esc: zurück zur Liste"_cp;
 
 constexpr ColourRole kPageRole = ColourRole::PageText;
@@ -32,14 +30,11 @@ constexpr ColourRole kHeadingRole = ColourRole::Caption;
 
 // Rows and column of the pages' pieces, inside the page frame.
 constexpr int kCoreRow = 5;
-constexpr int kSizeRow = 6;
-constexpr int kMaterialRow = 7;
 constexpr int kConditionsRow = 6;
 constexpr int kResonanceRow = 7;
 constexpr int kTableHeadRow = 8;
 constexpr int kFirstBandRow = 9;
 constexpr int kWireRow = 20;
-constexpr int kBandRow = 22;  // the bottom band, where the hints stand
 constexpr int kLeftColumn = 3;
 
 // The hints in the bottom band while a list or a prompt waits (CP437).
@@ -48,13 +43,7 @@ constexpr std::string_view kListHints[] = {
     " Enter oder ein Klick: diesen Kern prüfen   Esc: Ende"_cp,
     " * AL berechnet aus µi: der Hersteller nennt keinen"_cp,
 };
-constexpr std::string_view kPromptHints[] = {
-    " Enter: den Wert nehmen (oder die Vorgabe)   Esc: zurück zur Kernliste"_cp,
-};
-constexpr std::string_view kModeHints[] = {
-    " ↑↓: wählen   Buchstabe: die Betriebsart (K S C F R A T)"_cp,
-    " Enter oder ein Klick: nehmen   Esc: zurück zur Kernliste"_cp,
-};
+constexpr std::string_view kPromptHints[] = {kPromptHint};
 
 // What the page asks, kept from one check to the next.
 struct PageValues {
@@ -65,112 +54,36 @@ struct PageValues {
     double wireMm = kDefaultWireDiameter;
 };
 
-std::vector<ListEntry> CatalogueEntries() {
-    std::vector<ListEntry> entries;
-    for (const ToroidCore& core : ToroidCores()) entries.push_back({std::string(core.name), CoreListEntry(core)});
-    return entries;
-}
-
-std::size_t DefaultCoreIndex() {
-    const auto cores = ToroidCores();
-    const ToroidCore* wanted = FindToroid(kDefaultCheckCore);
-    for (std::size_t i = 0; i < cores.size(); ++i)
-        if (&cores[i] == wanted) return i;
-    return 0;
-}
-
 void WriteRow(int row, std::string_view text) {
     MoveCursor(kLeftColumn, row);
     WriteText(text);
 }
 
-// The bottom band's lines, in the page's colour.
-template <std::size_t N>
-void WriteHints(const std::string_view (&hints)[N]) {
-    SetColourRole(kPageRole);
-    SetWindow(2, kBandRow, 79, kBandRow + 2);
-    ClearWindow();
-    SetWindow(1, 1, kScreenColumns, kScreenRows);
-    for (std::size_t i = 0; i < N; ++i) WriteRow(kBandRow + static_cast<int>(i), hints[i]);
-}
-
-// The core above the prompts: who makes it, its data, its size and AL.
-void DrawChosenCore(const ToroidCore& core) {
-    DrawCalculationPage(kTitle);
-    SetColourRole(kPageRole);
-    WriteRow(kCoreRow, CoreIdentity(core, *core.revision, Form::Screen));
-    WriteRow(kSizeRow, CoreSize(core, Form::Screen));
-    WriteRow(kMaterialRow, MaterialLine(core, *core.revision, Form::Screen));
-}
-
-ParameterPrompt Prompt(double value, std::string_view caption, std::string_view label, int width,
-                       const CheckLimit& limit) {
-    return {value, caption, label, width, limit.minimum, limit.maximum};
-}
-
 // A whole number of turns: a fraction is asked again, as a value outside
 // the limits is.
 int AskTurns(double last) {
-    const ParameterPrompt prompt = Prompt(last, " Windungen der Wicklung "_cp, " Eingabe Windungen "_cp, 4, kTurnsLimit);
+    const ParameterPrompt prompt =
+        PromptWithin(last, " Windungen der Wicklung "_cp, " Eingabe Windungen "_cp, 4, kTurnsLimit);
     for (;;) {
         const double turns = AskParameter(prompt);
         if (turns == std::floor(turns)) return static_cast<int>(turns);
     }
 }
 
-// The mode from a list; its last entry asks for a duty as a factor or a per cent.
-DutyChoice AskDuty(const DutyChoice& last) {
-    std::vector<ListEntry> entries;
-    ListState state;
-    for (std::size_t i = 0; i < kTransmitModes.size(); ++i) {
-        const TransmitMode mode = kTransmitModes[i];
-        std::string line = ScreenBytes(" " + std::string(ModeText(mode)));
-        line.resize(15, ' ');
-        line += std::string(ModeName(mode));
-        line.resize(22, ' ');
-        const std::string share = BoundedFigure(DutyOf(mode) * 100, {3, 0, 100});
-        line += std::string(3 - share.size(), ' ') + share + " %";
-        entries.push_back({std::string(ModeName(mode)), line});
-        if (last.mode == mode) state.highlighted = i;
-    }
-    entries.push_back({"T", ScreenBytes(" Tastverhältnis eingeben")});
-    if (!last.mode) state.highlighted = entries.size() - 1;
-    WriteHints(kModeHints);
-    const auto chosen = ChooseFromList(entries, kModePlace, state);
-    if (!chosen) throw CalculationAbort();
-    if (*chosen < kTransmitModes.size()) {
-        const TransmitMode mode = kTransmitModes[*chosen];
-        return {mode, DutyOf(mode)};
-    }
-    WriteHints(kPromptHints);
-    const double typed = AskParameter(Prompt(last.duty * 100, " Tastverhältnis: bis 1 ein Anteil, darüber in % "_cp,
-                                             " Eingabe Tastverhältnis "_cp, 5, kTypedDutyLimit));
-    return {std::nullopt, DutyFromTyped(typed).value_or(1)};
-}
-
 // The values of one check, asked one by one; Esc throws CalculationAbort.
 PageValues AskValues(const PageValues& last) {
     PageValues values;
-    WriteHints(kPromptHints);
+    WriteBandHints(kPromptHints);
     values.turns = AskTurns(last.turns);
-    values.resistance = AskParameter(Prompt(last.resistance, " Widerstand am Anschluss in Ohm "_cp,
-                                            " Eingabe Widerstand in Ohm "_cp, 6, kResistanceLimit));
-    values.power =
-        AskParameter(Prompt(last.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
-    values.duty = AskDuty(last.duty);
-    WriteHints(kPromptHints);
-    values.wireMm = AskParameter(Prompt(last.wireMm, " Drahtdurchmesser mit Isolation in mm "_cp,
-                                        " Eingabe Draht in mm "_cp, 5, kWireLimit));
+    values.resistance = AskParameter(PromptWithin(last.resistance, " Widerstand am Anschluss in Ohm "_cp,
+                                                  " Eingabe Widerstand in Ohm "_cp, 6, kResistanceLimit));
+    values.power = AskParameter(
+        PromptWithin(last.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+    values.duty = AskDutyFromList(last.duty);
+    WriteBandHints(kPromptHints);
+    values.wireMm = AskParameter(PromptWithin(last.wireMm, " Drahtdurchmesser mit Isolation in mm "_cp,
+                                              " Eingabe Draht in mm "_cp, 5, kWireLimit));
     return values;
-}
-
-ColourRole LevelRole(Level level) {
-    switch (level) {
-        case Level::Ok: return ColourRole::VerdictGood;
-        case Level::Warn: return ColourRole::VerdictWarm;
-        case Level::Bad: return ColourRole::VerdictHot;
-    }
-    return kPageRole;
 }
 
 void DrawCheckResult(const CheckReport& report) {
@@ -195,25 +108,6 @@ void DrawCheckResult(const CheckReport& report) {
     ShowEndBar({lines.legend, {"", std::string(kBackHint)}});
 }
 
-// A core whose material has no permeability table: what is known of it,
-// and why it is not checked.
-void ShowUncheckable(const ToroidCore& core, const std::string& why) {
-    DrawChosenCore(core);
-    SetColourRole(kPageRole);
-    // The reason in lines of the page's width, broken at blanks.
-    constexpr std::size_t kWidth = 76;
-    std::string rest = ScreenBytes("Nicht zu prüfen: " + why);
-    int row = kMaterialRow + 2;
-    while (!rest.empty()) {
-        std::size_t cut = rest.size() <= kWidth ? rest.size() : rest.rfind(' ', kWidth);
-        if (cut == std::string::npos || cut == 0) cut = std::min(kWidth, rest.size());
-        WriteRow(row++, rest.substr(0, cut));
-        rest.erase(0, cut);
-        rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
-    }
-    ShowEndBar({{}, {"", std::string(kBackHint)}});
-}
-
 // The check of the page's values: every band, the model's defaults for the rest.
 CheckSetup PageSetup(const ToroidCore& core, const PageValues& values) {
     CheckSetup setup;
@@ -233,26 +127,26 @@ CheckSetup PageSetup(const ToroidCore& core, const PageValues& values) {
 void CoreCheckLoop() {
     const std::vector<ListEntry> entries = CatalogueEntries();
     ListState list;
-    list.highlighted = DefaultCoreIndex();
+    list.highlighted = CatalogueIndexOf(kDefaultCheckCore);
     PageValues values;
     for (;;) {
         DrawCalculationPage(kTitle);
-        WriteHints(kListHints);
-        const auto chosen = ChooseFromList(entries, kListPlace, list);
+        WriteBandHints(kListHints);
+        const auto chosen = ChooseFromList(entries, kCatalogueListPlace, list);
         if (!chosen) return;
         const ToroidCore& core = ToroidCores()[*chosen];
         if (const auto usable = ModelRevision(core, {}); !usable) {
-            ShowUncheckable(core, usable.failure().message);
+            ShowUncomputable(kTitle, core, "Nicht zu prüfen: ", usable.failure().message, kBackHint);
             continue;
         }
         try {
-            DrawChosenCore(core);
+            DrawChosenCore(kTitle, core);
             values = AskValues(values);
             const Result<CheckReport> report = RunCheck(PageSetup(core, values));
             if (report) {
                 DrawCheckResult(*report);
             } else {
-                ShowUncheckable(core, report.failure().message);
+                ShowUncomputable(kTitle, core, "Nicht zu prüfen: ", report.failure().message, kBackHint);
             }
         } catch (const CalculationAbort&) {
             // Esc in a prompt or the mode list: back to the core list, where it stood.

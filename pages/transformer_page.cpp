@@ -31,18 +31,24 @@ constexpr ListBoxPlace kWiringPlace{11, 9, 69, 12, " Wicklung "_cp};
 constexpr ListBoxPlace kModePlace{24, 6, 57, 16, " Betriebsart "_cp};
 constexpr ListBoxPlace kBandsPlace{11, 5, 69, 20, " Bänder "_cp};
 
-constexpr ParameterPrompt kRatioPrompt{kDefaultTransformerRatio, " Impedanzverhältnis 1:N "_cp,
-                                       " Eingabe N (49 für 1:49) "_cp, 7, 1.01, kRatioLimit.maximum};
-constexpr ParameterPrompt kTurnsPrompt{kDefaultPrimaryTurns, " Windungen der Primärseite "_cp,
-                                       " Eingabe Windungen (0: wählen) "_cp, 4, 0, kPrimaryTurnsLimit.maximum};
-constexpr ParameterPrompt kPowerPrompt{kDefaultCheckPower, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6,
+constexpr ParameterPrompt kRatioPrompt{
+    kDefaultTransformerRatio, " Impedanzverhältnis 1:N "_cp, " Eingabe N (49 für 1:49) "_cp, 7, 1.01,
+    kRatioLimit.maximum};
+constexpr ParameterPrompt kTurnsPrompt{
+    kDefaultPrimaryTurns,      " Windungen der Primärseite "_cp, " Eingabe Windungen (0: wählen) "_cp, 4, 0,
+    kPrimaryTurnsLimit.maximum};
+constexpr ParameterPrompt kPowerPrompt{kDefaultCheckPower,  " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6,
                                        kPowerLimit.minimum, kPowerLimit.maximum};
 constexpr ParameterPrompt kDutyPrompt{100, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3, 1,
                                       100};
-constexpr ParameterPrompt kWirePrompt{kDefaultWireDiameter, " Drahtdurchmesser mit Isolation "_cp,
-                                      " Eingabe Draht in mm "_cp, 5, kWireLimit.minimum, kWireLimit.maximum};
-constexpr ParameterPrompt kLeakagePrompt{0, " Streuinduktivität: primär, hohe Seite kurzgeschlossen "_cp,
-                                         " Eingabe in nH (0: nicht gemessen) "_cp, 7, kLeakageLimit.minimum,
+constexpr ParameterPrompt kWirePrompt{kDefaultWireDiameter,       " Drahtdurchmesser mit Isolation "_cp,
+                                      " Eingabe Draht in mm "_cp, 5,
+                                      kWireLimit.minimum,         kWireLimit.maximum};
+constexpr ParameterPrompt kLeakagePrompt{0,
+                                         " Streuinduktivität: primär, hohe Seite kurzgeschlossen "_cp,
+                                         " Eingabe in nH (0: nicht gemessen) "_cp,
+                                         7,
+                                         kLeakageLimit.minimum,
                                          kLeakageLimit.maximum};
 
 // The band sets to choose from: runs first, then each band alone.
@@ -257,9 +263,12 @@ ViewKey WaitOnViewBar(const TransformerView& view, const ViewButton& other) {
                    mouse.column <= column + 11;
         };
         if (mouse.buttons == 1) {
-            if (mouse.row == 1 && mouse.column >= 3 && mouse.column <= 5) key = PcKey::Plain(keys::kEscape);
-            else if (on(kEndColumn)) key = PcKey::Plain('E');
-            else if (on(kViewColumn)) key = PcKey::Plain(otherKey);
+            if (mouse.row == 1 && mouse.column >= 3 && mouse.column <= 5)
+                key = PcKey::Plain(keys::kEscape);
+            else if (on(kEndColumn))
+                key = PcKey::Plain('E');
+            else if (on(kViewColumn))
+                key = PcKey::Plain(otherKey);
         }
         ReadWaitingKey(key);
         return key.Is('E') || key.Is(keys::kEscape) || key.Is(otherKey);

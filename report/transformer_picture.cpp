@@ -153,18 +153,17 @@ std::string TransformerPicture(const TransformerReport& report) {
     int labelled = 0;
     for (const AmateurBand& band : kAmateurBands) {
         if (band.upperEdge < lowest || band.lowerEdge > highest) continue;
-        const bool chosen = std::any_of(rows.begin(), rows.end(), [&](const TransformerRow& row) {
-            return row.band == band.name;
-        });
+        const bool chosen =
+            std::any_of(rows.begin(), rows.end(), [&](const TransformerRow& row) { return row.band == band.name; });
         const double x = axis.X(band.lowerEdge);
         const double width = std::max(axis.X(band.upperEdge) - x, kBandWidthPx);
         for (const auto& [top, bottom] : {std::pair{kSwrTop, kSwrBottom}, std::pair{kLossTop, kLossBottom}})
             picture += "<rect class=\"band\" data-band=\"" + Escaped(band.name) + "\" x=\"" + N(x) + "\" y=\"" +
                        N(top) + "\" width=\"" + N(width) + "\" height=\"" + N(bottom - top) + "\" fill=\"" +
                        std::string(chosen ? kChosenBand : kOtherBand) + "\"/>\n";
-        picture += Text(x + width / 2, kSwrTop - (labelled++ % 2 == 0 ? 6 : 18), band.name,
-                        std::string("font-size=\"10\" text-anchor=\"middle\" fill=\"") +
-                            (chosen ? "#223366\"" : "#999999\""));
+        picture +=
+            Text(x + width / 2, kSwrTop - (labelled++ % 2 == 0 ? 6 : 18), band.name,
+                 std::string("font-size=\"10\" text-anchor=\"middle\" fill=\"") + (chosen ? "#223366\"" : "#999999\""));
     }
     picture += "</g>\n";
     picture += svg::Frame(kLeft, kSwrTop, kRight - kLeft, kSwrBottom - kSwrTop);
@@ -172,15 +171,16 @@ std::string TransformerPicture(const TransformerReport& report) {
 
     // The frequency grid.
     picture += "<g id=\"frequency-axis\">\n";
-    for (const double f : {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1.0, 2.0, 3.0, 5.0, 7.0, 10.0, 14.0, 20.0, 30.0, 50.0, 100.0,
-                           200.0, 500.0, 1000.0}) {
+    for (const double f : {0.01, 0.02, 0.05, 0.1,  0.2,  0.5,  1.0,   2.0,   3.0,   5.0,
+                           7.0,  10.0, 14.0, 20.0, 30.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
         if (f < lowest || f > highest) continue;
         for (const auto& [top, bottom] : {std::pair{kSwrTop, kSwrBottom}, std::pair{kLossTop, kLossBottom}})
             picture += Line(axis.X(f), top, axis.X(f), bottom, "stroke=\"#d0d0d0\" stroke-width=\"0.5\"");
         picture += Text(axis.X(f), kLossBottom + 16, ShortestPlainText(f), "text-anchor=\"middle\"");
     }
-    picture += Text((kLeft + kRight) / 2, kLossBottom + 34, "Frequenz in MHz (logarithmisch); die Bänder schattiert, "
-                                                            "die gewählten dunkler",
+    picture += Text((kLeft + kRight) / 2, kLossBottom + 34,
+                    "Frequenz in MHz (logarithmisch); die Bänder schattiert, "
+                    "die gewählten dunkler",
                     "text-anchor=\"middle\"");
     picture += "</g>\n";
 
@@ -207,19 +207,22 @@ std::string TransformerPicture(const TransformerReport& report) {
         picture += Text(kLeft - 6, yLoss(loss) + 4, ShortestPlainText(loss), "text-anchor=\"end\"");
     }
     const double lossMiddle = (kLossTop + kLossBottom) / 2;
-    picture += Text(24, lossMiddle, "Verlust dB", "text-anchor=\"middle\" transform=\"rotate(-90 24 " + N(lossMiddle) + ")\"");
+    picture +=
+        Text(24, lossMiddle, "Verlust dB", "text-anchor=\"middle\" transform=\"rotate(-90 24 " + N(lossMiddle) + ")\"");
     picture += "</g>\n";
 
     // The curves.
     const auto points = [&](auto y, std::optional<double> Sample::*member) {
         std::string list;
-        for (const Sample& s : samples) list += (list.empty() ? "" : " ") + N(axis.X(s.frequency)) + "," + N(y(s.*member));
+        for (const Sample& s : samples)
+            list += (list.empty() ? "" : " ") + N(axis.X(s.frequency)) + "," + N(y(s.*member));
         return list;
     };
     const bool withCapacitor = design.capacitorPf > 0;
     if (withCapacitor)
         picture += Polyline("swr-without", kWithoutColour, "stroke-width=\"1.5\"", points(ySwr, &Sample::swrWithout));
-    picture += Polyline("swr-worst", kSwrColour, "stroke-width=\"1\" stroke-dasharray=\"5 3\"", points(ySwr, &Sample::swrWorst));
+    picture += Polyline("swr-worst", kSwrColour, "stroke-width=\"1\" stroke-dasharray=\"5 3\"",
+                        points(ySwr, &Sample::swrWorst));
     picture += Polyline("swr", kSwrColour, "stroke-width=\"2.5\"", points(ySwr, &Sample::swr));
     picture += Polyline("loss-worst", kLossColour, "stroke-width=\"1\" stroke-dasharray=\"5 3\"",
                         points(yLoss, &Sample::lossWorst));

@@ -15,11 +15,11 @@ namespace {
 constexpr std::size_t kScreenWidth = 76;  // between the page frame's edges
 
 // The ranges of the transformer's own figures.
-constexpr FigureRange kRatioFigure{4, 2, 1e6};         // 1:49, 1:44.44
+constexpr FigureRange kRatioFigure{4, 2, 1e6};            // 1:49, 1:44.44
 constexpr FigureRange kMillisiemens{3, 3, 99999, 0.001};  // G_m, B_m: 2.31, -0.97
-constexpr FigureRange kAmpere{2, 3, 9999, 0.001};     // 0.081, 0.61
-constexpr FigureRange kPercent{2, 1, 9999, 0.1};      // 10, 0.5
-constexpr FigureRange kSmallOhm{3, 4, 99999, 0.0001};  // R_cu: 0.0211
+constexpr FigureRange kAmpere{2, 3, 9999, 0.001};         // 0.081, 0.61
+constexpr FigureRange kPercent{2, 1, 9999, 0.1};          // 10, 0.5
+constexpr FigureRange kSmallOhm{3, 4, 99999, 0.0001};     // R_cu: 0.0211
 
 // ---------------------------------------------------------------- cells
 
@@ -139,8 +139,27 @@ constexpr std::array kColumns = [] {
         {"frequency", kBoth, "f", "MHz", kGivenFigure, kRight, FrequencyCell, "f/MHz", 7, {}, {}},
         {"muReal", kJsonOnly, "", "", kPermeability, kRight, MuRealCell, "", 0, {}, {}},
         {"muImag", kJsonOnly, "", "", kPermeability, kRight, MuImagCell, "", 0, {}, {}},
-        {"magnetisingConductance", kMatchTable, "G_m", "mS", kMillisiemens, kRight, ConductanceCell, "Gm/mS", 8, {}, {}},
-        {"magnetisingSusceptance", kMatchTable, "B_m", "mS", kMillisiemens, kRight, SusceptanceCell, "Bm/mS", 8, {},
+        {"magnetisingConductance",
+         kMatchTable,
+         "G_m",
+         "mS",
+         kMillisiemens,
+         kRight,
+         ConductanceCell,
+         "Gm/mS",
+         8,
+         {},
+         {}},
+        {"magnetisingSusceptance",
+         kMatchTable,
+         "B_m",
+         "mS",
+         kMillisiemens,
+         kRight,
+         SusceptanceCell,
+         "Bm/mS",
+         8,
+         {},
          {}},
         {"magnetisingShare", kMatchTable, "G_m·R", "%", kPercent, kRight, ShareCell, "GmR%", 7, {}, {}},
         {"copperResistance", kJsonOnly, "", "", kSmallOhm, kRight, CopperResistanceCell, "", 0, {}, {}},
@@ -149,10 +168,30 @@ constexpr std::array kColumns = [] {
         {"swrWorst", kJsonOnly, "", "", kSwr, kRight, SwrWorstCell, "", 0, {}, {}},
         {"inputResistance", kJsonOnly, "", "", kOhm, kRight, InputResistanceCell, "", 0, {}, {}},
         {"inputReactance", kJsonOnly, "", "", kOhm, kRight, InputReactanceCell, "", 0, {}, {}},
-        {"capacitorVoltage", kMatchTable, "U_C", "V", kVolt, kRight, CapacitorVoltageCell, "UC/V", 7, {}, {},
+        {"capacitorVoltage",
+         kMatchTable,
+         "U_C",
+         "V",
+         kVolt,
+         kRight,
+         CapacitorVoltageCell,
+         "UC/V",
+         7,
+         {},
+         {},
          WithCapacitor},
         {"capacitorVoltagePeak", kJsonOnly, "", "", kVolt, kRight, CapacitorVoltagePeakCell, "", 0, {}, {}},
-        {"capacitorCurrent", kMatchTable, "I_C", "A", kAmpere, kRight, CapacitorCurrentCell, "IC/A", 7, {}, {},
+        {"capacitorCurrent",
+         kMatchTable,
+         "I_C",
+         "A",
+         kAmpere,
+         kRight,
+         CapacitorCurrentCell,
+         "IC/A",
+         7,
+         {},
+         {},
          WithCapacitor},
         {"coreLoss", kPowerTable, "Kern", "W", kWatt, kRight, CoreLossCell, "Kern/W", 7, {}, {}},
         {"coreLossWorst", kJsonOnly, "", "", kWatt, kRight, CoreLossWorstCell, "", 0, {}, {}},
@@ -314,7 +353,8 @@ std::string WindingText(const TransformerReport& report, Form form) {
     const TransformerTurns& t = report.design.turns;
     const std::string primary = std::to_string(t.primary);
     const std::string total = std::to_string(t.total);
-    const std::string chosen = report.setup.choosePrimary ? (form == Form::Text ? " (primär gewählt)" : " gewählt") : "";
+    const std::string chosen =
+        report.setup.choosePrimary ? (form == Form::Text ? " (primär gewählt)" : " gewählt") : "";
     if (form == Form::Screen)
         return (report.design.wiring == Wiring::Autotransformer ? "Spartrafo " : "2 Wicklungen ") + primary + ":" +
                total + " Wdg." + chosen;
@@ -362,8 +402,8 @@ std::string LevelRuns(const std::vector<Level>& levels) {
 
 std::string ChoiceLine(const TransformerReport& report) {
     return "Primärwindungen gewählt: " + std::to_string(report.design.turns.primary) +
-           ", die wenigsten mit dem besten Urteil auf jedem Band (N_p 1–" + std::to_string(report.primaryLevels.size()) +
-           ": " + LevelRuns(report.primaryLevels) + ")";
+           ", die wenigsten mit dem besten Urteil auf jedem Band (N_p 1–" +
+           std::to_string(report.primaryLevels.size()) + ": " + LevelRuns(report.primaryLevels) + ")";
 }
 
 std::string LargestSwrText(std::optional<double> swr, double at) {
@@ -375,10 +415,9 @@ std::string CapacitorLine(const TransformerReport& report, Form form) {
     const TransformerInput& in = report.setup.input;
     const TransformerDesign& d = report.design;
     const bool text = form == Form::Text;
-    const std::string leakage = in.leakageNh > 0
-                                    ? (text ? "Streuinduktivität " : "L_k ") + BoundedFigure(in.leakageNh, kGivenFigure) +
-                                          " nH"
-                                    : std::string(text ? "Streuinduktivität nicht angegeben" : "L_k fehlt");
+    const std::string leakage =
+        in.leakageNh > 0 ? (text ? "Streuinduktivität " : "L_k ") + BoundedFigure(in.leakageNh, kGivenFigure) + " nH"
+                         : std::string(text ? "Streuinduktivität nicht angegeben" : "L_k fehlt");
     const std::string largest =
         text ? LargestSwrText(d.largestSwr, d.largestSwrAt) : BoundedFigure(d.largestSwr, figures::kSwr);
     if (d.capacitorPf <= 0) {
@@ -398,9 +437,10 @@ std::string CapacitorLine(const TransformerReport& report, Form form) {
     if (!text)
         return leakage + ", C " + pf + " " + how + ": SWR bis " + largest + " (ohne C " +
                BoundedFigure(d.largestSwrWithout, figures::kSwr) + "); C: " + volts + ", " + amperes;
-    const std::string why = d.capacitorChosen ? ": er gibt über die Bänder das kleinste größte SWR, " : ": größtes SWR ";
-    return leakage + "; Kondensator über dem Eingang " + pf + ", " + how + why + largest +
-           " (ohne ihn " + LargestSwrText(d.largestSwrWithout, d.largestSwrWithoutAt) + "); er muss " + volts + " (" +
+    const std::string why =
+        d.capacitorChosen ? ": er gibt über die Bänder das kleinste größte SWR, " : ": größtes SWR ";
+    return leakage + "; Kondensator über dem Eingang " + pf + ", " + how + why + largest + " (ohne ihn " +
+           LargestSwrText(d.largestSwrWithout, d.largestSwrWithoutAt) + "); er muss " + volts + " (" +
            BoundedFigure(std::numbers::sqrt2 * byVoltage.capacitorVoltage, figures::kVolt) + " V Spitze) und " +
            amperes + " aushalten";
 }
@@ -415,10 +455,10 @@ std::string HighSideLine(const TransformerReport& report, Form form) {
         return "Hohe Seite, " + std::to_string(d.turns.total) + " Windungen: " + SelfResonanceLine(facts, form) +
                ", an der Primärseite " + atPrimary;
     }
-    const std::string resonance = d.secondaryResonanceMhz
-                                      ? "Eigenresonanz " + BoundedFigure(*d.secondaryResonanceMhz, figures::kMegahertz) +
-                                            " MHz"
-                                      : std::string("keine Eigenresonanz");
+    const std::string resonance =
+        d.secondaryResonanceMhz
+            ? "Eigenresonanz " + BoundedFigure(*d.secondaryResonanceMhz, figures::kMegahertz) + " MHz"
+            : std::string("keine Eigenresonanz");
     return "Hohe Seite: " + resonance + "; C_s " +
            BoundedFigure(report.setup.input.selfCapacitancePf, figures::kPicofarad) + " pF " +
            (report.setup.selfCapacitanceGiven ? "angegeben" : "geschätzt") + ", primär " + atPrimary;
@@ -427,12 +467,13 @@ std::string HighSideLine(const TransformerReport& report, Form form) {
 // Where the loss figures come from, under the power table.
 std::vector<std::string> ConventionLines(Form form) {
     if (form == Form::Screen) return {"dB: -10 lg(PLast/P), Kern+Cu", "Kern%: PKern/P"};
-    return {"Verlust dB: −10·log10 η mit η = P_Last/P, was die Last von der Leistung des Senders erhält (Kern und "
-            "Kupfer abgezogen);",
-            "ohne C_s, Streuung und Kupfer ist das 10·log10(1 + G_m·R_in), die Angabe mit übersetzter Last. Kern %: "
-            "P_Kern/P.",
-            "G_m·R % (Anpassung) ist die eingangsangepasste Angabe: der Anteil, den der Kern nähme, läge R_in allein "
-            "an der Primärseite."};
+    return {
+        "Verlust dB: −10·log10 η mit η = P_Last/P, was die Last von der Leistung des Senders erhält (Kern und "
+        "Kupfer abgezogen);",
+        "ohne C_s, Streuung und Kupfer ist das 10·log10(1 + G_m·R_in), die Angabe mit übersetzter Last. Kern %: "
+        "P_Kern/P.",
+        "G_m·R % (Anpassung) ist die eingangsangepasste Angabe: der Anteil, den der Kern nähme, läge R_in allein "
+        "an der Primärseite."};
 }
 
 std::vector<std::string> TableText(const TransformerReport& report, TransformerTables table) {
@@ -486,7 +527,8 @@ TransformerView ScreenView(const TransformerReport& report, TransformerTables ta
             add(text, coloured);
         }
     }
-    for (const std::string& entry : LegendEntries(report, table, Form::Screen)) view.legend.push_back(ScreenBytes(entry));
+    for (const std::string& entry : LegendEntries(report, table, Form::Screen))
+        view.legend.push_back(ScreenBytes(entry));
     return view;
 }
 
@@ -516,7 +558,8 @@ std::vector<TransformerRow> TransformerRows(const TransformerReport& report) {
     std::vector<TransformerRow> rows;
     const std::size_t count = std::min(report.setup.places.size(), report.design.points.size());
     rows.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) rows.push_back({report.setup.places[i].name, &report.design.points[i], &report});
+    for (std::size_t i = 0; i < count; ++i)
+        rows.push_back({report.setup.places[i].name, &report.design.points[i], &report});
     return rows;
 }
 
@@ -584,7 +627,8 @@ std::vector<std::string> TransformerText(const TransformerReport& report) {
         for (std::string& line : TableText(report, which)) lines.push_back(std::move(line));
         for (std::string& entry : LegendEntries(report, which, Form::Text)) lines.push_back(std::move(entry));
     };
-    table("Anpassung: der Magnetisierungsleitwert Y_m = G_m + j·B_m der Primärseite und das SWR am Eingang", kMatchTable);
+    table("Anpassung: der Magnetisierungsleitwert Y_m = G_m + j·B_m der Primärseite und das SWR am Eingang",
+          kMatchTable);
     table("Leistung: wohin die Leistung des Senders geht, die Erwärmung und die Spannung der hohen Seite", kPowerTable);
     for (std::string& line : ConventionLines(Form::Text)) lines.push_back(std::move(line));
     return lines;
@@ -657,7 +701,7 @@ std::string TransformerJson(const TransformerReport& report) {
     highSide.Number("turns", d.turns.total)
         .Number("capacitance", in.selfCapacitancePf)
         .String("capacitanceSource", CapacitanceSourceName(setup.selfCapacitanceGiven ? CapacitanceSource::Given
-                                                                                       : CapacitanceSource::Estimate))
+                                                                                      : CapacitanceSource::Estimate))
         .Number("capacitanceAtPrimary", d.selfCapacitanceAtPrimaryPf);
     Optional(highSide, "selfResonance", d.secondaryResonanceMhz);
     Optional(highSide, "selfResonanceWorst", d.secondaryResonanceWorstMhz);

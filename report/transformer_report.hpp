@@ -27,7 +27,7 @@ namespace orben {
 // What is asked: the transformer and its conditions, how the ratio, the
 // duty and C_s were given, and where.
 struct TransformerSetup {
-    TransformerInput input;  // input.revision must outlive the setup (a catalogue name)
+    TransformerInput input;                  // input.revision must outlive the setup (a catalogue name)
     bool choosePrimary = false;              // the fewest primary turns that reach the best level
     std::optional<double> outputResistance;  // R_out as given; none: the ratio was given
     DutyChoice duty;                         // how input.duty was given
@@ -96,8 +96,8 @@ struct TransformerColumn {
     TransformerCell (*cell)(const TransformerRow& row);
     std::string_view screenHeading;  // where it differs from "heading/unit"
     std::size_t screenWidth;         // 0: not on the screen
-    TransformerSign missing;    // in place of a missing figure
-    TransformerSign worst;      // between the figure and the weakest core's
+    TransformerSign missing;         // in place of a missing figure
+    TransformerSign worst;           // between the figure and the weakest core's
     // Whether the tables show the column for this design (null: always);
     // the JSON always holds it.
     bool (*shown)(const TransformerReport& report) = nullptr;

@@ -33,7 +33,7 @@ std::vector<std::string> With(std::vector<std::string> arguments, const std::vec
 
 // (d): FT240-43, 1:49, 100 W FT8, leakage 190 nH, 1 mm wire, C_s 1.5 pF;
 // N_p = 3, or chosen.
-const std::vector<std::string> kExampleBut = {"transformer", "--core", "FT240-43", "--ratio",  "49",
+const std::vector<std::string> kExampleBut = {"transformer", "--core", "FT240-43",  "--ratio", "49",
                                               "--mode",      "ft8",    "--leakage", "190"};
 const std::vector<std::string> kExample = With(kExampleBut, {"--np", "3"});
 
@@ -203,8 +203,8 @@ TEST(TransformerCommand, TheWorkedExampleInTheTextToItsDigits) {
                                      ? tables[0]
                                      : tables[1];
         const std::string cell = table.Cell(f.band, f.heading);
-        EXPECT_TRUE(SameToTheirDigits(cell, f.printed)) << f.band << " " << f.heading << ": " << cell << " against "
-                                                        << f.printed;
+        EXPECT_TRUE(SameToTheirDigits(cell, f.printed))
+            << f.band << " " << f.heading << ": " << cell << " against " << f.printed;
     }
     for (const ExampleVerdict& v : kExampleVerdicts) {
         EXPECT_EQ(tables[1].Cell(v.band, "Urteil"), v.text);
@@ -259,8 +259,9 @@ TEST(TransformerCommand, PublishedFiguresInTheirConventions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.core) + " " + c.turns + " turns at " + c.frequency + " MHz: " + c.member);
-        const std::vector<std::string> arguments = {"transformer", "--core", c.core, "--revision", "FR-pre-2020",
-                                                    "--np",        c.turns,  "--f",  c.frequency, "--cs", "0"};
+        const std::vector<std::string> arguments = {"transformer", "--core", c.core,  "--revision",
+                                                    "FR-pre-2020", "--np",   c.turns, "--f",
+                                                    c.frequency,   "--cs",   "0"};
         const Json json = RunJson(arguments);
         EXPECT_NEAR(RowOf(json, "f")[c.member].number, c.published, 0.05 * std::fabs(c.published));
         const RunResult text = Calc(arguments);
@@ -284,13 +285,28 @@ TEST(TransformerCommand, TheCapacitorChosenGivenNoneOrUnmeasured) {
     };
     const Case cases[] = {
         {"chosen", {"--leakage", "190"}, 54, true, "Kondensator über dem Eingang 54 pF, gewählt", true},
-        {"given", {"--leakage", "190", "--cap", "100"}, 100, false,
-         "Kondensator über dem Eingang 100 pF, angegeben: größtes SWR ", true},
-        {"given without leakage", {"--cap", "82"}, 82, false,
-         "Streuinduktivität nicht angegeben; Kondensator über dem Eingang 82 pF, angegeben", true},
-        {"none", {"--leakage", "190", "--cap", "0"}, 0, false,
-         "Streuinduktivität 190 nH; kein Kondensator: größtes SWR 1.6 bei 28 MHz", false},
-        {"not measured", {}, 0, false,
+        {"given",
+         {"--leakage", "190", "--cap", "100"},
+         100,
+         false,
+         "Kondensator über dem Eingang 100 pF, angegeben: größtes SWR ",
+         true},
+        {"given without leakage",
+         {"--cap", "82"},
+         82,
+         false,
+         "Streuinduktivität nicht angegeben; Kondensator über dem Eingang 82 pF, angegeben",
+         true},
+        {"none",
+         {"--leakage", "190", "--cap", "0"},
+         0,
+         false,
+         "Streuinduktivität 190 nH; kein Kondensator: größtes SWR 1.6 bei 28 MHz",
+         false},
+        {"not measured",
+         {},
+         0,
+         false,
          "Streuinduktivität nicht angegeben: kein Kondensator berechnet. Sie ist die Induktivität der Primärwicklung "
          "bei kurzgeschlossener hoher Seite: gemessen mit --leakage NH angeben",
          false},
@@ -343,8 +359,9 @@ TEST(TransformerCommand, TheRatioAsNumberAsRatioOrAsResistances) {
     const Json rounded = RunJson({"transformer", "--ratio", "40", "--np", "3"});
     EXPECT_EQ(rounded["turns"]["total"].number, 19);
     EXPECT_NEAR(rounded["turns"]["achievedRatio"].number, 361.0 / 9, 1e-12);
-    EXPECT_NE(Calc({"transformer", "--ratio", "40"}).output.find("3:19 Windungen, Spartransformator (Anzapfung bei "
-                                                                 "Windung 3), erreicht 1:40.11"),
+    EXPECT_NE(Calc({"transformer", "--ratio", "40"})
+                  .output.find("3:19 Windungen, Spartransformator (Anzapfung bei "
+                               "Windung 3), erreicht 1:40.11"),
               std::string::npos);
 }
 
@@ -373,10 +390,12 @@ TEST(TransformerCommand, TheJsonRowsAreTheColumnModel) {
     }
     std::vector<std::string> top;
     for (const auto& [key, value] : json.members) top.push_back(key);
-    EXPECT_EQ(top, (std::vector<std::string>{"schema", "core", "ratio", "rin", "rout", "np", "wiring", "power",
-                                             "mode", "duty", "bands", "f", "wire", "leakage", "cs", "cap", "ambient",
-                                             "turns", "primaryLevels", "loadAtPrimary", "turnLength", "tolerance",
-                                             "surface", "capacitor", "highSide", "verdict", "rows"}));
+    EXPECT_EQ(top, (std::vector<std::string>{"schema",     "core",      "ratio",   "rin",           "rout",
+                                             "np",         "wiring",    "power",   "mode",          "duty",
+                                             "bands",      "f",         "wire",    "leakage",       "cs",
+                                             "cap",        "ambient",   "turns",   "primaryLevels", "loadAtPrimary",
+                                             "turnLength", "tolerance", "surface", "capacitor",     "highSide",
+                                             "verdict",    "rows"}));
 }
 
 TEST(TransformerCommand, RefusedInputExitsTwoAndSaysWhy) {
@@ -450,7 +469,8 @@ void ExpectSameJson(const Json& a, const Json& b, const std::string& where) {
     EXPECT_EQ(a.boolean, b.boolean) << where;
     EXPECT_EQ(a.string, b.string) << where;
     ASSERT_EQ(a.items.size(), b.items.size()) << where;
-    for (std::size_t i = 0; i < a.items.size(); ++i) ExpectSameJson(a.items[i], b.items[i], where + "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < a.items.size(); ++i)
+        ExpectSameJson(a.items[i], b.items[i], where + "[" + std::to_string(i) + "]");
     ASSERT_EQ(a.members.size(), b.members.size()) << where;
     for (std::size_t i = 0; i < a.members.size(); ++i) {
         EXPECT_EQ(a.members[i].first, b.members[i].first) << where;

@@ -68,7 +68,8 @@ Views RunViews(Scenario& scenario, const std::string& core, const Answers& answe
 }
 
 // The command's text for the same inputs, and its two tables.
-std::vector<TextTable> CommandTables(const std::vector<std::string>& options, std::vector<std::string>* lines = nullptr) {
+std::vector<TextTable> CommandTables(const std::vector<std::string>& options,
+                                     std::vector<std::string>* lines = nullptr) {
     std::vector<std::string> arguments = {"transformer"};
     arguments.insert(arguments.end(), options.begin(), options.end());
     const RunResult result = Calc(arguments);
@@ -112,9 +113,13 @@ TEST(TransformerPage, ShowsWhatTheCommandPrintsForTheSameInputs) {
     typedDuty.mode = "ext 79\nenter\ntype 50\nenter\n";  // the last entry: the duty typed
     const Case cases[] = {
         {"the worked example", "", Answers{}, {"--mode", "ft8", "--leakage", "190"}},
-        {"chosen turns, two windings, 160 to 6 m", "", chosen,
+        {"chosen turns, two windings, 160 to 6 m",
+         "",
+         chosen,
          {"--np", "choose", "--wiring", "two", "--mode", "ft8", "--bands", "160-6", "--leakage", "190"}},
-        {"1:64 on FT140-43 at 500 W SSB, no leakage", "type ft140-43\n", plain,
+        {"1:64 on FT140-43 at 500 W SSB, no leakage",
+         "type ft140-43\n",
+         plain,
          {"--core", "FT140-43", "--ratio", "64", "--power", "500", "--mode", "ssb", "--wire", "1.5"}},
         {"a duty typed", "", typedDuty, {"--duty", "50", "--leakage", "190"}},
     };
@@ -151,9 +156,9 @@ TEST(TransformerPage, TheExampleOnTheScreen) {
         const std::string row = Inside(views.power, kFirstFactRow + static_cast<int>(i));
         EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), facts[i]);
     }
-    EXPECT_EQ(WordsOf(Inside(views.power, kHeadingRow)),
-              (std::vector<std::string>{"Band", "f/MHz", "Kern/W", "Kern%", "Cu/W", "dB", "dT/K", "Uh/V", "Us/V",
-                                        "Urteil"}));
+    EXPECT_EQ(
+        WordsOf(Inside(views.power, kHeadingRow)),
+        (std::vector<std::string>{"Band", "f/MHz", "Kern/W", "Kern%", "Cu/W", "dB", "dT/K", "Uh/V", "Us/V", "Urteil"}));
     EXPECT_EQ(WordsOf(Inside(views.match, kHeadingRow)),
               (std::vector<std::string>{"Band", "f/MHz", "Gm/mS", "Bm/mS", "GmR%", "SWR", "ohne", "C", "SWR", "mit",
                                         "C", "UC/V", "IC/A"}));
@@ -165,7 +170,6 @@ TEST(TransformerPage, TheExampleOnTheScreen) {
     EXPECT_EQ(views.power.Text(65, 23, 15), "Us: ihre Spitze");
     EXPECT_EQ(views.match.Text(50, 23, 14), " │  Leistung│ ");
     EXPECT_EQ(views.match.Text(3, 22, 31), "GmR%: Anteil eingangsangepasst ");
-
 }
 
 TEST(TransformerPage, WithoutLeakageItSaysHowToMeasureIt) {
@@ -183,12 +187,13 @@ TEST(TransformerPage, WithoutLeakageItSaysHowToMeasureIt) {
 
 TEST(TransformerPage, TheButtonsByMouseAndEscOnTheResult) {
     Scenario scenario;
-    const RunResult run = scenario.Run(kOpen + "enter\n" + Answers{}.Script() +
-                                       "mouse 54 23 1\nmouse 54 23 0\nscreen match.txt\n"
-                                       "mouse 54 23 1\nmouse 54 23 0\nscreen power.txt\n"
-                                       "esc\nscreen list.txt\n"
-                                       "enter\n" + Answers{}.Script() + "mouse 38 23 1\nmouse 38 23 0\nscreen again.txt\n" +
-                                       kLeave);
+    const RunResult run =
+        scenario.Run(kOpen + "enter\n" + Answers{}.Script() +
+                     "mouse 54 23 1\nmouse 54 23 0\nscreen match.txt\n"
+                     "mouse 54 23 1\nmouse 54 23 0\nscreen power.txt\n"
+                     "esc\nscreen list.txt\n"
+                     "enter\n" +
+                     Answers{}.Script() + "mouse 38 23 1\nmouse 38 23 0\nscreen again.txt\n" + kLeave);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(scenario.ScreenFile("match.txt").Contains("Gm/mS"));
     EXPECT_TRUE(scenario.ScreenFile("power.txt").Contains("Kern/W"));
@@ -199,7 +204,9 @@ TEST(TransformerPage, TheButtonsByMouseAndEscOnTheResult) {
 // Esc in any question goes back to the core list, where it stood.
 TEST(TransformerPage, EscInAnyQuestionGoesBackToTheList) {
     const Answers a;
-    const std::vector<std::string> answered = {"",       a.ratio,          a.ratio + a.turns,
+    const std::vector<std::string> answered = {"",
+                                               a.ratio,
+                                               a.ratio + a.turns,
                                                a.ratio + a.turns + a.wiring,
                                                a.ratio + a.turns + a.wiring + a.power,
                                                a.ratio + a.turns + a.wiring + a.power + a.mode,
@@ -208,8 +215,8 @@ TEST(TransformerPage, EscInAnyQuestionGoesBackToTheList) {
     for (std::size_t i = 0; i < answered.size(); ++i) {
         SCOPED_TRACE(i);
         Scenario scenario;
-        const RunResult run = scenario.Run(kOpen + "ext 80\nenter\n" + answered[i] +
-                                           "esc\nscreen list.txt\nattrs list.attrs\n" + kLeave);
+        const RunResult run =
+            scenario.Run(kOpen + "ext 80\nenter\n" + answered[i] + "esc\nscreen list.txt\nattrs list.attrs\n" + kLeave);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         const Screen list = scenario.ScreenFile("list.txt");
         ExpectTitle(list, kTitle);
@@ -244,8 +251,7 @@ TEST(TransformerPage, RefusalsShowANote) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scenario scenario;
-        const RunResult run =
-            scenario.Run(kOpen + c.script + "screen note.txt\nkey 32\nscreen list.txt\n" + kLeave);
+        const RunResult run = scenario.Run(kOpen + c.script + "screen note.txt\nkey 32\nscreen list.txt\n" + kLeave);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         const Screen note = scenario.ScreenFile("note.txt");
         EXPECT_TRUE(note.Contains(" Nicht zu berechnen "));

@@ -14,7 +14,6 @@
 namespace orben {
 namespace {
 
-
 struct Case {
     const char* name;
     const char* core;
@@ -78,7 +77,8 @@ TEST(TransformerScreen, LinesFitTheirPlacesAndHoldTheTextsFigures) {
         ASSERT_EQ(screen.facts.size(), 4u);
         for (const std::string& fact : screen.facts) EXPECT_LE(fact.size(), 76u) << cp437::ToUtf8(fact);
         const std::vector<TransformerRow> rows = TransformerRows(*report);
-        for (const auto& [view, table] : {std::pair{&screen.match, kMatchTable}, std::pair{&screen.power, kPowerTable}}) {
+        for (const auto& [view, table] :
+             {std::pair{&screen.match, kMatchTable}, std::pair{&screen.power, kPowerTable}}) {
             EXPECT_LE(view->heading.size(), 76u) << cp437::ToUtf8(view->heading);
             ASSERT_EQ(view->rows.size(), rows.size());
             EXPECT_LE(view->rows.size(), 11u);
@@ -95,7 +95,8 @@ TEST(TransformerScreen, LinesFitTheirPlacesAndHoldTheTextsFigures) {
                 EXPECT_EQ(words.screen, words.text) << rows[i].band;
                 if (table == kPowerTable) {
                     // The verdict as its column holds it.
-                    const std::string verdict = TransformerCellText(TransformerColumnFor("verdict"), rows[i], Form::Screen);
+                    const std::string verdict =
+                        TransformerCellText(TransformerColumnFor("verdict"), rows[i], Form::Screen);
                     std::string shown = cp437::ToUtf8(line);
                     shown.erase(shown.find_last_not_of(' ') + 1);
                     EXPECT_TRUE(shown.ends_with(" " + verdict)) << verdict;
@@ -134,7 +135,8 @@ TEST(TransformerText, ADesignThatCannotCarryThePower) {
     for (const TransformerRow& row : TransformerRows(*report)) {
         EXPECT_LT(row.point->nominal.efficiency, 0.5) << row.band;
         EXPECT_EQ(row.point->verdict.Of(Reason::Carry), Level::Bad);
-        EXPECT_TRUE(TransformerCellText(TransformerColumnFor("verdict"), row, Form::Text).starts_with("heiß: trägt nicht"));
+        EXPECT_TRUE(
+            TransformerCellText(TransformerColumnFor("verdict"), row, Form::Text).starts_with("heiß: trägt nicht"));
     }
 }
 

@@ -1,0 +1,129 @@
+#include "pages/core_page_parts.hpp"
+
+#include <algorithm>
+
+#include "pages/result_page.hpp"
+#include "report/core_report.hpp"
+#include "report/figures.hpp"
+#include "ui/calculation_abort.hpp"
+#include "ui/colours.hpp"
+#include "ui/command_bar.hpp"
+#include "ui/console.hpp"
+
+namespace orben {
+namespace {
+
+constexpr ColourRole kPageRole = ColourRole::PageText;
+constexpr int kBandRow = 22;  // the bottom band, where the hints stand
+constexpr int kLeftColumn = 3;
+constexpr int kCoreRow = 5;
+constexpr int kSizeRow = 6;
+constexpr int kMaterialRow = kChosenCoreLastRow;
+constexpr ListBoxPlace kModePlace{22, 8, 59, 18, " Betriebsart "_cp};
+
+constexpr std::string_view kModeHints[] = {
+    " ↑↓: wählen   Buchstabe: die Betriebsart (K S C F R A T)"_cp,
+    " Enter oder ein Klick: nehmen   Esc: zurück zur Kernliste"_cp,
+};
+
+void WriteRow(int row, std::string_view text) {
+    MoveCursor(kLeftColumn, row);
+    WriteText(text);
+}
+
+}  // namespace
+
+std::vector<ListEntry> CatalogueEntries() {
+    std::vector<ListEntry> entries;
+    for (const ToroidCore& core : ToroidCores()) entries.push_back({std::string(core.name), CoreListEntry(core)});
+    return entries;
+}
+
+std::size_t CatalogueIndexOf(std::string_view name) {
+    const auto cores = ToroidCores();
+    const ToroidCore* wanted = FindToroid(name);
+    for (std::size_t i = 0; i < cores.size(); ++i)
+        if (&cores[i] == wanted) return i;
+    return 0;
+}
+
+void WriteBandHints(std::span<const std::string_view> hints) {
+    SetColourRole(kPageRole);
+    SetWindow(2, kBandRow, 79, kBandRow + 2);
+    ClearWindow();
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+    for (std::size_t i = 0; i < hints.size() && i < 3; ++i) WriteRow(kBandRow + static_cast<int>(i), hints[i]);
+}
+
+ParameterPrompt PromptWithin(double value, std::string_view caption, std::string_view label, int width,
+                             const CheckLimit& limit) {
+    return {value, caption, label, width, limit.minimum, limit.maximum};
+}
+
+void DrawChosenCore(std::string_view title, const ToroidCore& core) {
+    DrawCalculationPage(title);
+    SetColourRole(kPageRole);
+    WriteRow(kCoreRow, CoreIdentity(core, *core.revision, Form::Screen));
+    WriteRow(kSizeRow, CoreSize(core, Form::Screen));
+    WriteRow(kMaterialRow, MaterialLine(core, *core.revision, Form::Screen));
+}
+
+DutyChoice AskDutyFromList(const DutyChoice& last) {
+    std::vector<ListEntry> entries;
+    ListState state;
+    for (std::size_t i = 0; i < kTransmitModes.size(); ++i) {
+        const TransmitMode mode = kTransmitModes[i];
+        std::string line = ScreenBytes(" " + std::string(ModeText(mode)));
+        line.resize(15, ' ');
+        line += std::string(ModeName(mode));
+        line.resize(22, ' ');
+        const std::string share = BoundedFigure(DutyOf(mode) * 100, {3, 0, 100});
+        line += std::string(3 - share.size(), ' ') + share + " %";
+        entries.push_back({std::string(ModeName(mode)), line});
+        if (last.mode == mode) state.highlighted = i;
+    }
+    entries.push_back({"T", ScreenBytes(" Tastverhältnis eingeben")});
+    if (!last.mode) state.highlighted = entries.size() - 1;
+    WriteBandHints(kModeHints);
+    const auto chosen = ChooseFromList(entries, kModePlace, state);
+    if (!chosen) throw CalculationAbort();
+    if (*chosen < kTransmitModes.size()) {
+        const TransmitMode mode = kTransmitModes[*chosen];
+        return {mode, DutyOf(mode)};
+    }
+    const std::string_view prompt[] = {kPromptHint};
+    WriteBandHints(prompt);
+    const double typed =
+        AskParameter(PromptWithin(last.duty * 100, " Tastverhältnis: bis 1 ein Anteil, darüber in % "_cp,
+                                  " Eingabe Tastverhältnis "_cp, 5, kTypedDutyLimit));
+    return {std::nullopt, DutyFromTyped(typed).value_or(1)};
+}
+
+void ShowUncomputable(std::string_view title, const ToroidCore& core, std::string_view lead, const std::string& why,
+                      std::string_view backHint) {
+    DrawChosenCore(title, core);
+    SetColourRole(kPageRole);
+    // The reason in lines of the page's width, broken at blanks.
+    constexpr std::size_t kWidth = 76;
+    std::string rest = ScreenBytes(std::string(lead) + why);
+    int row = kMaterialRow + 2;
+    while (!rest.empty()) {
+        std::size_t cut = rest.size() <= kWidth ? rest.size() : rest.rfind(' ', kWidth);
+        if (cut == std::string::npos || cut == 0) cut = std::min(kWidth, rest.size());
+        WriteRow(row++, rest.substr(0, cut));
+        rest.erase(0, cut);
+        rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
+    }
+    ShowEndBar({{}, {"", std::string(backHint)}});
+}
+
+ColourRole LevelRole(Level level) {
+    switch (level) {
+        case Level::Ok: return ColourRole::VerdictGood;
+        case Level::Warn: return ColourRole::VerdictWarm;
+        case Level::Bad: return ColourRole::VerdictHot;
+    }
+    return kPageRole;
+}
+
+}  // namespace orben

@@ -1,0 +1,59 @@
+// What the pages on the core model share: the catalogue's list box, the
+// hints in the bottom band, the core above the questions, the mode list,
+// the note for a core the model cannot compute, and the verdict's colours.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/cp437.hpp"
+#include "calc/catalogue.hpp"
+#include "calc/check_limits.hpp"
+#include "calc/core_model.hpp"
+#include "report/check_words.hpp"
+#include "report/classic_pages.hpp"
+#include "ui/colour_roles.hpp"
+#include "ui/list_box.hpp"
+
+namespace orben {
+
+// The catalogue as a list box over the page, one core a line.
+inline constexpr ListBoxPlace kCatalogueListPlace{
+    3, 5, 78, 20, " Kern wählen: Name, Hersteller, Teil, Revision, Größe in mm, AL in nH "_cp};
+std::vector<ListEntry> CatalogueEntries();
+// The entry of the core of that name (FindToroid's), or the first.
+std::size_t CatalogueIndexOf(std::string_view name);
+
+// The bottom band's lines (CP437), in the page's colour, after the band is cleared.
+void WriteBandHints(std::span<const std::string_view> hints);
+// The hint while a prompt waits.
+inline constexpr std::string_view kPromptHint =
+    " Enter: den Wert nehmen (oder die Vorgabe)   Esc: zurück zur Kernliste"_cp;
+
+// A prompt with a check limit's bounds.
+ParameterPrompt PromptWithin(double value, std::string_view caption, std::string_view label, int width,
+                             const CheckLimit& limit);
+
+// The page titled `title` with the core above the questions: who makes it,
+// its data, its size and AL, its material.
+void DrawChosenCore(std::string_view title, const ToroidCore& core);
+// The last row the core above the questions takes.
+inline constexpr int kChosenCoreLastRow = 7;
+
+// The mode from a list, `last` highlighted; its last entry asks for a duty
+// as a factor or a per cent. Esc throws CalculationAbort.
+DutyChoice AskDutyFromList(const DutyChoice& last);
+
+// A core the model cannot compute: what is known of it, and `why` after
+// `lead` ("Nicht zu prüfen: "), on the page with the end bar and `backHint`
+// beside it.
+void ShowUncomputable(std::string_view title, const ToroidCore& core, std::string_view lead, const std::string& why,
+                      std::string_view backHint);
+
+// The colour of a verdict's level.
+ColourRole LevelRole(Level level);
+
+}  // namespace orben
