@@ -6,9 +6,9 @@
 
 #include "base/cp437.hpp"
 #include "base/german_text.hpp"
-#include "platform/key_codes.hpp"
+#include "pages/core_page_parts.hpp"
 #include "pages/result_page.hpp"
-#include "report/core_report.hpp"
+#include "platform/key_codes.hpp"
 #include "report/transformer_report.hpp"
 #include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
@@ -16,40 +16,29 @@
 #include "ui/colours.hpp"
 #include "ui/command_bar.hpp"
 #include "ui/console.hpp"
-#include "ui/display_flags.hpp"
 #include "ui/list_box.hpp"
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
-#include "ui/note_box.hpp"
 
 namespace orben {
 namespace {
 
 constexpr std::string_view kTitle = " Übertrager für hohe Impedanzen "_cp;
-constexpr ListBoxPlace kCorePlace{3, 5, 78, 20, " Kern wählen "_cp};
-constexpr ListBoxPlace kWiringPlace{11, 9, 69, 12, " Wicklung "_cp};
-constexpr ListBoxPlace kModePlace{24, 6, 57, 16, " Betriebsart "_cp};
-constexpr ListBoxPlace kBandsPlace{11, 5, 69, 20, " Bänder "_cp};
+constexpr std::string_view kBackHint = "E oder Esc: zurück zur Liste"_cp;
+// Below the core above the questions.
+constexpr ListBoxPlace kWiringPlace{11, 10, 69, 13, " Wicklung "_cp};
+constexpr ListBoxPlace kBandsPlace{11, 8, 69, 20, " Bänder "_cp};
 
-constexpr ParameterPrompt kRatioPrompt{
-    kDefaultTransformerRatio, " Impedanzverhältnis 1:N "_cp, " Eingabe N (49 für 1:49) "_cp, 7, 1.01,
-    kRatioLimit.maximum};
-constexpr ParameterPrompt kTurnsPrompt{
-    kDefaultPrimaryTurns,      " Windungen der Primärseite "_cp, " Eingabe Windungen (0: wählen) "_cp, 4, 0,
-    kPrimaryTurnsLimit.maximum};
-constexpr ParameterPrompt kPowerPrompt{kDefaultCheckPower,  " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6,
-                                       kPowerLimit.minimum, kPowerLimit.maximum};
-constexpr ParameterPrompt kDutyPrompt{100, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3, 1,
-                                      100};
-constexpr ParameterPrompt kWirePrompt{kDefaultWireDiameter,       " Drahtdurchmesser mit Isolation "_cp,
-                                      " Eingabe Draht in mm "_cp, 5,
-                                      kWireLimit.minimum,         kWireLimit.maximum};
-constexpr ParameterPrompt kLeakagePrompt{0,
-                                         " Streuinduktivität: primär, hohe Seite kurzgeschlossen "_cp,
-                                         " Eingabe in nH (0: nicht gemessen) "_cp,
-                                         7,
-                                         kLeakageLimit.minimum,
-                                         kLeakageLimit.maximum};
+// The hints in the bottom band while a list or a prompt waits (CP437).
+constexpr std::string_view kListHints[] = {
+    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen"_cp,
+    " Enter oder ein Klick: diesen Kern nehmen   Esc: zurück"_cp,
+    " * AL berechnet aus µi: der Hersteller nennt keinen"_cp,
+};
+constexpr std::string_view kChoiceHints[] = {
+    " ↑↓: wählen   Enter oder ein Klick: nehmen   Esc: zurück zur Kernliste"_cp,
+};
+constexpr std::string_view kPromptHints[] = {kPromptHint};
 
 // The band sets to choose from: runs first, then each band alone.
 constexpr std::string_view kBandRuns[] = {"80-10", "160-10", "160-6", "80-6", "40-10", "20-10"};
@@ -71,140 +60,120 @@ constexpr int kSideLegendColumn = 65;
 
 // ---------------------------------------------------------------- the questions
 
-std::vector<ListEntry> CoreEntries() {
-    std::vector<ListEntry> entries;
-    for (const ToroidCore& core : ToroidCores()) {
-        std::string name(core.name);
-        name.resize(std::max<std::size_t>(name.size(), 12), ' ');
-        std::string maker(MakerName(core.maker));
-        maker.resize(12, ' ');
-        std::string size = Figure(core.od, Form::Screen) + " x " + Figure(core.id, Form::Screen) + " x " +
-                           Figure(core.height, Form::Screen) + " mm";
-        size.resize(std::max<std::size_t>(size.size(), 25), ' ');
-        entries.push_back({std::string(core.name), " " + name + " " + maker + size + AlText(core, Form::Screen)});
-    }
-    return entries;
-}
+// What the page asks, kept from one design to the next.
+struct PageValues {
+    double ratio = kDefaultTransformerRatio;
+    double turns = kDefaultPrimaryTurns;  // 0: chosen
+    Wiring wiring = Wiring::Autotransformer;
+    double power = kDefaultCheckPower;
+    DutyChoice duty{TransmitMode::Key, 1};
+    std::size_t bands = 0;  // the entry of the band list
+    double wireMm = kDefaultWireDiameter;
+    double leakageNh = 0;
+};
 
-std::size_t DefaultCoreIndex() {
-    const auto cores = ToroidCores();
-    const ToroidCore* wanted = FindToroid(kDefaultTransformerCore);
-    for (std::size_t i = 0; i < cores.size(); ++i)
-        if (&cores[i] == wanted) return i;
-    return 0;
-}
-
-// A list's choice; Esc leaves the questions.
-std::size_t Choose(const std::vector<ListEntry>& entries, const ListBoxPlace& place, std::size_t first = 0) {
+// A list's choice, `first` highlighted; Esc leaves the questions.
+std::size_t Choose(const std::vector<ListEntry>& entries, const ListBoxPlace& place, std::size_t first) {
     ListState state;
     state.highlighted = first;
+    WriteBandHints(kChoiceHints);
     const auto chosen = ChooseFromList(entries, place, state);
     if (!chosen) throw CalculationAbort{};
     return *chosen;
 }
 
-Wiring AskWiring() {
+Wiring AskWiring(Wiring last) {
     const std::vector<ListEntry> entries = {
         {"Spartransformator", std::string(" Spartransformator   eine Wicklung mit Anzapfung"_cp)},
         {"Zwei Wicklungen", std::string(" Zwei Wicklungen     Primär- und Sekundärseite getrennt"_cp)},
     };
-    return Choose(entries, kWiringPlace) == 0 ? Wiring::Autotransformer : Wiring::TwoWindings;
+    return Choose(entries, kWiringPlace, last == Wiring::Autotransformer ? 0 : 1) == 0 ? Wiring::Autotransformer
+                                                                                       : Wiring::TwoWindings;
 }
 
-DutyChoice AskDuty() {
-    std::vector<ListEntry> entries;
-    for (const TransmitMode mode : kTransmitModes) {
-        std::string text(ModeText(mode));
-        text.resize(TextWidth(text) < 14 ? text.size() + 14 - TextWidth(text) : text.size(), ' ');
-        entries.push_back({std::string(ModeText(mode)),
-                           ScreenBytes(" " + text + BoundedFigure(100 * DutyOf(mode), kGivenFigure) + " %")});
-    }
-    entries.push_back({"Tastverhaeltnis", std::string(" Tastverhältnis eingeben"_cp)});
-    const std::size_t chosen = Choose(entries, kModePlace);
-    if (chosen < kTransmitModes.size()) return {kTransmitModes[chosen], DutyOf(kTransmitModes[chosen])};
-    DrawCalculationPage(kTitle);
-    return {std::nullopt, AskParameter(kDutyPrompt) / 100};
-}
-
-std::vector<BandFrequency> AskBands() {
+// The band sets of the list, in its order.
+struct BandSets {
     std::vector<ListEntry> entries;
     std::vector<std::vector<BandFrequency>> sets;
+};
+
+BandSets BandList() {
+    BandSets list;
     const auto add = [&](std::string_view name) {
         const auto bands = BandsNamed(name);
         if (!bands) return;
         std::string label(name);
         label += " m";
         label.resize(10, ' ');
-        std::string list;
+        std::string names;
         for (const BandFrequency& band : *bands)
-            list += (list.empty() ? "" : ", ") + std::string(band.name.substr(0, band.name.find(' ')));
-        entries.push_back({std::string(name), ScreenBytes(" " + label + list)});
-        sets.push_back(*bands);
+            names += (names.empty() ? "" : ", ") + std::string(band.name.substr(0, band.name.find(' ')));
+        list.entries.push_back({std::string(name), ScreenBytes(" " + label + names)});
+        list.sets.push_back(*bands);
     };
     for (const std::string_view run : kBandRuns) add(run);
     for (const AmateurBand& band : kAmateurBands) add(band.name.substr(0, band.name.find(' ')));
-    return sets[Choose(entries, kBandsPlace)];
+    return list;
 }
 
 // A whole number of turns, or 0 for the choice: a fraction is asked again.
-int AskTurns() {
+double AskTurns(double last) {
+    const ParameterPrompt prompt =
+        PromptWithin(last, " Windungen der Primärseite "_cp, " Eingabe Windungen (0: wählen) "_cp, 4,
+                     {0, kPrimaryTurnsLimit.maximum});
     for (;;) {
-        const double turns = AskParameter(kTurnsPrompt);
-        if (turns == std::floor(turns)) return static_cast<int>(turns);
+        const double turns = AskParameter(prompt);
+        if (turns == std::floor(turns)) return turns;
     }
 }
 
-TransformerSetup AskSetup(const ToroidCore& core) {
+// The values of one design, asked one by one below the core; Esc throws
+// CalculationAbort.
+PageValues AskValues(const ToroidCore& core, const PageValues& last, const BandSets& bands) {
+    PageValues values;
+    const auto again = [&](std::span<const std::string_view> hints) {
+        DrawChosenCore(kTitle, core);
+        WriteBandHints(hints);
+    };
+    WriteBandHints(kPromptHints);
+    // A ratio that makes no step-up with the turns is said after the questions.
+    values.ratio = AskParameter(PromptWithin(last.ratio, " Impedanzverhältnis 1:N "_cp, " Eingabe N (49 für 1:49) "_cp,
+                                             7, {1.01, kRatioLimit.maximum}));
+    values.turns = AskTurns(last.turns);
+    values.wiring = AskWiring(last.wiring);
+    again(kPromptHints);
+    values.power = AskParameter(
+        PromptWithin(last.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+    values.duty = AskDutyFromList(last.duty);
+    again(kChoiceHints);
+    values.bands = Choose(bands.entries, kBandsPlace, last.bands);
+    again(kPromptHints);
+    values.wireMm = AskParameter(PromptWithin(last.wireMm, " Drahtdurchmesser mit Isolation in mm "_cp,
+                                              " Eingabe Draht in mm "_cp, 5, kWireLimit));
+    values.leakageNh =
+        AskParameter(PromptWithin(last.leakageNh, " Streuinduktivität: primär, hohe Seite kurzgeschlossen "_cp,
+                                  " Eingabe in nH (0: nicht gemessen) "_cp, 7, kLeakageLimit));
+    return values;
+}
+
+TransformerSetup PageSetup(const ToroidCore& core, const PageValues& values, const BandSets& bands) {
     TransformerSetup setup;
     TransformerInput& in = setup.input;
     in.core = &core;
-    in.ratio = AskParameter(kRatioPrompt);
-    const int turns = AskTurns();
-    setup.choosePrimary = turns == 0;
-    in.primaryTurns = turns == 0 ? kDefaultPrimaryTurns : turns;
-    in.wiring = AskWiring();
-    DrawCalculationPage(kTitle);
-    in.power = AskParameter(kPowerPrompt);
-    setup.duty = AskDuty();
-    in.duty = setup.duty.duty;
-    setup.places = AskBands();
-    DrawCalculationPage(kTitle);
-    in.wireMm = AskParameter(kWirePrompt);
-    in.leakageNh = AskParameter(kLeakagePrompt);
+    in.ratio = values.ratio;
+    setup.choosePrimary = values.turns == 0;
+    in.primaryTurns = setup.choosePrimary ? kDefaultPrimaryTurns : static_cast<int>(values.turns);
+    in.wiring = values.wiring;
+    in.power = values.power;
+    in.duty = values.duty.duty;
+    setup.duty = values.duty;
+    setup.places = bands.sets[values.bands];
+    in.wireMm = values.wireMm;
+    in.leakageNh = values.leakageNh;
     return setup;
 }
 
-// The model's refusal in a note, in lines that fit it.
-void ShowRefusal(const std::string& message) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t start = 0;
-    while (start < message.size()) {
-        std::size_t end = message.find(' ', start);
-        if (end == std::string::npos) end = message.size();
-        const std::string word = message.substr(start, end - start);
-        if (!line.empty() && TextWidth(line) + 1 + TextWidth(word) > 68) {
-            lines.push_back(ScreenBytes(line));
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        start = end + 1;
-    }
-    if (!line.empty()) lines.push_back(ScreenBytes(line));
-    const std::vector<std::string_view> views(lines.begin(), lines.end());
-    ShowNote(" Nicht zu berechnen "_cp, views);
-}
-
 // ---------------------------------------------------------------- the result
-
-ColourRole LevelRole(Level level) {
-    switch (level) {
-        case Level::Ok: return ColourRole::VerdictGood;
-        case Level::Warn: return ColourRole::VerdictWarm;
-        case Level::Bad: return ColourRole::VerdictHot;
-    }
-    return kPageRole;
-}
 
 void WriteRow(int column, int row, std::string_view text) {
     MoveCursor(column, row);
@@ -292,27 +261,30 @@ void ShowResultViews(const TransformerReport& report) {
 }  // namespace
 
 void TransformerPageLoop() {
-    const std::vector<ListEntry> entries = CoreEntries();
+    const std::vector<ListEntry> entries = CatalogueEntries();
+    const BandSets bands = BandList();
     ListState list;
-    list.highlighted = DefaultCoreIndex();
+    list.highlighted = CatalogueIndexOf(kDefaultTransformerCore);
+    PageValues values;
     for (;;) {
         DrawCalculationPage(kTitle);
-        const auto chosen = ChooseFromList(entries, kCorePlace, list);
+        WriteBandHints(kListHints);
+        const auto chosen = ChooseFromList(entries, kCatalogueListPlace, list);
         if (!chosen) return;
         const ToroidCore& core = ToroidCores()[*chosen];
         // A core the model cannot compute is said so before any question.
-        if (const auto usable = ModelRevision(core, ""); !usable) {
-            ShowRefusal(usable.failure().message);
+        if (const auto usable = ModelRevision(core, {}); !usable) {
+            ShowUncomputable(kTitle, core, "Nicht zu berechnen: ", usable.failure().message, kBackHint);
             continue;
         }
         try {
-            DrawCalculationPage(kTitle);
-            const TransformerSetup setup = AskSetup(core);
-            const Result<TransformerReport> report = RunTransformer(setup);
+            DrawChosenCore(kTitle, core);
+            values = AskValues(core, values, bands);
+            const Result<TransformerReport> report = RunTransformer(PageSetup(core, values, bands));
             if (report)
                 ShowResultViews(*report);
             else
-                ShowRefusal(report.failure().message);
+                ShowUncomputable(kTitle, core, "Nicht zu berechnen: ", report.failure().message, kBackHint);
         } catch (const CalculationAbort&) {
             // Esc in a question: back to the list, where it stood.
         }

@@ -197,8 +197,22 @@ TEST(TransformerPage, TheButtonsByMouseAndEscOnTheResult) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(scenario.ScreenFile("match.txt").Contains("Gm/mS"));
     EXPECT_TRUE(scenario.ScreenFile("power.txt").Contains("Kern/W"));
-    EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen "));
-    EXPECT_TRUE(scenario.ScreenFile("again.txt").Contains(" Kern wählen "));
+    EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen: "));
+    EXPECT_TRUE(scenario.ScreenFile("again.txt").Contains(" Kern wählen: "));
+}
+
+// The answers of one design are the next one's defaults.
+TEST(TransformerPage, TheAnswersStandAsDefaultsNextTime) {
+    Answers first;
+    first.ratio = "type 64\nenter\n";
+    first.turns = "type 0\nenter\n";
+    Scenario scenario;
+    const RunResult run = scenario.Run(kOpen + "enter\n" + first.Script() +
+                                       "type e\nenter\nscreen ratio.txt\nenter\nscreen turns.txt\n" + "esc\n" + kLeave);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ExpectPromptBox(scenario.ScreenFile("ratio.txt"), " Impedanzverhältnis 1:N ", " Eingabe N (49 für 1:49) ", "64");
+    ExpectPromptBox(scenario.ScreenFile("turns.txt"), " Windungen der Primärseite ", " Eingabe Windungen (0: wählen) ",
+                    "0");
 }
 
 // Esc in any question goes back to the core list, where it stood.
@@ -220,7 +234,7 @@ TEST(TransformerPage, EscInAnyQuestionGoesBackToTheList) {
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         const Screen list = scenario.ScreenFile("list.txt");
         ExpectTitle(list, kTitle);
-        ASSERT_TRUE(list.Contains(" Kern wählen "));
+        ASSERT_TRUE(list.Contains(" Kern wählen: "));
         EXPECT_EQ(NameOn(list, HighlightedRow(scenario.AttrsFile("list.attrs"))), "2643803802");
     }
 }
@@ -231,12 +245,14 @@ TEST(TransformerPage, OpensOnTheListWithTheDefaultCore) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const Screen list = scenario.ScreenFile("list.txt");
     EXPECT_EQ(NameOn(list, HighlightedRow(scenario.AttrsFile("list.attrs"))), "FT240-43");
-    EXPECT_TRUE(list.Contains("│ FT240-43     Fair-Rite   61 x 35.55 x 12.7 mm     AL 1075 nH/N²"));
+    EXPECT_TRUE(list.Contains("│ FT240-43    Fair-Rite   5943003801   FR-2020-02   61x35.55x12.7     1075 │"));
+    // The hints below the list.
+    EXPECT_EQ(list.Text(3, 23, 56), " Enter oder ein Klick: diesen Kern nehmen   Esc: zurück ");
 }
 
 // A core the model cannot compute, and a ratio no turns make, are said so
-// in a note; a key goes back to the list.
-TEST(TransformerPage, RefusalsShowANote) {
+// on the page below what is known of the core; "Ende" goes back to the list.
+TEST(TransformerPage, RefusalsStandBelowTheCore) {
     struct Case {
         const char* name;
         std::string script;
@@ -245,19 +261,24 @@ TEST(TransformerPage, RefusalsShowANote) {
     Answers tooSmall;
     tooSmall.ratio = "type 1,01\nenter\n";
     const Case cases[] = {
-        {"a core without permeability table", "type ft-240-43\nenter\n", "keine Permeabilitätstabelle"},
-        {"no step-up", "enter\n" + tooSmall.Script(), "hat die hohe Seite nicht mehr Windungen"},
+        {"a core without permeability table", "type ft-240-43\nenter\n",
+         "Nicht zu berechnen: Für Material Amidon-43 (FT-240-43) ist keine"},
+        {"no step-up", "enter\n" + tooSmall.Script(),
+         "Nicht zu berechnen: Bei diesem Verhältnis hat die hohe Seite nicht mehr"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scenario scenario;
-        const RunResult run = scenario.Run(kOpen + c.script + "screen note.txt\nkey 32\nscreen list.txt\n" + kLeave);
+        const RunResult run = scenario.Run(kOpen + c.script + "screen refused.txt\ntype e\nscreen list.txt\n" + kLeave);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
-        const Screen note = scenario.ScreenFile("note.txt");
-        EXPECT_TRUE(note.Contains(" Nicht zu berechnen "));
-        EXPECT_TRUE(note.Contains(c.says));
-        EXPECT_TRUE(note.Contains("Weiter mit einer Taste"));
-        EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen "));
+        const Screen refused = scenario.ScreenFile("refused.txt");
+        ExpectTitle(refused, kTitle);
+        EXPECT_EQ(refused.RowOf(c.says), 9) << Inside(refused, 9);
+        EXPECT_NE(Inside(refused, kFirstFactRow).find(c.name[0] == 'a' ? "FT-240-43: Amidon" : "FT240-43: Fair-Rite"),
+                  std::string::npos)
+            << Inside(refused, kFirstFactRow);
+        EXPECT_TRUE(refused.Contains("E oder Esc: zurück zur Liste"));
+        EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen: "));
     }
 }
 
