@@ -168,20 +168,11 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
     const auto setup = ReadCheckSetup(*options);
     if (!setup) return BadUse(err, prefix, setup.failure());
     const auto report = RunCheck(*setup);
-    if (!report) {
-        const ToroidCore& core = *setup->input.core;
-        const auto revision = ChooseRevision(core, setup->input.revision);
-        if (revision && SupportOf(**revision) == ModelSupport::NoPermeabilityTable)
-            return BadUse(err, prefix, {UncheckableCoreLine(core, report.failure().message)});
-        return BadUse(err, prefix, report.failure());
-    }
+    if (!report) return BadUse(err, prefix, CoreRefusal(*setup->input.core, setup->input.revision, report.failure()));
 
-    if (const auto svg = options->Value("svg")) {
-        if (const int failure = WriteFileWhole(*svg, CheckPicture(*report)); failure != 0) {
-            err << prefix << "das Bild " << *svg << " lässt sich nicht schreiben: " << FileErrorText(failure) << '\n';
-            return kExitFailure;
-        }
-    }
+    if (const auto svg = options->Value("svg"))
+        if (const Outcome written = WritePicture(*svg, CheckPicture(*report)); !written)
+            return BadUse(err, prefix, written.failure());
     if (options->Has("json")) {
         out << CheckJson(*report) << '\n';
     } else {

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "base/exit_codes.hpp"
+#include "platform/config_files.hpp"
+#include "report/core_report.hpp"
+
 namespace orben {
 
 namespace {
@@ -176,6 +180,19 @@ std::string CoreOptionsUsage(unsigned groups) {
             add("[" + word + "]");
     }
     return usage;
+}
+
+Failure CoreRefusal(const ToroidCore& core, std::string_view revision, const Failure& failure) {
+    const auto chosen = ChooseRevision(core, revision);
+    if (chosen && SupportOf(**chosen) == ModelSupport::NoPermeabilityTable)
+        return {UncheckableCoreLine(core, failure.message), failure.exitCode};
+    return failure;
+}
+
+Outcome WritePicture(const std::string& path, std::string_view svg) {
+    if (const int failure = WriteFileWhole(path, svg); failure != 0)
+        return Failure{"das Bild " + path + " lässt sich nicht schreiben: " + FileErrorText(failure), kExitFailure};
+    return Done{};
 }
 
 }  // namespace orben

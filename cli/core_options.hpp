@@ -87,4 +87,12 @@ Result<const ToroidCore*> ReadToroidName(const std::string& name);
 // "--duty 50 ist …": the duty as typed (calc's DutyFromTyped) within kTypedDutyLimit.
 Result<double> ReadTypedDuty(const std::string& text);
 
+// What a command says when the model refuses a design on the core (of the
+// revision named, empty: its default): for a material without permeability
+// table, what is known of the core beside the reason; else the reason.
+Failure CoreRefusal(const ToroidCore& core, std::string_view revision, const Failure& failure);
+// The picture written whole to `path`; failing, the message names the file
+// and the reason, with exit code 1 (nothing else is to be printed then).
+Outcome WritePicture(const std::string& path, std::string_view svg);
+
 }  // namespace orben

@@ -5,8 +5,6 @@
 #include "base/decimal_text.hpp"
 #include "base/exit_codes.hpp"
 #include "cli/core_options.hpp"
-#include "platform/config_files.hpp"
-#include "report/core_report.hpp"
 #include "report/transformer_picture.hpp"
 
 namespace orben {
@@ -194,21 +192,11 @@ int RunTransformerCommand(const std::vector<std::string>& args, std::ostream& ou
     const auto setup = ReadTransformerSetup(*options);
     if (!setup) return BadUse(err, setup.failure());
     const auto report = RunTransformer(*setup);
-    if (!report) {
-        // A core without permeability table: what is known of it, beside why.
-        const ToroidCore& core = *setup->input.core;
-        const auto revision = ChooseRevision(core, setup->input.revision);
-        if (revision && SupportOf(**revision) == ModelSupport::NoPermeabilityTable)
-            return BadUse(err, {UncheckableCoreLine(core, report.failure().message)});
-        return BadUse(err, report.failure());
-    }
+    if (!report) return BadUse(err, CoreRefusal(*setup->input.core, setup->input.revision, report.failure()));
 
-    if (const auto svg = options->Value("svg")) {
-        if (const int failure = WriteFileWhole(*svg, TransformerPicture(*report)); failure != 0) {
-            err << kPrefix << "das Bild " << *svg << " lässt sich nicht schreiben: " << FileErrorText(failure) << '\n';
-            return kExitFailure;
-        }
-    }
+    if (const auto svg = options->Value("svg"))
+        if (const Outcome written = WritePicture(*svg, TransformerPicture(*report)); !written)
+            return BadUse(err, written.failure());
     if (options->Has("json")) {
         out << TransformerJson(*report) << '\n';
     } else {

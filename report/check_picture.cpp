@@ -32,34 +32,14 @@ constexpr std::string_view kImpedanceColour = "#1f3f8f";
 constexpr std::string_view kResistanceColour = "#b4441c";
 constexpr std::string_view kReactanceColour = "#2c8a4a";
 
-std::string_view LevelColour(Level level) {
-    switch (level) {
-        case Level::Ok: return "#2e9d3e";
-        case Level::Warn: return "#e0a000";
-        case Level::Bad: return "#cc2222";
-    }
-    return "#cc2222";
-}
-
 using svg::Escaped;
+using svg::LevelColour;
 using svg::Line;
 using svg::Text;
 
 std::string N(double value) { return svg::Number(value); }
 
-double X(double frequencyMhz) {
-    const double f = std::clamp(frequencyMhz, kLowMhz, kHighMhz);
-    return kLeft + (Log10(f) - Log10(kLowMhz)) / (Log10(kHighMhz) - Log10(kLowMhz)) * (kRight - kLeft);
-}
-
-// A round top for an axis that holds `value`: 1, 2 or 5 times a power of ten.
-double NiceTop(double value) {
-    if (!(value > 0)) return 1;
-    const double power = Pow(10.0, std::floor(Log10(value)));
-    for (const double step : {1.0, 2.0, 5.0, 10.0})
-        if (step * power >= value) return step * power;
-    return 10 * power;
-}
+double X(double frequencyMhz) { return svg::LogAxis{kLowMhz, kHighMhz, kLeft, kRight}.At(frequencyMhz); }
 
 double Clamped(double ohm) { return std::clamp(ohm, -kLargestOhm, kLargestOhm); }
 
@@ -93,15 +73,15 @@ std::string CheckPicture(const CheckReport& report) {
         highest = std::max({highest, s.impedance, s.resistance, s.reactance});
         lowest = std::min({lowest, s.resistance, s.reactance});
     }
-    const double top = NiceTop(highest * 1.05);
-    const double bottom = lowest < 0 ? -NiceTop(-lowest * 1.05) : 0;
+    const double top = svg::RoundTop(highest * 1.05);
+    const double bottom = lowest < 0 ? -svg::RoundTop(-lowest * 1.05) : 0;
     const auto y = [&](double ohm) { return kPlotBottom - (ohm - bottom) / (top - bottom) * (kPlotBottom - kPlotTop); };
 
     const std::vector<CheckRow> rows = RowsOf(report);
     double hottest = kRiseBad;
     for (const CheckRow& row : rows)
         hottest = std::max({hottest, row.point->nominal.heat.rise, row.point->worst.heat.rise});
-    const double riseTop = NiceTop(std::min(hottest, 1000.0) * 1.05);
+    const double riseTop = svg::RoundTop(std::min(hottest, 1000.0) * 1.05);
     const auto yBar = [&](double kelvin) {
         return kBarsBottom - std::clamp(kelvin, 0.0, riseTop) / riseTop * (kBarsBottom - kBarsTop);
     };

@@ -7,6 +7,7 @@
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
 #include "base/json.hpp"
+#include "report/column_json.hpp"
 #include "report/classic_pages.hpp"
 #include "report/core_report.hpp"
 
@@ -222,21 +223,7 @@ std::string ScreenHeading(const CheckColumn& column) {
     return column.unit.empty() ? column.heading : column.heading + "/" + column.unit;
 }
 
-std::string RowJson(const CheckRow& row) {
-    JsonObject json;
-    for (const CheckColumn& column : Columns()) {
-        const CheckCell cell = column.cell(row);
-        if (!cell.json.empty())
-            json.Raw(column.key, cell.json);
-        else if (cell.figure)
-            json.Number(column.key, *cell.figure);
-        else if (!cell.word.empty())
-            json.String(column.key, cell.word);
-        else
-            json.Null(column.key);
-    }
-    return json.Text();
-}
+std::string RowJson(const CheckRow& row) { return ColumnsRowJson(std::span<const CheckColumn>(Columns()), row); }
 
 // The legend of what the rows mark, miss or show of the weakest core, one
 // entry a sign, in the order of the columns (UTF-8).

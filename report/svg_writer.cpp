@@ -1,6 +1,10 @@
 #include "report/svg_writer.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/format.hpp"
+#include "base/portable_math.hpp"
 
 namespace orben::svg {
 
@@ -44,6 +48,28 @@ std::string Line(double x1, double y1, double x2, double y2, std::string_view at
 std::string Frame(double x, double y, double width, double height) {
     return "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) + "\" height=\"" +
            Number(height) + "\" fill=\"none\" stroke=\"#000000\"/>\n";
+}
+
+double RoundTop(double value) {
+    if (!(value > 0)) return 1;
+    const double power = Pow(10.0, std::floor(Log10(value)));
+    for (const double step : {1.0, 2.0, 5.0, 10.0})
+        if (step * power >= value) return step * power;
+    return 10 * power;
+}
+
+double LogAxis::At(double value) const {
+    const double v = std::clamp(value, low, high);
+    return left + (Log10(v) - Log10(low)) / (Log10(high) - Log10(low)) * (right - left);
+}
+
+std::string_view LevelColour(Level level) {
+    switch (level) {
+        case Level::Ok: return "#2e9d3e";
+        case Level::Warn: return "#e0a000";
+        case Level::Bad: return "#cc2222";
+    }
+    return "#cc2222";
 }
 
 }  // namespace orben::svg

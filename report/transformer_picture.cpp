@@ -33,39 +33,12 @@ constexpr std::string_view kLossColour = "#b4441c";
 constexpr std::string_view kChosenBand = "#dbe5f4";
 constexpr std::string_view kOtherBand = "#f0f0f0";
 
-std::string_view LevelColour(Level level) {
-    switch (level) {
-        case Level::Ok: return "#2e9d3e";
-        case Level::Warn: return "#e0a000";
-        case Level::Bad: return "#cc2222";
-    }
-    return "#cc2222";
-}
-
 using svg::Escaped;
+using svg::LevelColour;
 using svg::Line;
 using svg::Text;
 
 std::string N(double value) { return svg::Number(value); }
-
-// The frequency axis: from 1 to 60 MHz, wider where a row lies outside.
-struct Axis {
-    double low;
-    double high;
-    double X(double frequencyMhz) const {
-        const double f = std::clamp(frequencyMhz, low, high);
-        return kLeft + (Log10(f) - Log10(low)) / (Log10(high) - Log10(low)) * (kRight - kLeft);
-    }
-};
-
-// A round top for an axis that holds `value`: 1, 2 or 5 times a power of ten.
-double RoundTop(double value) {
-    if (!(value > 0)) return 1;
-    const double power = Pow(10.0, std::floor(Log10(value)));
-    for (const double step : {1.0, 2.0, 5.0, 10.0})
-        if (step * power >= value) return step * power;
-    return 10 * power;
-}
 
 struct Sample {
     double frequency;
@@ -97,7 +70,8 @@ std::string TransformerPicture(const TransformerReport& report) {
         lowest = std::min(lowest, row.point->frequencyMhz / 1.2);
         highest = std::max(highest, row.point->frequencyMhz * 1.2);
     }
-    const Axis axis{lowest, highest};
+    // The frequency axis: from 1 to 60 MHz, wider where a row lies outside.
+    const svg::LogAxis axis{lowest, highest, kLeft, kRight};
 
     // The curves, sampled evenly in log f, by the same model with the same
     // turns and capacitor.
@@ -131,7 +105,7 @@ std::string TransformerPicture(const TransformerReport& report) {
             if (loss) lossTop = std::max(lossTop, std::min(*loss, 99.0));
     }
     swrTop = std::ceil(swrTop * 2) / 2;
-    lossTop = RoundTop(lossTop * 1.1);
+    lossTop = svg::RoundTop(lossTop * 1.1);
     const auto ySwr = [&](std::optional<double> swr) {
         const double value = std::clamp(swr.value_or(swrTop), 1.0, swrTop);
         return kSwrBottom - (value - 1) / (swrTop - 1) * (kSwrBottom - kSwrTop);
@@ -155,8 +129,8 @@ std::string TransformerPicture(const TransformerReport& report) {
         if (band.upperEdge < lowest || band.lowerEdge > highest) continue;
         const bool chosen =
             std::any_of(rows.begin(), rows.end(), [&](const TransformerRow& row) { return row.band == band.name; });
-        const double x = axis.X(band.lowerEdge);
-        const double width = std::max(axis.X(band.upperEdge) - x, kBandWidthPx);
+        const double x = axis.At(band.lowerEdge);
+        const double width = std::max(axis.At(band.upperEdge) - x, kBandWidthPx);
         for (const auto& [top, bottom] : {std::pair{kSwrTop, kSwrBottom}, std::pair{kLossTop, kLossBottom}})
             picture += "<rect class=\"band\" data-band=\"" + Escaped(band.name) + "\" x=\"" + N(x) + "\" y=\"" +
                        N(top) + "\" width=\"" + N(width) + "\" height=\"" + N(bottom - top) + "\" fill=\"" +
@@ -175,8 +149,8 @@ std::string TransformerPicture(const TransformerReport& report) {
                            7.0,  10.0, 14.0, 20.0, 30.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
         if (f < lowest || f > highest) continue;
         for (const auto& [top, bottom] : {std::pair{kSwrTop, kSwrBottom}, std::pair{kLossTop, kLossBottom}})
-            picture += Line(axis.X(f), top, axis.X(f), bottom, "stroke=\"#d0d0d0\" stroke-width=\"0.5\"");
-        picture += Text(axis.X(f), kLossBottom + 16, ShortestPlainText(f), "text-anchor=\"middle\"");
+            picture += Line(axis.At(f), top, axis.At(f), bottom, "stroke=\"#d0d0d0\" stroke-width=\"0.5\"");
+        picture += Text(axis.At(f), kLossBottom + 16, ShortestPlainText(f), "text-anchor=\"middle\"");
     }
     picture += Text((kLeft + kRight) / 2, kLossBottom + 34,
                     "Frequenz in MHz (logarithmisch); die Bänder schattiert, "
@@ -215,7 +189,7 @@ std::string TransformerPicture(const TransformerReport& report) {
     const auto points = [&](auto y, std::optional<double> Sample::*member) {
         std::string list;
         for (const Sample& s : samples)
-            list += (list.empty() ? "" : " ") + N(axis.X(s.frequency)) + "," + N(y(s.*member));
+            list += (list.empty() ? "" : " ") + N(axis.At(s.frequency)) + "," + N(y(s.*member));
         return list;
     };
     const bool withCapacitor = design.capacitorPf > 0;
@@ -254,7 +228,7 @@ std::string TransformerPicture(const TransformerReport& report) {
                                   VerdictText(p.verdict, Form::Text);
         for (const double y : {ySwr(p.nominal.swr), yLoss(p.nominal.lossDb)})
             picture += "<circle class=\"row\" data-band=\"" + Escaped(row.band) + "\" data-verdict=\"" +
-                       std::string(LevelName(p.verdict.level)) + "\" cx=\"" + N(axis.X(p.frequencyMhz)) + "\" cy=\"" +
+                       std::string(LevelName(p.verdict.level)) + "\" cx=\"" + N(axis.At(p.frequencyMhz)) + "\" cy=\"" +
                        N(y) + "\" r=\"4.5\" fill=\"" + colour + "\" stroke=\"#000000\" stroke-width=\"0.7\"><title>" +
                        Escaped(title) + "</title></circle>\n";
     }

@@ -6,6 +6,7 @@
 
 #include "base/cp437.hpp"
 #include "base/json.hpp"
+#include "report/column_json.hpp"
 #include "report/core_report.hpp"
 
 namespace orben {
@@ -285,19 +286,7 @@ std::string CutToScreen(std::string line, std::size_t width = kScreenWidth) {
 }
 
 std::string RowJson(const TransformerRow& row) {
-    JsonObject json;
-    for (const TransformerColumn& column : Columns()) {
-        const TransformerCell cell = column.cell(row);
-        if (!cell.json.empty())
-            json.Raw(column.key, cell.json);
-        else if (cell.figure)
-            json.Number(column.key, *cell.figure);
-        else if (!cell.word.empty())
-            json.String(column.key, cell.word);
-        else
-            json.Null(column.key);
-    }
-    return json.Text();
+    return ColumnsRowJson(std::span<const TransformerColumn>(Columns()), row);
 }
 
 // The legend of one table: what its rows miss or show of the weakest core,

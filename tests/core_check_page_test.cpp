@@ -33,19 +33,6 @@ RunResult RunCheck(Scenario& scenario, const std::string& script, const std::vec
     return scenario.RunRaw(arguments);
 }
 
-// The list row whose cells carry the highlight, or 0.
-int HighlightedRow(const Attributes& attrs) {
-    for (int row = kFirstListRow; row <= kLastListRow; ++row)
-        if (attrs.At(20, row) == kHighlight) return row;
-    return 0;
-}
-
-// The core name on a list row.
-std::string NameOn(const Screen& screen, int row) {
-    std::string name = screen.Text(5, row, 12);
-    return name.substr(0, name.find(' '));
-}
-
 std::string NameAt(std::size_t index) { return std::string(ToroidCores()[index].name); }
 
 std::size_t IndexOf(std::string_view name) {
@@ -73,9 +60,9 @@ ListView ViewAfter(const std::string& keys) {
     const RunResult result = RunCheck(scenario, keys + "screen list.txt\nattrs list.attrs\nesc\n");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     const Screen screen = scenario.ScreenFile("list.txt");
-    const int row = HighlightedRow(scenario.AttrsFile("list.attrs"));
-    return {row == 0 ? "" : NameOn(screen, row), NameOn(screen, kFirstListRow), NameOn(screen, kLastListRow),
-            screen.Text(4, kListBottomRow, 74)};
+    const int row = CatalogueHighlightedRow(scenario.AttrsFile("list.attrs"));
+    return {row == 0 ? "" : CatalogueNameOn(screen, row), CatalogueNameOn(screen, kFirstListRow),
+            CatalogueNameOn(screen, kLastListRow), screen.Text(4, kListBottomRow, 74)};
 }
 
 TEST(CoreCheckPage, OpensOnTheListOfTheMakersCoresWithoutTheTitle) {
@@ -92,7 +79,7 @@ TEST(CoreCheckPage, OpensOnTheListOfTheMakersCoresWithoutTheTitle) {
     EXPECT_EQ(screen.Row(kFirstListRow),
               "│ │ FT400-31x2  Fair-Rite   2x2631814002 FR-31        101.6x76.2x50.8   4387*│ │");
     EXPECT_TRUE(screen.Contains("│ FT240-43    Fair-Rite   5943003801   FR-2020-02   61x35.55x12.7     1075 │"));
-    EXPECT_EQ(NameOn(screen, HighlightedRow(scenario.AttrsFile("list.attrs"))), "FT240-43x2");
+    EXPECT_EQ(CatalogueNameOn(screen, CatalogueHighlightedRow(scenario.AttrsFile("list.attrs"))), "FT240-43x2");
     // The keys in the bottom band.
     EXPECT_NE(screen.Row(22).find("↑↓ Bild↑↓ Pos1 Ende: blättern"), std::string::npos) << screen.Row(22);
     EXPECT_NE(screen.Row(23).find("Enter oder ein Klick: diesen Kern prüfen   Esc: Ende"), std::string::npos);
@@ -158,7 +145,7 @@ TEST(CoreCheckPage, APressOnALineTakesThatCoreAndShowsItAboveThePrompts) {
     EXPECT_NE(turns.Row(22).find("Enter: den Wert nehmen (oder die Vorgabe)   Esc: zurück zur Kernliste"),
               std::string::npos);
     const Screen list = scenario.ScreenFile("list.txt");
-    EXPECT_EQ(NameOn(list, HighlightedRow(scenario.AttrsFile("list.attrs"))), NameAt(2));
+    EXPECT_EQ(CatalogueNameOn(list, CatalogueHighlightedRow(scenario.AttrsFile("list.attrs"))), NameAt(2));
 }
 
 // Turns, R, power, the mode list, the wire: Esc in any of them goes back.
@@ -173,7 +160,7 @@ TEST(CoreCheckPage, EscInAnyPromptOrTheModeListGoesBackToTheListWhereItStood) {
         ASSERT_EQ(result.exitCode, 0) << result.errors;
         const Screen list = scenario.ScreenFile("list.txt");
         ExpectTitle(list, kTitle);
-        EXPECT_EQ(NameOn(list, HighlightedRow(scenario.AttrsFile("list.attrs"))), "FT240-43");
+        EXPECT_EQ(CatalogueNameOn(list, CatalogueHighlightedRow(scenario.AttrsFile("list.attrs"))), "FT240-43");
         EXPECT_EQ(scenario.ScreenFile("exit.txt").Row(2), std::string(80, ' '));
     }
 }
@@ -266,23 +253,6 @@ TEST(CoreCheckPage, TheLastValuesAreTheNextDefaults) {
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     ExpectPromptBox(scenario.ScreenFile("turns.txt"), " Windungen der Wicklung ", " Eingabe Windungen ", "12");
     EXPECT_EQ(scenario.AttrsFile("mode.attrs").At(30, 11), kHighlight);  // CW, the third mode
-}
-
-// The cells of a text table line: columns are two or more blanks apart.
-std::vector<std::string> TextCells(const std::string& line) {
-    std::vector<std::string> cells;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t start = line.find_first_not_of(' ', at);
-        if (start == std::string::npos) break;
-        std::size_t end = line.find("  ", start);
-        if (end == std::string::npos) end = line.size();
-        std::string cell = line.substr(start, end - start);
-        cell.erase(cell.find_last_not_of(' ') + 1);
-        cells.push_back(cell);
-        at = end;
-    }
-    return cells;
 }
 
 // The page and `orben calc check` show the same figures: each column of the

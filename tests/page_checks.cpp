@@ -131,4 +131,32 @@ void ExpectAskedAgain(const Refusal& refusal) {
     ExpectPromptBox(scenario.ScreenFile("again.txt"), refusal.caption, refusal.label, refusal.shownDefault);
 }
 
+int CatalogueHighlightedRow(const Attributes& attrs) {
+    constexpr std::uint8_t kHighlight = 0x70;
+    for (int row = 6; row <= 19; ++row)
+        if (attrs.At(20, row) == kHighlight) return row;
+    return 0;
+}
+
+std::string CatalogueNameOn(const Screen& screen, int row) {
+    std::string name = screen.Text(5, row, 12);
+    return name.substr(0, name.find(' '));
+}
+
+std::vector<std::string> TextCells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t start = line.find_first_not_of(' ', at);
+        if (start == std::string::npos) break;
+        std::size_t end = line.find("  ", start);
+        if (end == std::string::npos) end = line.size();
+        std::string cell = line.substr(start, end - start);
+        cell.erase(cell.find_last_not_of(' ') + 1);
+        cells.push_back(cell);
+        at = end;
+    }
+    return cells;
+}
+
 }  // namespace orben::test

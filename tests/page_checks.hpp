@@ -45,6 +45,14 @@ void ExpectBar(const Screen& screen, const std::string& buttonText);
 
 bool ShowsMainMenu(const Screen& screen);
 
+// The catalogue's list box on the core pages (rows 6 to 19): the row whose
+// cells carry the highlight, or 0; the core's name on a row.
+int CatalogueHighlightedRow(const Attributes& attrs);
+std::string CatalogueNameOn(const Screen& screen, int row);
+
+// The cells of a text table line: columns are two or more blanks apart.
+std::vector<std::string> TextCells(const std::string& line);
+
 // A value the prompt must refuse: after the earlier prompts are answered
 // and the value is typed and entered, the same prompt shows its default again.
 struct Refusal {

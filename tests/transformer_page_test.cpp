@@ -15,9 +15,6 @@ namespace orben::test {
 namespace {
 
 constexpr const char* kTitle = " Übertrager für hohe Impedanzen ";
-constexpr int kFirstListRow = 6;
-constexpr int kLastListRow = 19;
-constexpr std::uint8_t kHighlight = 0x70;
 constexpr int kFirstFactRow = 5;
 constexpr int kHeadingRow = 9;
 constexpr int kFirstBandRow = 10;
@@ -43,17 +40,6 @@ struct Answers {
 };
 
 std::string Inside(const Screen& screen, int row) { return screen.Text(3, row, 76); }
-
-int HighlightedRow(const Attributes& attrs) {
-    for (int row = kFirstListRow; row <= kLastListRow; ++row)
-        if (attrs.At(20, row) == kHighlight) return row;
-    return 0;
-}
-
-std::string NameOn(const Screen& screen, int row) {
-    std::string name = screen.Text(5, row, 12);
-    return name.substr(0, name.find(' '));
-}
 
 struct Views {
     RunResult run;
@@ -235,7 +221,7 @@ TEST(TransformerPage, EscInAnyQuestionGoesBackToTheList) {
         const Screen list = scenario.ScreenFile("list.txt");
         ExpectTitle(list, kTitle);
         ASSERT_TRUE(list.Contains(" Kern wählen: "));
-        EXPECT_EQ(NameOn(list, HighlightedRow(scenario.AttrsFile("list.attrs"))), "2643803802");
+        EXPECT_EQ(CatalogueNameOn(list, CatalogueHighlightedRow(scenario.AttrsFile("list.attrs"))), "2643803802");
     }
 }
 
@@ -244,7 +230,7 @@ TEST(TransformerPage, OpensOnTheListWithTheDefaultCore) {
     const RunResult run = scenario.Run(kOpen + "screen list.txt\nattrs list.attrs\n" + kLeave);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const Screen list = scenario.ScreenFile("list.txt");
-    EXPECT_EQ(NameOn(list, HighlightedRow(scenario.AttrsFile("list.attrs"))), "FT240-43");
+    EXPECT_EQ(CatalogueNameOn(list, CatalogueHighlightedRow(scenario.AttrsFile("list.attrs"))), "FT240-43");
     EXPECT_TRUE(list.Contains("│ FT240-43    Fair-Rite   5943003801   FR-2020-02   61x35.55x12.7     1075 │"));
     // The hints below the list.
     EXPECT_EQ(list.Text(3, 23, 56), " Enter oder ein Klick: diesen Kern nehmen   Esc: zurück ");

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "page_checks.hpp"
+
 namespace orben::test {
 
 namespace {
@@ -30,20 +32,6 @@ std::optional<Printed> ReadPrinted(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> CellsOf(const std::string& line) {
-    std::vector<std::string> cells;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t start = line.find_first_not_of(' ', at);
-        if (start == std::string::npos) break;
-        std::size_t end = line.find("  ", start);
-        if (end == std::string::npos) end = line.size();
-        cells.push_back(line.substr(start, end - start));
-        at = end;
-    }
-    return cells;
-}
-
 std::vector<std::string> WordsOf(const std::string& line) {
     std::vector<std::string> words;
     std::size_t at = 0;
@@ -60,9 +48,9 @@ std::vector<TextTable> TablesOf(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].starts_with("Band  ")) continue;
         TextTable& table = tables.emplace_back();
-        table.headings = CellsOf(lines[i]);
+        table.headings = TextCells(lines[i]);
         for (++i; i < lines.size(); ++i) {
-            std::vector<std::string> cells = CellsOf(lines[i]);
+            std::vector<std::string> cells = TextCells(lines[i]);
             if (cells.size() != table.headings.size()) break;
             table.rows.push_back(std::move(cells));
         }

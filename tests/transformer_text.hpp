@@ -17,8 +17,6 @@ struct TextTable {
     std::string Cell(const std::string& band, const std::string& heading) const;
 };
 
-// The cells of one line.
-std::vector<std::string> CellsOf(const std::string& line);
 // The words of a line, split at every blank: the page's rows, or a cell.
 std::vector<std::string> WordsOf(const std::string& line);
 // Every table of the text, in order: the match table, then the power table.
