@@ -5,6 +5,8 @@
 #include <memory>
 #include <numbers>
 
+#include "calc/bands.hpp"
+
 namespace orben {
 
 namespace {
@@ -188,7 +190,7 @@ Outcome CheckMeasuredName(std::string_view name) {
 
 // ---------------------------------------------------------------- the registry
 
-Outcome AddMeasuredCore(MeasuredCoreRecord record) {
+Outcome CheckMeasuredCore(const MeasuredCoreRecord& record) {
     if (const Outcome named = CheckMeasuredName(record.name); !named) return named;
     const ToroidCore* base = FindCatalogueToroid(record.baseCore);
     if (base == nullptr)
@@ -201,11 +203,15 @@ Outcome AddMeasuredCore(MeasuredCoreRecord record) {
     if (record.turns < 1) return Failure{"die Messung von " + record.name + " hat keine Windung"};
     if (!(record.fixtureNh >= 0) || !(record.capacitancePf >= 0))
         return Failure{"die Messung von " + record.name + " hat eine negative Induktivität oder Kapazität"};
-    if (const Outcome samples = CheckSamples(record); !samples) return samples;
+    return CheckSamples(record);
+}
 
+Outcome AddMeasuredCore(MeasuredCoreRecord record) {
+    if (const Outcome usable = CheckMeasuredCore(record); !usable) return usable;
     auto entry = std::make_unique<Entry>();
     entry->record = std::move(record);
-    entry->base = base;
+    entry->base = FindCatalogueToroid(entry->record.baseCore);
+    const ToroidCore* base = entry->base;
     const MeasuredCoreRecord& r = entry->record;
     for (const MeasuredSample& s : r.samples)
         if (s.trusted) entry->table.push_back({s.frequencyMhz, s.mu.real, s.mu.imag, r.sourceFile});
@@ -254,6 +260,23 @@ const MeasuredCoreRecord* MeasurementOf(const ToroidCore& core) {
 const ToroidCore& BaseCoreOf(const ToroidCore& core) {
     const Entry* entry = EntryOf(core);
     return entry == nullptr ? core : *entry->base;
+}
+
+std::vector<BandComparison> CompareWithMaker(const ToroidCore& measured) {
+    const auto own = measured.revision->permeability;
+    const auto maker = BaseCoreOf(measured).revision->permeability;
+    std::vector<BandComparison> rows;
+    for (const BandFrequency& band : kBandEdges) {
+        BandComparison row;
+        row.band = band.name;
+        row.frequencyMhz = band.frequency;
+        row.measured = FerritePermeabilityAt(own, band.frequency);
+        if (!maker.empty()) row.maker = FerritePermeabilityAt(maker, band.frequency);
+        row.withinMeasurement = !own.empty() && own.front().frequencyMhz <= band.frequency &&
+                                band.frequency <= own.back().frequencyMhz;
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 }  // namespace orben

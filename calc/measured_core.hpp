@@ -98,12 +98,16 @@ Outcome CheckMeasuredName(std::string_view name);
 
 // ---------------------------------------------------------------- the registry
 
-// Adds a measured core, which the look-ups then find by its name. Refused,
-// with the reason: a name CheckMeasuredName refuses, a base core that is
-// not in the catalogue or is iron powder (the model takes its µ″ from the
-// loss at the winding's flux, which a small-signal sweep cannot stand for),
-// samples that do not rise in frequency or hold a figure that is not
-// finite, no trusted sample.
+// Whether the record can join the registry. Refused, with the reason: a
+// name CheckMeasuredName refuses, a base core that is not in the catalogue
+// or is iron powder (the model takes its µ″ from the loss at the winding's
+// flux, which a small-signal sweep cannot stand for), no turn, a negative
+// fixture inductance or capacitance, samples that do not rise in frequency
+// or hold a figure that is not finite, a trusted sample with µ″ < 0, no
+// trusted sample.
+Outcome CheckMeasuredCore(const MeasuredCoreRecord& record);
+// Adds a measured core, which the look-ups then find by its name; refused
+// as CheckMeasuredCore refuses it.
 Outcome AddMeasuredCore(MeasuredCoreRecord record);
 // Forgets every measured core; pointers handed out before go stale.
 void ClearMeasuredCores();
@@ -117,6 +121,17 @@ const MeasuredCoreRecord* MeasurementOf(const ToroidCore& core);
 // The catalogue core a measured core was measured on (the core itself for
 // a catalogue core).
 const ToroidCore& BaseCoreOf(const ToroidCore& core);
+
+// A measured core beside the maker's data for its material, band by band
+// (the lower edges of calc/bands.hpp): µ as the model takes it from each.
+struct BandComparison {
+    std::string_view band;
+    double frequencyMhz = 0;
+    ComplexPermeability measured;
+    std::optional<ComplexPermeability> maker;  // none where the maker publishes no table
+    bool withinMeasurement = false;  // between the first and the last trusted sample; else held at the end
+};
+std::vector<BandComparison> CompareWithMaker(const ToroidCore& measured);
 
 // The revision name measured cores carry.
 inline constexpr std::string_view kMeasuredRevision = "measured";

@@ -3,6 +3,7 @@
 #include "base/exit_codes.hpp"
 #include "base/json.hpp"
 #include "cli/command_options.hpp"
+#include "cli/measure_command.hpp"
 #include "platform/config_files.hpp"
 #include "report/check_picture.hpp"
 #include "report/check_report.hpp"
@@ -12,7 +13,8 @@ namespace orben {
 
 namespace {
 
-constexpr std::string_view kCoresUsage = "Aufruf: orben cores [--material M] [--kind ferrite|iron-powder] [--json]";
+constexpr std::string_view kCoresUsage =
+    "Aufruf: orben cores [--material M] [--kind ferrite|iron-powder] [--json] | orben cores --remove NAME";
 constexpr std::string_view kCheckUsage =
     "Aufruf: orben calc check [--core NAME] [--turns N] [--r OHM] [--power W] [--duty D] [--f MHZ] [--wire MM] "
     "[--json] [--svg DATEI]";
@@ -85,12 +87,14 @@ std::string_view CheckCommandUsage() { return kCheckUsage; }
 
 int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     constexpr std::string_view prefix = "orben cores: ";
-    const auto options = CommandOptions::Read(args, {{"material", true}, {"kind", true}, {"json", false}});
+    const auto options =
+        CommandOptions::Read(args, {{"material", true}, {"kind", true}, {"json", false}, {"remove", true}});
     if (!options) return BadUse(err, prefix, options.failure(), kCoresUsage);
     if (options->help()) {
         out << kCoresUsage << '\n';
         return Finish(out, err, prefix);
     }
+    if (const auto name = options->Value("remove")) return RemoveMeasuredCoreCommand(*name, out, err);
     const std::string material = options->Value("material").value_or("");
     if (options->Has("material") && FindMaterial(material) == nullptr)
         return BadUse(err, prefix,
@@ -101,14 +105,17 @@ int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (!kind) return BadUse(err, prefix, {"--kind " + *name + ": erlaubt sind ferrite und iron-powder"});
     }
     const std::vector<const Core*> cores = SelectCores(material, kind);
+    const MeasuredCoreList measured = MeasuredCoresFor(material, options->Value("kind").value_or(""));
     if (options->Has("json")) {
         std::vector<std::string> items;
         items.reserve(cores.size());
         for (const Core* core : cores) items.push_back(CoreJson(*core));
-        out << JsonObject().Raw("cores", JsonArray(items)).Text() << '\n';
+        out << JsonObject().Raw("cores", JsonArray(items)).Raw("measured", measured.Json()).Text() << '\n';
     } else {
         for (const std::string& line : CoreListText(cores)) out << line << '\n';
+        for (const std::string& line : measured.Text()) out << line << '\n';
     }
+    ReportStoredCoreProblems(err);
     return Finish(out, err, prefix);
 }
 

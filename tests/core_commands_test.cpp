@@ -43,7 +43,8 @@ TEST(CoresCommand, JsonHoldsTheWholeCatalogue) {
     const RunResult result = scenario.RunRaw({"cores", "--json"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const Json json = ParseJson(result.output);
-    ASSERT_EQ(Keys(json), std::vector<std::string>{"cores"});
+    ASSERT_EQ(Keys(json), (std::vector<std::string>{"cores", "measured"}));
+    EXPECT_TRUE(json["measured"].items.empty());  // none stored
     const auto& cores = json["cores"].items;
     ASSERT_EQ(cores.size(), Cores().size());
     for (std::size_t i = 0; i < cores.size(); ++i) {

@@ -149,6 +149,8 @@ RunResult Scenario::RunRaw(const std::vector<std::string>& arguments) {
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         if (chdir(dir_.c_str()) != 0) _exit(126);
+        // The user's own data (measured cores) lies in the scenario, never in the tester's home.
+        setenv("XDG_DATA_HOME", DataHome().c_str(), 1);
         const int errorsFd = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int outputFd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int nullFd = open("/dev/null", O_RDWR);

@@ -59,6 +59,9 @@ public:
     Screen ScreenFile(const std::string& name) const { return Screen(dir_ / name); }
     Attributes AttrsFile(const std::string& name) const { return Attributes(dir_ / name); }
     const std::filesystem::path& Dir() const { return dir_; }
+    // XDG_DATA_HOME of the runs: "data-home" in the directory (not made
+    // until a run writes there); the measured cores lie in its "orben".
+    std::filesystem::path DataHome() const { return dir_ / "data-home"; }
     std::string ReadFile(const std::string& name) const;
     void WriteFile(const std::string& name, const std::string& bytes) const;
 
