@@ -5,7 +5,11 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "base/result.hpp"
 
 namespace orben {
 
@@ -60,5 +64,18 @@ inline constexpr auto kBandEdges = [] {
     for (std::size_t i = 0; i < bands.size(); ++i) bands[i] = {kAmateurBands[i].name, kAmateurBands[i].lowerEdge};
     return bands;
 }();
+
+// The bands a text names: a band ("40", "40m", "40 m"), a run of bands
+// from one to another ("80-10", either way round) or a list of both
+// separated by commas ("80,40,20", "160,80-40"); each band once, in the
+// table's order. Refused with a German message: an unknown band, an empty
+// item.
+Result<std::vector<BandFrequency>> BandsNamed(std::string_view text);
+// "160, 80, 60, 40, 30, 20, 17, 15, 12, 10, 6": the names a text may use.
+std::string BandNameList();
+
+// The rows of a design's check: its lowest frequency ("fmin"), then every
+// band whose lower edge lies above it.
+std::vector<BandFrequency> FromLowestFrequency(double lowestMhz);
 
 }  // namespace orben

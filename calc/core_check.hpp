@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "calc/bands.hpp"
+#include "calc/check_limits.hpp"
 #include "calc/core_catalogue.hpp"
 #include "calc/formulas.hpp"
 
@@ -39,27 +40,8 @@ struct CheckConditions {
     double duty = 1;         // 0 < duty <= 1: 1 for FT8 or RTTY, ~0.5 CW, ~0.2 SSB
 };
 
-struct CheckLimit {
-    double minimum;
-    double maximum;
-    bool minimumIncluded = true;  // duty: above 0, not at 0
-};
-
-// The defaults and limits of `orben calc check`, shared with the check page.
-inline constexpr std::string_view kDefaultCheckCore = "FT240-43x2";
-inline constexpr int kDefaultCheckTurns = 3;
-inline constexpr double kDefaultWireDiameter = 1.0;  // mm, with its insulation
-inline constexpr CheckLimit kTurnsLimit{1, 1000};    // whole numbers
-inline constexpr CheckLimit kResistanceLimit{1, 100000};
-inline constexpr CheckLimit kPowerLimit{0.1, 100000};
+// The old duty limit: a factor only.
 inline constexpr CheckLimit kDutyLimit{0, 1, false};
-inline constexpr CheckLimit kFrequencyLimit{0.01, 1000};  // MHz
-inline constexpr CheckLimit kWireLimit{0.05, 10};         // mm
-
-constexpr bool WithinLimit(double value, const CheckLimit& limit) {
-    const bool aboveMinimum = limit.minimumIncluded ? value >= limit.minimum : value > limit.minimum;
-    return aboveMinimum && value <= limit.maximum;
-}
 
 // ---------------------------------------------------------------- the steps
 

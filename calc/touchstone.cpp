@@ -427,7 +427,7 @@ private:
         if (SameWord(name, "number of ports") && header) return NumberOfPorts(content, value);
         if (SameWord(name, "two-port data order") && header) {
             if (value == "12_21" || value == "21_12") {
-                order12_21_ = value == "12_21";
+                order12Before21_ = value == "12_21";
                 return std::nullopt;
             }
             return At(TouchstoneProblem::BadKeyword, content);
@@ -600,8 +600,8 @@ private:
         NetworkPoint& point = points_.emplace_back();
         point.frequency = frequency;
         point.p11 = parameters[0];
-        point.p21 = parameters[order12_21_ ? 2 : 1];
-        point.p12 = parameters[order12_21_ ? 1 : 2];
+        point.p21 = parameters[order12Before21_ ? 2 : 1];
+        point.p12 = parameters[order12Before21_ ? 1 : 2];
         point.p22 = parameters[3];
         return std::nullopt;
     }
@@ -637,7 +637,7 @@ private:
     DataFormat format_ = DataFormat::MagnitudeAngle;
     double optionReference_ = 50;
 
-    bool order12_21_ = false;
+    bool order12Before21_ = false;
     bool fullMatrix_ = true;  // a one-port's matrix is the same in every format
     std::size_t matrixLine_ = 0;
     std::string_view matrixText_;

@@ -62,7 +62,8 @@ Result<double> ReadLimitedNumber(std::string_view option, const std::string& tex
     std::replace(normal.begin(), normal.end(), ',', '.');
     std::replace(normal.begin(), normal.end(), 'e', 'E');
     const std::string given = "--" + std::string(option) + " " + text;
-    const std::string allowed = rule.whole ? "eine ganze Zahl von " + LimitText(rule.limit) : LimitText(rule.limit);
+    std::string allowed = rule.whole ? "eine ganze Zahl von " + LimitText(rule.limit) : LimitText(rule.limit);
+    if (!rule.note.empty()) allowed += ", " + std::string(rule.note);
     const std::optional<double> value = ParseNumber(normal);
     if (!value) return Failure{given + " ist keine Zahl (erlaubt: " + allowed + ")"};
     if (rule.whole && std::floor(*value) != *value)

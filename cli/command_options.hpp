@@ -45,6 +45,7 @@ std::string LimitText(const CheckLimit& limit);
 struct NumberRule {
     CheckLimit limit;
     bool whole = false;
+    std::string_view note = {};  // after the limits in a message: what the number means
 };
 
 // The number of an option within its limits: a point or a comma as the

@@ -52,6 +52,11 @@ const MenuItems& MainMenuItems() {
     return items;
 }
 
-std::uint16_t ShowMainMenu() { return ButtonMenu(MainMenuItems(), kMainMenuCaption); }
+const BandButton& ToolMenuButton() {
+    static const BandButton button{"Werkzeuge", 1};
+    return button;
+}
+
+std::uint16_t ShowMainMenu() { return ButtonMenu(MainMenuItems(), kMainMenuCaption, ToolMenuButton()); }
 
 }  // namespace orben

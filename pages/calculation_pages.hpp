@@ -26,7 +26,11 @@ const CalculationPage* PageForMenuChoice(std::uint16_t choice);
 
 // The main menu's buttons, in item order.
 const MenuItems& MainMenuItems();
-// Draws the main menu and waits; its answer for the main loop.
+// The button below the six that opens the second menu, of the pages on the
+// core model (pages/tool_pages.hpp): "Werkzeuge", hotkey W.
+const BandButton& ToolMenuButton();
+// Draws the main menu and waits; its answer for the main loop: 0, a
+// calculation's menuChoice, or kBandButtonChoice for the second menu.
 std::uint16_t ShowMainMenu();
 
 }  // namespace orben

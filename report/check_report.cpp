@@ -239,7 +239,7 @@ std::string CheckJson(const CheckSetup& setup, const std::vector<CheckRow>& rows
 
 CheckScreen CheckScreenLines(const CheckSetup& setup, const std::vector<CheckRow>& rows) {
     const Core& core = *setup.core;
-    constexpr Form screen = Form::Screen;
+    const Form screen = Form::Screen;
     CheckScreen lines;
     lines.coreLine = CoreLine(core, screen);
     lines.conditionsLine =

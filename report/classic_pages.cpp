@@ -85,8 +85,8 @@ ResultPage StandardRatiosPage(const StandardRatioDesign& d) {
     page.heading =
         Join({" UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab "_cp, FormatReal(d.fmin, 0, 2), " MHz"_cp});
     page.frame = {12, 5, 68, 19};
-    for (std::size_t i = 0; i < StandardRatioPageRows.size(); ++i) {
-        const StandardRatioRows& rows = StandardRatioPageRows[i];
+    for (std::size_t i = 0; i < kStandardRatioPageRows.size(); ++i) {
+        const StandardRatioRows& rows = kStandardRatioPageRows[i];
         page.lines.push_back({rows.headingRow, std::string(rows.heading)});
         page.lines.push_back({rows.turnsRow,
                               Join({"Windungen für Koppel/Hauptspule: "_cp, FormatReal(d.turns[i].coupling, 2, 0),

@@ -74,7 +74,7 @@ struct StandardRatioRows {
 };
 
 // One per kStandardOutputResistances.
-inline constexpr std::array<StandardRatioRows, kStandardOutputResistances.size()> StandardRatioPageRows = {{
+inline constexpr std::array<StandardRatioRows, kStandardOutputResistances.size()> kStandardRatioPageRows = {{
     {"Daten für die Anpassung an 300 Ohm (1:6)"_cp, 2, 3},
     {"Daten für die Anpassung auf 450 Ohm (1:9)"_cp, 5, 6},
     {"Daten für die Anpassung an 600 Ohm (1:12)"_cp, 8, 9},

@@ -1,6 +1,7 @@
 #include "report/core_report.hpp"
 
 #include "base/json.hpp"
+#include "report/figures.hpp"
 #include "report/text_table.hpp"
 
 namespace orben {
@@ -44,7 +45,7 @@ std::string CoreJson(const Core& core) {
 }
 
 std::vector<std::string> CoreListText(const std::vector<const Core*>& cores) {
-    constexpr Form text = Form::Text;
+    const Form text = Form::Text;
     std::vector<std::vector<std::string>> rows = {
         {"Kern", "Material", "AD × ID × H mm", "AL nH", "Ae mm²", "le mm", "Bestellnummer"}};
     for (const Core* core : cores)
@@ -72,6 +73,57 @@ std::string CoreListEntry(const Core& core) {
     const std::string name(core.name);
     return Field(" " + name, 13) + Field(SizeText(core, Form::Screen) + " mm", 26) + "AL " +
            Figure(core.al, Form::Screen) + " nH";
+}
+
+// ---------------------------------------------------------------- the makers' cores
+
+namespace {
+
+std::string RingText(const ToroidCore& core, Form form) {
+    const std::string times = form == Form::Text ? " × " : " x ";
+    return Figure(core.od, form) + times + Figure(core.id, form) + times + Figure(core.height, form) + " mm";
+}
+
+}  // namespace
+
+std::string_view KindText(MaterialKind kind) { return kind == MaterialKind::Ferrite ? "Ferrit" : "Eisenpulver"; }
+
+std::string MakerPart(const ToroidCore& core, Form form) {
+    std::string text(MakerName(core.maker));
+    if (core.partNumber == core.name && core.stack == 1) return text;
+    if (core.stack > 1) text += " " + std::to_string(core.stack) + (form == Form::Text ? " × " : "x");
+    else text += " ";
+    return text + std::string(core.partNumber);
+}
+
+std::string CoreIdentity(const ToroidCore& core, const MaterialRevision& revision, Form form) {
+    const std::string name(core.name);
+    const std::string material(revision.material);
+    const std::string kind(KindText(revision.kind));
+    if (form == Form::Text)
+        return "Kern " + name + ": " + MakerPart(core, form) + ", " + kind + ", Material " + material +
+               ", Revision " + std::string(revision.revision) + " (" + std::string(revision.revisionDate) + ")";
+    return ScreenBytes(name + ": " + MakerPart(core, form) + ", " + kind + " " + material + " (" +
+                       std::string(revision.revision) + ")");
+}
+
+std::string AlText(const ToroidCore& core, Form form) {
+    const InductanceFactor al = AlOf(core);
+    // A computed AL to the digits a published one has.
+    const std::string value = BoundedFigure(al.nanohenry, {3, 1, 1e7});
+    if (form == Form::Screen) return ScreenBytes("AL " + value + " nH/N²" + (al.computed ? " berechnet" : ""));
+    std::string text = "AL " + value + " nH ±" + Figure(ToleranceOf(core) * 100, form) + " %";
+    if (al.computed)
+        text += " (berechnet aus µi " + Figure(core.revision->muInitial, form) + ": der Hersteller nennt keinen)";
+    return text;
+}
+
+std::string CoreSize(const ToroidCore& core, Form form) {
+    const std::string sections = "Ae " + Figure(core.ae, form) + " mm², le " + Figure(core.le, form) + " mm";
+    if (form == Form::Text)
+        return RingText(core, form) + ", " + AlText(core, form) + ", " + sections + ", Ve " + Figure(core.ve, form) +
+               " mm³";
+    return ScreenBytes(RingText(core, form) + ", ") + AlText(core, form) + ScreenBytes(", " + sections);
 }
 
 }  // namespace orben

@@ -2,6 +2,7 @@
 
 #include "pages/calculation_pages.hpp"
 #include "pages/core_check_page.hpp"
+#include "pages/tool_pages.hpp"
 #include "pages/title.hpp"
 #include "settings/ground_station.hpp"
 #include "settings/rotor.hpp"
@@ -25,10 +26,12 @@ namespace {
 constexpr std::size_t kCommandWordCount = 5;
 constexpr std::size_t kCommandWordLength = 3;
 
-// The main menu's answer: 0 ends the loop, 1 to 6 name a calculation.
+// The main menu's answer: 0 ends the loop, 1 to 6 name a calculation, 7
+// the second menu.
 std::uint16_t MenuChoice = 0;
 
 void RunCalculation(std::uint16_t choice) {
+    if (choice == kBandButtonChoice) ToolMenuLoop();
     if (const CalculationPage* page = PageForMenuChoice(choice)) page->run();
 }
 

@@ -8,13 +8,37 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace orben::test {
 namespace {
+
+// The child's environment: this process's, except that a child run as
+// another user in a coverage build writes its coverage counts under the
+// directory that ORBEN_UNPRIVILEGED_GCOV_PREFIX names (scripts/coverage
+// makes it, owned by that user, and merges it afterwards): the counts
+// beside the objects belong to root, and a failed write of them would
+// also print a complaint on the child's stderr.
+std::vector<std::string> ChildEnvironment(const ChildOptions& options) {
+    std::vector<std::string> environment;
+    const char* prefix = std::getenv("ORBEN_UNPRIVILEGED_GCOV_PREFIX");
+    const bool redirect = options.runAs && prefix && *prefix;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        if (redirect && (text.starts_with("GCOV_PREFIX=") || text.starts_with("GCOV_PREFIX_STRIP="))) continue;
+        environment.emplace_back(text);
+    }
+    if (redirect) {
+        environment.push_back(std::string("GCOV_PREFIX=") + prefix);
+        environment.emplace_back("GCOV_PREFIX_STRIP=0");
+    }
+    return environment;
+}
 
 std::string ReadWhole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -37,6 +61,10 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
     std::vector<char*> pointers;
     for (auto& argument : argv) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
+    std::vector<std::string> environment = ChildEnvironment(options);
+    std::vector<char*> environmentPointers;
+    for (auto& entry : environment) environmentPointers.push_back(entry.data());
+    environmentPointers.push_back(nullptr);
     const std::string errors = options.errorsFile.empty() ? "/dev/null" : options.errorsFile.string();
     const std::string output = options.outputFile.empty() ? "/dev/null" : options.outputFile.string();
 
@@ -59,7 +87,7 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
             if (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(*options.runAs) != 0) _exit(125);
         }
         if (chdir(options.directory.c_str()) != 0) _exit(126);
-        execv(pointers[0], pointers.data());
+        execve(pointers[0], pointers.data(), environmentPointers.data());
         _exit(127);
     }
 

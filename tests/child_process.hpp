@@ -19,7 +19,8 @@ struct ChildOptions {
     std::filesystem::path directory;      // working directory of the child
     std::vector<std::string> arguments;   // after the program name
     std::chrono::milliseconds timeLimit{10'000};
-    std::optional<uid_t> runAs;           // drop to this user and group (needs root)
+    std::optional<uid_t> runAs;           // drop to this user and group (needs root; its coverage
+                                          // counts go where ORBEN_UNPRIVILEGED_GCOV_PREFIX says)
     std::filesystem::path errorsFile;     // stderr; empty: /dev/null
     std::filesystem::path outputFile;     // stdout; empty: /dev/null
 };

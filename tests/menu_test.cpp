@@ -147,6 +147,52 @@ TEST_F(MenuTest, MouseHitTable) {
     }
 }
 
+// The button below the six: its hotkey W and a press on it open the second
+// menu; the six keep their places, hotkeys and hit zones.
+TEST_F(MenuTest, TheWerkzeugeButtonBelowTheSix) {
+    EXPECT_EQ(HotkeyText(MainMenuItems()), "NURAKM");
+    EXPECT_EQ(ToolMenuButton().text, "Werkzeuge");
+    EXPECT_EQ(std::string(HotkeyText(MainMenuItems())).find('W'), std::string::npos);
+    struct Case {
+        std::vector<std::uint8_t> keys;
+        std::uint16_t chosen;
+    };
+    const Case cases[] = {{{'w'}, kBandButtonChoice}, {{'W'}, kBandButtonChoice}, {{'x', 'n'}, 1}, {{27}, 0}};
+    for (const Case& c : cases) {
+        for (const auto key : c.keys) device.Key(key);
+        EXPECT_EQ(ShowMainMenu(), c.chosen) << int(c.keys.front());
+    }
+    // Drawn in the bottom band, as a page's command bar.
+    device.Key(27);
+    ShowMainMenu();
+    std::string middle;
+    for (int column = 35; column <= 46; ++column) middle += static_cast<char>(CharacterAt(column, 23));
+    EXPECT_EQ(middle, "│ Werkzeuge│"_cp);
+
+    constexpr std::uint8_t kUnchanged = 'Q';
+    struct Hit {
+        int column, row;
+        std::uint8_t key;
+    };
+    const Hit hits[] = {
+        {34, 22, 'W'}, {40, 23, 'W'}, {45, 24, 'W'}, {46, 23, NoKey}, {33, 23, NoKey}, {40, 21, NoKey},
+        {40, 25, NoKey}, {17, 7, 'N'}, {40, 15, 'A'}, {40, 1, 27},
+    };
+    for (const Hit& h : hits) {
+        device.Mouse(h.column, h.row, 1);
+        std::uint8_t key = kUnchanged;
+        MenuMouseHit(key, "NURAKM", 'W');
+        EXPECT_EQ(key, h.key) << "column " << h.column << " row " << h.row;
+    }
+    // Without a band button the band is no hit.
+    device.Mouse(40, 23, 1);
+    std::uint8_t key = kUnchanged;
+    MenuMouseHit(key, "NURAKM");
+    EXPECT_EQ(key, NoKey);
+    device.Mouse(40, 23, 1);
+    EXPECT_EQ(ShowMainMenu(), kBandButtonChoice);
+}
+
 TEST_F(MenuTest, APressChoosesInThePassItIsSeenUnlessAKeyComesWithIt) {
     device.Mouse(17, 7, 1);
     EXPECT_EQ(ShowMainMenu(), 1);

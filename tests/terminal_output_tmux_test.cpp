@@ -82,7 +82,8 @@ TEST_P(TerminalOutputInTmux, PromptShowsTheScreenAndAVisibleCursor) {
                     EXPECT_TRUE(cell.reverse);
                     hotkeys.insert(cell.character & ~U' ');
                 }
-        EXPECT_EQ(hotkeys, (std::set<char32_t>{U'N', U'U', U'R', U'A', U'K', U'M'}));
+        // The six buttons' and the Werkzeuge button's below them.
+        EXPECT_EQ(hotkeys, (std::set<char32_t>{U'N', U'U', U'R', U'A', U'K', U'M', U'W'}));
     }
     session.SendLiteral("r");
     ASSERT_TRUE(session.WaitForRow(kPromptRow, "2150")) << session.Capture();

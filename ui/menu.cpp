@@ -4,6 +4,7 @@
 #include "platform/key_codes.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
+#include "ui/command_bar.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/mouse.hpp"
@@ -19,6 +20,10 @@ constexpr std::uint8_t kLcdFrameAttribute = 112;
 constexpr std::uint8_t kLcdHotkeyForeground = 15;
 constexpr std::size_t kCaptionLength = 80;
 constexpr int kMenuWaitMilliseconds = 100;
+// The band button stands where a page's command bar does, and a press
+// counts on the same cells (columns 34 to 45, rows 22 to 24).
+constexpr int kBandButtonColumn = 34;
+constexpr int kBandButtonRow = 22;
 
 constexpr std::string_view kButtonTop = " ╔═══════════╗ "_cp;
 constexpr std::string_view kButtonSide = " ║           ║ "_cp;
@@ -103,9 +108,14 @@ void DrawMenuButton(int column, int row, std::string_view firstLine, std::string
     SetColourRole(ColourRole::PageText);
 }
 
-void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys) {
+void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys, std::uint8_t bandHotkey) {
     const auto [column, row, buttons] = MouseGetState();
     if (buttons != 1) return;
+    if (bandHotkey != NoKey && row >= kBandButtonRow && row <= kBandButtonRow + 2 && column >= kBandButtonColumn &&
+        column <= kBandButtonColumn + 11) {
+        key = bandHotkey;
+        return;
+    }
     const int hitColumn = HitColumn(column);
     if (hitColumn < 0) {
         if (row >= 20 && row <= 24) key = NoKey;
@@ -167,7 +177,9 @@ void ReadWaitingKey(std::uint8_t& key) {
     FoldExtendedKey(key);
 }
 
-std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
+namespace {
+
+std::uint16_t MenuWithButtons(const MenuItems& items, std::string_view caption, const BandButton* band) {
     MenuItems cut = items;
     for (MenuItem& item : cut) {
         item.firstLine = item.firstLine.substr(0, kMenuLineLength);
@@ -182,6 +194,11 @@ std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
     for (std::size_t i = 0; i < kMenuItemCount; ++i)
         DrawMenuButton(places[i].column, places[i].row, cut[i].firstLine, cut[i].secondLine,
                        cut[i].hotkeyPosition);
+    std::uint8_t bandHotkey = NoKey;
+    if (band != nullptr) {
+        DrawBarButton(kBandButtonColumn, kBandButtonRow, band->text, band->hotkeyPosition);
+        bandHotkey = UpCaseGerman(HotkeyOf(band->text, band->hotkeyPosition));
+    }
     SetColourRole(ColourRole::Caption);
     WriteCentred(caption, 2);
     SetColourRole(ColourRole::PageText);
@@ -189,11 +206,24 @@ std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
     std::uint8_t key = NoKey;
     WaitForChoice([&] {
         HideCursor();
-        if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys);
+        if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys, bandHotkey);
         ReadWaitingKey(key);
-        return hotkeys.find(static_cast<char>(key)) != std::string::npos || key == keys::kEscape;
+        return hotkeys.find(static_cast<char>(key)) != std::string::npos || key == keys::kEscape ||
+               (band != nullptr && key == bandHotkey);
     });
+    if (band != nullptr && key == bandHotkey && hotkeys.find(static_cast<char>(key)) == std::string::npos)
+        return kBandButtonChoice;
     return MenuResultFor(key, hotkeys);
+}
+
+}  // namespace
+
+std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption) {
+    return MenuWithButtons(items, caption, nullptr);
+}
+
+std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption, const BandButton& band) {
+    return MenuWithButtons(items, caption, &band);
 }
 
 }  // namespace orben

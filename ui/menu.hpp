@@ -36,6 +36,17 @@ std::string HotkeyText(const MenuItems& items);
 // or 0 for Esc (and for E where E is a hotkey). Expects the whole-screen window.
 std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption);
 
+// One more button below the six, in the bottom band where a page's command
+// bar stands (rows 22 to 24), clear of the six buttons' hit zones; drawn
+// after them, so the six keep their colours. Its hotkey, or a press on it,
+// answers kBandButtonChoice.
+struct BandButton {
+    std::string text;  // at most 9 characters
+    std::uint8_t hotkeyPosition = 1;
+};
+inline constexpr std::uint16_t kBandButtonChoice = kMenuItemCount + 1;
+std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption, const BandButton& band);
+
 struct ButtonPlace {
     int column;
     int row;
@@ -67,7 +78,8 @@ void WriteButtonHotkey(int column, int row, std::string_view text, int hotkeyPos
 
 // Looks at the mouse once: a left-button press (mask exactly 1) over a
 // button gives its hotkey, on the page's top line Esc; see the table inside.
-void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys);
+// With a band button's hotkey, a press on that button gives it.
+void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys, std::uint8_t bandHotkey = NoKey);
 // The item a key chooses: its first place in the hotkeys, 0 for Esc and E.
 std::uint16_t MenuResultFor(std::uint8_t key, std::string_view hotkeys);
 

@@ -1,0 +1,86 @@
+// The options the core pages share on the command line (`orben calc check`,
+// the designs' --core, and the pages built on the same model): which of
+// them a command takes, their defaults and limits (calc/check_limits.hpp),
+// and one German line for each value refused.
+//     --core NAME [--revision REV]   a catalogue core, by name or alias
+//     --power W
+//     --mode key|ssb|cw|ft8|ft4|rtty|am|fm  or  --duty D (up to 1 a factor, above a per cent)
+//     --ambient C
+//     --cs PF  or  --srf MHZ         the winding's self-capacitance, or its measured self-resonance
+//     --wire MM
+//     --bands 80-10|80,40,20  or  --f MHZ
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/result.hpp"
+#include "calc/bands.hpp"
+#include "calc/catalogue.hpp"
+#include "calc/check_limits.hpp"
+#include "calc/core_model.hpp"
+#include "cli/command_options.hpp"
+#include "report/check_words.hpp"
+
+namespace orben {
+
+// The groups of options, to be or-ed together.
+enum CoreOptionGroup : unsigned {
+    kCoreOption = 1u << 0,         // --core, --revision
+    kPowerOption = 1u << 1,        // --power
+    kDutyOption = 1u << 2,         // --mode, --duty
+    kAmbientOption = 1u << 3,      // --ambient
+    kCapacitanceOption = 1u << 4,  // --cs, --srf
+    kWireOption = 1u << 5,         // --wire
+    kFrequencyOption = 1u << 6,    // --bands, --f
+};
+inline constexpr unsigned kAllCoreOptions = (1u << 7) - 1;
+
+struct CoreOptionDefaults {
+    std::string_view core = kDefaultCheckCore;
+    double power = kDefaultCheckPower;
+    double wireMm = kDefaultWireDiameter;
+    std::string_view bands = "160-6";  // every band; the transformer's are 80-10
+};
+
+struct CoreOptionValues {
+    const ToroidCore* core = nullptr;
+    std::string revision;                           // as given; empty: the core's default
+    const MaterialRevision* chosenRevision = nullptr;  // the given one, or the core's default
+    double power = kDefaultCheckPower;
+    DutyChoice duty{TransmitMode::Key, 1};          // --mode, or --duty (no mode)
+    double ambient = kDefaultAmbient;
+    CapacitanceSource capacitance = CapacitanceSource::Estimate;
+    double capacitancePf = kDefaultSelfCapacitancePf;  // --cs
+    double resonanceMhz = 0;                           // --srf
+    double wireMm = kDefaultWireDiameter;
+    std::vector<BandFrequency> frequencies;  // the bands, or {"f", --f}
+    bool singleFrequency = false;            // --f was given
+};
+
+// The options of the groups, to add to a command's own.
+std::vector<KnownOption> CoreKnownOptions(unsigned groups);
+// Whether any option of the groups was given.
+bool AnyCoreOptionGiven(const CommandOptions& options, unsigned groups);
+
+// The values of the groups, the defaults where an option is not given (the
+// core too: `defaults.core`, unless that is empty and then none). Fails
+// with one German line: an unknown core (naming the nearest), a revision of
+// another material or an unknown one, a number outside its limits, an
+// unknown mode or band, and --mode with --duty, --cs with --srf or --bands
+// with --f.
+Result<CoreOptionValues> ReadCoreOptions(const CommandOptions& options, unsigned groups,
+                                         const CoreOptionDefaults& defaults = {});
+
+// "[--core NAME] [--revision REV] [--power W] [--mode key|…|fm | --duty D] …"
+std::string CoreOptionsUsage(unsigned groups);
+
+// The core of that name or alias; failing, the message names the three nearest.
+Result<const ToroidCore*> ReadToroidName(const std::string& name);
+
+// "--duty 50 ist …": the duty as typed (calc's DutyFromTyped) within kTypedDutyLimit.
+Result<double> ReadTypedDuty(const std::string& text);
+
+}  // namespace orben

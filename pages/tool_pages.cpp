@@ -1,0 +1,38 @@
+#include "pages/tool_pages.hpp"
+
+#include <string>
+
+#include "base/cp437.hpp"
+#include "pages/core_check_page.hpp"
+#include "pages/result_page.hpp"
+#include "ui/list_box.hpp"
+
+namespace orben {
+namespace {
+
+constexpr std::string_view kMenuTitle = " Werkzeuge für Ringkerne "_cp;
+// Room for the pages to come; the box keeps its size as entries are added.
+constexpr ListBoxPlace kMenuPlace{10, 7, 71, 15, " Seite wählen "_cp};
+
+}  // namespace
+
+const std::vector<ToolPage>& ToolPages() {
+    static const std::vector<ToolPage> pages = {
+        {"Kernpruefung", " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp, CoreCheckLoop},
+    };
+    return pages;
+}
+
+void ToolMenuLoop() {
+    std::vector<ListEntry> entries;
+    for (const ToolPage& page : ToolPages()) entries.push_back({std::string(page.key), std::string(page.line)});
+    ListState state;
+    for (;;) {
+        DrawCalculationPage(kMenuTitle);
+        const auto chosen = ChooseFromList(entries, kMenuPlace, state);
+        if (!chosen) return;
+        ToolPages()[*chosen].run();
+    }
+}
+
+}  // namespace orben
