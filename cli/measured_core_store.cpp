@@ -174,6 +174,7 @@ Result<MeasuredCoreRecord> ParseStoredCore(std::string_view text) {
         const std::string key(words.front());
         std::string_view value = line.substr(static_cast<std::size_t>(words.front().data() - line.data()) + key.size());
         value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+        value.remove_suffix(value.size() - std::min(value.find_last_not_of(" \t\r") + 1, value.size()));
         for (const std::string& k : seen)
             if (k == key) return fail(key + " steht zweimal da");
         seen.push_back(key);

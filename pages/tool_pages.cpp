@@ -14,13 +14,17 @@ namespace {
 constexpr std::string_view kMenuTitle = " Werkzeuge für Ringkerne "_cp;
 // Room for the pages to come; the box keeps its size as entries are added.
 constexpr ListBoxPlace kMenuPlace{10, 7, 71, 15, " Seite wählen "_cp};
+// The entries' lines, named: clang 14 crashes on a _cp literal inside the
+// table's dynamic initialisation.
+constexpr std::string_view kCheckLine = " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp;
+constexpr std::string_view kMeasuredCoresLine = " Gemessene Kerne eigene Messungen neben den Herstellerdaten"_cp;
 
 }  // namespace
 
 const std::vector<ToolPage>& ToolPages() {
     static const std::vector<ToolPage> pages = {
-        {"Kernpruefung", " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp, CoreCheckLoop},
-        {"Gemessene Kerne", " Gemessene Kerne eigene Messungen neben den Herstellerdaten"_cp, MeasuredCoresLoop},
+        {"Kernpruefung", kCheckLine, CoreCheckLoop},
+        {"Gemessene Kerne", kMeasuredCoresLine, MeasuredCoresLoop},
     };
     return pages;
 }
