@@ -245,6 +245,14 @@ std::vector<const ToroidCore*> MeasuredToroids() {
     return cores;
 }
 
+std::vector<const ToroidCore*> CatalogueAndMeasuredToroids() {
+    std::vector<const ToroidCore*> cores;
+    cores.reserve(ToroidCores().size() + Entries().size());
+    for (const ToroidCore& core : ToroidCores()) cores.push_back(&core);
+    for (const auto& entry : Entries()) cores.push_back(&entry->core);
+    return cores;
+}
+
 const ToroidCore* FindMeasuredToroid(std::string_view name) {
     const std::string key = LabelKeyOf(name);
     for (const auto& entry : Entries())

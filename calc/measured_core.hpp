@@ -114,6 +114,8 @@ void ClearMeasuredCores();
 
 // The measured cores in the order they were added.
 std::vector<const ToroidCore*> MeasuredToroids();
+// Every core a list offers: the catalogue's in its order, then the measured ones.
+std::vector<const ToroidCore*> CatalogueAndMeasuredToroids();
 // The measured core of that name or nullptr, compared as FindToroid does.
 const ToroidCore* FindMeasuredToroid(std::string_view name);
 // The record behind a measured core; nullptr for a catalogue core.

@@ -105,7 +105,7 @@ int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (!kind) return BadUse(err, prefix, {"--kind " + *name + ": erlaubt sind ferrite und iron-powder"});
     }
     const std::vector<const Core*> cores = SelectCores(material, kind);
-    const MeasuredCoreList measured = MeasuredCoresFor(material, options->Value("kind").value_or(""));
+    const MeasuredCoreList measured = MeasuredCoresFor(*options);
     if (options->Has("json")) {
         std::vector<std::string> items;
         items.reserve(cores.size());

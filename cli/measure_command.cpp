@@ -205,10 +205,15 @@ std::string MeasuredCoreList::Json() const {
     return JsonArray(items);
 }
 
-MeasuredCoreList MeasuredCoresFor(std::string_view material, std::string_view kind) {
+MeasuredCoreList MeasuredCoresFor(const CommandOptions& options) {
+    const auto matches = [&](std::string_view option, std::string_view value) {
+        const auto wanted = options.Value(option);
+        return !wanted || LabelKeyOf(*wanted) == LabelKeyOf(value);
+    };
     MeasuredCoreList list;
     for (const ToroidCore* core : MeasuredToroids())
-        if ((material.empty() || core->material == material) && (kind.empty() || MaterialKindName(core->kind) == kind))
+        if (matches("material", core->material) && matches("kind", MaterialKindName(core->kind)) &&
+            matches("maker", MakerName(core->maker)))
             list.cores.push_back(core);
     return list;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/catalogue.hpp"
+#include "cli/command_options.hpp"
 
 namespace orben {
 
@@ -28,13 +29,14 @@ std::string_view MeasureCommandUsage();
 int RemoveMeasuredCoreCommand(std::string_view name, std::ostream& out, std::ostream& err);
 
 // The measured cores `orben cores` lists after the catalogue's, marked as
-// measured: those of the material and kind asked (empty: any).
+// measured: those of the --material, --kind and --maker given (compared
+// regardless of case), all where none is.
 struct MeasuredCoreList {
     std::vector<const ToroidCore*> cores;
     std::vector<std::string> Text() const;  // a heading and a line per core; nothing where there are none
     std::string Json() const;               // an array
 };
-MeasuredCoreList MeasuredCoresFor(std::string_view material, std::string_view kind);
+MeasuredCoreList MeasuredCoresFor(const CommandOptions& options);
 
 // The stored files that `orben cores` could not use, one line each on err.
 void ReportStoredCoreProblems(std::ostream& err);

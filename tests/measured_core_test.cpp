@@ -208,6 +208,10 @@ TEST_F(Registry, LookUpsFindAMeasuredCoreBesideTheCatalogue) {
     EXPECT_EQ(&BaseCoreOf(*measured), Core("FT240-43"));
     EXPECT_EQ(&BaseCoreOf(*Core("FT240-43")), Core("FT240-43"));
     EXPECT_EQ(MeasuredToroids(), std::vector<const ToroidCore*>{measured});
+    const auto listed = CatalogueAndMeasuredToroids();
+    ASSERT_EQ(listed.size(), ToroidCores().size() + 1);
+    EXPECT_EQ(listed.front(), &ToroidCores().front());
+    EXPECT_EQ(listed.back(), measured);
     // The catalogue's geometry and figures, its own revision.
     const ToroidCore& base = *Core("FT240-43");
     EXPECT_EQ(measured->ae, base.ae);
