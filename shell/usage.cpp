@@ -19,6 +19,10 @@ constexpr std::string_view kUsageHead = R"(Aufruf: orben [WORT ...]
         orben calc check [--core NAME] [--turns N] [--r OHM] [--power W]
                          [--duty D] [--f MHZ] [--wire MM] [--json] [--svg DATEI]
         orben cores [--material M] [--kind ferrite|iron-powder] [--json]
+        orben cores --remove NAME
+        orben measure DATEI.s1p|DATEI.s2p --core NAME --turns N
+                      [--fixture series|shunt] [--fixture-nh NH] [--cs PF]
+                      [--save NAME] [--json] [--svg DATEI]
         orben -h | --help | -V | --version
 
 ORBEN berechnet UNUN-Anpasstransformatoren auf Ringkernen für Langdraht-
@@ -54,7 +58,15 @@ constexpr std::string_view kUsageTail = R"(  Einheiten: --al nH/N², --l µH, --
 Kernprüfung: orben calc check prüft eine Wicklung auf einem Kern auf den elf
 Bändern oder bei --f (Vorgaben: FT240-43x2, 3 Windungen, 50 Ohm, 100 W,
 Tastverhältnis 1, Draht 1 mm); --svg DATEI zeichnet sie als Bild.
-orben cores zeigt den Kernkatalog.
+orben cores zeigt den Kernkatalog und die eigenen gemessenen Kerne.
+
+Gemessene Kerne: orben measure rechnet aus dem Sweep einer Messwicklung von N
+Windungen auf einem Katalogkern (Touchstone-Datei, S11, Z oder Y; S21 mit
+--fixture series oder shunt) µ' und µ" über der Frequenz aus, neben denen des
+Herstellers; --fixture-nh und --cs rechnen Vorrichtung und Wicklungskapazität
+heraus. --save NAME speichert den Kern im Datenordner (XDG_DATA_HOME/orben,
+sonst ~/.local/share/orben; unter Windows %APPDATA%\ORBEN); alle Befehle und
+Seiten finden ihn dann unter NAME. orben cores --remove NAME löscht ihn.
 
 Dateien im Arbeitsverzeichnis (fehlen sie, werden sie mit Vorgaben angelegt):
   farben.col   Text- und Hintergrundfarbe
