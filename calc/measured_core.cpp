@@ -92,13 +92,13 @@ Outcome CheckSamples(const MeasuredCoreRecord& record) {
 
 // ---------------------------------------------------------------- from the impedance to µ
 
-std::optional<ComplexNumber> CoreImpedanceOf(ComplexNumber measured, double frequencyMhz, double fixtureNh,
-                                             double capacitancePf) {
+std::optional<ComplexNumber> CoreImpedanceOf(ComplexNumber measured, double frequencyMhz, const TakenOut& out) {
     const double omega = Omega(frequencyMhz);
-    const ComplexNumber winding = measured - ComplexNumber{0, omega * fixtureNh * 1e-9};
+    const ComplexNumber winding = measured - ComplexNumber{0, omega * out.fixtureNh * 1e-9};
     if (IsZero(winding)) return std::nullopt;
-    if (capacitancePf == 0) return winding;
-    const ComplexNumber admittance = ComplexNumber{1, 0} / winding - ComplexNumber{0, omega * capacitancePf * 1e-12};
+    if (out.capacitancePf == 0) return winding;
+    const ComplexNumber admittance =
+        ComplexNumber{1, 0} / winding - ComplexNumber{0, omega * out.capacitancePf * 1e-12};
     if (IsZero(admittance)) return std::nullopt;
     const ComplexNumber core = ComplexNumber{1, 0} / admittance;
     if (!std::isfinite(core.re) || !std::isfinite(core.im)) return std::nullopt;
@@ -131,8 +131,8 @@ Result<std::vector<MeasuredPoint>> MeasurePermeability(const TouchstoneData& dat
         point.frequencyMhz = data.points[i].frequency / 1e6;
         point.impedance = FromStd(z.ohm);
         const auto core = z.defined && point.frequencyMhz > 0
-                              ? CoreImpedanceOf(point.impedance, point.frequencyMhz, setup.fixtureNh,
-                                                setup.capacitancePf)
+                              ? CoreImpedanceOf(point.impedance, point.frequencyMhz,
+                                                {setup.fixtureNh, setup.capacitancePf})
                               : std::nullopt;
         if (core) {
             point.mu = PermeabilityFromImpedance(*core, l0, point.frequencyMhz);
@@ -191,7 +191,7 @@ Outcome CheckMeasuredName(std::string_view name) {
 // ---------------------------------------------------------------- the registry
 
 Outcome CheckMeasuredCore(const MeasuredCoreRecord& record) {
-    if (const Outcome named = CheckMeasuredName(record.name); !named) return named;
+    if (Outcome named = CheckMeasuredName(record.name); !named) return named;
     const ToroidCore* base = FindCatalogueToroid(record.baseCore);
     if (base == nullptr)
         return Failure{record.name + " ist auf " + record.baseCore + " gemessen, und der ist nicht im Katalog"};
@@ -207,7 +207,7 @@ Outcome CheckMeasuredCore(const MeasuredCoreRecord& record) {
 }
 
 Outcome AddMeasuredCore(MeasuredCoreRecord record) {
-    if (const Outcome usable = CheckMeasuredCore(record); !usable) return usable;
+    if (Outcome usable = CheckMeasuredCore(record); !usable) return usable;
     auto entry = std::make_unique<Entry>();
     entry->record = std::move(record);
     entry->base = FindCatalogueToroid(entry->record.baseCore);

@@ -34,10 +34,14 @@ struct MeasurementSetup {
     double capacitancePf = 0;  // the winding's self-capacitance
 };
 
+// What is taken out of a measured impedance.
+struct TakenOut {
+    double fixtureNh = 0;      // in series
+    double capacitancePf = 0;  // in parallel, once the fixture is out
+};
 // Z' = Z − jωL_f, then Y_L = 1/Z' − jωC_s and Z_L = 1/Y_L: the core's own
 // impedance. None where Z' or Y_L is 0.
-std::optional<ComplexNumber> CoreImpedanceOf(ComplexNumber measured, double frequencyMhz, double fixtureNh,
-                                             double capacitancePf);
+std::optional<ComplexNumber> CoreImpedanceOf(ComplexNumber measured, double frequencyMhz, const TakenOut& out);
 // µ′ = Im Z_L / (ωL0), µ″ = Re Z_L / (ωL0).
 ComplexPermeability PermeabilityFromImpedance(ComplexNumber zL, double baseInductance, double frequencyMhz);
 

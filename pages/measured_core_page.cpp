@@ -67,6 +67,7 @@ void MeasuredCoresLoop() {
         return;
     }
     std::vector<ListEntry> entries;
+    entries.reserve(cores.size());
     for (const ToroidCore* core : cores) entries.push_back({std::string(core->name), MeasuredCoreListEntry(*core)});
     ListState list;
     for (;;) {

@@ -535,13 +535,20 @@ MeasuredCoreScreen MeasuredCoreScreenLines(const ToroidCore& measured) {
             return Cell(Fitted(real ? row.maker->real : row.maker->imag, 1, kMakerWidth), kMakerWidth);
         };
         anyOutside = anyOutside || !row.withinMeasurement;
-        screen.rows.push_back(ScreenBytes(
-            LeftAligned(std::string(row.band), kBandWidth) + gap +
-            Cell(Figure(row.frequencyMhz, Form::Screen), kFrequencyWidth) + (row.withinMeasurement ? " " : "~") +
-            Cell(Fitted(row.measured.real, 1, kMuWidth), kMuWidth) + gap + makerCell(true) + gap +
-            Cell(RatioText(row.measured.real, row.maker, true), kRatioWidth) + gap +
-            Cell(Fitted(row.measured.imag, 1, kMuWidth), kMuWidth) + gap + makerCell(false) + gap +
-            Cell(RatioText(row.measured.imag, row.maker, false), kRatioWidth)));
+        std::string line = LeftAligned(std::string(row.band), kBandWidth);
+        line += gap;
+        line += Cell(Figure(row.frequencyMhz, Form::Screen), kFrequencyWidth);
+        line += row.withinMeasurement ? " " : "~";
+        for (const bool real : {true, false}) {
+            line += Cell(Fitted(real ? row.measured.real : row.measured.imag, 1, kMuWidth), kMuWidth);
+            line += gap;
+            line += makerCell(real);
+            line += gap;
+            line += Cell(RatioText(real ? row.measured.real : row.measured.imag, row.maker, real), kRatioWidth);
+            line += gap;
+        }
+        line.pop_back();
+        screen.rows.push_back(ScreenBytes(line));
     }
     std::string legend = "Verh. = gemessen / Hersteller";
     if (anyOutside) legend += "; ~ außerhalb der Messung: es gilt ihr Randwert";

@@ -91,19 +91,19 @@ TEST(MeasuredPermeability, TakesOutTheFixtureThenTheSelfCapacitance) {
     const double lf = 30;    // nH
     const ComplexNumber withC = ComplexNumber{1, 0} / (ComplexNumber{1, 0} / zL + ComplexNumber{0, omega * cs * 1e-12});
     const ComplexNumber measured = withC + ComplexNumber{0, omega * lf * 1e-9};
-    const auto back = CoreImpedanceOf(measured, f, lf, cs);
+    const auto back = CoreImpedanceOf(measured, f, {lf, cs});
     ASSERT_TRUE(back);
     EXPECT_NEAR(back->re, zL.re, 1e-9 * Abs(zL));
     EXPECT_NEAR(back->im, zL.im, 1e-9 * Abs(zL));
     // Taken out in the other order it would be wrong by far more.
-    const ComplexNumber otherOrder = *CoreImpedanceOf(*CoreImpedanceOf(measured, f, 0, cs), f, lf, 0);
+    const ComplexNumber otherOrder = *CoreImpedanceOf(*CoreImpedanceOf(measured, f, {0, cs}), f, {lf, 0});
     EXPECT_GT(Abs(otherOrder - zL), 1);
     // Nothing given: Z itself.
-    const auto same = CoreImpedanceOf(measured, f, 0, 0);
+    const auto same = CoreImpedanceOf(measured, f, {});
     EXPECT_EQ(same->re, measured.re);
     EXPECT_EQ(same->im, measured.im);
     // Exactly the fixture's reactance: nothing left of the winding.
-    EXPECT_FALSE(CoreImpedanceOf({0, omega * lf * 1e-9}, f, lf, 0));
+    EXPECT_FALSE(CoreImpedanceOf({0, omega * lf * 1e-9}, f, {lf, 0}));
 }
 
 TEST(MeasuredPermeability, MarksEachPointThatCannotBeTrusted) {
