@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace orben {
 namespace {
@@ -58,14 +59,18 @@ std::string AbsolutePath(const std::string& path) {
 
 int MakeFolders(const std::string& folder) {
     std::error_code error;
-    fs::path made;
-    for (const fs::path& part : fs::path(folder)) {
-        made /= part;
-        if (fs::is_directory(made, error)) continue;
-        if (!fs::create_directory(made, error) && error) return ErrorNumber(error);
-        if (error) return ErrorNumber(error);
-        fs::permissions(made, fs::perms::owner_all, fs::perm_options::replace, error);
-        error.clear();  // a folder a system cannot restrict is still a folder
+    // The folders to be made, from the one asked up to the first that is there.
+    std::vector<fs::path> missing;
+    for (fs::path at = fs::path(folder).lexically_normal(); !at.empty() && !fs::exists(at, error);
+         at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    fs::create_directories(folder, error);
+    if (error && !fs::is_directory(folder)) return ErrorNumber(error);
+    for (const fs::path& made : missing) {
+        std::error_code ignored;  // a folder a system cannot restrict is still a folder
+        fs::permissions(made, fs::perms::owner_all, fs::perm_options::replace, ignored);
     }
     return 0;
 }

@@ -319,6 +319,7 @@ TEST(MeasureCommand, RefusesBadOptionsBeforeReadingTheFile) {
 
 TEST(MeasureCommand, SavesAStoredCoreThatCoresListsAndRemoves) {
     Scenario scenario;
+    scenario.UsesStoredCores();
     scenario.WriteFile("sweep.s1p", SweepFiles()[0].text());
     const RunResult saved =
         scenario.RunRaw({"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "2", "--save", "Bench-43"});
@@ -369,6 +370,7 @@ TEST(MeasureCommand, SavesAStoredCoreThatCoresListsAndRemoves) {
 
 TEST(MeasureCommand, AStoredFileThatDoesNotReadIsReportedAndCanBeRemoved) {
     Scenario scenario;
+    scenario.UsesStoredCores();
     fs::create_directories(StoredFolder(scenario));
     scenario.WriteFile("data-home/orben/Broken.core", "ORBEN gemessener Kern 1\nname Broken\ncore FT240-43\nturns x\n");
     scenario.WriteFile("data-home/orben/notes.txt", "not a core");
@@ -391,6 +393,7 @@ TEST(MeasureCommand, AStoredFileThatDoesNotReadIsReportedAndCanBeRemoved) {
 
 TEST(MeasureCommand, SaveOnAFullDiskLeavesNothingBehind) {
     Scenario scenario;
+    scenario.UsesStoredCores();
     scenario.WriteFile("sweep.s1p", SweepFiles()[0].text());
     fs::create_directories(scenario.DataHome());
     const SmallDisk disk(scenario.DataHome());
@@ -415,6 +418,7 @@ TEST(MeasureCommand, SaveOnAFullDiskLeavesNothingBehind) {
 TEST(MeasureCommand, SaveIntoAFolderItCannotWriteLeavesNothingBehind) {
     if (RerunAsUnprivilegedUserWhenRoot()) return;  // root writes any folder
     Scenario scenario;
+    scenario.UsesStoredCores();
     scenario.WriteFile("sweep.s1p", SweepFiles()[0].text());
     const std::vector<std::string> save = {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "2",
                                            "--save", "Bench-43"};

@@ -40,6 +40,7 @@ constexpr const char* kToTheFirstCore =
 
 TEST(MeasuredCorePage, ShowsAStoredCoreBesideTheMakerBandByBand) {
     Scenario scenario;
+    scenario.UsesStoredCores();
     Store(scenario, Bench("Bench-43", "FT240-43"));
     Store(scenario, Bench("Zweiter", "FT240-43"));
     const RunResult result = scenario.Run(kToTheFirstCore);
@@ -64,6 +65,7 @@ TEST(MeasuredCorePage, ShowsAStoredCoreBesideTheMakerBandByBand) {
 
 TEST(MeasuredCorePage, SaysWhereTheMakerPublishesNoTable) {
     Scenario scenario;
+    scenario.UsesStoredCores();
     Store(scenario, Bench("Amidon-bench", "FT-240-43"));
     const RunResult result = scenario.Run(kToTheFirstCore);
     ASSERT_EQ(result.exitCode, 0) << result.errors;

@@ -142,7 +142,7 @@ RunResult Scenario::Run(const std::string& script, const std::vector<std::string
 }
 
 RunResult Scenario::RunRaw(const std::vector<std::string>& arguments) {
-    Record(dir_, arguments);
+    if (replayedOnWindows_) Record(dir_, arguments);
     const std::filesystem::path errorsFile = dir_ / ".stderr";
     const std::filesystem::path outputFile = dir_ / ".stdout";
     const pid_t child = fork();
