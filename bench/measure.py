@@ -372,34 +372,26 @@ def bench_measure(binary, reference, workdir, env):
     return figures
 
 
-def measure_lines(figures):
-    lines = [
-        f"`orben measure`: {COMMAND_RUNS} runs each on one file of {SWEEP_POINTS:,} two-port points (about 1 MB, "
-        "S21 of one turn on FT240-43 through a series fixture), output to /dev/null; a run is the time from just "
-        "before posix_spawn to its reaped exit, so the process start is included.",
-        "",
-        "| Command | median | 90th percentile | Target |",
-        "|---|---:|---:|---|",
-    ]
+def command_table(introduction, figures):
+    """The lines of a table of whole runs: median, 90th percentile and the target met or missed."""
+    lines = [introduction, "", "| Command | median | 90th percentile | Target |", "|---|---:|---:|---|"]
     for label, middle, p90, limit in figures:
         target = "" if limit is None else f"median ≤ {limit:g} ms: {'met' if middle <= limit else 'MISSED'}"
         lines.append(f"| {label} | {middle:.2f} ms | {p90:.2f} ms | {target} |")
     return lines
+
+
+def measure_lines(figures):
+    return command_table(
+        f"`orben measure`: {COMMAND_RUNS} runs each on one file of {SWEEP_POINTS:,} two-port points (about 1 MB, "
+        "S21 of one turn on FT240-43 through a series fixture), output to /dev/null; a run is the time from just "
+        "before posix_spawn to its reaped exit, so the process start is included.", figures)
 
 
 def core_command_lines(figures):
-    lines = [
-        "",
+    return [""] + command_table(
         f"Core check commands: {COMMAND_RUNS} runs each, output to /dev/null; a run is the time from just "
-        "before posix_spawn to its reaped exit.",
-        "",
-        "| Command | median | 90th percentile | Target |",
-        "|---|---:|---:|---|",
-    ]
-    for label, middle, p90, limit in figures:
-        target = "" if limit is None else f"median ≤ {limit:g} ms: {'met' if middle <= limit else 'MISSED'}"
-        lines.append(f"| {label} | {middle:.2f} ms | {p90:.2f} ms | {target} |")
-    return lines
+        "before posix_spawn to its reaped exit.", figures)
 
 
 def main():

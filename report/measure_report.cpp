@@ -107,15 +107,6 @@ constexpr std::string_view kRealColour = "#1f3f8f";
 constexpr std::string_view kImagColour = "#b4441c";
 constexpr std::string_view kUntrustedColour = "#999999";
 
-// A round top for an axis that holds `value`: 1, 2 or 5 times a power of ten.
-double RoundTop(double value) {
-    if (!(value > 0)) return 1;
-    const double power = Pow(10.0, std::floor(Log10(value)));
-    for (const double step : {1.0, 2.0, 5.0, 10.0})
-        if (step * power >= value) return step * power;
-    return 10 * power;
-}
-
 struct Axes {
     double lowMhz, highMhz;  // whole decades
     double bottom, top;      // µ
@@ -366,8 +357,8 @@ std::string MeasurementPicture(const MeasurementReport& report) {
         highest = std::max({highest, mu.real, mu.imag});
         lowest = std::min({lowest, mu.real, mu.imag});
     }
-    axes.top = RoundTop(highest * 1.05);
-    axes.bottom = lowest < 0 ? -RoundTop(-lowest * 1.05) : 0;
+    axes.top = svg::NiceTop(highest * 1.05);
+    axes.bottom = lowest < 0 ? -svg::NiceTop(-lowest * 1.05) : 0;
     const auto clampY = [&](double mu) { return axes.Y(std::clamp(mu, axes.bottom, axes.top)); };
 
     std::string picture = svg::Start(kWidth, kHeight);
