@@ -10,6 +10,7 @@
 #include "calc/bands.hpp"
 #include "cli/measured_core_store.hpp"
 #include "json_reader.hpp"
+#include "page_checks.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {
@@ -81,6 +82,34 @@ TEST(MeasuredCoreCheck, ChecksAMeasuredCoreByExactlyItsPermeability) {
         EXPECT_EQ(row["rise"].number, p.nominal.heat.rise);
         EXPECT_EQ(row["word"].string, VerdictWordText(p.verdict.word));
     }
+}
+
+// The check page lists a measured core after the catalogue's, marked by its
+// revision, and checks it as the command line does.
+TEST(MeasuredCoreCheck, TheCheckPageListsAndChecksAMeasuredCore) {
+    Scenario scenario;
+    scenario.UsesStoredCores();
+    std::filesystem::create_directories(scenario.DataHome() / "orben");
+    scenario.WriteFile("data-home/orben/Double.core", StoredCoreText(MakerTableAs("Double", 2.0)));
+    scenario.WriteFile("script.txt", "type double\nscreen list.txt\nenter\n" + Answers({"", "", ""}) +
+                                         "enter\n" + Answers({""}) + "screen result.txt\ntype e\nesc\n");
+    const RunResult result = scenario.RunRaw({"check", "--script", "script.txt", "--clock", kFixedClock});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const Screen list = scenario.ScreenFile("list.txt");
+    const int row = list.RowOf(" Double ");
+    ASSERT_GT(row, 0);
+    EXPECT_NE(list.Row(row).find("measured"), std::string::npos) << list.Row(row);
+    const Screen page = scenario.ScreenFile("result.txt");
+    EXPECT_NE(page.Row(5).find("Double"), std::string::npos) << page.Row(5);
+    // The self-resonance of the doubled µ, as the command line finds it (the screen writes C_s as Cs).
+    const RunResult text = scenario.RunRaw({"calc", "check", "--core", "Double"});
+    ASSERT_EQ(text.exitCode, 0) << text.errors;
+    std::string resonance = page.Text(3, 7, 70);
+    resonance.erase(resonance.find_last_not_of(' ') + 1);
+    resonance.replace(resonance.find(", Cs "), 5, ", C_s ");
+    EXPECT_NE(text.output.find(resonance), std::string::npos) << resonance << "\n" << text.output;
+    const RunResult maker = scenario.RunRaw({"calc", "check", "--core", "FT240-43"});
+    EXPECT_EQ(maker.output.find(resonance), std::string::npos) << "the doubled µ resonates elsewhere";
 }
 
 }  // namespace
