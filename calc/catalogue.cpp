@@ -88,7 +88,9 @@ std::vector<std::string_view> NearestToroidNames(std::string_view nameOrAlias, s
     for (const CoreLabel& label : CoreLabels())
         distance[label.core] = std::min(distance[label.core], EditDistance(key, label.key));
     for (const ToroidCore* core : measured) distance.push_back(EditDistance(key, LabelKeyOf(core->name)));
-    const auto nameAt = [&](std::size_t i) { return i < cores.size() ? cores[i].name : measured[i - cores.size()]->name; };
+    const auto nameAt = [&](std::size_t i) {
+        return i < cores.size() ? cores[i].name : measured[i - cores.size()]->name;
+    };
     std::vector<std::size_t> order(distance.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     const std::size_t kept = std::min(count, order.size());

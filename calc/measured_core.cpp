@@ -63,8 +63,7 @@ bool NameCharacter(char c) {
 bool WindowsDeviceName(std::string_view name) {
     const std::string stem = LabelKeyOf(name.substr(0, name.find('.')));
     if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul") return true;
-    return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' &&
-           stem[3] <= '9';
+    return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' && stem[3] <= '9';
 }
 
 Outcome CheckSamples(const MeasuredCoreRecord& record) {
@@ -130,10 +129,9 @@ Result<std::vector<MeasuredPoint>> MeasurePermeability(const TouchstoneData& dat
         MeasuredPoint point;
         point.frequencyMhz = data.points[i].frequency / 1e6;
         point.impedance = FromStd(z.ohm);
-        const auto core = z.defined && point.frequencyMhz > 0
-                              ? CoreImpedanceOf(point.impedance, point.frequencyMhz,
-                                                {setup.fixtureNh, setup.capacitancePf})
-                              : std::nullopt;
+        const auto core = z.defined && point.frequencyMhz > 0 ? CoreImpedanceOf(point.impedance, point.frequencyMhz,
+                                                                                {setup.fixtureNh, setup.capacitancePf})
+                                                              : std::nullopt;
         if (core) {
             point.mu = PermeabilityFromImpedance(*core, l0, point.frequencyMhz);
             if (!std::isfinite(point.mu.real) || !std::isfinite(point.mu.imag))
@@ -280,8 +278,8 @@ std::vector<BandComparison> CompareWithMaker(const ToroidCore& measured) {
         row.frequencyMhz = band.frequency;
         row.measured = FerritePermeabilityAt(own, band.frequency);
         if (!maker.empty()) row.maker = FerritePermeabilityAt(maker, band.frequency);
-        row.withinMeasurement = !own.empty() && own.front().frequencyMhz <= band.frequency &&
-                                band.frequency <= own.back().frequencyMhz;
+        row.withinMeasurement =
+            !own.empty() && own.front().frequencyMhz <= band.frequency && band.frequency <= own.back().frequencyMhz;
         rows.push_back(row);
     }
     return rows;

@@ -81,8 +81,8 @@ struct MeasuredCoreRecord {
     Fixture fixture = Fixture::Reflection;
     double fixtureNh = 0;
     double capacitancePf = 0;
-    std::string sourceFile;  // the Touchstone file, as it was named
-    std::string date;        // YYYY-MM-DD, when it was stored
+    std::string sourceFile;               // the Touchstone file, as it was named
+    std::string date;                     // YYYY-MM-DD, when it was stored
     std::vector<MeasuredSample> samples;  // rising in frequency
 };
 
@@ -135,7 +135,7 @@ struct BandComparison {
     double frequencyMhz = 0;
     ComplexPermeability measured;
     std::optional<ComplexPermeability> maker;  // none where the maker publishes no table
-    bool withinMeasurement = false;  // between the first and the last trusted sample; else held at the end
+    bool withinMeasurement = false;            // between the first and the last trusted sample; else held at the end
 };
 std::vector<BandComparison> CompareWithMaker(const ToroidCore& measured);
 

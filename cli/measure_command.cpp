@@ -22,8 +22,8 @@ constexpr std::string_view kUsage =
     "[--cs PF] [--save NAME] [--json] [--svg DATEI]";
 
 constexpr NumberRule kTurnsRule{{1, 1000}, true};
-constexpr NumberRule kFixtureRule{{0, 100000}};      // nH
-constexpr NumberRule kCapacitanceRule{{0, 10000}};   // pF
+constexpr NumberRule kFixtureRule{{0, 100000}};     // nH
+constexpr NumberRule kCapacitanceRule{{0, 10000}};  // pF
 
 int Fail(std::ostream& err, const Failure& failure, std::string_view usage = {}) {
     err << kPrefix << failure.message << '\n';
@@ -67,7 +67,7 @@ Result<MeasurementSetup> ReadSetup(const CommandOptions& options) {
             return Failure{"--fixture " + *fixture + ": erlaubt sind series und shunt (für S21)"};
     }
     for (const auto& [name, into, rule] : {std::tuple{"fixture-nh", &setup.fixtureNh, kFixtureRule},
-                                          std::tuple{"cs", &setup.capacitancePf, kCapacitanceRule}}) {
+                                           std::tuple{"cs", &setup.capacitancePf, kCapacitanceRule}}) {
         const auto text = options.Value(name);
         if (!text) continue;
         const Result<double> value = ReadLimitedNumber(name, *text, rule);
@@ -76,7 +76,8 @@ Result<MeasurementSetup> ReadSetup(const CommandOptions& options) {
     }
     if (const auto svg = options.Value("svg"); svg && svg->empty()) return Failure{"--svg braucht einen Dateinamen"};
     if (const auto save = options.Value("save")) {
-        if (const Outcome named = CheckMeasuredName(*save); !named) return Failure{"--save: " + named.failure().message};
+        if (const Outcome named = CheckMeasuredName(*save); !named)
+            return Failure{"--save: " + named.failure().message};
         if (setup.core->kind == MaterialKind::IronPowder)
             return Failure{"--save: " + std::string(setup.core->name) +
                            " ist Eisenpulver; die Prüfung nimmt dessen µ″ aus dem Verlust bei der Flussdichte der "
@@ -100,8 +101,7 @@ Result<std::string> ReadSweepFile(const std::string& file) {
     FileContents contents = ReadWholeFile(file, kTouchstoneSizeLimit);
     switch (contents.outcome) {
         case ReadOutcome::Read: break;
-        case ReadOutcome::Failed:
-            return Failure{"kann " + file + " nicht lesen: " + FileErrorText(contents.error)};
+        case ReadOutcome::Failed: return Failure{"kann " + file + " nicht lesen: " + FileErrorText(contents.error)};
         case ReadOutcome::Directory: return Failure{file + " ist ein Verzeichnis"};
         case ReadOutcome::TooLarge: return tooLarge(kTouchstoneSizeLimit + 1);
     }
@@ -135,13 +135,13 @@ int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, s
         return Fail(err, {"welche Datei? Die Messung steht in einer Touchstone-Datei (.s1p, .s2p)"}, kUsage);
     const std::string& file = args[0];
     const auto options = CommandOptions::Read({args.begin() + 1, args.end()}, {{"core", true},
-                                                                                {"turns", true},
-                                                                                {"fixture", true},
-                                                                                {"fixture-nh", true},
-                                                                                {"cs", true},
-                                                                                {"save", true},
-                                                                                {"json", false},
-                                                                                {"svg", true}});
+                                                                               {"turns", true},
+                                                                               {"fixture", true},
+                                                                               {"fixture-nh", true},
+                                                                               {"cs", true},
+                                                                               {"save", true},
+                                                                               {"json", false},
+                                                                               {"svg", true}});
     if (!options) return Fail(err, options.failure(), kUsage);
     if (options->help()) {
         out << kUsage << '\n';
@@ -165,7 +165,8 @@ int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, s
 
     if (const auto svg = options->Value("svg")) {
         if (const int error = WriteFileWhole(*svg, MeasurementPicture(report)); error != 0)
-            return Fail(err, {"das Bild " + *svg + " lässt sich nicht schreiben: " + FileErrorText(error), kExitFailure});
+            return Fail(err,
+                        {"das Bild " + *svg + " lässt sich nicht schreiben: " + FileErrorText(error), kExitFailure});
     }
     if (const auto name = options->Value("save")) {
         MeasuredCoreRecord record = RecordOf(*setup, report.points);

@@ -94,9 +94,7 @@ const Store::File* StoredFileNamed(std::string_view name) {
     return nullptr;
 }
 
-Failure NoFolder() {
-    return Failure{"kein Ordner für eigene Daten: weder XDG_DATA_HOME noch HOME ist gesetzt"};
-}
+Failure NoFolder() { return Failure{"kein Ordner für eigene Daten: weder XDG_DATA_HOME noch HOME ist gesetzt"}; }
 
 }  // namespace
 
@@ -140,7 +138,9 @@ Result<MeasuredCoreRecord> ParseStoredCore(std::string_view text) {
     std::optional<std::size_t> points;
     std::size_t lineNumber = 0;
     bool headerRead = false;
-    const auto fail = [&](const std::string& what) { return Failure{"Zeile " + std::to_string(lineNumber) + ": " + what}; };
+    const auto fail = [&](const std::string& what) {
+        return Failure{"Zeile " + std::to_string(lineNumber) + ": " + what};
+    };
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
@@ -148,15 +148,17 @@ Result<MeasuredCoreRecord> ParseStoredCore(std::string_view text) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!headerRead) {
-            if (line != kHeader) return fail("keine Datei eines gemessenen Kerns (die erste Zeile heißt \"" +
-                                             std::string(kHeader) + "\")");
+            if (line != kHeader)
+                return fail("keine Datei eines gemessenen Kerns (die erste Zeile heißt \"" + std::string(kHeader) +
+                            "\")");
             headerRead = true;
             continue;
         }
         const std::vector<std::string_view> words = Words(line);
         if (words.empty() || words.front().front() == '#') continue;
         if (points) {
-            if (record.samples.size() == *points) return fail("mehr Punkte als die " + std::to_string(*points) + " genannten");
+            if (record.samples.size() == *points)
+                return fail("mehr Punkte als die " + std::to_string(*points) + " genannten");
             if (words.size() != 4) return fail("ein Punkt hat 4 Felder: f µ′ µ″ trusted|untrusted");
             const auto f = ReadNumber(words[0]);
             const auto real = ReadNumber(words[1]);
@@ -206,8 +208,10 @@ Result<MeasuredCoreRecord> ParseStoredCore(std::string_view text) {
             } else {
                 if (*v != std::floor(*v) || *v > 1e9 || (key == "turns" && *v < 1))
                     return fail(key + " braucht eine ganze Zahl" + (key == "turns" ? " ab 1" : ""));
-                if (key == "turns") record.turns = static_cast<int>(*v);
-                else points = static_cast<std::size_t>(*v);
+                if (key == "turns")
+                    record.turns = static_cast<int>(*v);
+                else
+                    points = static_cast<std::size_t>(*v);
             }
         } else {
             return fail("unbekannter Eintrag '" + key + "'");

@@ -169,12 +169,12 @@ std::string TouchstoneProblemText(const TouchstoneError& e) {
             return "die Optionszeile kennt " + text +
                    " nicht oder hat es doppelt (erlaubt: Hz kHz MHz GHz, S Y Z, DB MA RI, R mit einer Zahl über 0)";
         case TouchstoneProblem::BadKeyword:
-            if (e.expected != 0)
-                return text + " braucht " + Count(e.expected) + " Werte, hat aber " + Count(e.found);
+            if (e.expected != 0) return text + " braucht " + Count(e.expected) + " Werte, hat aber " + Count(e.found);
             return "das Schlüsselwort " + text + " ist falsch, ohne seinen Wert oder steht an falscher Stelle";
         case TouchstoneProblem::Unsupported:
-            return text + " liest ORBEN nicht (es liest Ein- und Zweitore mit S-, Y- oder Z-Parametern, ohne "
-                          "Rauschdaten, mit einem Bezugswiderstand)";
+            return text +
+                   " liest ORBEN nicht (es liest Ein- und Zweitore mit S-, Y- oder Z-Parametern, ohne "
+                   "Rauschdaten, mit einem Bezugswiderstand)";
         case TouchstoneProblem::TooManyPorts:
             return Count(e.found) + " Tore; ORBEN liest Ein- und Zweitore (.s1p, .s2p)";
         case TouchstoneProblem::WrongPortCount:
@@ -233,8 +233,8 @@ std::vector<std::string> MeasurementText(const MeasurementReport& report) {
     const double l0 = BaseInductance(report.setup.turns, core.ae, core.le);
     std::vector<std::string> lines;
     lines.push_back("Messung: " + TurnsText(report.setup.turns) + " auf " + std::string(core.name) + ", " +
-                    std::string(FixtureText(report)) + " an " + ShortestPlainText(ReferenceOf(report)) +
-                    " Ω, aus " + report.file);
+                    std::string(FixtureText(report)) + " an " + ShortestPlainText(ReferenceOf(report)) + " Ω, aus " +
+                    report.file);
     lines.push_back("Kern " + std::string(core.name) + ": Material " + std::string(core.material) + " (" +
                     std::string(core.revision->revision) + "), Ae " + ShortestPlainText(core.ae) + " mm², le " +
                     ShortestPlainText(core.le) + " mm, L0 " + FourDigits(l0 * 1e9) + " nH");
@@ -247,8 +247,7 @@ std::vector<std::string> MeasurementText(const MeasurementReport& report) {
     if (!maker)
         lines.push_back("Für Material " + std::string(core.material) +
                         " veröffentlicht der Hersteller keine Permeabilität: nichts zum Vergleich");
-    if (!report.savedName.empty())
-        lines.push_back("Gespeichert als " + report.savedName + " in " + report.savedPath);
+    if (!report.savedName.empty()) lines.push_back("Gespeichert als " + report.savedName + " in " + report.savedPath);
     lines.emplace_back();
 
     std::vector<std::vector<std::string>> rows;
@@ -366,9 +365,9 @@ std::string MeasurementPicture(const MeasurementReport& report) {
                          "Gemessene Permeabilität: " + TurnsText(report.setup.turns) + " auf " +
                              std::string(core.name) + " (Material " + std::string(core.material) + ")",
                          "font-size=\"15\" font-weight=\"bold\"");
-    picture += svg::Text(kLeft, 48, "aus " + report.file + (report.savedName.empty() ? "" : ", gespeichert als " +
-                                                                                             report.savedName),
-                         "fill=\"#444444\"");
+    picture += svg::Text(
+        kLeft, 48, "aus " + report.file + (report.savedName.empty() ? "" : ", gespeichert als " + report.savedName),
+        "fill=\"#444444\"");
     picture += svg::Frame(kLeft, kTop, kRight - kLeft, kBottom - kTop);
 
     picture += "<g id=\"frequency-axis\">\n";
@@ -376,21 +375,21 @@ std::string MeasurementPicture(const MeasurementReport& report) {
         for (const double step : {1.0, 2.0, 5.0}) {
             const double f = decade * step;
             if (f > axes.highMhz * 1.0001) break;
-            picture += svg::Line(axes.X(f), kTop, axes.X(f), kBottom,
-                                 step == 1 ? "stroke=\"#cccccc\"" : "stroke=\"#eeeeee\"");
+            picture +=
+                svg::Line(axes.X(f), kTop, axes.X(f), kBottom, step == 1 ? "stroke=\"#cccccc\"" : "stroke=\"#eeeeee\"");
             picture += svg::Text(axes.X(f), kBottom + 16, ShortestPlainText(f), "text-anchor=\"middle\"");
         }
-    picture += svg::Text((kLeft + kRight) / 2, kBottom + 34, "Frequenz in MHz (logarithmisch)",
-                         "text-anchor=\"middle\"");
+    picture +=
+        svg::Text((kLeft + kRight) / 2, kBottom + 34, "Frequenz in MHz (logarithmisch)", "text-anchor=\"middle\"");
     picture += "</g>\n<g id=\"mu-axis\">\n";
     for (int i = 0; i <= 4; ++i) {
         const double mu = axes.bottom + (axes.top - axes.bottom) * i / 4;
         picture += svg::Line(kLeft, axes.Y(mu), kRight, axes.Y(mu), "stroke=\"#eeeeee\"");
         picture += svg::Text(kLeft - 6, axes.Y(mu) + 4, ShortestPlainText(mu), "text-anchor=\"end\"");
     }
-    picture += svg::Text(28, (kTop + kBottom) / 2, "µ",
-                         "text-anchor=\"middle\" transform=\"rotate(-90 28 " + svg::Number((kTop + kBottom) / 2) +
-                             ")\"");
+    picture +=
+        svg::Text(28, (kTop + kBottom) / 2, "µ",
+                  "text-anchor=\"middle\" transform=\"rotate(-90 28 " + svg::Number((kTop + kBottom) / 2) + ")\"");
     picture += "</g>\n";
 
     // The measured curves break where a point is not trusted; those points show grey.
@@ -439,9 +438,10 @@ std::string MeasurementPicture(const MeasurementReport& report) {
     }
     double x = kLeft + 10;
     for (const LegendEntry& entry : legend) {
-        picture += svg::Line(x, kTop + 14, x + 22, kTop + 14,
-                             "stroke=\"" + std::string(entry.colour) + "\" stroke-width=\"2\"" +
-                                 (entry.dashes.empty() ? "" : " stroke-dasharray=\"" + std::string(entry.dashes) + "\""));
+        picture +=
+            svg::Line(x, kTop + 14, x + 22, kTop + 14,
+                      "stroke=\"" + std::string(entry.colour) + "\" stroke-width=\"2\"" +
+                          (entry.dashes.empty() ? "" : " stroke-dasharray=\"" + std::string(entry.dashes) + "\""));
         picture += svg::Text(x + 27, kTop + 18, entry.label);
         x += 140;
     }

@@ -89,7 +89,8 @@ struct SweepFile {
 
 std::vector<SweepFile> SweepFiles() {
     return {
-        {"nanovna-saver, one port", "sweep.s1p",
+        {"nanovna-saver, one port",
+         "sweep.s1p",
          [] {
              std::string t = "# HZ S RI R 50\n";
              for (const double f : kFrequencies) {
@@ -99,7 +100,8 @@ std::vector<SweepFile> SweepFiles() {
              return t;
          },
          {}},
-        {"nanovna-saver, two ports through a series fixture", "through.s2p",
+        {"nanovna-saver, two ports through a series fixture",
+         "through.s2p",
          [] {
              std::string t = "# HZ S RI R 50\n";
              for (const double f : kFrequencies) {
@@ -110,7 +112,8 @@ std::vector<SweepFile> SweepFiles() {
              return t;
          },
          {"--fixture", "series"}},
-        {"a VNA's 2.0 file in dB, S21 across a shunt fixture, its order 12_21", "shunt.s2p",
+        {"a VNA's 2.0 file in dB, S21 across a shunt fixture, its order 12_21",
+         "shunt.s2p",
          [] {
              std::string t =
                  "! written by the VNA\n[Version] 2.0\n# MHz S DB R 50\n[Number of Ports] 2\n"
@@ -126,7 +129,8 @@ std::vector<SweepFile> SweepFiles() {
              return t + "[End]\n";
          },
          {"--fixture", "shunt"}},
-        {"a one-port of Z parameters in MA, kHz, R 75", "z.s1p",
+        {"a one-port of Z parameters in MA, kHz, R 75",
+         "z.s1p",
          [] {
              std::string t = "! impedance analyser\n# kHz Z MA R 75\n";
              for (const double f : kFrequencies) t += Num(f * 1e3) + " " + Pair(WindingZ(f, 2) / 75.0, "MA") + "\n";
@@ -183,7 +187,8 @@ TEST(MeasureCommand, WarnsOfPointsThatCannotBeTrustedInTextAndJson) {
     if (edges.kind != Json::Kind::Object || mixed.kind != Json::Kind::Object) return;
     const auto warnings = [](const Json& json) {
         std::vector<std::string> words;
-        for (const Json& p : json["points"].items) words.push_back(p["warning"].kind == Json::Kind::Null ? "-" : p["warning"].string);
+        for (const Json& p : json["points"].items)
+            words.push_back(p["warning"].kind == Json::Kind::Null ? "-" : p["warning"].string);
         return words;
     };
     EXPECT_EQ(warnings(edges), (std::vector<std::string>{"range", "range", "-"}));
@@ -250,7 +255,10 @@ TEST(MeasureCommand, EveryBadFileFailsWithItsLineAndStoresNothing) {
          ", Zeile 4: die Frequenz '1e6' liegt nicht über der vorigen"},
         {"the same frequency twice", "f.s1p", "# Hz S RI R 50\n1e6 0.5 0.1\n1e6 0.5 0.1\n",
          ", Zeile 3: die Frequenz '1e6' liegt nicht über der vorigen"},
-        {"a binary file", "g.s1p", std::string("# Hz S RI R 50\n1e6 0.5 0.1\n\x7f" "ELF\x01\x00\x00", 34),
+        {"a binary file", "g.s1p",
+         std::string("# Hz S RI R 50\n1e6 0.5 0.1\n\x7f"
+                     "ELF\x01\x00\x00",
+                     34),
          ", Zeile 3: keine Textdatei"},
         {"no point at all", "h.s1p", "# Hz S RI R 50\n! nothing\n", ": kein Messpunkt in der Datei"},
     };
@@ -295,7 +303,8 @@ TEST(MeasureCommand, RefusesBadOptionsBeforeReadingTheFile) {
         {{"measure", "s.s1p", "--core", "FT240-43"}, "--turns N fehlt"},
         {{"measure", "s.s1p", "--core", "FT240-43", "--turns", "1.5"}, "--turns 1.5 ist keine ganze Zahl"},
         {{"measure", "s.s1p", "--core", "FT999", "--turns", "1"}, "Kern 'FT999' ist nicht im Katalog"},
-        {{"measure", "s.s1p", "--core", "FT240-43", "--turns", "1", "--fixture", "open"}, "erlaubt sind series und shunt"},
+        {{"measure", "s.s1p", "--core", "FT240-43", "--turns", "1", "--fixture", "open"},
+         "erlaubt sind series und shunt"},
         {{"measure", "s.s1p", "--core", "FT240-43", "--turns", "1", "--cs", "-1"}, "--cs -1 liegt außerhalb"},
         {{"measure", "s.s1p", "--core", "FT240-43", "--turns", "1", "--save", "../FT"}, "ein Name, kein Pfad"},
         {{"measure", "s.s1p", "--core", "FT240-43", "--turns", "1", "--save", "ft240-43"}, "ist ein Kern des Katalogs"},
@@ -386,9 +395,9 @@ TEST(MeasureCommand, AStoredFileThatDoesNotReadIsReportedAndCanBeRemoved) {
     EXPECT_NE(taken.errors.find("ist schon da, aber nicht lesbar"), std::string::npos) << taken.errors;
     EXPECT_EQ(scenario.RunRaw({"cores", "--remove", "broken"}).exitCode, 0);
     EXPECT_EQ(StoredFiles(scenario), std::vector<std::string>{"notes.txt"});
-    EXPECT_EQ(scenario.RunRaw({"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1", "--save", "Broken"})
-                  .exitCode,
-              0);
+    EXPECT_EQ(
+        scenario.RunRaw({"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1", "--save", "Broken"}).exitCode,
+        0);
 }
 
 TEST(MeasureCommand, SaveOnAFullDiskLeavesNothingBehind) {
@@ -400,8 +409,8 @@ TEST(MeasureCommand, SaveOnAFullDiskLeavesNothingBehind) {
     if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
     fs::create_directories(StoredFolder(scenario));
     disk.Fill();
-    const std::vector<std::string> save = {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "2",
-                                           "--save", "Bench-43"};
+    const std::vector<std::string> save = {"measure", "sweep.s1p", "--core", "FT240-43",
+                                           "--turns", "2",         "--save", "Bench-43"};
     const RunResult full = scenario.RunRaw(save);
     EXPECT_EQ(full.exitCode, 1);
     EXPECT_EQ(full.output, "");
@@ -420,8 +429,8 @@ TEST(MeasureCommand, SaveIntoAFolderItCannotWriteLeavesNothingBehind) {
     Scenario scenario;
     scenario.UsesStoredCores();
     scenario.WriteFile("sweep.s1p", SweepFiles()[0].text());
-    const std::vector<std::string> save = {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "2",
-                                           "--save", "Bench-43"};
+    const std::vector<std::string> save = {"measure", "sweep.s1p", "--core", "FT240-43",
+                                           "--turns", "2",         "--save", "Bench-43"};
     // No data folder can be made, and one that is there cannot be written.
     fs::create_directories(scenario.DataHome());
     fs::permissions(scenario.DataHome(), fs::perms::owner_read | fs::perms::owner_exec);

@@ -76,7 +76,8 @@ TEST(MeasuredCorePage, SaysWhereTheMakerPublishesNoTable) {
 
 TEST(MeasuredCorePage, WithNoneStoredSaysHowToStoreOne) {
     Scenario scenario;
-    const RunResult result = scenario.Run("type w\ntype g\nenter\nscreen page.txt\ntype e\nscreen tools.txt\nesc\nesc\n");
+    const RunResult result =
+        scenario.Run("type w\ntype g\nenter\nscreen page.txt\ntype e\nscreen tools.txt\nesc\nesc\n");
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const Screen page = scenario.ScreenFile("page.txt");
     EXPECT_TRUE(page.Contains("Noch ist kein gemessener Kern gespeichert."));

@@ -66,7 +66,9 @@ TEST(StoredCore, ReadsBackExactlyWhatItWrites) {
 
 TEST(StoredCore, AControlCharacterOfTheSourceIsWrittenAsAQuestionMark) {
     MeasuredCoreRecord record = Example();
-    record.sourceFile = "a\nb\x1b" "c.s1p";
+    record.sourceFile =
+        "a\nb\x1b"
+        "c.s1p";
     const Result<MeasuredCoreRecord> back = ParseStoredCore(StoredCoreText(record));
     ASSERT_TRUE(back) << back.failure().message;
     EXPECT_EQ(back->sourceFile, "a?b?c.s1p");

@@ -87,8 +87,8 @@ TEST(MeasuredPermeability, TakesOutTheFixtureThenTheSelfCapacitance) {
     const double f = 14;
     const double omega = 2 * std::numbers::pi * f * 1e6;
     const ComplexNumber zL{800, 1500};
-    const double cs = 2.5;   // pF
-    const double lf = 30;    // nH
+    const double cs = 2.5;  // pF
+    const double lf = 30;   // nH
     const ComplexNumber withC = ComplexNumber{1, 0} / (ComplexNumber{1, 0} / zL + ComplexNumber{0, omega * cs * 1e-12});
     const ComplexNumber measured = withC + ComplexNumber{0, omega * lf * 1e-9};
     const auto back = CoreImpedanceOf(measured, f, {lf, cs});
@@ -110,11 +110,11 @@ TEST(MeasuredPermeability, MarksEachPointThatCannotBeTrusted) {
     // S11 against 50 Ω: trusted from 5 to 500 Ω, with a resistance of at least 0.
     const TouchstoneData data = Parsed(
         "# MHz S RI R 50\n"
-        "1 -0.6 0.3\n"     // |Z| ≈ 17 Ω: trusted
-        "2 0.95 0.05\n"    // |Z| ≈ 1.4 kΩ: above 10·Z0
-        "3 1 0\n"          // Γ = 1: an open, no impedance
-        "4 -0.3 0.2\n"     // Re Z > 0: trusted
-        "5 0.2 1.0\n",     // |Γ| > 1: R < 0, µ″ < 0
+        "1 -0.6 0.3\n"   // |Z| ≈ 17 Ω: trusted
+        "2 0.95 0.05\n"  // |Z| ≈ 1.4 kΩ: above 10·Z0
+        "3 1 0\n"        // Γ = 1: an open, no impedance
+        "4 -0.3 0.2\n"   // Re Z > 0: trusted
+        "5 0.2 1.0\n",   // |Γ| > 1: R < 0, µ″ < 0
         1);
     const auto points = MeasurePermeability(data, {Core("FT240-43"), 2});
     ASSERT_TRUE(points);
@@ -180,10 +180,10 @@ TEST_F(Registry, NamesMustBeNamesOfTheirOwn) {
         {"lpt9", false},
         {"com0", true},
         {"console", true},
-        {"FT240-43", false},     // a catalogue name
-        {"ft240-43", false},     // as the look-up compares
-        {"5943003801", false},   // an alias
-        {"mein43", false},       // a measured core's
+        {"FT240-43", false},                                   // a catalogue name
+        {"ft240-43", false},                                   // as the look-up compares
+        {"5943003801", false},                                 // an alias
+        {"mein43", false},                                     // a measured core's
         {"x2345678901234567890123456789012345678901", false},  // 41 characters
         {"x234567890123456789012345678901234567890", true},    // 40
     };
@@ -259,7 +259,10 @@ TEST_F(Registry, RefusesARecordTheModelCannotUse) {
         {"iron powder", [](MeasuredCoreRecord& r) { r.baseCore = "T200-2"; }},
         {"no turns", [](MeasuredCoreRecord& r) { r.turns = 0; }},
         {"no samples", [](MeasuredCoreRecord& r) { r.samples.clear(); }},
-        {"none trusted", [](MeasuredCoreRecord& r) { for (auto& s : r.samples) s.trusted = false; }},
+        {"none trusted",
+         [](MeasuredCoreRecord& r) {
+             for (auto& s : r.samples) s.trusted = false;
+         }},
         {"falling", [](MeasuredCoreRecord& r) { r.samples[1].frequencyMhz = r.samples[0].frequencyMhz; }},
         {"not finite", [](MeasuredCoreRecord& r) { r.samples[2].mu.real = std::nan(""); }},
         {"a trusted negative loss", [](MeasuredCoreRecord& r) { r.samples[3].mu.imag = -1; }},
