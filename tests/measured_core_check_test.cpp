@@ -91,8 +91,8 @@ TEST(MeasuredCoreCheck, TheCheckPageListsAndChecksAMeasuredCore) {
     scenario.UsesStoredCores();
     std::filesystem::create_directories(scenario.DataHome() / "orben");
     scenario.WriteFile("data-home/orben/Double.core", StoredCoreText(MakerTableAs("Double", 2.0)));
-    scenario.WriteFile("script.txt", "type double\nscreen list.txt\nenter\n" + Answers({"", "", ""}) +
-                                         "enter\n" + Answers({""}) + "screen result.txt\ntype e\nesc\n");
+    scenario.WriteFile("script.txt", "type double\nscreen list.txt\nenter\n" + Answers({"", "", ""}) + "enter\n" +
+                                         Answers({""}) + "screen result.txt\ntype e\nesc\n");
     const RunResult result = scenario.RunRaw({"check", "--script", "script.txt", "--clock", kFixedClock});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const Screen list = scenario.ScreenFile("list.txt");
