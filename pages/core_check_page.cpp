@@ -7,6 +7,7 @@
 #include "base/cp437.hpp"
 #include "calc/catalogue.hpp"
 #include "calc/check_limits.hpp"
+#include "calc/measured_core.hpp"
 #include "pages/core_page_parts.hpp"
 #include "pages/result_page.hpp"
 #include "report/check_report.hpp"
@@ -125,7 +126,8 @@ CheckSetup PageSetup(const ToroidCore& core, const PageValues& values) {
 }  // namespace
 
 void CoreCheckLoop() {
-    const std::vector<ListEntry> entries = CatalogueEntries();
+    const std::vector<const ToroidCore*> cores = CatalogueAndMeasuredToroids();
+    const std::vector<ListEntry> entries = CatalogueEntries(cores);
     ListState list;
     list.highlighted = CatalogueIndexOf(kDefaultCheckCore);
     PageValues values;
@@ -134,7 +136,7 @@ void CoreCheckLoop() {
         WriteBandHints(kListHints);
         const auto chosen = ChooseFromList(entries, kCatalogueListPlace, list);
         if (!chosen) return;
-        const ToroidCore& core = ToroidCores()[*chosen];
+        const ToroidCore& core = *cores[*chosen];
         if (const auto usable = ModelRevision(core, {}); !usable) {
             ShowUncomputable(kTitle, core, "Nicht zu prüfen: ", usable.failure().message, kBackHint);
             continue;

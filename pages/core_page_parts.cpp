@@ -33,10 +33,17 @@ void WriteRow(int row, std::string_view text) {
 
 }  // namespace
 
-std::vector<ListEntry> CatalogueEntries() {
+std::vector<ListEntry> CatalogueEntries(const std::vector<const ToroidCore*>& cores) {
     std::vector<ListEntry> entries;
-    for (const ToroidCore& core : ToroidCores()) entries.push_back({std::string(core.name), CoreListEntry(core)});
+    entries.reserve(cores.size());
+    for (const ToroidCore* core : cores) entries.push_back({std::string(core->name), CoreListEntry(*core)});
     return entries;
+}
+
+std::vector<const ToroidCore*> CatalogueToroids() {
+    std::vector<const ToroidCore*> cores;
+    for (const ToroidCore& core : ToroidCores()) cores.push_back(&core);
+    return cores;
 }
 
 std::size_t CatalogueIndexOf(std::string_view name) {

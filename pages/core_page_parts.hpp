@@ -23,8 +23,12 @@ namespace orben {
 // The catalogue as a list box over the page, one core a line.
 inline constexpr ListBoxPlace kCatalogueListPlace{
     3, 5, 78, 20, " Kern wählen: Name, Hersteller, Teil, Revision, Größe in mm, AL in nH "_cp};
-std::vector<ListEntry> CatalogueEntries();
-// The entry of the core of that name (FindToroid's), or the first.
+// The cores' entries: name, maker, part, revision, size and AL.
+std::vector<ListEntry> CatalogueEntries(const std::vector<const ToroidCore*>& cores);
+// The catalogue's cores, in its order.
+std::vector<const ToroidCore*> CatalogueToroids();
+// The entry of the catalogue core of that name (FindToroid's), or the
+// first; the catalogue's cores come first in every list.
 std::size_t CatalogueIndexOf(std::string_view name);
 
 // The bottom band's lines (CP437), in the page's colour, after the band is cleared.

@@ -6,6 +6,7 @@
 
 #include "base/cp437.hpp"
 #include "base/german_text.hpp"
+#include "calc/measured_core.hpp"
 #include "pages/core_page_parts.hpp"
 #include "pages/result_page.hpp"
 #include "platform/key_codes.hpp"
@@ -82,10 +83,15 @@ std::size_t Choose(const std::vector<ListEntry>& entries, const ListBoxPlace& pl
     return *chosen;
 }
 
+// The entries' lines, named: clang 14 crashes on a _cp literal inside a
+// braced list's dynamic initialisation.
+constexpr std::string_view kAutotransformerLine = " Spartransformator   eine Wicklung mit Anzapfung"_cp;
+constexpr std::string_view kTwoWindingsLine = " Zwei Wicklungen     Primär- und Sekundärseite getrennt"_cp;
+
 Wiring AskWiring(Wiring last) {
     const std::vector<ListEntry> entries = {
-        {"Spartransformator", std::string(" Spartransformator   eine Wicklung mit Anzapfung"_cp)},
-        {"Zwei Wicklungen", std::string(" Zwei Wicklungen     Primär- und Sekundärseite getrennt"_cp)},
+        {"Spartransformator", std::string(kAutotransformerLine)},
+        {"Zwei Wicklungen", std::string(kTwoWindingsLine)},
     };
     return Choose(entries, kWiringPlace, last == Wiring::Autotransformer ? 0 : 1) == 0 ? Wiring::Autotransformer
                                                                                        : Wiring::TwoWindings;
@@ -261,7 +267,8 @@ void ShowResultViews(const TransformerReport& report) {
 }  // namespace
 
 void TransformerPageLoop() {
-    const std::vector<ListEntry> entries = CatalogueEntries();
+    const std::vector<const ToroidCore*> cores = CatalogueAndMeasuredToroids();
+    const std::vector<ListEntry> entries = CatalogueEntries(cores);
     const BandSets bands = BandList();
     ListState list;
     list.highlighted = CatalogueIndexOf(kDefaultTransformerCore);
@@ -271,7 +278,7 @@ void TransformerPageLoop() {
         WriteBandHints(kListHints);
         const auto chosen = ChooseFromList(entries, kCatalogueListPlace, list);
         if (!chosen) return;
-        const ToroidCore& core = ToroidCores()[*chosen];
+        const ToroidCore& core = *cores[*chosen];
         // A core the model cannot compute is said so before any question.
         if (const auto usable = ModelRevision(core, {}); !usable) {
             ShowUncomputable(kTitle, core, "Nicht zu berechnen: ", usable.failure().message, kBackHint);

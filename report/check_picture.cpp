@@ -34,6 +34,7 @@ constexpr std::string_view kReactanceColour = "#2c8a4a";
 
 using svg::Escaped;
 using svg::LevelColour;
+using svg::NiceTop;
 using svg::Line;
 using svg::Text;
 
@@ -73,15 +74,15 @@ std::string CheckPicture(const CheckReport& report) {
         highest = std::max({highest, s.impedance, s.resistance, s.reactance});
         lowest = std::min({lowest, s.resistance, s.reactance});
     }
-    const double top = svg::RoundTop(highest * 1.05);
-    const double bottom = lowest < 0 ? -svg::RoundTop(-lowest * 1.05) : 0;
+    const double top = NiceTop(highest * 1.05);
+    const double bottom = lowest < 0 ? -NiceTop(-lowest * 1.05) : 0;
     const auto y = [&](double ohm) { return kPlotBottom - (ohm - bottom) / (top - bottom) * (kPlotBottom - kPlotTop); };
 
     const std::vector<CheckRow> rows = RowsOf(report);
     double hottest = kRiseBad;
     for (const CheckRow& row : rows)
         hottest = std::max({hottest, row.point->nominal.heat.rise, row.point->worst.heat.rise});
-    const double riseTop = svg::RoundTop(std::min(hottest, 1000.0) * 1.05);
+    const double riseTop = NiceTop(std::min(hottest, 1000.0) * 1.05);
     const auto yBar = [&](double kelvin) {
         return kBarsBottom - std::clamp(kelvin, 0.0, riseTop) / riseTop * (kBarsBottom - kBarsTop);
     };

@@ -11,6 +11,9 @@ namespace orben::svg {
 
 // A coordinate or a length: one decimal.
 std::string Number(double value);
+// A round top for an axis that holds `value`: 1, 2 or 5 times a power of
+// ten (1 for a value that is not above 0).
+double NiceTop(double value);
 // The text with &, <, > and " escaped.
 std::string Escaped(std::string_view text);
 
@@ -29,8 +32,6 @@ std::string Frame(double x, double y, double width, double height);
 
 // ---------------------------------------------------------------- plots
 
-// A round top for an axis that holds `value`: 1, 2 or 5 times a power of ten.
-double RoundTop(double value);
 // A log axis from `low` to `high` (MHz) drawn from `left` to `right`; a
 // value outside is drawn at its end.
 struct LogAxis {

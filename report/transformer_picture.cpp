@@ -105,7 +105,7 @@ std::string TransformerPicture(const TransformerReport& report) {
             if (loss) lossTop = std::max(lossTop, std::min(*loss, 99.0));
     }
     swrTop = std::ceil(swrTop * 2) / 2;
-    lossTop = svg::RoundTop(lossTop * 1.1);
+    lossTop = svg::NiceTop(lossTop * 1.1);
     const auto ySwr = [&](std::optional<double> swr) {
         const double value = std::clamp(swr.value_or(swrTop), 1.0, swrTop);
         return kSwrBottom - (value - 1) / (swrTop - 1) * (kSwrBottom - kSwrTop);

@@ -36,6 +36,8 @@ protected:
                                               : std::filesystem::path(ORBEN_SOURCE_DIR) / "build-windows/orben.exe";
         if (!std::filesystem::exists(exe_)) GTEST_SKIP() << exe_ << " is not built (scripts/build-windows)";
         setenv("WINEDEBUG", "-all", 1);
+        // The Linux runs see no measured cores of the tester's (a folder that is not there).
+        setenv("XDG_DATA_HOME", (std::filesystem::temp_directory_path() / "orben-no-user-data").c_str(), 1);
     }
 
     static bool Installed(const std::string& program) {
@@ -137,6 +139,28 @@ TEST_F(WindowsBuild, CommandLineAnswersAsOnLinuxLineEndsAside) {
     }
 }
 
+// A measured core goes to %APPDATA%\ORBEN, where `orben cores` finds it
+// and --remove deletes it again.
+TEST_F(WindowsBuild, KeepsMeasuredCoresInAppData) {
+    if (!Installed("wine")) GTEST_SKIP() << "wine is not installed (scripts/setup windows)";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("orben-windows-measure-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "duffy.s1p") << "# MHz Z RI R 50\n1 0.0032 0.1068\n";
+    const std::string name = "WineBench" + std::to_string(getpid());
+    const std::string exe = exe_.string();
+    const CommandResult saved = RunCommand(
+        {"wine", exe, "measure", "Z:" + (dir / "duffy.s1p").string(), "--core", "FT240-43", "--turns", "1", "--save", name});
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(saved.exitCode, 0) << saved.output;
+    EXPECT_NE(saved.output.find("\\AppData\\Roaming\\ORBEN\\" + name + ".core"), std::string::npos) << saved.output;
+    EXPECT_NE(saved.output.find("620.7  18.60"), std::string::npos) << saved.output;
+    const CommandResult listed = RunCommand({"wine", exe, "cores", "--json"});
+    EXPECT_NE(listed.output.find("\"name\":\"" + name + "\",\"measured\":true"), std::string::npos);
+    EXPECT_EQ(RunCommand({"wine", exe, "cores", "--remove", name}).exitCode, 0);
+    EXPECT_EQ(RunCommand({"wine", exe, "cores", "--json"}).output.find(name), std::string::npos);
+}
+
 // Wine's console on a terminal takes a lone Esc byte as the start of a key
 // sequence: two in one write are one Esc key.
 const std::vector<std::string> kEscape = {"Escape", "Escape"};
@@ -147,7 +171,8 @@ TEST_F(WindowsBuild, PrintedTextShowsItsUmlautsInAConsole) {
     if (!Installed("wine")) GTEST_SKIP() << "wine is not installed (scripts/setup windows)";
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
     const std::string usage = RunCommand({ORBEN_BINARY, "--help"}).output;
-    const std::size_t umlaut = usage.find("für");
+    // The last line with an umlaut: the usage is longer than the console's rows.
+    const std::size_t umlaut = usage.rfind("ü");
     ASSERT_NE(umlaut, std::string::npos) << usage;
     const std::size_t begin = usage.rfind('\n', umlaut) + 1;
     const std::string line = usage.substr(begin, usage.find('\n', umlaut) - begin);
