@@ -131,8 +131,6 @@ constexpr std::array kColumns = [] {
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
     constexpr TransformerTables kBoth = kMatchTable | kPowerTable;
-    constexpr TransformerSign weakest = kWeakest;
-    constexpr TransformerSign none = kNone;
     using namespace figures;
     // key, tables, heading, unit, range, align, cell, screen heading, screen width, missing, worst, shown
     return std::array<TransformerColumn, kColumnCount>{{
@@ -164,8 +162,8 @@ constexpr std::array kColumns = [] {
          {}},
         {"magnetisingShare", kMatchTable, "G_m·R", "%", kPercent, kRight, ShareCell, "GmR%", 7, {}, {}},
         {"copperResistance", kJsonOnly, "", "", kSmallOhm, kRight, CopperResistanceCell, "", 0, {}, {}},
-        {"swrWithoutCapacitor", kMatchTable, "SWR ohne C", "", kSwr, kRight, SwrWithoutCell, "", 12, none, weakest},
-        {"swr", kMatchTable, "SWR mit C", "", kSwr, kRight, SwrCell, "", 12, none, weakest, WithCapacitor},
+        {"swrWithoutCapacitor", kMatchTable, "SWR ohne C", "", kSwr, kRight, SwrWithoutCell, "", 12, kNone, kWeakest},
+        {"swr", kMatchTable, "SWR mit C", "", kSwr, kRight, SwrCell, "", 12, kNone, kWeakest, WithCapacitor},
         {"swrWorst", kJsonOnly, "", "", kSwr, kRight, SwrWorstCell, "", 0, {}, {}},
         {"inputResistance", kJsonOnly, "", "", kOhm, kRight, InputResistanceCell, "", 0, {}, {}},
         {"inputReactance", kJsonOnly, "", "", kOhm, kRight, InputReactanceCell, "", 0, {}, {}},
@@ -200,9 +198,9 @@ constexpr std::array kColumns = [] {
         {"copperLoss", kPowerTable, "Kupfer", "W", kWatt, kRight, CopperLossCell, "Cu/W", 6, {}, {}},
         {"loadPower", kJsonOnly, "", "", kWatt, kRight, LoadPowerCell, "", 0, {}, {}},
         {"efficiencyPercent", kJsonOnly, "", "", kPercent, kRight, EfficiencyCell, "", 0, {}, {}},
-        {"lossDb", kPowerTable, "Verlust", "dB", kDecibel, kRight, LossDbCell, "dB", 5, none, {}},
+        {"lossDb", kPowerTable, "Verlust", "dB", kDecibel, kRight, LossDbCell, "dB", 5, kNone, {}},
         {"lossDbWorst", kJsonOnly, "", "", kDecibel, kRight, LossDbWorstCell, "", 0, {}, {}},
-        {"rise", kPowerTable, "ΔT", "K", kKelvin, kRight, RiseCell, "dT/K", 8, {}, weakest},
+        {"rise", kPowerTable, "ΔT", "K", kKelvin, kRight, RiseCell, "dT/K", 8, {}, kWeakest},
         {"riseWorst", kJsonOnly, "", "", kKelvin, kRight, RiseWorstCell, "", 0, {}, {}},
         {"coreTemperature", kJsonOnly, "", "", kCelsius, kRight, CoreTemperatureCell, "", 0, {}, {}},
         {"coreTemperatureWorst", kJsonOnly, "", "", kCelsius, kRight, CoreTemperatureWorstCell, "", 0, {}, {}},
