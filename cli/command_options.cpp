@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/decimal_text.hpp"
+#include "base/exit_codes.hpp"
 #include "base/number_grammar.hpp"
 
 namespace orben {
@@ -71,6 +72,15 @@ Result<double> ReadLimitedNumber(std::string_view option, const std::string& tex
     if (!WithinLimit(*value, rule.limit))
         return Failure{given + " liegt außerhalb der Grenzen (erlaubt: " + allowed + ")"};
     return *value;
+}
+
+int FinishOutput(std::ostream& out, std::ostream& err, std::string_view prefix) {
+    out.flush();
+    if (!out) {
+        err << prefix << "die Ausgabe lässt sich nicht schreiben\n";
+        return kExitFailure;
+    }
+    return kExitNormal;
 }
 
 Result<std::optional<double>> ReadGivenNumber(const CommandOptions& options, std::string_view option,

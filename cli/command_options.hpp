@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,10 @@ struct NumberRule {
 // decimal sign, an exponent with E or e. Fails for a text that is not a
 // number, not whole where it must be, or outside the limits.
 Result<double> ReadLimitedNumber(std::string_view option, const std::string& text, const NumberRule& rule);
+// A command's end: the output flushed, and its exit code, 0, or 1 with one
+// line after `prefix` on err where the output could not be written.
+int FinishOutput(std::ostream& out, std::ostream& err, std::string_view prefix);
+
 // The number of an option within its rule, where the option is given; none
 // where it is not.
 Result<std::optional<double>> ReadGivenNumber(const CommandOptions& options, std::string_view option,

@@ -23,15 +23,6 @@ constexpr std::string_view kCoresUsage =
 // The check takes every option the core pages share.
 constexpr unsigned kCheckGroups = kAllCoreOptions;
 
-int Finish(std::ostream& out, std::ostream& err, std::string_view prefix) {
-    out.flush();
-    if (!out) {
-        err << prefix << "die Ausgabe lässt sich nicht schreiben\n";
-        return kExitFailure;
-    }
-    return kExitNormal;
-}
-
 int BadUse(std::ostream& err, std::string_view prefix, const Failure& failure, std::string_view usage = {}) {
     err << prefix << failure.message << '\n';
     if (!usage.empty()) err << usage << '\n';
@@ -144,7 +135,7 @@ int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (!options) return BadUse(err, prefix, options.failure(), kCoresUsage);
     if (options->help()) {
         out << kCoresUsage << '\n';
-        return Finish(out, err, prefix);
+        return FinishOutput(out, err, prefix);
     }
     if (const auto name = options->Value("remove")) return RemoveMeasuredCoreCommand(*name, out, err);
     const auto cores = SelectedCores(*options);
@@ -160,7 +151,7 @@ int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std
         for (const std::string& line : measured.Text()) out << line << '\n';
     }
     ReportStoredCoreProblems(err);
-    return Finish(out, err, prefix);
+    return FinishOutput(out, err, prefix);
 }
 
 int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -169,7 +160,7 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (!options) return BadUse(err, prefix, options.failure(), CheckCommandUsage());
     if (options->help()) {
         out << CheckCommandUsage() << '\n';
-        return Finish(out, err, prefix);
+        return FinishOutput(out, err, prefix);
     }
     const auto setup = ReadCheckSetup(*options);
     if (!setup) return BadUse(err, prefix, setup.failure());
@@ -184,7 +175,7 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
     } else {
         for (const std::string& line : CheckText("Kernprüfung", *report)) out << line << '\n';
     }
-    return Finish(out, err, prefix);
+    return FinishOutput(out, err, prefix);
 }
 
 }  // namespace orben

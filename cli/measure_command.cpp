@@ -113,15 +113,6 @@ std::string Today() {
     return std::to_string(now.year) + "-" + FormatTwoDigits(now.month) + "-" + FormatTwoDigits(now.day);
 }
 
-int Finish(std::ostream& out, std::ostream& err) {
-    out.flush();
-    if (!out) {
-        err << kPrefix << "die Ausgabe lässt sich nicht schreiben\n";
-        return kExitFailure;
-    }
-    return kExitNormal;
-}
-
 }  // namespace
 
 std::string_view MeasureCommandUsage() { return kUsage; }
@@ -129,7 +120,7 @@ std::string_view MeasureCommandUsage() { return kUsage; }
 int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         out << kUsage << '\n';
-        return Finish(out, err);
+        return FinishOutput(out, err, kPrefix);
     }
     if (args.empty() || args[0].starts_with("--"))
         return Fail(err, {"welche Datei? Die Messung steht in einer Touchstone-Datei (.s1p, .s2p)"}, kUsage);
@@ -145,7 +136,7 @@ int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, s
     if (!options) return Fail(err, options.failure(), kUsage);
     if (options->help()) {
         out << kUsage << '\n';
-        return Finish(out, err);
+        return FinishOutput(out, err, kPrefix);
     }
     const Result<MeasurementSetup> setup = ReadSetup(*options);
     if (!setup) return Fail(err, setup.failure());
@@ -183,7 +174,7 @@ int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, s
     } else {
         for (const std::string& line : MeasurementText(report)) out << line << '\n';
     }
-    return Finish(out, err);
+    return FinishOutput(out, err, kPrefix);
 }
 
 int RemoveMeasuredCoreCommand(std::string_view name, std::ostream& out, std::ostream& err) {

@@ -91,15 +91,6 @@ Outcome ReadWiring(const CommandOptions& options, Wiring& wiring) {
     return Done{};
 }
 
-int Finish(std::ostream& out, std::ostream& err) {
-    out.flush();
-    if (!out) {
-        err << kPrefix << "die Ausgabe lässt sich nicht schreiben\n";
-        return kExitFailure;
-    }
-    return kExitNormal;
-}
-
 int BadUse(std::ostream& err, const Failure& failure, bool withUsage = false) {
     err << kPrefix << failure.message << '\n';
     if (withUsage) err << TransformerCommandUsage() << '\n';
@@ -187,7 +178,7 @@ int RunTransformerCommand(const std::vector<std::string>& args, std::ostream& ou
     if (!options) return BadUse(err, options.failure(), true);
     if (options->help()) {
         out << TransformerCommandUsage() << '\n';
-        return Finish(out, err);
+        return FinishOutput(out, err, kPrefix);
     }
     const auto setup = ReadTransformerSetup(*options);
     if (!setup) return BadUse(err, setup.failure());
@@ -202,7 +193,7 @@ int RunTransformerCommand(const std::vector<std::string>& args, std::ostream& ou
     } else {
         for (const std::string& line : TransformerText(*report)) out << line << '\n';
     }
-    return Finish(out, err);
+    return FinishOutput(out, err, kPrefix);
 }
 
 }  // namespace orben
