@@ -206,13 +206,14 @@ void DrawView(const TransformerScreen& screen, const TransformerView& view) {
 
 enum class ViewKey { End, Other };
 
-// The bottom band: the view's legend, "Ende" and the other view's button;
-// waits for their hotkeys, Esc or a left-button press on a button.
+// The other view's button: its text and where its hotkey stands.
 struct ViewButton {
     std::string_view text;
     int hotkeyPosition;
 };
 
+// The bottom band: the view's legend, "Ende" and the other view's button;
+// waits for their hotkeys, Esc or a left-button press on a button.
 ViewKey WaitOnViewBar(const TransformerView& view, const ViewButton& other) {
     SetWindow(1, 1, kScreenColumns, kScreenRows);
     SetColourRole(kPageRole);
