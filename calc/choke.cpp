@@ -19,7 +19,11 @@ struct Piece {
 // The stack's impedance at f for N turns; iron powder's µ″ at the flux B.
 class StackModel {
 public:
-    StackModel(std::vector<Piece> pieces, double aeSum) : pieces_(std::move(pieces)), aeSum_(aeSum) {}
+    StackModel(std::vector<Piece> pieces, double aeSum)
+        : pieces_(std::move(pieces)),
+          aeSum_(aeSum),
+          ironPowder_(std::any_of(pieces_.begin(), pieces_.end(),
+                                  [](const Piece& p) { return p.revision->kind == MaterialKind::IronPowder; })) {}
 
     ComplexNumber MagnetisingAt(int turns, double frequencyMhz, bool worst, double fluxGauss) const {
         ComplexNumber sum;
@@ -38,14 +42,12 @@ public:
         return PeakFlux({voltage, turns, aeSum_, frequencyMhz});
     }
 
-    bool HasIronPowder() const {
-        return std::any_of(pieces_.begin(), pieces_.end(),
-                           [](const Piece& p) { return p.revision->kind == MaterialKind::IronPowder; });
-    }
+    bool HasIronPowder() const { return ironPowder_; }
 
 private:
     std::vector<Piece> pieces_;
     double aeSum_;
+    bool ironPowder_;
 };
 
 // The winding's impedance and the flux the drive gives, settled where the
@@ -65,12 +67,16 @@ Settled SettleAt(const StackModel& model, const ChokeInput& in, double capacitan
         case ChokeDrive::None: return impedanceAt(0);
         case ChokeDrive::Voltage: return impedanceAt(model.FluxOf(in.driveValue, in.turns, f));
         case ChokeDrive::Current: {
+            // Ferrite's µ does not follow the flux: one impedance gives both.
+            if (!model.HasIronPowder()) {
+                Settled settled = impedanceAt(0);
+                settled.flux = model.FluxOf(in.driveValue * Abs(settled.zw), in.turns, f);
+                return settled;
+            }
             const auto fluxFrom = [&](double flux) {
                 return model.FluxOf(in.driveValue * Abs(impedanceAt(flux).zw), in.turns, f);
             };
-            const double first = fluxFrom(0);
-            if (!model.HasIronPowder()) return impedanceAt(first);
-            return impedanceAt(SettleFlux(first, fluxFrom).fluxGauss);
+            return impedanceAt(SettleFlux(fluxFrom(0), fluxFrom).fluxGauss);
         }
     }
     return impedanceAt(0);
@@ -188,7 +194,7 @@ Result<ChokeDesign> DesignChoke(const ChokeInput& input, std::span<const double>
 
     for (const double f : SweepFrequencies()) {
         const ComplexNumber zw = SettleAt(model, input, cs, f, false).zw;
-        design.sweep.push_back({f, zw});
+        design.sweep.push_back({f, zw, Rejection(zw, input.commonModeOhm)});
         if (zw.re > design.largestResistance) {
             design.largestResistance = zw.re;
             design.largestResistanceAt = f;
@@ -229,7 +235,11 @@ Result<ChokeDesign> DesignChoke(const ChokeInput& input, std::span<const double>
             v.fluxAboveGuideline = c.flux > p.fluxGuideline;
             return v;
         };
-        p.verdict = JudgeFigures(judged(p.nominal), judged(p.worst));
+        const VerdictFigures nominal = judged(p.nominal);
+        const VerdictFigures worst = judged(p.worst);
+        p.verdict = JudgeFigures(nominal, worst);
+        p.nominalVerdict = JudgeFigures(nominal, nominal);
+        p.worstVerdict = JudgeFigures(worst, worst);
         design.points.push_back(p);
     }
     return design;
