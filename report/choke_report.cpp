@@ -373,7 +373,7 @@ std::vector<std::string> CableLines(const ChokeReport& report, Form form) {
     const std::string name = s.cable ? CableName(*s.cable, form) + ", " : std::string();
     return {"Kabel: " + FormatFixed(d.wire.perWinding / 1000, 2) + " m für die Wicklung (" + name + od +
                 " Außendurchmesser, 2 × 5 cm Anschluss)",
-            ThroughCore(report) ? "Eine Lage fasst " + places + " Windungen: " + fits : "Das Kabel " + fits};
+            ThroughCore(report) ? "Eine Lage fasst " + (d.wire.layerPlaces == 1 ? places + " Windung" : places + " Windungen") + ": " + fits : "Das Kabel " + fits};
 }
 
 std::string OptionalNumber(std::optional<double> value) { return value ? JsonNumber(*value) : "null"; }
