@@ -159,6 +159,9 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
             setup.turns = static_cast<int>(*value);
         }
     }
+    if (!setup.turns && options.Has("srf"))
+        return Failure{"--srf gilt nur mit --turns N: die Eigenresonanz gehört zu einer gewickelten Drossel "
+                       "(zum Wählen der Windungen --cs PF)"};
     if (const Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.targetOhm); !read)
         return read.failure();
     if (const auto name = options.Value("cable")) {

@@ -191,12 +191,14 @@ void AskCable(ChokeSetup& setup) {
     setup.cableOdMm = AskParameter(kCableOdPrompt);
 }
 
-// A measured self-resonance, or the capacitance (its estimate by default).
+// A measured self-resonance of the winding (where its turns are given), or
+// the capacitance (its estimate by default).
 void AskCapacitance(ChokeSetup& setup) {
     double resonance = 0;
-    do {
+    while (setup.turns) {
         resonance = AskParameter(kResonancePrompt);
-    } while (resonance > 0 && resonance < kResonanceLimit.minimum);
+        if (resonance == 0 || resonance >= kResonanceLimit.minimum) break;
+    }
     if (resonance > 0) {
         setup.capacitance = CapacitanceSource::FromResonance;
         setup.resonanceMhz = resonance;
@@ -253,10 +255,11 @@ void DrawSummary(const ChokeScreen& lines) {
 void DrawTable(const ChokeScreen& lines) {
     DrawCalculationPage(kTitle);
     SetColourRole(kPageRole);
-    WriteRow(kFirstRow, lines.title);
+    int row = kFirstRow;
+    for (const std::string& line : lines.title) WriteRow(row++, line);
     SetColourRole(kHeadingRole);
     WriteRow(kHeadingRow, lines.heading);
-    int row = kFirstBandRow;
+    row = kFirstBandRow;
     for (const ChokeScreenRow& band : lines.rows) {
         MoveCursor(kLeftColumn, row++);
         for (const ChokeScreenSegment& segment : band.segments) {

@@ -197,10 +197,9 @@ std::string ChokePicture(const ChokeReport& report) {
 
     std::string picture = svg::Start(kWidth, height);
     // The title on two lines where it is long: the winding, then the conditions.
-    const std::string title = ChokeTitle(report, Form::Text);
-    const std::size_t split = title.find(", Gleichtaktpfad");
-    picture += Text(kLeft, 22, title.substr(0, split), "font-size=\"14\" font-weight=\"bold\"");
-    if (split != std::string::npos) picture += Text(kLeft, 40, title.substr(split + 2));
+    const ChokeTitleLines title = ChokeTitleOf(report, Form::Text);
+    picture += Text(kLeft, 22, "Drossel: " + title.winding, "font-size=\"14\" font-weight=\"bold\"");
+    picture += Text(kLeft, 40, title.conditions);
     picture += Text(kLeft, 58,
                     SelfResonanceLine({s.capacitance, d.capacitancePf, s.resonanceMhz, d.selfResonanceMhz,
                                        d.selfResonanceWorstMhz},

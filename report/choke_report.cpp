@@ -362,18 +362,16 @@ std::vector<std::string> CableLines(const ChokeReport& report, Form form) {
     const ChokeDesign& d = report.design;
     const ChokeSetup& s = report.setup;
     const std::string od = Figure(s.cableOdMm, form) + " mm";
-    const std::string fits = !ThroughCore(report) ? "passt nicht durch den Kern (Innendurchmesser " +
+    const std::string length = FormatFixed(d.wire.perWinding / 1000, 2) + " m für die Wicklung";
+    const std::string fits = !ThroughCore(report) ? "Das Kabel passt nicht durch den Kern (Innendurchmesser " +
                                                         Figure(d.stack.ring.id, form) + " mm)"
-                             : d.fitsOneLayer ? "passt in eine Lage"
-                                              : "passt nicht in eine Lage";
-    const std::string places = std::to_string(d.wire.layerPlaces);
+                             : "Eine Lage fasst " + std::to_string(d.wire.layerPlaces) +
+                                   (d.wire.layerPlaces == 1 ? " Windung: " : " Windungen: ") +
+                                   (d.fitsOneLayer ? "passt in eine Lage" : "passt nicht in eine Lage");
     if (form == Form::Screen)
-        return {(s.cable ? "Kabel " : "") + CableText(s, form) + ": " + Figure(d.wire.perWinding / 1000, form) +
-                " m je Wicklung; " + fits + (ThroughCore(report) ? " (" + places + " Plätze)" : std::string())};
+        return {(s.cable ? "Kabel " : "") + CableText(s, form) + ": " + length, fits};
     const std::string name = s.cable ? CableName(*s.cable, form) + ", " : std::string();
-    return {"Kabel: " + FormatFixed(d.wire.perWinding / 1000, 2) + " m für die Wicklung (" + name + od +
-                " Außendurchmesser, 2 × 5 cm Anschluss)",
-            ThroughCore(report) ? "Eine Lage fasst " + (d.wire.layerPlaces == 1 ? places + " Windung" : places + " Windungen") + ": " + fits : "Das Kabel " + fits};
+    return {"Kabel: " + length + " (" + name + od + " Außendurchmesser, 2 × 5 cm Anschluss)", fits};
 }
 
 std::string OptionalNumber(std::optional<double> value) { return value ? JsonNumber(*value) : "null"; }
@@ -435,6 +433,9 @@ Result<ChokeReport> RunChoke(const ChokeSetup& setup) {
     frequencies.reserve(setup.places.size());
     for (const BandFrequency& place : setup.places) frequencies.push_back(place.frequency);
     if (!setup.turns) {
+        // A measured self-resonance belongs to a winding of known turns.
+        if (setup.capacitance == CapacitanceSource::FromResonance)
+            return Failure{"Eine gemessene Eigenresonanz gilt nur für eine Windungszahl, nicht beim Wählen"};
         Result<ChokeTurnsChoice> choice = ChooseChokeTurns(in, setup.targetOhm, frequencies);
         if (!choice) return choice.failure();
         report.choice = *choice;
@@ -514,21 +515,28 @@ std::string CableText(const ChokeSetup& setup, Form form) {
     return CableName(*setup.cable, form) + " (" + od + ")";
 }
 
-std::string ChokeTitle(const ChokeReport& report, Form form) {
+ChokeTitleLines ChokeTitleOf(const ChokeReport& report, Form form) {
     const ChokeSetup& s = report.setup;
-    std::string title = TurnsText(report.input.turns) + (report.choice ? " (gewählt) " : " ") + CableText(s, form) +
-                        " durch " + StackText(s, form) + ", Gleichtaktpfad " + Figure(s.commonModeOhm, form) + " Ω";
+    ChokeTitleLines lines;
+    lines.winding = TurnsText(report.input.turns) + (report.choice ? " (gewählt) " : " ") + CableText(s, form) +
+                    " durch " + StackText(s, form);
+    lines.conditions = "Gleichtaktpfad " + Figure(s.commonModeOhm, form) + " Ω";
     if (s.drive != ChokeDrive::None)
-        title += ", " + DriveText(s, form) + ", " + DutyText(s.duty, form) + ", Umgebung " + Figure(s.ambient, form) +
-                 " °C";
-    return form == Form::Text ? "Drossel: " + title : title;
+        lines.conditions += ", " + DriveText(s, form) + ", " + DutyText(s.duty, form) + ", Umgebung " +
+                            Figure(s.ambient, form) + " °C";
+    return lines;
+}
+
+std::string ChokeTitle(const ChokeReport& report) {
+    const ChokeTitleLines lines = ChokeTitleOf(report, Form::Text);
+    return "Drossel: " + lines.winding + ", " + lines.conditions;
 }
 
 // ---------------------------------------------------------------- the forms
 
 std::vector<std::string> ChokeText(const ChokeReport& report) {
     constexpr Form text = Form::Text;
-    std::vector<std::string> lines = {ChokeTitle(report, text)};
+    std::vector<std::string> lines = {ChokeTitle(report)};
     for (const ChokeStackEntry& entry : StackEntries(report.setup)) {
         lines.push_back(CoreIdentity(*entry.core.core, RevisionOf(entry.core), text));
         lines.push_back(CoreSize(*entry.core.core, text));
@@ -652,10 +660,11 @@ std::string ChokeJson(const ChokeReport& report) {
 ChokeScreen ChokeScreenLines(const ChokeReport& report) {
     constexpr Form screen = Form::Screen;
     ChokeScreen lines;
-    lines.title = ScreenLine(ChokeTitle(report, screen));
+    const ChokeTitleLines title = ChokeTitleOf(report, screen);
+    lines.title = {ScreenLine(title.winding), ScreenLine(title.conditions)};
 
     std::vector<std::string>& summary = lines.summary;
-    summary.push_back(lines.title);
+    summary = lines.title;
     summary.emplace_back();
     // Each core with its size where the page has room for it.
     const std::vector<ChokeStackEntry> entries = StackEntries(report.setup);
@@ -672,6 +681,9 @@ ChokeScreen ChokeScreenLines(const ChokeReport& report) {
     for (const std::string& line : ChoiceLines(report, screen)) summary.push_back(ScreenLine(line));
     summary.emplace_back();
     for (const std::string& line : CableLines(report, screen)) summary.push_back(ScreenLine(line));
+    // Where the page is short of rows, the blank ones go first, from the last.
+    for (std::size_t i = summary.size(); summary.size() > kChokeSummaryLines && i-- > 0;)
+        if (summary[i].empty()) summary.erase(summary.begin() + static_cast<std::ptrdiff_t>(i));
     if (summary.size() > kChokeSummaryLines) summary.resize(kChokeSummaryLines);
 
     bool first = true;

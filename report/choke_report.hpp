@@ -63,7 +63,9 @@ struct ChokeReport {
     ChokeDesign design;
 };
 // Chooses the turns where asked (60 where none reach the target) and
-// designs the choke; refused as DesignChoke refuses.
+// designs the choke; refused as DesignChoke refuses, and where the turns
+// are to be chosen for a C_s from a measured self-resonance (which belongs
+// to a winding of given turns).
 Result<ChokeReport> RunChoke(const ChokeSetup& setup);
 
 // One row of the band table.
@@ -136,9 +138,16 @@ std::string StackText(const ChokeSetup& setup, Form form);
 std::string CableName(const ChokeCable& cable, Form form);
 // "RG-58 (5 mm)", "Zweidraht 2 × 1.6 mm (3.2 mm)", "Kabel 4 mm" (UTF-8).
 std::string CableText(const ChokeSetup& setup, Form form);
-// "Drossel: 12 Windungen RG-58 (5 mm) durch FT240-31x2, Gleichtaktpfad 100 Ω",
-// with the drive and its duty where one is given (UTF-8).
-std::string ChokeTitle(const ChokeReport& report, Form form);
+// What the choke is: "12 Windungen RG-58 (5 mm) durch FT240-31x2"; and
+// what it faces: "Gleichtaktpfad 100 Ω", with the drive, its duty and the
+// ambient temperature where a drive is given (UTF-8).
+struct ChokeTitleLines {
+    std::string winding;
+    std::string conditions;
+};
+ChokeTitleLines ChokeTitleOf(const ChokeReport& report, Form form);
+// "Drossel: " and both, one after the other.
+std::string ChokeTitle(const ChokeReport& report);
 
 // ---------------------------------------------------------------- the forms
 
@@ -164,7 +173,7 @@ struct ChokeScreenRow {
 // legend (at most two lines).
 struct ChokeScreen {
     std::vector<std::string> summary;
-    std::string title;
+    std::vector<std::string> title;  // the winding, and what it faces
     std::string heading;
     std::vector<ChokeScreenRow> rows;
     std::vector<std::string> legend;

@@ -344,6 +344,7 @@ TEST(ChokeCommand, RefusedInputExitsTwoAndSaysWhy) {
         {{"--zcm", "0.5"}, "erlaubt: 1 bis 100000"},
         {{"--cs", "1", "--srf", "10"}, "--cs und --srf schließen einander aus"},
         {{"--core", "FT240-43", "--srf", "600"}, "liegt über der Resonanz des Materials"},
+        {{"--turns", "choose", "--srf", "13"}, "--srf gilt nur mit --turns N"},
         {{"--core", "FT240-43", "--revision", "FR-31"}, "FR-31"},
         {{"--mode", "psk"}, "--mode psk: erlaubt sind key|ssb|cw|ft8|ft4|rtty|am|fm"},
         {{"--bands", "99"}, "--bands 99"},
