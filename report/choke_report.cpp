@@ -12,6 +12,10 @@ namespace orben {
 namespace {
 
 using figures::kOhm;
+// Frequencies to the digits a band edge or a dial frequency has (14.0745).
+constexpr FigureRange kFrequency{6, 4, 9999};
+// The rejection is never negative (R ≥ 0); what rounds to nothing is 0.
+constexpr FigureRange kRejection{2, 2, 99};
 
 // ---------------------------------------------------------------- cells
 
@@ -124,16 +128,16 @@ std::vector<ChokeColumn> MakeColumns() {
     // key, heading, unit, range, align, cell, {screen heading, width, colour}, mark, missing, worst, heat only
     return {
         {"band", "Band", "", kGivenFigure, kLeft, BandCell, {"", 6}, {}, {}, {}},
-        {"frequency", "f", "MHz", kGivenFigure, kRight, FrequencyCell, {"", 7}, {}, {}, {}},
-        {"resistance", "R", "Ω", kOhm, kRight, ResistanceCell, {"", 7}, belowTarget, {}, {}},
-        {"reactance", "X", "Ω", kOhm, kRight, ReactanceCell, {"", 7}, {}, {}, {}},
-        {"impedance", "|Z|", "Ω", kOhm, kRight, ImpedanceCell, {"", 7}, {}, {}, {}},
-        {"rejection", "Dämpfung", "dB", kDecibel, kRight, RejectionCell, {"dB", 5}, {}, {}, {}},
+        {"frequency", "f", "MHz", kFrequency, kRight, FrequencyCell, {"", 8}, {}, {}, {}, false, true},
+        {"resistance", "R", "Ω", kOhm, kRight, ResistanceCell, {"", 9}, belowTarget, {}, {}},
+        {"reactance", "X", "Ω", kOhm, kRight, ReactanceCell, {"", 9}, {}, {}, {}},
+        {"impedance", "|Z|", "Ω", kOhm, kRight, ImpedanceCell, {"", 8}, {}, {}, {}},
+        {"rejection", "Dämpfung", "dB", kRejection, kRight, RejectionCell, {"dB", 5}, {}, {}, {}},
         {"belowTarget", "", "", kGivenFigure, kRight, BelowTargetCell, {}, {}, {}, {}},
         {"resistanceWorst", "", "", kOhm, kRight, ResistanceWorstCell, {}, {}, {}, {}},
         {"reactanceWorst", "", "", kOhm, kRight, ReactanceWorstCell, {}, {}, {}, {}},
         {"impedanceWorst", "", "", kOhm, kRight, ImpedanceWorstCell, {}, {}, {}, {}},
-        {"rejectionWorst", "", "", kDecibel, kRight, RejectionWorstCell, {}, {}, {}, {}},
+        {"rejectionWorst", "", "", kRejection, kRight, RejectionWorstCell, {}, {}, {}, {}},
         {"flux", "B", "G", kGauss, kRight, FluxCell, {}, aboveGuideline, {}, {}, true},
         {"fluxLimit", "", "", kGuideline, kRight, FluxLimitCell, {}, {}, {}, {}},
         {"fluxAboveGuideline", "", "", kGivenFigure, kRight, FluxAboveCell, {}, {}, {}, {}},
@@ -144,7 +148,7 @@ std::vector<ChokeColumn> MakeColumns() {
         {"coreTemperature", "Kern", "°C", kCelsius, kRight, CoreTemperatureCell, {}, {}, {}, {}, true},
         {"coreTemperatureWorst", "", "", kCelsius, kRight, CoreTemperatureWorstCell, {}, {}, {}, {}},
         {"tau", "τ", "min", kMinutes, kRight, TauCell, {}, {}, none, {}, true},
-        {"verdict", "Urteil", "", kGivenFigure, kLeft, VerdictCell, {"", 19, true}, {}, {}, {}, true},
+        {"verdict", "Urteil", "", kGivenFigure, kLeft, VerdictCell, {"", 21, true}, {}, {}, {}, true},
         {"reasons", "", "", kGivenFigure, kLeft, ReasonsCell, {}, {}, {}, {}},
         {"word", "", "", kGivenFigure, kLeft, WordCell, {}, {}, {}, {}},
     };
@@ -167,8 +171,10 @@ ChokeCell VerdictCell(const ChokeRow& row) {
 }
 
 bool Shown(const ChokeColumn& column, const ChokeReport& report, Form form) {
-    const bool inForm = form == Form::Text ? !column.heading.empty() : column.screen.width > 0;
-    return inForm && (!column.heatOnly || report.setup.drive != ChokeDrive::None);
+    const bool driven = report.setup.drive != ChokeDrive::None;
+    const bool inForm = form == Form::Text ? !column.heading.empty()
+                                           : column.screen.width > 0 && !(column.screenUndrivenOnly && driven);
+    return inForm && (!column.heatOnly || driven);
 }
 
 const std::string& Sign(const ChokeSign& sign, Form form) { return form == Form::Text ? sign.text : sign.screen; }
@@ -253,12 +259,12 @@ std::string OhmText(double ohm) { return BoundedFigure(ohm, kOhm) + " Ω"; }
 
 // "auf 40 m", "bei 21 MHz": where a row lies.
 std::string RowPlace(std::string_view band, double frequencyMhz) {
-    if (band == "f") return "bei " + BoundedFigure(frequencyMhz, kGivenFigure) + " MHz";
+    if (band == "f") return "bei " + BoundedFigure(frequencyMhz, kFrequency) + " MHz";
     return "auf " + std::string(band);
 }
 
 // "bei 7 MHz": the figure as the table gives it.
-std::string AtFrequency(double frequencyMhz) { return "bei " + BoundedFigure(frequencyMhz, kGivenFigure) + " MHz"; }
+std::string AtFrequency(double frequencyMhz) { return "bei " + BoundedFigure(frequencyMhz, kFrequency) + " MHz"; }
 
 // The stack's cores counted one by one (a catalogue stack counts its cores).
 int PhysicalCores(const ChokeReport& report) {
@@ -478,14 +484,19 @@ std::string ChokeCellText(const ChokeColumn& column, const ChokeRow& row, Form f
         if (form == Form::Screen && !cell.screenWord.empty()) return cell.screenWord;
         return cell.word.empty() ? Sign(column.missing, form) : cell.word;
     }
-    std::string text = BoundedFigure(*cell.figure, column.range);
+    const std::string& mark = Sign(column.mark, form);
+    const auto withMark = [&](std::string text) {
+        if (!mark.empty()) text += cell.marked ? mark : std::string(TextWidth(mark), ' ');
+        return text;
+    };
+    const std::string figure = BoundedFigure(*cell.figure, column.range);
     if (cell.worst) {
         const std::string worst = BoundedFigure(*cell.worst, column.range);
-        if (worst != text) text += Sign(column.worst, form) + worst;
+        // A right-aligned cell keeps a blank before it on the screen.
+        const std::string both = withMark(figure + Sign(column.worst, form) + worst);
+        if (worst != figure && (form == Form::Text || TextWidth(both) < column.screen.width)) return both;
     }
-    const std::string& mark = Sign(column.mark, form);
-    if (!mark.empty()) text += cell.marked ? mark : std::string(TextWidth(mark), ' ');
-    return text;
+    return withMark(figure);
 }
 
 // ---------------------------------------------------------------- the lines
@@ -521,6 +532,7 @@ ChokeTitleLines ChokeTitleOf(const ChokeReport& report, Form form) {
     lines.winding = TurnsText(report.input.turns) + (report.choice ? " (gewählt) " : " ") + CableText(s, form) +
                     " durch " + StackText(s, form);
     lines.conditions = "Gleichtaktpfad " + Figure(s.commonModeOhm, form) + " Ω";
+    if (s.bands.empty() && s.places.size() == 1) lines.conditions += ", " + AtFrequency(s.places.front().frequency);
     if (s.drive != ChokeDrive::None)
         lines.conditions += ", " + DriveText(s, form) + ", " + DutyText(s.duty, form) + ", Umgebung " +
                             Figure(s.ambient, form) + " °C";

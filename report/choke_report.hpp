@@ -119,13 +119,17 @@ struct ChokeColumn {
     ChokeSign missing;  // in place of a missing figure
     ChokeSign worst;    // between the figure and the weakest core's
     bool heatOnly = false;  // the text and the screen show it only where a drive heats the choke
+    // The screen shows it only where nothing drives the choke: the heat's
+    // columns need its room, and the bands name their frequencies.
+    bool screenUndrivenOnly = false;
 };
 
 // Every column, in the order of the JSON row.
 std::span<const ChokeColumn> ChokeColumns();
 // The column of that JSON member (it must be one).
 const ChokeColumn& ChokeColumnFor(std::string_view key);
-// The cell as the form writes it (UTF-8).
+// The cell as the form writes it (UTF-8). On the screen a figure with the
+// weakest core's after it that would fill its column shows alone.
 std::string ChokeCellText(const ChokeColumn& column, const ChokeRow& row, Form form);
 
 // ---------------------------------------------------------------- the lines

@@ -123,18 +123,22 @@ void ExpectPageShowsTheText(const PageRun& page, const std::string& text) {
         const std::vector<std::string> printedCells = Cells(lines[i]);
         const std::vector<std::string> shownCells = Cells(PageLine(page.table, row));
         SCOPED_TRACE(lines[i]);
-        // Band, f, R, X, |Z| and the rejection; then P, ΔT and the verdict's word.
+        // The band, f, R, X, |Z| and the rejection; where a drive heats the
+        // choke, the screen leaves out f and shows P, ΔT and the verdict.
         const std::size_t band = printedCells.size() > 1 && printedCells[1] == "m" ? 2 : 1;
-        ASSERT_GE(shownCells.size(), band + 5);
-        for (std::size_t c = 0; c < band + 5; ++c) EXPECT_EQ(shownCells[c], printedCells[c]) << c;
         if (!driven) {
-            EXPECT_EQ(shownCells.size(), band + 5);
+            EXPECT_EQ(shownCells, printedCells);
             continue;
         }
-        ASSERT_GE(shownCells.size(), band + 8);
-        EXPECT_EQ(shownCells[band + 5], printedCells[band + 6]);  // P, after the text's B
-        EXPECT_EQ(shownCells[band + 6], printedCells[band + 7]);  // ΔT
-        EXPECT_EQ(shownCells[band + 7], printedCells[band + 10]);  // the word, after the core's °C and τ
+        ASSERT_GE(printedCells.size(), band + 11);
+        std::vector<std::string> expected(printedCells.begin(), printedCells.begin() + band);
+        expected.insert(expected.end(), printedCells.begin() + band + 1, printedCells.begin() + band + 5);
+        expected.push_back(printedCells[band + 6]);   // P, after the text's B
+        expected.push_back(printedCells[band + 7]);   // ΔT
+        expected.push_back(printedCells[band + 10]);  // the verdict's word, after the core's °C and τ
+        ASSERT_GE(shownCells.size(), expected.size());
+        EXPECT_EQ(std::vector<std::string>(shownCells.begin(), shownCells.begin() + static_cast<long>(expected.size())),
+                  expected);
     }
     EXPECT_GT(row, kFirstBandRow);
     const std::string after = PageLine(page.table, row);
