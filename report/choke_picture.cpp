@@ -237,25 +237,28 @@ std::string ChokePicture(const ChokeReport& report) {
                N(ohm.Y(d.largestResistance)) + "\" r=\"4\" fill=\"" + S(kResistanceColour) + "\"/>\n";
 
     // The labels over the curves.
-    picture += Text(kRight - 4, targetY - 7, "Ziel R = " + BoundedFigure(s.targetOhm, kGivenFigure) + " Ω",
-                    S(kHalo) + "text-anchor=\"end\"");
     if (resonanceShown)
         picture += Text(X(*d.selfResonanceMhz) + 4, kPlotBottom - 6,
                         "Eigenresonanz " + BoundedFigure(*d.selfResonanceMhz, figures::kMegahertz) + " MHz",
                         S(kHalo) + "font-size=\"10\" fill=\"#444444\"");
+    const std::string target = "Ziel R " + BoundedFigure(s.targetOhm, kGivenFigure) + " Ω";
     const struct {
         std::string_view colour;
+        std::string_view dashes;
         std::string_view label;
-    } legend[] = {{kImpedanceColour, "|Z|"}, {kResistanceColour, "R (Verlust)"}, {kReactanceColour, "X"}};
+    } legend[] = {{kImpedanceColour, "", "|Z|"},
+                  {kResistanceColour, "", "R (Verlust)"},
+                  {kReactanceColour, "", "X"},
+                  {"#000000", " stroke-dasharray=\"6 4\"", target}};
     // Above the plot on the right, beside the lines under the title.
     picture += "<g id=\"legend\">\n";
     constexpr double kLegendY = kPlotTop - 38;
-    double legendX = kRight - 290;
+    double legendX = kRight - 400;
     for (const auto& entry : legend) {
         picture += Line(legendX, kLegendY, legendX + 22, kLegendY,
-                        "stroke=\"" + S(entry.colour) + "\" stroke-width=\"2\"");
+                        "stroke=\"" + S(entry.colour) + "\" stroke-width=\"2\"" + S(entry.dashes));
         picture += Text(legendX + 27, kLegendY + 4, entry.label);
-        legendX += 100;
+        legendX += entry.label.size() > 3 ? 110 : 60;
     }
     picture += "</g>\n";
 

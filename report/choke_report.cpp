@@ -292,10 +292,12 @@ std::string StackLine(const ChokeReport& report, Form form) {
     const int cores = PhysicalCores(report);
     const std::string times = form == Form::Text ? " × " : " x ";
     // The screen leaves out the ring, which the cores' lines give.
+    // Sums of the cores' sizes to the digits the makers give (12.7 · 3 is 38.1).
+    const auto size = [](double mm) { return BoundedFigure(mm, {5, 2, 1e6}); };
     std::string line = "Stapel: " + std::to_string(cores) + (cores == 1 ? " Kern, " : " Kerne, ");
     if (form == Form::Text)
-        line += Figure(s.ring.od, form) + times + Figure(s.ring.id, form) + times + Figure(s.ring.height, form) + " mm, ";
-    line += "Ae " + Figure(s.aeMm2, form) + " mm², Oberfläche " + BoundedFigure(s.surfaceCm2, {3, 1, 1e6}) +
+        line += size(s.ring.od) + times + size(s.ring.id) + times + size(s.ring.height) + " mm, ";
+    line += "Ae " + size(s.aeMm2) + " mm², Oberfläche " + BoundedFigure(s.surfaceCm2, {3, 1, 1e6}) +
             " cm², Bsat " + BoundedFigure(s.saturationGauss, figures::kGuideline) + " G, ";
     const std::string curie = form == Form::Text ? "Curie-Punkt " : "Curie ";
     line += s.curieCelsius ? curie + BoundedFigure(*s.curieCelsius, kGivenFigure) + " °C"
@@ -390,7 +392,7 @@ std::string CoreJsonOf(const ChokeCore& c) {
         .String("partNumber", core.partNumber)
         .String("material", core.material)
         .String("revision", RevisionOf(c).revision)
-        .Number("stack", core.stack)
+        .Number("stacked", core.stack)
         .Text();
 }
 

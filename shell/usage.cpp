@@ -18,6 +18,8 @@ constexpr std::string_view kUsageHead = R"(Aufruf: orben [WORT ...]
         orben calc SEITE [--OPTION WERT ...] [--json]
         orben calc check [--core NAME] [--turns N] [--r OHM] [--power W]
                          [--duty D] [--f MHZ] [--wire MM] [--json] [--svg DATEI]
+        orben calc choke [--core NAME]... [--turns N|choose] [--cable NAME]
+                         [--icm A | --ucm V] [OPTION ...] [--json] [--svg DATEI]
         orben cores [--material M] [--kind ferrite|iron-powder] [--json]
         orben -h | --help | -V | --version
 
@@ -54,6 +56,9 @@ constexpr std::string_view kUsageTail = R"(  Einheiten: --al nH/N², --l µH, --
 Kernprüfung: orben calc check prüft eine Wicklung auf einem Kern auf den elf
 Bändern oder bei --f (Vorgaben: FT240-43x2, 3 Windungen, 50 Ohm, 100 W,
 Tastverhältnis 1, Draht 1 mm); --svg DATEI zeichnet sie als Bild.
+Drossel: orben calc choke rechnet eine Gleichtaktdrossel über die Bänder
+(Vorgaben: 12 Windungen RG-58 durch FT240-31x2, 1.5 pF, Gleichtaktpfad
+100 Ohm); alle Optionen zeigt orben calc choke --help.
 orben cores zeigt den Kernkatalog.
 
 Dateien im Arbeitsverzeichnis (fehlen sie, werden sie mit Vorgaben angelegt):

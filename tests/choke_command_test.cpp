@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -371,6 +373,41 @@ TEST(ChokeCommand, RefusedInputExitsTwoAndSaysWhy) {
                                "--ambient", "--json", "--svg"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     EXPECT_NE(Calc({"--help"}).output.find("orben calc choke"), std::string::npos);
+}
+
+bool SameJson(const Json& a, const Json& b) {
+    if (a.kind != b.kind || a.boolean != b.boolean || a.number != b.number || a.string != b.string ||
+        a.items.size() != b.items.size() || a.members.size() != b.members.size())
+        return false;
+    for (std::size_t i = 0; i < a.items.size(); ++i)
+        if (!SameJson(a.items[i], b.items[i])) return false;
+    for (std::size_t i = 0; i < a.members.size(); ++i)
+        if (a.members[i].first != b.members[i].first || !SameJson(a.members[i].second, b.members[i].second))
+            return false;
+    return true;
+}
+
+// The README's example and its JSON are what the command prints.
+TEST(ChokeCommand, ReadmeExamplesAreWhatItPrints) {
+    std::ifstream file(std::string(ORBEN_SOURCE_DIR) + "/README.md", std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<std::string> arguments = {"--core", "FT240-31", "--stack", "3", "--ucm", "400", "--mode", "ft8"};
+    const std::string prompt = "$ orben calc choke --core FT240-31 --stack 3 --ucm 400 --mode ft8\n";
+    const std::size_t begin = readme.find(prompt);
+    ASSERT_NE(begin, std::string::npos);
+    const std::size_t end = readme.find("```", begin);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(readme.substr(begin + prompt.size(), end - begin - prompt.size()), ChokeText(arguments));
+
+    const std::string command = "orben calc choke --core FT240-31 --stack 3 --ucm 400 --mode ft8 --f 7 --json\n";
+    const std::size_t jsonCommand = readme.find(command, end);
+    ASSERT_NE(jsonCommand, std::string::npos);
+    const std::size_t jsonBegin = readme.find("```json\n", jsonCommand);
+    ASSERT_NE(jsonBegin, std::string::npos);
+    const std::size_t jsonEnd = readme.find("```", jsonBegin + 8);
+    std::vector<std::string> withF = arguments;
+    withF.insert(withF.end(), {"--f", "7"});
+    EXPECT_TRUE(SameJson(ParseJson(readme.substr(jsonBegin + 8, jsonEnd - jsonBegin - 8)), ChokeJson(withF)));
 }
 
 }  // namespace
