@@ -305,6 +305,12 @@ CORE_COMMANDS = [
     ("`orben calc check` (the eleven bands, text)", ["calc", "check"], 2.0),
     ("`orben calc check --json`", ["calc", "check", "--json"], 2.0),
     ("`orben cores --json` (the whole catalogue)", ["cores", "--json"], 2.0),
+    ("`orben calc choke` (a sweep of 600 frequencies and the eleven bands, text)", ["calc", "choke"], 3.0),
+    ("`orben calc choke --json`", ["calc", "choke", "--json"], 3.0),
+    ("`orben calc choke --turns choose --ucm 400 --mode ft8`", ["calc", "choke", "--turns", "choose", "--ucm", "400",
+                                                                "--mode", "ft8"], 3.0),
+    ("`orben calc choke --core T200-2 --icm 1` (iron powder: µ″ follows the current)",
+     ["calc", "choke", "--core", "T200-2", "--icm", "1"], 3.0),
     ("`orben --version` (process start alone, for comparison)", ["--version"], None),
 ]
 
@@ -334,7 +340,7 @@ def bench_core_commands(binary, env):
 def core_command_lines(figures):
     lines = [
         "",
-        f"Core check commands: {COMMAND_RUNS} runs each, output to /dev/null; a run is the time from just "
+        f"Core check and choke commands: {COMMAND_RUNS} runs each, output to /dev/null; a run is the time from just "
         "before posix_spawn to its reaped exit.",
         "",
         "| Command | median | 90th percentile | Target |",
