@@ -87,6 +87,7 @@ CoreList MakeCoreList() {
 
 std::vector<ListEntry> CableEntries() {
     std::vector<ListEntry> entries;
+    entries.reserve(kChokeCables.size() + 1);
     for (const ChokeCable& cable : kChokeCables) entries.push_back({std::string(cable.name), ChokeCableEntry(cable)});
     entries.push_back({"anderes", OtherCableEntry()});
     return entries;
@@ -100,6 +101,7 @@ std::size_t DefaultCableIndex() {
 
 std::vector<ListEntry> ModeEntries() {
     std::vector<ListEntry> entries;
+    entries.reserve(kTransmitModes.size() + 1);
     for (const TransmitMode mode : kTransmitModes) {
         std::string text = " " + std::string(ModeText(mode));
         text.resize(std::max<std::size_t>(TextWidth(text) + 1, 16), ' ');

@@ -88,7 +88,7 @@ ChokeCell TauCell(const ChokeRow& row) { return HeatCell(row, Nominal(row).heat.
 // The screen's words in `width` characters: the reasons that give the word,
 // as many as fit, with the count of those left out.
 std::string ScreenVerdict(const CoreVerdict& verdict, std::size_t width) {
-    const std::string full = VerdictText(verdict, Form::Screen);
+    std::string full = VerdictText(verdict, Form::Screen);
     if (TextWidth(full) <= width) return full;
     std::vector<std::string_view> reasons;
     for (const Reason reason : kReasons)
@@ -223,7 +223,7 @@ std::string RowJson(const ChokeRow& row) {
 std::vector<std::string> LegendEntries(const ChokeReport& report, Form form) {
     const std::vector<ChokeRow> rows = ChokeRowsOf(report);
     std::vector<std::string> entries;
-    const auto add = [&](const ChokeSign& sign, bool occurs, std::string extra = {}) {
+    const auto add = [&](const ChokeSign& sign, bool occurs, const std::string& extra = {}) {
         const std::string& legend = form == Form::Text ? sign.textLegend : sign.screenLegend;
         if (!occurs || legend.empty()) return;
         const std::string entry = legend + extra;
@@ -495,7 +495,7 @@ std::string ChokeCellText(const ChokeColumn& column, const ChokeRow& row, Form f
     if (cell.worst) {
         const std::string worst = BoundedFigure(*cell.worst, column.range);
         // A right-aligned cell keeps a blank before it on the screen.
-        const std::string both = withMark(figure + Sign(column.worst, form) + worst);
+        std::string both = withMark(figure + Sign(column.worst, form) + worst);
         if (worst != figure && (form == Form::Text || TextWidth(both) < column.screen.width)) return both;
     }
     return withMark(figure);
@@ -516,7 +516,7 @@ std::string StackText(const ChokeSetup& setup, Form form) {
 }
 
 std::string CableName(const ChokeCable& cable, Form form) {
-    const std::string name(cable.name);
+    std::string name(cable.name);
     if (cable.coax) return name;
     const std::string times = form == Form::Text ? " × " : " x ";
     return name + " 2" + times + Figure(cable.wireMm, form) + " mm";
@@ -549,34 +549,34 @@ std::string ChokeTitle(const ChokeReport& report) {
 // ---------------------------------------------------------------- the forms
 
 std::vector<std::string> ChokeText(const ChokeReport& report) {
-    constexpr Form text = Form::Text;
+    constexpr Form kText = Form::Text;
     std::vector<std::string> lines = {ChokeTitle(report)};
     for (const ChokeStackEntry& entry : StackEntries(report.setup)) {
-        lines.push_back(CoreIdentity(*entry.core.core, RevisionOf(entry.core), text));
-        lines.push_back(CoreSize(*entry.core.core, text));
+        lines.push_back(CoreIdentity(*entry.core.core, RevisionOf(entry.core), kText));
+        lines.push_back(CoreSize(*entry.core.core, kText));
     }
-    lines.push_back(StackLine(report, text));
-    lines.push_back(SelfResonanceLine(ResonanceFacts(report), text));
-    lines.push_back(LargestLine(report, text));
-    for (std::string& line : ChoiceLines(report, text)) lines.push_back(std::move(line));
+    lines.push_back(StackLine(report, kText));
+    lines.push_back(SelfResonanceLine(ResonanceFacts(report), kText));
+    lines.push_back(LargestLine(report, kText));
+    for (std::string& line : ChoiceLines(report, kText)) lines.push_back(std::move(line));
     lines.emplace_back();
 
     std::vector<std::vector<std::string>> table(1);
     std::vector<Align> align;
     for (const ChokeColumn& column : Columns())
-        if (Shown(column, report, text)) {
+        if (Shown(column, report, kText)) {
             table[0].push_back(TextHeading(column));
             align.push_back(column.align);
         }
     for (const ChokeRow& row : ChokeRowsOf(report)) {
         std::vector<std::string>& cells = table.emplace_back();
         for (const ChokeColumn& column : Columns())
-            if (Shown(column, report, text)) cells.push_back(ChokeCellText(column, row, text));
+            if (Shown(column, report, kText)) cells.push_back(ChokeCellText(column, row, kText));
     }
     for (std::string& line : AlignedColumns(table, align)) lines.push_back(std::move(line));
-    for (std::string& entry : LegendEntries(report, text)) lines.push_back(std::move(entry));
+    for (std::string& entry : LegendEntries(report, kText)) lines.push_back(std::move(entry));
     lines.emplace_back();
-    for (std::string& line : CableLines(report, text)) lines.push_back(std::move(line));
+    for (std::string& line : CableLines(report, kText)) lines.push_back(std::move(line));
     return lines;
 }
 
@@ -672,9 +672,9 @@ std::string ChokeJson(const ChokeReport& report) {
 }
 
 ChokeScreen ChokeScreenLines(const ChokeReport& report) {
-    constexpr Form screen = Form::Screen;
+    constexpr Form kScreen = Form::Screen;
     ChokeScreen lines;
-    const ChokeTitleLines title = ChokeTitleOf(report, screen);
+    const ChokeTitleLines title = ChokeTitleOf(report, kScreen);
     lines.title = {ScreenLine(title.winding), ScreenLine(title.conditions)};
 
     std::vector<std::string>& summary = lines.summary;
@@ -683,18 +683,18 @@ ChokeScreen ChokeScreenLines(const ChokeReport& report) {
     // Each core with its size where the page has room for it.
     const std::vector<ChokeStackEntry> entries = StackEntries(report.setup);
     for (const ChokeStackEntry& entry : entries) {
-        summary.push_back(CoreIdentity(*entry.core.core, RevisionOf(entry.core), screen));
-        if (entries.size() <= 2) summary.push_back(CoreSize(*entry.core.core, screen));
+        summary.push_back(CoreIdentity(*entry.core.core, RevisionOf(entry.core), kScreen));
+        if (entries.size() <= 2) summary.push_back(CoreSize(*entry.core.core, kScreen));
     }
     for (std::string& line : summary)
         if (line.size() > kChokeScreenWidth) line.resize(kChokeScreenWidth);
-    summary.push_back(ScreenLine(StackLine(report, screen)));
+    summary.push_back(ScreenLine(StackLine(report, kScreen)));
     summary.emplace_back();
-    summary.push_back(ScreenLine(SelfResonanceLine(ResonanceFacts(report), screen)));
-    summary.push_back(ScreenLine(LargestLine(report, screen)));
-    for (const std::string& line : ChoiceLines(report, screen)) summary.push_back(ScreenLine(line));
+    summary.push_back(ScreenLine(SelfResonanceLine(ResonanceFacts(report), kScreen)));
+    summary.push_back(ScreenLine(LargestLine(report, kScreen)));
+    for (const std::string& line : ChoiceLines(report, kScreen)) summary.push_back(ScreenLine(line));
     summary.emplace_back();
-    for (const std::string& line : CableLines(report, screen)) summary.push_back(ScreenLine(line));
+    for (const std::string& line : CableLines(report, kScreen)) summary.push_back(ScreenLine(line));
     // Where the page is short of rows, the blank ones go first, from the last.
     for (std::size_t i = summary.size(); summary.size() > kChokeSummaryLines && i-- > 0;)
         if (summary[i].empty()) summary.erase(summary.begin() + static_cast<std::ptrdiff_t>(i));
@@ -702,7 +702,7 @@ ChokeScreen ChokeScreenLines(const ChokeReport& report) {
 
     bool first = true;
     for (const ChokeColumn& column : Columns())
-        if (Shown(column, report, screen)) {
+        if (Shown(column, report, kScreen)) {
             lines.heading += OnScreenAt(column, first, ScreenHeading(column));
             first = false;
         }
@@ -714,8 +714,8 @@ ChokeScreen ChokeScreenLines(const ChokeReport& report) {
         if (driven) line.level = row.point->verdict.level;
         first = true;
         for (const ChokeColumn& column : Columns()) {
-            if (!Shown(column, report, screen)) continue;
-            const std::string text = ScreenBytes(OnScreenAt(column, first, ChokeCellText(column, row, screen)));
+            if (!Shown(column, report, kScreen)) continue;
+            const std::string text = ScreenBytes(OnScreenAt(column, first, ChokeCellText(column, row, kScreen)));
             first = false;
             if (line.segments.empty() || line.segments.back().inVerdictColour != column.screen.inVerdictColour)
                 line.segments.push_back({text, column.screen.inVerdictColour});
@@ -725,7 +725,7 @@ ChokeScreen ChokeScreenLines(const ChokeReport& report) {
     }
     // The legend's entries on at most two lines.
     std::string legend;
-    for (const std::string& entry : LegendEntries(report, screen)) {
+    for (const std::string& entry : LegendEntries(report, kScreen)) {
         const std::string bytes = ScreenBytes(entry);
         if (!legend.empty() && legend.size() + 2 + bytes.size() > kChokeScreenWidth) {
             lines.legend.push_back(legend);
