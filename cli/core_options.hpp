@@ -27,15 +27,13 @@
 namespace orben {
 
 // The groups of options, to be or-ed together.
-enum CoreOptionGroup : unsigned {
-    kCoreOption = 1u << 0,         // --core, --revision
-    kPowerOption = 1u << 1,        // --power
-    kDutyOption = 1u << 2,         // --mode, --duty
-    kAmbientOption = 1u << 3,      // --ambient
-    kCapacitanceOption = 1u << 4,  // --cs, --srf
-    kWireOption = 1u << 5,         // --wire
-    kFrequencyOption = 1u << 6,    // --bands, --f
-};
+inline constexpr unsigned kCoreOption = 1u << 0;         // --core, --revision
+inline constexpr unsigned kPowerOption = 1u << 1;        // --power
+inline constexpr unsigned kDutyOption = 1u << 2;         // --mode, --duty
+inline constexpr unsigned kAmbientOption = 1u << 3;      // --ambient
+inline constexpr unsigned kCapacitanceOption = 1u << 4;  // --cs, --srf
+inline constexpr unsigned kWireOption = 1u << 5;         // --wire
+inline constexpr unsigned kFrequencyOption = 1u << 6;    // --bands, --f
 inline constexpr unsigned kAllCoreOptions = (1u << 7) - 1;
 
 struct CoreOptionDefaults {

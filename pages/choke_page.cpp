@@ -52,8 +52,8 @@ constexpr ParameterPrompt kVoltagePrompt{0, " Gleichtaktspannung in V, 0: keine 
                                          6, 0, kCommonModeVoltageLimit.maximum};
 constexpr ParameterPrompt kDutyPrompt{100, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3,
                                       1, 100};
-constexpr ParameterPrompt kAmbientPrompt{kDefaultAmbient, " Umgebungstemperatur in Grad C "_cp,
-                                         " Eingabe Temperatur in Grad C "_cp, 4, kAmbientLimit.minimum,
+constexpr ParameterPrompt kAmbientPrompt{kDefaultAmbient, " Umgebungstemperatur in °C "_cp,
+                                         " Eingabe Temperatur in °C "_cp, 4, kAmbientLimit.minimum,
                                          kAmbientLimit.maximum};
 
 constexpr ColourRole kPageRole = ColourRole::PageText;
@@ -228,6 +228,7 @@ void AskDrive(ChokeSetup& setup) {
     DrawCalculationPage(kTitle);
     const auto chosen = ChooseFromList(entries, kModeListPlace, state);
     if (!chosen) throw CalculationAbort();
+    DrawCalculationPage(kTitle);
     if (*chosen < kTransmitModes.size()) {
         const TransmitMode mode = kTransmitModes[*chosen];
         setup.duty = {mode, DutyOf(mode)};
@@ -274,12 +275,28 @@ void DrawTable(const ChokeScreen& lines) {
     for (const std::string& line : lines.legend) WriteRow(row++, line);
 }
 
+// The text on lines of at most `width` characters, broken between words.
+std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
+    std::vector<std::string> lines(1);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start).substr(0, width);
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width) lines.emplace_back();
+        lines.back() += (lines.back().empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return lines;
+}
+
 void ShowChoke(const ChokeSetup& setup) {
     const Result<ChokeReport> report = RunChoke(setup);
     if (!report) {
-        const std::string message = ScreenBytes(report.failure().message);
-        const std::string_view line = std::string_view(message).substr(0, 70);
-        ShowNote(" Gleichtaktdrossel "_cp, {&line, 1});
+        // The note takes lines of up to 70 characters.
+        const std::vector<std::string> lines = Wrapped(ScreenBytes(report.failure().message), 70);
+        const std::vector<std::string_view> views(lines.begin(), lines.end());
+        ShowNote(" Gleichtaktdrossel "_cp, views);
         return;
     }
     const ChokeScreen lines = ChokeScreenLines(*report);

@@ -249,7 +249,9 @@ TEST(ChokePage, ARefusedChokeSaysWhyAndGoesBack) {
                                           "enter\nenter\nscreen note.txt\nenter\nscreen list.txt\nesc\nesc\nesc\n");
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const Screen note = scenario.ScreenFile("note.txt");
-    EXPECT_TRUE(note.Contains("Eine Eigenresonanz bei 600 MHz liegt über der Resonanz des Materials"));
+    // The message whole, on as many lines as it needs.
+    EXPECT_TRUE(note.Contains("Eine Eigenresonanz bei 600 MHz liegt über der Resonanz des Materials:"));
+    EXPECT_TRUE(note.Contains("daraus folgt keine Wicklungskapazität"));
     EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen "));
 }
 
