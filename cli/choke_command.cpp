@@ -52,22 +52,6 @@ std::string CableNames() {
     return names;
 }
 
-Outcome NotBoth(const CommandOptions& options, std::string_view a, std::string_view b) {
-    if (options.Has(a) && options.Has(b))
-        return Failure{"--" + std::string(a) + " und --" + std::string(b) + " schließen einander aus"};
-    return Done{};
-}
-
-// The number of an option into `into`, where it is given.
-Outcome ReadNumber(const CommandOptions& options, std::string_view name, const NumberRule& rule, double& into) {
-    const auto text = options.Value(name);
-    if (!text) return Done{};
-    const auto value = ReadLimitedNumber(name, *text, rule);
-    if (!value) return value.failure();
-    into = *value;
-    return Done{};
-}
-
 // The cores named, each with the revision given where it is one of its
 // material's; a revision that fits none of them is refused.
 Result<std::vector<ChokeCore>> ReadCores(const std::vector<std::string>& names, const std::string& revision) {

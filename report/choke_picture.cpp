@@ -74,18 +74,9 @@ double X(double frequencyMhz) {
     return kLeft + (Log10(f) - Log10(kLowMhz)) / (Log10(kHighMhz) - Log10(kLowMhz)) * (kRight - kLeft);
 }
 
-// A round top for an axis that holds `value`: 1, 2 or 5 times a power of ten.
-double NiceTop(double value) {
-    if (!(value > 0) || !std::isfinite(value)) return 1;
-    const double power = Pow(10.0, std::floor(Log10(value)));
-    for (const double step : {1.0, 2.0, 5.0, 10.0})
-        if (step * power >= value) return step * power;
-    return 10 * power;
-}
-
 // A round step for an axis over `span`: 1, 2 or 5 times a power of ten,
 // the smallest that covers it in at most `steps` steps.
-double NiceStep(double span, int steps) { return NiceTop(span / steps); }
+double NiceStep(double span, int steps) { return svg::RoundTop(span / steps); }
 
 // A linear axis from `bottom` to `top` in steps of `step`, drawn between
 // two y coordinates.
@@ -274,7 +265,7 @@ std::string ChokePicture(const ChokeReport& report) {
         const std::vector<ChokeRow> rows = ChokeRowsOf(report);
         double hottest = kRiseBad;
         for (const ChokeRow& row : rows) hottest = std::max(hottest, row.point->nominal.heat.rise);
-        const Axis kelvin{0, NiceTop(hottest * 1.05), 0, kBarsBottom, kBarsTop};
+        const Axis kelvin{0, svg::RoundTop(hottest * 1.05), 0, kBarsBottom, kBarsTop};
         picture += "<g id=\"rise-axis\">\n";
         for (const double k : {kRiseWarn, kRiseBad})
             if (k <= kelvin.top) {

@@ -1,6 +1,9 @@
 #include "report/svg_writer.hpp"
 
+#include <cmath>
+
 #include "base/format.hpp"
+#include "base/portable_math.hpp"
 
 namespace orben::svg {
 
@@ -18,6 +21,14 @@ std::string Escaped(std::string_view text) {
         }
     }
     return out;
+}
+
+double RoundTop(double value) {
+    if (!(value > 0) || !std::isfinite(value)) return 1;
+    const double power = Pow(10.0, std::floor(Log10(value)));
+    for (const double step : {1.0, 2.0, 5.0, 10.0})
+        if (step * power >= value) return step * power;
+    return 10 * power;
 }
 
 std::string Start(double width, double height) {

@@ -258,21 +258,6 @@ TEST(ChokeCommand, HeatFromACurrentOrAVoltage) {
     EXPECT_EQ(ChokeText({}).find("Urteil"), std::string::npos);
 }
 
-const XmlElement* ElementWithId(const XmlElement& element, const std::string& id) {
-    if (element.Attribute("id") == id) return &element;
-    for (const XmlElement& child : element.children)
-        if (const XmlElement* found = ElementWithId(child, id)) return found;
-    return nullptr;
-}
-
-std::vector<const XmlElement*> ElementsOfClass(const XmlElement& element, const std::string& name) {
-    std::vector<const XmlElement*> found;
-    if (element.Attribute("class") == name) found.push_back(&element);
-    for (const XmlElement& child : element.children)
-        for (const XmlElement* inner : ElementsOfClass(child, name)) found.push_back(inner);
-    return found;
-}
-
 TEST(ChokePicture, HoldsTheSweepTheBandsAndTheHeat) {
     Scenario scenario;
     const RunResult result =

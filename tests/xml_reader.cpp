@@ -228,4 +228,19 @@ private:
 
 XmlDocument ReadXml(const std::string& text) { return Reader(text).Read(); }
 
+const XmlElement* ElementWithId(const XmlElement& element, const std::string& id) {
+    if (element.Attribute("id") == id) return &element;
+    for (const XmlElement& child : element.children)
+        if (const XmlElement* found = ElementWithId(child, id)) return found;
+    return nullptr;
+}
+
+std::vector<const XmlElement*> ElementsOfClass(const XmlElement& element, const std::string& name) {
+    std::vector<const XmlElement*> found;
+    if (element.Attribute("class") == name) found.push_back(&element);
+    for (const XmlElement& child : element.children)
+        for (const XmlElement* inner : ElementsOfClass(child, name)) found.push_back(inner);
+    return found;
+}
+
 }  // namespace orben::test

@@ -26,4 +26,9 @@ struct XmlDocument {
 
 XmlDocument ReadXml(const std::string& text);
 
+// The first element, the given one or below it, whose id is `id`; nullptr if none.
+const XmlElement* ElementWithId(const XmlElement& element, const std::string& id);
+// Every element, the given one and those below it, of that class, in document order.
+std::vector<const XmlElement*> ElementsOfClass(const XmlElement& element, const std::string& name);
+
 }  // namespace orben::test
