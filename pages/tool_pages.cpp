@@ -17,13 +17,14 @@ constexpr ListBoxPlace kMenuPlace{10, 7, 71, 15, " Seite wählen "_cp};
 
 }  // namespace
 
-const std::vector<ToolPage>& ToolPages() {
-    static const std::vector<ToolPage> pages = {
-        {"Kernpruefung", " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp, CoreCheckLoop},
-        {"Drossel", " Drossel        Gleichtaktdrossel und 1:1-Strombalun"_cp, ChokeLoop},
-    };
-    return pages;
-}
+// A constant table: clang-tidy 14 crashes on the literals in a static
+// vector's list.
+constexpr ToolPage kToolPages[] = {
+    {"Kernpruefung", " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp, CoreCheckLoop},
+    {"Drossel", " Drossel        Gleichtaktdrossel und 1:1-Strombalun"_cp, ChokeLoop},
+};
+
+std::span<const ToolPage> ToolPages() { return kToolPages; }
 
 void ToolMenuLoop() {
     std::vector<ListEntry> entries;
