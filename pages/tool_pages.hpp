@@ -3,8 +3,8 @@
 // page is one more entry in ToolPages().
 #pragma once
 
-#include <span>
 #include <string_view>
+#include <vector>
 
 namespace orben {
 
@@ -15,7 +15,7 @@ struct ToolPage {
 };
 
 // Every page of the second menu.
-std::span<const ToolPage> ToolPages();
+const std::vector<ToolPage>& ToolPages();
 
 // The menu as a list box over a cleared page: Enter, the left button on a
 // line or the search by the first letters opens that page; when the page
