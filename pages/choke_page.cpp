@@ -1,14 +1,17 @@
 #include "pages/choke_page.hpp"
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/cp437.hpp"
 #include "calc/bands.hpp"
 #include "calc/choke_inputs.hpp"
+#include "calc/measured_core.hpp"
 #include "pages/result_page.hpp"
 #include "report/choke_report.hpp"
+#include "report/core_report.hpp"
 #include "report/figures.hpp"
 #include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
@@ -23,8 +26,10 @@ namespace orben {
 namespace {
 
 constexpr std::string_view kTitle = " Gleichtaktdrossel "_cp;
-constexpr ListBoxPlace kCoreListPlace{14, 5, 67, 20, " Kern wählen "_cp};
-constexpr ListBoxPlace kMoreListPlace{14, 7, 67, 20, " Weiterer Kern im Stapel? Esc: keiner "_cp};
+// The cores' list as the check page shows it.
+constexpr ListBoxPlace kCoreListPlace{3, 5, 78, 20,
+                                      " Kern wählen: Name, Hersteller, Teil, Revision, Größe in mm, AL in nH "_cp};
+constexpr ListBoxPlace kMoreListPlace{3, 7, 78, 20, " Weiterer Kern im Stapel? Esc: keiner "_cp};
 constexpr ListBoxPlace kCableListPlace{16, 7, 65, 18, " Kabel wählen "_cp};
 constexpr ListBoxPlace kModeListPlace{20, 7, 61, 18, " Betriebsart wählen "_cp};
 
@@ -56,16 +61,33 @@ constexpr ParameterPrompt kAmbientPrompt{kDefaultAmbient, " Umgebungstemperatur 
                                          " Eingabe Temperatur in °C "_cp, 4, kAmbientLimit.minimum,
                                          kAmbientLimit.maximum};
 
+constexpr std::string_view kBackHint = "E oder Esc: zurück zur Liste"_cp;
+// The hints in the bottom band while a list or a prompt waits (CP437).
+constexpr std::string_view kListHints[] = {
+    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen"_cp,
+    " Enter oder ein Klick: diesen Kern nehmen   Esc: Ende"_cp,
+    " * AL berechnet aus µi: der Hersteller nennt keinen"_cp,
+};
+constexpr std::string_view kMoreHints[] = {
+    " Enter oder ein Klick: diesen Kern dazu   Esc: der Stapel ist fertig"_cp,
+};
+constexpr std::string_view kPromptHints[] = {
+    " Enter: den Wert nehmen (oder die Vorgabe)   Esc: zurück zur Kernliste"_cp,
+};
+constexpr std::string_view kChoiceHints[] = {
+    " ↑↓ Buchstaben: wählen   Enter, Klick: nehmen   Esc: zurück zur Kernliste"_cp,
+};
+
 constexpr ColourRole kPageRole = ColourRole::PageText;
 constexpr ColourRole kHeadingRole = ColourRole::Caption;
 
 // Rows and column of the pages' pieces, inside the page frame.
 constexpr int kFirstRow = 5;
 constexpr int kStackRow = 5;  // above the list of a further core
-constexpr int kHeadingRow = 7;
-constexpr int kFirstBandRow = 8;
-constexpr int kLegendRow = 19;
+constexpr int kHeadingRow = 8;
+constexpr int kFirstBandRow = 9;
 constexpr int kLeftColumn = 3;
+constexpr int kBandRow = 22;  // the bottom band, where the hints stand
 
 // The cores the model can work with, and where the default stands.
 struct CoreList {
@@ -74,15 +96,38 @@ struct CoreList {
     std::size_t defaultIndex = 0;
 };
 
+// The catalogue's cores, then the user's measured ones; those without
+// permeability data are left out.
 CoreList MakeCoreList() {
     CoreList list;
-    for (const ToroidCore& core : ToroidCores()) {
-        if (SupportOf(*core.revision) != ModelSupport::Checkable) continue;
-        if (core.name == kDefaultChokeCore) list.defaultIndex = list.cores.size();
-        list.cores.push_back(&core);
-        list.entries.push_back({std::string(core.name), ChokeCoreEntry(core)});
+    for (const ToroidCore* core : CatalogueAndMeasuredToroids()) {
+        if (!ModelRevision(*core, {})) continue;
+        if (core->name == kDefaultChokeCore) list.defaultIndex = list.cores.size();
+        list.cores.push_back(core);
+        list.entries.push_back({std::string(core->name), CoreListEntry(*core)});
     }
     return list;
+}
+
+void WriteRow(int row, std::string_view text) {
+    MoveCursor(kLeftColumn, row);
+    WriteText(text);
+}
+
+// The bottom band's lines, in the page's colour.
+void WriteHints(std::span<const std::string_view> hints) {
+    SetColourRole(kPageRole);
+    SetWindow(2, kBandRow, 79, kBandRow + 2);
+    ClearWindow();
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+    int row = kBandRow;
+    for (const std::string_view hint : hints) WriteRow(row++, hint);
+}
+
+// A cleared page with the hints for what waits on it.
+void DrawPage(std::span<const std::string_view> hints) {
+    DrawCalculationPage(kTitle);
+    WriteHints(hints);
 }
 
 std::vector<ListEntry> CableEntries() {
@@ -130,11 +175,6 @@ std::string_view AskBand(const ParameterPrompt& prompt) {
     }
 }
 
-void WriteRow(int row, std::string_view text) {
-    MoveCursor(kLeftColumn, row);
-    WriteText(text);
-}
-
 // The cores of the stack, one list after the other: each with its count;
 // Esc in the list of a further core ends the stack.
 void AskStack(const CoreList& list, std::size_t first, ChokeSetup& setup) {
@@ -153,10 +193,11 @@ void AskStack(const CoreList& list, std::size_t first, ChokeSetup& setup) {
         pieces += n;
         ++distinct;
         if (distinct >= static_cast<std::size_t>(kMostDistinctChokeCores) || pieces >= kMostChokePieces) return;
-        DrawCalculationPage(kTitle);
+        DrawPage(kMoreHints);
         SetColourRole(kPageRole);
         WriteCentred(ScreenBytes("Stapel bisher: " + StackText(setup, Form::Screen)), kStackRow);
         chosen = ChooseFromList(list.entries, kMoreListPlace, more);
+        WriteHints(kPromptHints);
     }
 }
 
@@ -181,8 +222,9 @@ void AskCable(ChokeSetup& setup) {
     static const std::vector<ListEntry> entries = CableEntries();
     ListState state;
     state.highlighted = DefaultCableIndex();
-    DrawCalculationPage(kTitle);
+    DrawPage(kChoiceHints);
     const auto chosen = ChooseFromList(entries, kCableListPlace, state);
+    WriteHints(kPromptHints);
     if (!chosen) throw CalculationAbort();
     if (*chosen < kChokeCables.size()) {
         setup.cable = &kChokeCables[*chosen];
@@ -225,10 +267,10 @@ void AskDrive(ChokeSetup& setup) {
     }
     static const std::vector<ListEntry> entries = ModeEntries();
     ListState state;
-    DrawCalculationPage(kTitle);
+    DrawPage(kChoiceHints);
     const auto chosen = ChooseFromList(entries, kModeListPlace, state);
     if (!chosen) throw CalculationAbort();
-    DrawCalculationPage(kTitle);
+    DrawPage(kPromptHints);
     if (*chosen < kTransmitModes.size()) {
         const TransmitMode mode = kTransmitModes[*chosen];
         setup.duty = {mode, DutyOf(mode)};
@@ -270,9 +312,6 @@ void DrawTable(const ChokeScreen& lines) {
             WriteText(segment.text);
         }
     }
-    SetColourRole(kPageRole);
-    row = kLegendRow;
-    for (const std::string& line : lines.legend) WriteRow(row++, line);
 }
 
 // The text on lines of at most `width` characters, broken between words.
@@ -303,7 +342,7 @@ void ShowChoke(const ChokeSetup& setup) {
     DrawSummary(lines);
     ShowListBar();
     DrawTable(lines);
-    ShowEndBar();
+    ShowEndBar({lines.legend, {"", std::string(kBackHint)}});
 }
 
 }  // namespace
@@ -313,17 +352,18 @@ void ChokeLoop() {
     ListState state;
     state.highlighted = list.defaultIndex;
     for (;;) {
-        DrawCalculationPage(kTitle);
+        DrawPage(kListHints);
         const auto chosen = ChooseFromList(list.entries, kCoreListPlace, state);
         if (!chosen) return;
         try {
             ChokeSetup setup;
             setup.places.assign(kBandEdges.begin(), kBandEdges.end());
+            WriteHints(kPromptHints);
             AskStack(list, *chosen, setup);
-            DrawCalculationPage(kTitle);
+            DrawPage(kPromptHints);
             AskTurns(setup);
             AskCable(setup);
-            DrawCalculationPage(kTitle);
+            DrawPage(kPromptHints);
             AskCapacitance(setup);
             setup.commonModeOhm = AskParameter(kPathPrompt);
             AskDrive(setup);

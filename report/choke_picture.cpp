@@ -76,7 +76,7 @@ double X(double frequencyMhz) {
 
 // A round step for an axis over `span`: 1, 2 or 5 times a power of ten,
 // the smallest that covers it in at most `steps` steps.
-double NiceStep(double span, int steps) { return svg::RoundTop(span / steps); }
+double NiceStep(double span, int steps) { return svg::NiceTop(span / steps); }
 
 // A linear axis from `bottom` to `top` in steps of `step`, drawn between
 // two y coordinates.
@@ -265,7 +265,7 @@ std::string ChokePicture(const ChokeReport& report) {
         const std::vector<ChokeRow> rows = ChokeRowsOf(report);
         double hottest = kRiseBad;
         for (const ChokeRow& row : rows) hottest = std::max(hottest, row.point->nominal.heat.rise);
-        const Axis kelvin{0, svg::RoundTop(hottest * 1.05), 0, kBarsBottom, kBarsTop};
+        const Axis kelvin{0, svg::NiceTop(hottest * 1.05), 0, kBarsBottom, kBarsTop};
         picture += "<g id=\"rise-axis\">\n";
         for (const double k : {kRiseWarn, kRiseBad})
             if (k <= kelvin.top) {

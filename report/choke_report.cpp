@@ -85,23 +85,6 @@ ChokeCell CoreTemperatureWorstCell(const ChokeRow& row) {
 }
 ChokeCell TauCell(const ChokeRow& row) { return HeatCell(row, Nominal(row).heat.tauMinutes); }
 
-// The screen's words in `width` characters: the reasons that give the word,
-// as many as fit, with the count of those left out.
-std::string ScreenVerdict(const CoreVerdict& verdict, std::size_t width) {
-    std::string full = VerdictText(verdict, Form::Screen);
-    if (TextWidth(full) <= width) return full;
-    std::vector<std::string_view> reasons;
-    for (const Reason reason : kReasons)
-        if (verdict.level != Level::Ok && verdict.Of(reason) == verdict.level) reasons.push_back(ReasonText(reason));
-    const std::string word(VerdictWordText(verdict.word));
-    for (std::size_t kept = reasons.size();; --kept) {
-        std::string text = word + ":";
-        for (std::size_t i = 0; i < kept; ++i) text += (i == 0 ? " " : ",") + std::string(reasons[i]);
-        if (kept < reasons.size()) text += "+" + std::to_string(reasons.size() - kept);
-        if (TextWidth(text) <= width || kept == 0) return text;
-    }
-}
-
 ChokeCell VerdictCell(const ChokeRow& row);
 ChokeCell ReasonsCell(const ChokeRow& row) {
     if (!Driven(row)) return {};
@@ -165,7 +148,7 @@ ChokeCell VerdictCell(const ChokeRow& row) {
     ChokeCell cell;
     cell.word = VerdictText(verdict, Form::Text);
     // The screen's column keeps a blank before the words.
-    cell.screenWord = ScreenVerdict(verdict, ChokeColumnFor("verdict").screen.width - 1);
+    cell.screenWord = VerdictText(verdict, ChokeColumnFor("verdict").screen.width - 1);
     cell.json = JsonString(LevelName(verdict.level));
     return cell;
 }
@@ -384,18 +367,6 @@ std::vector<std::string> CableLines(const ChokeReport& report, Form form) {
 
 std::string OptionalNumber(std::optional<double> value) { return value ? JsonNumber(*value) : "null"; }
 
-std::string CoreJsonOf(const ChokeCore& c) {
-    const ToroidCore& core = *c.core;
-    return JsonObject()
-        .String("name", core.name)
-        .String("maker", MakerName(core.maker))
-        .String("partNumber", core.partNumber)
-        .String("material", core.material)
-        .String("revision", RevisionOf(c).revision)
-        .Number("stacked", core.stack)
-        .Text();
-}
-
 // The screen's line, cut to the page's room.
 std::string ScreenLine(const std::string& utf8) {
     std::string line = ScreenBytes(utf8);
@@ -584,7 +555,7 @@ std::string ChokeJson(const ChokeReport& report) {
     const ChokeSetup& s = report.setup;
     const ChokeDesign& d = report.design;
     std::vector<std::string> cores;
-    for (const ChokeCore& c : s.cores) cores.push_back(CoreJsonOf(c));
+    for (const ChokeCore& c : s.cores) cores.push_back(CoreJson(*c.core, RevisionOf(c)));
     const bool single = s.bands.empty();
     JsonObject json;
     json.Number("schema", 2).Raw("core", JsonArray(cores)).Number("stack", s.stack);
@@ -723,31 +694,13 @@ ChokeScreen ChokeScreenLines(const ChokeReport& report) {
                 line.segments.back().text += text;
         }
     }
-    // The legend's entries on at most two lines.
-    std::string legend;
+    // The legend's entries stand beside the bar's button.
     for (const std::string& entry : LegendEntries(report, kScreen)) {
-        const std::string bytes = ScreenBytes(entry);
-        if (!legend.empty() && legend.size() + 2 + bytes.size() > kChokeScreenWidth) {
-            lines.legend.push_back(legend);
-            legend.clear();
-        }
-        legend += (legend.empty() ? "" : "; ") + bytes;
+        std::string bytes = ScreenBytes(entry);
+        if (bytes.size() > kChokeLegendWidth) bytes.resize(kChokeLegendWidth);
+        lines.legend.push_back(bytes);
     }
-    if (!legend.empty()) lines.legend.push_back(legend);
-    for (std::string& line : lines.legend)
-        if (line.size() > kChokeScreenWidth) line.resize(kChokeScreenWidth);
-    if (lines.legend.size() > 2) lines.legend.resize(2);
     return lines;
-}
-
-std::string ChokeCoreEntry(const ToroidCore& core) {
-    std::string name = " " + std::string(core.name);
-    name.resize(std::max<std::size_t>(name.size() + 1, 13), ' ');
-    const std::string times = " x ";
-    std::string size = Figure(core.od, Form::Screen) + times + Figure(core.id, Form::Screen) + times +
-                       Figure(core.height, Form::Screen) + " mm";
-    size.resize(std::max<std::size_t>(size.size() + 1, 24), ' ');
-    return ScreenBytes(name + size + std::string(KindText(core.kind)) + " " + std::string(core.material));
 }
 
 std::string ChokeCableEntry(const ChokeCable& cable) {

@@ -173,8 +173,8 @@ struct ChokeScreenRow {
     std::optional<Level> level;  // none: nothing judged (no drive)
 };
 // The page's two views in CP437, each line at most 76 characters: the
-// summary (at most 16 lines), and the band table under the title with its
-// legend (at most two lines).
+// summary (at most 16 lines), and the band table under the title, with its
+// legend's entries (each at most 31 characters, for the bottom band).
 struct ChokeScreen {
     std::vector<std::string> summary;
     std::vector<std::string> title;  // the winding, and what it faces
@@ -184,11 +184,10 @@ struct ChokeScreen {
 };
 inline constexpr std::size_t kChokeScreenWidth = 76;
 inline constexpr std::size_t kChokeSummaryLines = 16;
+inline constexpr std::size_t kChokeLegendWidth = 31;
 ChokeScreen ChokeScreenLines(const ChokeReport& report);
 
-// The page's lists (CP437): a catalogue core with its size, material and
-// revision; a cable of the table with its diameter.
-std::string ChokeCoreEntry(const ToroidCore& core);
+// The page's list of cables (CP437): a cable of the table with its diameter.
 std::string ChokeCableEntry(const ChokeCable& cable);
 // The last entry of the cable list: a diameter typed instead.
 std::string OtherCableEntry();

@@ -16,7 +16,7 @@ namespace orben::test {
 namespace {
 
 constexpr int kTitleRow = 5;
-constexpr int kFirstBandRow = 8;
+constexpr int kFirstBandRow = 9;
 constexpr int kLeftColumn = 3;
 constexpr int kWidth = 76;
 
@@ -141,9 +141,12 @@ void ExpectPageShowsTheText(const PageRun& page, const std::string& text) {
                   expected);
     }
     EXPECT_GT(row, kFirstBandRow);
-    const std::string after = PageLine(page.table, row);
-    EXPECT_TRUE(after.empty() || after[0] == '*' || after[0] == '+' || after.rfind("a/b", 0) == 0)
-        << "the page shows more bands than the text: " << after;
+    EXPECT_EQ(PageLine(page.table, row), "") << "the page shows more bands than the text";
+    // The legend beside the bar's button: what the text's legend says, shorter.
+    for (const char* sign : {"* R unter dem Ziel", "a/b"}) {
+        const bool inText = text.find(std::string("\n") + sign) != std::string::npos;
+        EXPECT_EQ(page.table.Contains(sign), inText) << sign;
+    }
 }
 
 TEST(ChokePage, ShowsWhatTheCommandPrintsForTheSameInputs) {
@@ -252,7 +255,7 @@ TEST(ChokePage, ARefusedChokeSaysWhyAndGoesBack) {
     // The message whole, on as many lines as it needs.
     EXPECT_TRUE(note.Contains("Eine Eigenresonanz bei 600 MHz liegt über der Resonanz des Materials:"));
     EXPECT_TRUE(note.Contains("daraus folgt keine Wicklungskapazität"));
-    EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen "));
+    EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen: "));
 }
 
 }  // namespace

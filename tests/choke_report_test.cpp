@@ -132,11 +132,11 @@ TEST(ChokeScreen, EveryLineFitsThePage) {
         ASSERT_TRUE(report.ok()) << report.failure().message;
         const ChokeScreen screen = ChokeScreenLines(*report);
         EXPECT_LE(screen.summary.size(), kChokeSummaryLines);
-        EXPECT_LE(screen.legend.size(), 2u);
+        EXPECT_LE(screen.legend.size(), 3u);  // the bottom band's lines beside the button
+        for (const std::string& entry : screen.legend) EXPECT_LE(entry.size(), kChokeLegendWidth) << entry;
         EXPECT_EQ(screen.rows.size(), c.setup.places.size());
         std::vector<std::string> lines = screen.summary;
         lines.insert(lines.end(), screen.title.begin(), screen.title.end());
-        lines.insert(lines.end(), screen.legend.begin(), screen.legend.end());
         lines.push_back(screen.heading);
         for (const ChokeScreenRow& row : screen.rows) {
             std::string line;
@@ -152,21 +152,29 @@ TEST(ChokeScreen, EveryLineFitsThePage) {
             words.erase(words.find_last_not_of(' ') + 1);
             words.erase(0, words.find_first_not_of(' '));
             const std::size_t colon = words.find(':');
-            std::set<std::string> known = {ScreenBytes("gut"), ScreenBytes("warm"), ScreenBytes("knapp"),
+            const std::set<std::string> verdictWords = {ScreenBytes("gut"), ScreenBytes("warm"), ScreenBytes("knapp"),
                                            ScreenBytes("heiß"), ScreenBytes("schlecht")};
-            EXPECT_EQ(known.count(words.substr(0, colon)), 1u) << words;
+            EXPECT_EQ(verdictWords.count(words.substr(0, colon)), 1u) << words;
             if (colon == std::string::npos) continue;
             std::set<std::string> reasons;
             for (const Reason reason : kReasons) reasons.insert(ScreenBytes(ReasonText(reason)));
             std::string rest = words.substr(colon + 1);
             rest.erase(0, rest.find_first_not_of(' '));
             if (const std::size_t more = rest.find('+'); more != std::string::npos) rest.erase(more);
+            // Each reason whole, or shortened with a point ("Sätt.").
+            const auto known = [&](const std::string& reason) {
+                if (reason.empty() || reason.back() != '.') return reasons.count(reason) == 1;
+                const std::string start = reason.substr(0, reason.size() - 1);
+                for (const std::string& whole : reasons)
+                    if (whole.rfind(start, 0) == 0) return true;
+                return false;
+            };
             for (std::size_t start = 0; start <= rest.size();) {
                 std::size_t end = rest.find(',', start);
                 if (end == std::string::npos) end = rest.size();
                 std::string reason = rest.substr(start, end - start);
                 reason.erase(0, reason.find_first_not_of(' '));
-                EXPECT_EQ(reasons.count(reason), 1u) << words;
+                EXPECT_TRUE(known(reason)) << words;
                 start = end + 1;
             }
         }
