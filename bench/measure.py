@@ -312,6 +312,12 @@ CORE_COMMANDS = [
     ("`orben cores --json` (the whole catalogue)", ["cores", "--json"], 2.0),
     ("`orben calc transformer --np choose` (eleven bands, 190 nH: N_p 1 to 20, a capacitor for each)",
      ["calc", "transformer", "--np", "choose", "--bands", "160-6", "--leakage", "190"], 3.0),
+    ("`orben calc choke` (a sweep of 600 frequencies and the eleven bands, text)", ["calc", "choke"], 3.0),
+    ("`orben calc choke --json`", ["calc", "choke", "--json"], 3.0),
+    ("`orben calc choke --turns choose --ucm 400 --mode ft8`", ["calc", "choke", "--turns", "choose", "--ucm", "400",
+                                                                "--mode", "ft8"], 3.0),
+    ("`orben calc choke --core T200-2 --icm 1` (iron powder: µ″ follows the current)",
+     ["calc", "choke", "--core", "T200-2", "--icm", "1"], 3.0),
     ("`orben --version` (process start alone, for comparison)", ["--version"], None),
 ]
 
@@ -413,7 +419,7 @@ def measure_lines(figures):
 
 def core_command_lines(figures):
     return [""] + command_table(
-        f"Core check commands: {COMMAND_RUNS} runs each, taken in turns, output to /dev/null; a run is the "
+        f"Core check and choke commands: {COMMAND_RUNS} runs each, taken in turns, output to /dev/null; a run is the "
         "time from just before posix_spawn to its reaped exit.", figures)
 
 

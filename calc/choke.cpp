@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
+
+#include "base/portable_math.hpp"
 
 namespace orben {
 
@@ -16,10 +19,31 @@ struct Piece {
     double scaleWorst;  // 1 − t
 };
 
+// The most an iron powder's tan δ can be at f, whatever the flux: with the
+// loss density p = f/(a/B³ + b/B^2.3 + c/B^1.65) + d·B²·f² (mW/cm³, B in
+// gauss, f in Hz), tan δ = p·µ0·µ′/(π·f·B²) in tesla is
+// 4·10⁴·µ′·(1/g(B) + d·f) with g(B) = a/B + b·B^-0.3 + c·B^0.35, and g is
+// at least a/B + c·B^0.35, least at B = (a/(0.35·c))^(1/1.35). None where a
+// coefficient does not allow that (a or c not above 0, b or d below 0).
+std::optional<double> LossTangentBound(const MaterialRevision& material, double frequencyMhz) {
+    if (!material.loss) return 0.0;
+    const IronPowderLossCoefficients& k = *material.loss;
+    if (!(k.a > 0 && k.c > 0 && k.b >= 0 && k.d >= 0)) return std::nullopt;
+    const double b = Pow(k.a / (0.35 * k.c), 1 / 1.35);
+    const double least = k.a / b + k.c * Pow(b, 0.35);
+    const double bound = 4e4 * material.muInitial * (1 / least + k.d * frequencyMhz * 1e6);
+    if (!std::isfinite(bound)) return std::nullopt;
+    return bound * 1.01;  // far above what the rounding of either side may add
+}
+
 // The stack's impedance at f for N turns; iron powder's µ″ at the flux B.
 class StackModel {
 public:
-    StackModel(std::vector<Piece> pieces, double aeSum) : pieces_(std::move(pieces)), aeSum_(aeSum) {}
+    StackModel(std::vector<Piece> pieces, double aeSum)
+        : pieces_(std::move(pieces)),
+          aeSum_(aeSum),
+          ironPowder_(std::any_of(pieces_.begin(), pieces_.end(),
+                                  [](const Piece& p) { return p.revision->kind == MaterialKind::IronPowder; })) {}
 
     ComplexNumber MagnetisingAt(int turns, double frequencyMhz, bool worst, double fluxGauss) const {
         ComplexNumber sum;
@@ -38,14 +62,48 @@ public:
         return PeakFlux({voltage, turns, aeSum_, frequencyMhz});
     }
 
-    bool HasIronPowder() const {
-        return std::any_of(pieces_.begin(), pieces_.end(),
-                           [](const Piece& p) { return p.revision->kind == MaterialKind::IronPowder; });
+    bool HasIronPowder() const { return ironPowder_; }
+
+    // The sign X_s takes at f for every µ″ the iron powder may have there,
+    // +1 or -1; none where the flux decides it. With Z_L = a + jb, X_s > 0
+    // exactly where ωC_s·(a² + b²) < b; only a depends on µ″, and it rises
+    // with it, so the sign is sure where µ″ = 0 and µ″ at its most agree
+    // with room to spare.
+    std::optional<double> SureReactanceSign(int turns, double frequencyMhz, bool worst, double capacitancePf) const {
+        double least = 0;
+        double most = 0;
+        double reactance = 0;
+        for (const Piece& p : pieces_) {
+            const double scale = worst ? p.scaleWorst : 1;
+            const double l0 = BaseInductance(turns, p.core->ae, p.core->le);
+            ComplexPermeability mu;
+            double muImagMost = 0;
+            if (p.revision->kind == MaterialKind::Ferrite) {
+                mu = Scaled(FerritePermeabilityAt(p.revision->permeability, frequencyMhz), scale);
+                muImagMost = mu.imag;
+            } else {
+                const std::optional<double> bound = LossTangentBound(*p.revision, frequencyMhz);
+                if (!bound) return std::nullopt;
+                mu = {scale * p.revision->muInitial, 0};
+                muImagMost = mu.real * *bound;
+            }
+            const ComplexNumber top = MagnetisingImpedance(l0, {mu.real, muImagMost}, frequencyMhz);
+            least += MagnetisingImpedance(l0, mu, frequencyMhz).re;
+            most += top.re;
+            reactance += top.im;
+        }
+        if (reactance <= 0) return -1.0;
+        const double omegaC = 2 * std::numbers::pi * frequencyMhz * 1e6 * capacitancePf * 1e-12;
+        constexpr double kRoom = 1e-6;
+        if (omegaC * (most * most + reactance * reactance) < reactance * (1 - kRoom)) return 1.0;
+        if (omegaC * (least * least + reactance * reactance) > reactance * (1 + kRoom)) return -1.0;
+        return std::nullopt;
     }
 
 private:
     std::vector<Piece> pieces_;
     double aeSum_;
+    bool ironPowder_;
 };
 
 // The winding's impedance and the flux the drive gives, settled where the
@@ -65,15 +123,27 @@ Settled SettleAt(const StackModel& model, const ChokeInput& in, double capacitan
         case ChokeDrive::None: return impedanceAt(0);
         case ChokeDrive::Voltage: return impedanceAt(model.FluxOf(in.driveValue, in.turns, f));
         case ChokeDrive::Current: {
+            // Ferrite's µ does not follow the flux: one impedance gives both.
+            if (!model.HasIronPowder()) {
+                Settled settled = impedanceAt(0);
+                settled.flux = model.FluxOf(in.driveValue * Abs(settled.zw), in.turns, f);
+                return settled;
+            }
             const auto fluxFrom = [&](double flux) {
                 return model.FluxOf(in.driveValue * Abs(impedanceAt(flux).zw), in.turns, f);
             };
-            const double first = fluxFrom(0);
-            if (!model.HasIronPowder()) return impedanceAt(first);
-            return impedanceAt(SettleFlux(first, fluxFrom).fluxGauss);
+            return impedanceAt(SettleFlux(fluxFrom(0), fluxFrom).fluxGauss);
         }
     }
     return impedanceAt(0);
+}
+
+// X_s at f, or a figure of its sign: a current through iron powder needs
+// its flux settled only where that decides the sign.
+double ReactanceSign(const StackModel& model, const ChokeInput& in, double capacitancePf, double f, bool worst) {
+    if (in.drive == ChokeDrive::Current && model.HasIronPowder())
+        if (const std::optional<double> sure = model.SureReactanceSign(in.turns, f, worst, capacitancePf)) return *sure;
+    return SettleAt(model, in, capacitancePf, f, worst).zw.im;
 }
 
 double Rejection(ComplexNumber zw, double commonModeOhm) {
@@ -182,13 +252,13 @@ Result<ChokeDesign> DesignChoke(const ChokeInput& input, std::span<const double>
         }
     }
     const double cs = design.capacitancePf;
-    design.selfResonanceMhz = FindSelfResonance([&](double f) { return SettleAt(model, input, cs, f, false).zw.im; });
+    design.selfResonanceMhz = FindSelfResonance([&](double f) { return ReactanceSign(model, input, cs, f, false); });
     design.selfResonanceWorstMhz =
-        FindSelfResonance([&](double f) { return SettleAt(model, input, cs, f, true).zw.im; });
+        FindSelfResonance([&](double f) { return ReactanceSign(model, input, cs, f, true); });
 
     for (const double f : SweepFrequencies()) {
         const ComplexNumber zw = SettleAt(model, input, cs, f, false).zw;
-        design.sweep.push_back({f, zw});
+        design.sweep.push_back({f, zw, Rejection(zw, input.commonModeOhm)});
         if (zw.re > design.largestResistance) {
             design.largestResistance = zw.re;
             design.largestResistanceAt = f;
@@ -229,7 +299,11 @@ Result<ChokeDesign> DesignChoke(const ChokeInput& input, std::span<const double>
             v.fluxAboveGuideline = c.flux > p.fluxGuideline;
             return v;
         };
-        p.verdict = JudgeFigures(judged(p.nominal), judged(p.worst));
+        const VerdictFigures nominal = judged(p.nominal);
+        const VerdictFigures worst = judged(p.worst);
+        p.verdict = JudgeFigures(nominal, worst);
+        p.nominalVerdict = JudgeFigures(nominal, nominal);
+        p.worstVerdict = JudgeFigures(worst, worst);
         design.points.push_back(p);
     }
     return design;

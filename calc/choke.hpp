@@ -55,6 +55,7 @@ struct ChokeStack {
 struct ChokeSweepPoint {
     double frequencyMhz;
     ComplexNumber impedance;  // Z_w
+    double rejectionDb;       // in the common-mode path
 };
 
 struct ChokeCase {
@@ -74,6 +75,10 @@ struct ChokePoint {
     double fluxGuideline = 0;
     bool fluxAboveGuideline = false;
     CoreVerdict verdict;  // without match
+    // Each case judged alone: where the worst case's level for a reason is
+    // above the nominal one's, the weakest core decides it.
+    CoreVerdict nominalVerdict;
+    CoreVerdict worstVerdict;
 };
 
 struct ChokeDesign {

@@ -7,6 +7,7 @@
 #include "base/exit_codes.hpp"
 #include "base/json.hpp"
 #include "cli/command_options.hpp"
+#include "cli/choke_command.hpp"
 #include "cli/core_commands.hpp"
 #include "cli/design_core.hpp"
 #include "cli/transformer_command.hpp"
@@ -26,7 +27,9 @@ std::string PageNames() {
     return names;
 }
 
-std::string Usage() { return "Aufruf: orben calc " + PageNames() + "|check|transformer [--OPTION WERT]... [--json]"; }
+std::string Usage() {
+    return "Aufruf: orben calc " + PageNames() + "|check|transformer|choke [--OPTION WERT]... [--json]";
+}
 
 std::string PageUsage(const CalculationCommand& command) {
     std::string text = "Aufruf: orben calc " + std::string(command.name);
@@ -80,11 +83,13 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         for (const auto& command : commands) out << "  " << PageUsage(command) << '\n';
         out << "  " << CheckCommandUsage() << '\n';
         out << "  " << TransformerCommandUsage() << '\n';
+        out << "  " << ChokeCommandUsage() << '\n';
         return kExitNormal;
     }
     // Page names, like the command words, match in capitals as well.
     if (SameLetters(args[0], "check")) return RunCheckCommand({args.begin() + 1, args.end()}, out, err);
     if (SameLetters(args[0], "transformer")) return RunTransformerCommand({args.begin() + 1, args.end()}, out, err);
+    if (SameLetters(args[0], "choke")) return RunChokeCommand({args.begin() + 1, args.end()}, out, err);
     const auto found = std::find_if(commands.begin(), commands.end(),
                                     [&](const CalculationCommand& c) { return SameLetters(c.name, args[0]); });
     if (found == commands.end()) {

@@ -32,13 +32,14 @@ constexpr std::array<GroupOption, 11> kGroupOptions = {{
 
 constexpr std::string_view kDutyNote = "bis 1 als Anteil, darüber in Prozent";
 
+}  // namespace
+
 Outcome NotBoth(const CommandOptions& options, std::string_view a, std::string_view b) {
     if (options.Has(a) && options.Has(b))
         return Failure{"--" + std::string(a) + " und --" + std::string(b) + " schließen einander aus"};
     return Done{};
 }
 
-// The number of an option into `into`, where it is given.
 Outcome ReadNumber(const CommandOptions& options, std::string_view name, const NumberRule& rule, double& into) {
     const auto text = options.Value(name);
     if (!text) return Done{};
@@ -47,8 +48,6 @@ Outcome ReadNumber(const CommandOptions& options, std::string_view name, const N
     into = *value;
     return Done{};
 }
-
-}  // namespace
 
 std::vector<KnownOption> CoreKnownOptions(unsigned groups) {
     std::vector<KnownOption> known;

@@ -84,6 +84,12 @@ std::string CoreOptionsUsage(unsigned groups);
 // The core of that name or alias; failing, the message names the three nearest.
 Result<const ToroidCore*> ReadToroidName(const std::string& name);
 
+// Refused where both options are given: "--cs und --srf schließen einander aus".
+Outcome NotBoth(const CommandOptions& options, std::string_view a, std::string_view b);
+// The number of an option within its rule into `into`, where the option is
+// given; `into` stays as it is where not.
+Outcome ReadNumber(const CommandOptions& options, std::string_view name, const NumberRule& rule, double& into);
+
 // "--duty 50 ist …": the duty as typed (calc's DutyFromTyped) within kTypedDutyLimit.
 Result<double> ReadTypedDuty(const std::string& text);
 

@@ -38,14 +38,6 @@ bool SameLetters(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// The number of an option into `into`, where it is given.
-Outcome ReadNumber(const CommandOptions& options, std::string_view name, const NumberRule& rule, double& into) {
-    const auto value = ReadGivenNumber(options, name, rule);
-    if (!value) return value.failure();
-    if (*value) into = **value;
-    return Done{};
-}
-
 // --ratio 49, or as the ratio is written, 1:49.
 Outcome ReadRatio(const CommandOptions& options, double& ratio) {
     const auto text = options.Value("ratio");

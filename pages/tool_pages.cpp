@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/cp437.hpp"
+#include "pages/choke_page.hpp"
 #include "pages/core_check_page.hpp"
 #include "pages/measured_core_page.hpp"
 #include "pages/result_page.hpp"
@@ -20,6 +21,7 @@ constexpr ListBoxPlace kMenuPlace{10, 7, 71, 15, " Seite wählen "_cp};
 constexpr std::string_view kCheckLine = " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp;
 constexpr std::string_view kMeasuredCoresLine = " Gemessene Kerne eigene Messungen neben den Herstellerdaten"_cp;
 constexpr std::string_view kTransformerLine = " Übertrager     1:49, 1:64 und mehr: Verlust, SWR und Kondensator"_cp;
+constexpr std::string_view kChokeLine = " Drossel        Gleichtaktdrossel und 1:1-Strombalun"_cp;
 
 }  // namespace
 
@@ -28,6 +30,7 @@ const std::vector<ToolPage>& ToolPages() {
         {"Kernpruefung", kCheckLine, CoreCheckLoop},
         {"Gemessene Kerne", kMeasuredCoresLine, MeasuredCoresLoop},
         {"Uebertrager", kTransformerLine, TransformerPageLoop},
+        {"Drossel", kChokeLine, ChokeLoop},
     };
     return pages;
 }

@@ -23,6 +23,8 @@ constexpr std::string_view kUsageHead = R"(Aufruf: orben [WORT ...]
         orben calc transformer [--core NAME] [--ratio N | --rout OHM]
                   [--np N|choose] [--leakage NH] [--cap PF]
                   [--OPTION WERT ...] [--json] [--svg DATEI]
+        orben calc choke [--core NAME]... [--turns N|choose] [--cable NAME]
+                  [--icm A | --ucm V] [OPTION ...] [--json] [--svg DATEI]
         orben cores [--material M] [--kind ferrite|iron-powder] [--maker NAME]
                     [--json]
         orben cores --remove NAME
@@ -72,6 +74,11 @@ Anteil, darüber in Prozent (0.5 und 50 sind gleich). --rout OHM nennt die
 Spannung der hohen Seite. orben cores zeigt den Kernkatalog der Hersteller
 und die eigenen gemessenen Kerne; die Seite Kernprüfung öffnet orben check
 oder im Hauptmenü Werkzeuge (W).
+
+Drossel: orben calc choke rechnet eine Gleichtaktdrossel über die Bänder
+(Vorgaben: 12 Windungen RG-58 durch FT240-31x2, 1.5 pF, Gleichtaktpfad
+100 Ohm); alle Optionen zeigt orben calc choke --help, die Seite Drossel
+steht im Hauptmenü unter Werkzeuge (W).
 
 Gemessene Kerne: orben measure rechnet aus dem Sweep einer Messwicklung von N
 Windungen auf einem Katalogkern (Touchstone-Datei, S11, Z oder Y; S21 mit

@@ -169,5 +169,56 @@ TEST(Choke, IronPowderSettlesAndEdgesStayFinite) {
     EXPECT_NEAR(c.flux, PeakFlux({Abs(c.zw), 10, 127, 7}), 1e-5 * c.flux);
 }
 
+// With a current through iron powder the self-resonance is found on X_s
+// with the flux settled at every frequency the search looks at: the same
+// frequency, to the last digit, as a search that settles everywhere.
+TEST(Choke, SelfResonanceThroughIronPowderAsIfSettledEverywhere) {
+    struct Case {
+        std::vector<const char*> cores;
+        int turns;
+        double current;
+        double capacitancePf;
+    };
+    const Case cases[] = {
+        {{"T200-2"}, 10, 1, 1.5},          {{"T200-2"}, 10, 0.01, 1.5},    {{"T200-2"}, 30, 20, 1.5},
+        {{"T400A-2"}, 12, 5, 10},          {{"FT240-43", "T200-2"}, 12, 2, 1.5},
+        {{"T200-6", "T200-2"}, 40, 0.5, 0.2}, {{"FT240-31", "T184-2", "T184-2"}, 7, 3, 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cores[0]) + " " + std::to_string(c.current));
+        ChokeInput input;
+        for (const char* name : c.cores) input.cores.push_back({FindToroid(name), ""});
+        input.turns = c.turns;
+        input.drive = ChokeDrive::Current;
+        input.driveValue = c.current;
+        input.capacitance = CapacitanceSource::Given;
+        input.capacitancePf = c.capacitancePf;
+        const ChokeDesign d = DesignChoke(input, std::vector<double>{7}).value();
+        for (const bool worst : {false, true}) {
+            // X_s of the stack with the current's flux settled, from the model's pieces.
+            const auto reactance = [&](double f) {
+                const auto impedanceAt = [&](double flux) {
+                    ComplexNumber sum;
+                    for (const ChokeCore& core : input.cores) {
+                        const MaterialRevision& r = *core.core->revision;
+                        const ComplexPermeability mu = r.kind == MaterialKind::Ferrite
+                                                           ? FerritePermeabilityAt(r.permeability, f)
+                                                           : IronPowderPermeabilityAt(r, {flux, f});
+                        const StackPiece piece{core.core->ae, core.core->le,
+                                               Scaled(mu, worst ? 1 - ToleranceOf(*core.core) : 1)};
+                        sum = sum + StackImpedance({&piece, 1}, c.turns, f);
+                    }
+                    return WithSelfCapacitance(sum, c.capacitancePf, f);
+                };
+                const auto fluxFrom = [&](double flux) {
+                    return PeakFlux({c.current * Abs(impedanceAt(flux)), c.turns, d.stack.aeMm2, f});
+                };
+                return impedanceAt(SettleFlux(fluxFrom(0), fluxFrom).fluxGauss).im;
+            };
+            EXPECT_EQ(FindSelfResonance(reactance), worst ? d.selfResonanceWorstMhz : d.selfResonanceMhz) << worst;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orben

@@ -251,4 +251,12 @@ std::vector<double> PolylineXs(const XmlElement& polyline) {
     return xs;
 }
 
+std::vector<const XmlElement*> ElementsOfClass(const XmlElement& element, const std::string& name) {
+    std::vector<const XmlElement*> found;
+    if (element.Attribute("class") == name) found.push_back(&element);
+    for (const XmlElement& child : element.children)
+        for (const XmlElement* inner : ElementsOfClass(child, name)) found.push_back(inner);
+    return found;
+}
+
 }  // namespace orben::test

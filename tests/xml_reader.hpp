@@ -32,5 +32,7 @@ const XmlElement* ElementWithId(const XmlElement& element, const std::string& id
 std::vector<const XmlElement*> ElementsNamed(const XmlElement& element, const std::string& name);
 // The x of each point of an SVG polyline ("x,y x,y ..."), in order.
 std::vector<double> PolylineXs(const XmlElement& polyline);
+// Every element, the given one and those below it, of that class, in document order.
+std::vector<const XmlElement*> ElementsOfClass(const XmlElement& element, const std::string& name);
 
 }  // namespace orben::test

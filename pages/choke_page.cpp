@@ -1,0 +1,377 @@
+#include "pages/choke_page.hpp"
+
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/cp437.hpp"
+#include "calc/bands.hpp"
+#include "calc/choke_inputs.hpp"
+#include "calc/measured_core.hpp"
+#include "pages/result_page.hpp"
+#include "report/choke_report.hpp"
+#include "report/core_report.hpp"
+#include "report/figures.hpp"
+#include "ui/boxes.hpp"
+#include "ui/calculation_abort.hpp"
+#include "ui/colour_roles.hpp"
+#include "ui/colours.hpp"
+#include "ui/command_bar.hpp"
+#include "ui/console.hpp"
+#include "ui/list_box.hpp"
+#include "ui/note_box.hpp"
+
+namespace orben {
+namespace {
+
+constexpr std::string_view kTitle = " Gleichtaktdrossel "_cp;
+// The cores' list as the check page shows it.
+constexpr ListBoxPlace kCoreListPlace{3, 5, 78, 20,
+                                      " Kern wählen: Name, Hersteller, Teil, Revision, Größe in mm, AL in nH "_cp};
+constexpr ListBoxPlace kMoreListPlace{3, 7, 78, 20, " Weiterer Kern im Stapel? Esc: keiner "_cp};
+constexpr ListBoxPlace kCableListPlace{16, 7, 65, 18, " Kabel wählen "_cp};
+constexpr ListBoxPlace kModeListPlace{20, 7, 61, 18, " Betriebsart wählen "_cp};
+
+constexpr ParameterPrompt kTurnsPrompt{kDefaultChokeTurns, " Windungen, 0: die wenigsten für ein Ziel "_cp,
+                                       " Eingabe Windungen "_cp, 3, 0, kChokeTurnsLimit.maximum};
+constexpr ParameterPrompt kTargetPrompt{kDefaultTargetResistance, " Ziel: R auf jedem Band in Ohm "_cp,
+                                        " Eingabe Widerstand in Ohm "_cp, 6, kTargetResistanceLimit.minimum,
+                                        kTargetResistanceLimit.maximum};
+constexpr ParameterPrompt kLowestBandPrompt{160, " Unterstes Band in m "_cp, " Eingabe Band in m "_cp, 3, 6, 160};
+constexpr ParameterPrompt kHighestBandPrompt{6, " Oberstes Band in m "_cp, " Eingabe Band in m "_cp, 3, 6, 160};
+constexpr ParameterPrompt kCableOdPrompt{kDefaultCableOd, " Außendurchmesser des Kabels in mm "_cp,
+                                         " Eingabe Durchmesser in mm "_cp, 5, kCableOdLimit.minimum,
+                                         kCableOdLimit.maximum};
+constexpr ParameterPrompt kResonancePrompt{0, " Gemessene Eigenresonanz in MHz, 0: keine "_cp,
+                                           " Eingabe Eigenresonanz in MHz "_cp, 6, 0, kResonanceLimit.maximum};
+constexpr ParameterPrompt kCapacitancePrompt{kDefaultSelfCapacitancePf, " Wicklungskapazität in pF "_cp,
+                                             " Eingabe Kapazität in pF "_cp, 6, kCapacitanceLimit.minimum,
+                                             kCapacitanceLimit.maximum};
+constexpr ParameterPrompt kPathPrompt{kDefaultCommonModeImpedance, " Impedanz des Gleichtaktpfads in Ohm "_cp,
+                                      " Eingabe Impedanz in Ohm "_cp, 6, kCommonModeImpedanceLimit.minimum,
+                                      kCommonModeImpedanceLimit.maximum};
+constexpr ParameterPrompt kCurrentPrompt{0, " Gleichtaktstrom in A, 0: keiner "_cp, " Eingabe Strom in A "_cp, 6, 0,
+                                         kCommonModeCurrentLimit.maximum};
+constexpr ParameterPrompt kVoltagePrompt{0, " Gleichtaktspannung in V, 0: keine "_cp, " Eingabe Spannung in V "_cp,
+                                         6, 0, kCommonModeVoltageLimit.maximum};
+constexpr ParameterPrompt kDutyPrompt{100, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3,
+                                      1, 100};
+constexpr ParameterPrompt kAmbientPrompt{kDefaultAmbient, " Umgebungstemperatur in °C "_cp,
+                                         " Eingabe Temperatur in °C "_cp, 4, kAmbientLimit.minimum,
+                                         kAmbientLimit.maximum};
+
+constexpr std::string_view kBackHint = "E oder Esc: zurück zur Liste"_cp;
+// The hints in the bottom band while a list or a prompt waits (CP437).
+constexpr std::string_view kListHints[] = {
+    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen"_cp,
+    " Enter oder ein Klick: diesen Kern nehmen   Esc: Ende"_cp,
+    " * AL berechnet aus µi: der Hersteller nennt keinen"_cp,
+};
+constexpr std::string_view kMoreHints[] = {
+    " Enter oder ein Klick: diesen Kern dazu   Esc: der Stapel ist fertig"_cp,
+};
+constexpr std::string_view kPromptHints[] = {
+    " Enter: den Wert nehmen (oder die Vorgabe)   Esc: zurück zur Kernliste"_cp,
+};
+constexpr std::string_view kChoiceHints[] = {
+    " ↑↓ Buchstaben: wählen   Enter, Klick: nehmen   Esc: zurück zur Kernliste"_cp,
+};
+
+constexpr ColourRole kPageRole = ColourRole::PageText;
+constexpr ColourRole kHeadingRole = ColourRole::Caption;
+
+// Rows and column of the pages' pieces, inside the page frame.
+constexpr int kFirstRow = 5;
+constexpr int kStackRow = 5;  // above the list of a further core
+constexpr int kHeadingRow = 8;
+constexpr int kFirstBandRow = 9;
+constexpr int kLeftColumn = 3;
+constexpr int kBandRow = 22;  // the bottom band, where the hints stand
+
+// The cores the model can work with, and where the default stands.
+struct CoreList {
+    std::vector<const ToroidCore*> cores;
+    std::vector<ListEntry> entries;
+    std::size_t defaultIndex = 0;
+};
+
+// The catalogue's cores, then the user's measured ones; those without
+// permeability data are left out.
+CoreList MakeCoreList() {
+    CoreList list;
+    for (const ToroidCore* core : CatalogueAndMeasuredToroids()) {
+        if (!ModelRevision(*core, {})) continue;
+        if (core->name == kDefaultChokeCore) list.defaultIndex = list.cores.size();
+        list.cores.push_back(core);
+        list.entries.push_back({std::string(core->name), CoreListEntry(*core)});
+    }
+    return list;
+}
+
+void WriteRow(int row, std::string_view text) {
+    MoveCursor(kLeftColumn, row);
+    WriteText(text);
+}
+
+// The bottom band's lines, in the page's colour.
+void WriteHints(std::span<const std::string_view> hints) {
+    SetColourRole(kPageRole);
+    SetWindow(2, kBandRow, 79, kBandRow + 2);
+    ClearWindow();
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+    int row = kBandRow;
+    for (const std::string_view hint : hints) WriteRow(row++, hint);
+}
+
+// A cleared page with the hints for what waits on it.
+void DrawPage(std::span<const std::string_view> hints) {
+    DrawCalculationPage(kTitle);
+    WriteHints(hints);
+}
+
+std::vector<ListEntry> CableEntries() {
+    std::vector<ListEntry> entries;
+    entries.reserve(kChokeCables.size() + 1);
+    for (const ChokeCable& cable : kChokeCables) entries.push_back({std::string(cable.name), ChokeCableEntry(cable)});
+    entries.push_back({"anderes", OtherCableEntry()});
+    return entries;
+}
+
+std::size_t DefaultCableIndex() {
+    for (std::size_t i = 0; i < kChokeCables.size(); ++i)
+        if (kChokeCables[i].name == kDefaultChokeCable) return i;
+    return 0;
+}
+
+std::vector<ListEntry> ModeEntries() {
+    std::vector<ListEntry> entries;
+    entries.reserve(kTransmitModes.size() + 1);
+    for (const TransmitMode mode : kTransmitModes) {
+        std::string text = " " + std::string(ModeText(mode));
+        text.resize(std::max<std::size_t>(TextWidth(text) + 1, 16), ' ');
+        entries.push_back({std::string(ModeName(mode)),
+                           ScreenBytes(text + BoundedFigure(DutyOf(mode) * 100, kGivenFigure) + " %")});
+    }
+    entries.push_back({"anderes", ScreenBytes(" anderes Tastverhältnis eingeben")});
+    return entries;
+}
+
+// A whole number from a prompt; a fraction is asked again, as a value
+// outside the limits is.
+int AskWhole(const ParameterPrompt& prompt) {
+    for (;;) {
+        const double value = AskParameter(prompt);
+        if (value == std::floor(value)) return static_cast<int>(value);
+    }
+}
+
+// A band by its metres; another number is asked again.
+std::string_view AskBand(const ParameterPrompt& prompt) {
+    for (;;) {
+        const int metres = AskWhole(prompt);
+        for (const AmateurBand& band : kAmateurBands)
+            if (band.name == std::to_string(metres) + " m") return band.name;
+    }
+}
+
+// The cores of the stack, one list after the other: each with its count;
+// Esc in the list of a further core ends the stack.
+void AskStack(const CoreList& list, std::size_t first, ChokeSetup& setup) {
+    setup.cores.clear();
+    int pieces = 0;
+    std::size_t distinct = 0;
+    ListState more;
+    more.highlighted = first;
+    std::optional<std::size_t> chosen = first;
+    while (chosen) {
+        const int room = std::min(static_cast<int>(kChokeStackLimit.maximum), kMostChokePieces - pieces);
+        const ParameterPrompt count{1, " Anzahl dieses Kerns im Stapel "_cp, " Eingabe Anzahl "_cp, 2, 1,
+                                    static_cast<double>(room)};
+        const int n = AskWhole(count);
+        for (int i = 0; i < n; ++i) setup.cores.push_back({list.cores[*chosen], ""});
+        pieces += n;
+        ++distinct;
+        if (distinct >= static_cast<std::size_t>(kMostDistinctChokeCores) || pieces >= kMostChokePieces) return;
+        DrawPage(kMoreHints);
+        SetColourRole(kPageRole);
+        WriteCentred(ScreenBytes("Stapel bisher: " + StackText(setup, Form::Screen)), kStackRow);
+        chosen = ChooseFromList(list.entries, kMoreListPlace, more);
+        WriteHints(kPromptHints);
+    }
+}
+
+// The turns, or the fewest for a target on a range of bands.
+void AskTurns(ChokeSetup& setup) {
+    const int turns = AskWhole(kTurnsPrompt);
+    if (turns > 0) {
+        setup.turns = turns;
+        return;
+    }
+    setup.turns = std::nullopt;
+    setup.targetOhm = AskParameter(kTargetPrompt);
+    const std::string_view lowest = AskBand(kLowestBandPrompt);
+    const std::string_view highest = AskBand(kHighestBandPrompt);
+    // "160 m" to "160".
+    const auto metres = [](std::string_view band) { return std::string(band.substr(0, band.find(' '))); };
+    setup.bands = metres(lowest) + "-" + metres(highest);
+    setup.places = BandsNamed(setup.bands).value();
+}
+
+void AskCable(ChokeSetup& setup) {
+    static const std::vector<ListEntry> entries = CableEntries();
+    ListState state;
+    state.highlighted = DefaultCableIndex();
+    DrawPage(kChoiceHints);
+    const auto chosen = ChooseFromList(entries, kCableListPlace, state);
+    WriteHints(kPromptHints);
+    if (!chosen) throw CalculationAbort();
+    if (*chosen < kChokeCables.size()) {
+        setup.cable = &kChokeCables[*chosen];
+        setup.cableOdMm = setup.cable->outerDiameterMm;
+        return;
+    }
+    setup.cable = nullptr;
+    setup.cableOdMm = AskParameter(kCableOdPrompt);
+}
+
+// A measured self-resonance of the winding (where its turns are given), or
+// the capacitance (its estimate by default).
+void AskCapacitance(ChokeSetup& setup) {
+    double resonance = 0;
+    while (setup.turns) {
+        resonance = AskParameter(kResonancePrompt);
+        if (resonance == 0 || resonance >= kResonanceLimit.minimum) break;
+    }
+    if (resonance > 0) {
+        setup.capacitance = CapacitanceSource::FromResonance;
+        setup.resonanceMhz = resonance;
+        return;
+    }
+    setup.capacitancePf = AskParameter(kCapacitancePrompt);
+    setup.capacitance = setup.capacitancePf == kDefaultSelfCapacitancePf ? CapacitanceSource::Estimate
+                                                                          : CapacitanceSource::Given;
+}
+
+// A current, else a voltage, else nothing; with a drive its mode and the
+// ambient temperature.
+void AskDrive(ChokeSetup& setup) {
+    if (const double current = AskParameter(kCurrentPrompt); current > 0) {
+        setup.drive = ChokeDrive::Current;
+        setup.driveValue = current;
+    } else if (const double voltage = AskParameter(kVoltagePrompt); voltage > 0) {
+        setup.drive = ChokeDrive::Voltage;
+        setup.driveValue = voltage;
+    } else {
+        return;
+    }
+    static const std::vector<ListEntry> entries = ModeEntries();
+    ListState state;
+    DrawPage(kChoiceHints);
+    const auto chosen = ChooseFromList(entries, kModeListPlace, state);
+    if (!chosen) throw CalculationAbort();
+    DrawPage(kPromptHints);
+    if (*chosen < kTransmitModes.size()) {
+        const TransmitMode mode = kTransmitModes[*chosen];
+        setup.duty = {mode, DutyOf(mode)};
+    } else {
+        setup.duty = {std::nullopt, AskParameter(kDutyPrompt) / 100};
+    }
+    setup.ambient = AskParameter(kAmbientPrompt);
+}
+
+ColourRole LevelRole(std::optional<Level> level) {
+    if (!level) return kPageRole;
+    switch (*level) {
+        case Level::Ok: return ColourRole::VerdictGood;
+        case Level::Warn: return ColourRole::VerdictWarm;
+        case Level::Bad: return ColourRole::VerdictHot;
+    }
+    return kPageRole;
+}
+
+void DrawSummary(const ChokeScreen& lines) {
+    DrawCalculationPage(kTitle);
+    SetColourRole(kPageRole);
+    int row = kFirstRow;
+    for (const std::string& line : lines.summary) WriteRow(row++, line);
+}
+
+void DrawTable(const ChokeScreen& lines) {
+    DrawCalculationPage(kTitle);
+    SetColourRole(kPageRole);
+    int row = kFirstRow;
+    for (const std::string& line : lines.title) WriteRow(row++, line);
+    SetColourRole(kHeadingRole);
+    WriteRow(kHeadingRow, lines.heading);
+    row = kFirstBandRow;
+    for (const ChokeScreenRow& band : lines.rows) {
+        MoveCursor(kLeftColumn, row++);
+        for (const ChokeScreenSegment& segment : band.segments) {
+            SetColourRole(segment.inVerdictColour ? LevelRole(band.level) : kPageRole);
+            WriteText(segment.text);
+        }
+    }
+}
+
+// The text on lines of at most `width` characters, broken between words.
+std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
+    std::vector<std::string> lines(1);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start).substr(0, width);
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width) lines.emplace_back();
+        lines.back() += (lines.back().empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return lines;
+}
+
+void ShowChoke(const ChokeSetup& setup) {
+    const Result<ChokeReport> report = RunChoke(setup);
+    if (!report) {
+        // The note takes lines of up to 70 characters.
+        const std::vector<std::string> lines = Wrapped(ScreenBytes(report.failure().message), 70);
+        const std::vector<std::string_view> views(lines.begin(), lines.end());
+        ShowNote(" Gleichtaktdrossel "_cp, views);
+        return;
+    }
+    const ChokeScreen lines = ChokeScreenLines(*report);
+    DrawSummary(lines);
+    ShowListBar();
+    DrawTable(lines);
+    ShowEndBar({lines.legend, {"", std::string(kBackHint)}});
+}
+
+}  // namespace
+
+void ChokeLoop() {
+    const CoreList list = MakeCoreList();
+    ListState state;
+    state.highlighted = list.defaultIndex;
+    for (;;) {
+        DrawPage(kListHints);
+        const auto chosen = ChooseFromList(list.entries, kCoreListPlace, state);
+        if (!chosen) return;
+        try {
+            ChokeSetup setup;
+            setup.places.assign(kBandEdges.begin(), kBandEdges.end());
+            WriteHints(kPromptHints);
+            AskStack(list, *chosen, setup);
+            DrawPage(kPromptHints);
+            AskTurns(setup);
+            AskCable(setup);
+            DrawPage(kPromptHints);
+            AskCapacitance(setup);
+            setup.commonModeOhm = AskParameter(kPathPrompt);
+            AskDrive(setup);
+            ShowChoke(setup);
+        } catch (const CalculationAbort&) {
+            // Esc in a prompt or a list: back to the core list, where it stood.
+        }
+    }
+}
+
+}  // namespace orben
