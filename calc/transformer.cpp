@@ -55,8 +55,13 @@ Circuit CircuitAt(const Setup& s, double f, ComplexPermeability mu, double coppe
     return c;
 }
 
+// Z_in from the branch's admittance 1/(R_cu + jωL_k + 1/Y_node).
+ComplexNumber InputImpedanceFrom(ComplexNumber branchAdmittance, double f, double capacitorPf) {
+    return ComplexNumber{1, 0} / (ComplexNumber{0, Omega(f) * capacitorPf * 1e-12} + branchAdmittance);
+}
+
 ComplexNumber InputImpedance(const Circuit& c, double f, double capacitorPf) {
-    return ComplexNumber{1, 0} / (ComplexNumber{0, Omega(f) * capacitorPf * 1e-12} + ComplexNumber{1, 0} / c.branch);
+    return InputImpedanceFrom(ComplexNumber{1, 0} / c.branch, f, capacitorPf);
 }
 
 // The node voltage the transmitter's power gives.
@@ -139,30 +144,44 @@ LargestSwr LargestOf(std::span<const std::optional<double>> swrs, std::span<cons
 }
 
 // The capacitor in 0–1000 pF (1 pF steps) with the lowest largest SWR over
-// the frequencies, on the nominal figures; ties go to the smaller one.
+// the frequencies, on the nominal figures; ties go to the smaller one. A
+// capacitor is left at the first frequency whose SWR shows that it cannot
+// be better than the best so far (or has no SWR), and that frequency is
+// tried first for the next one: the choice is the same as over every
+// frequency, with a fraction of the work.
 double ChooseCapacitor(const Setup& s, std::span<const double> frequencies) {
-    std::vector<Circuit> circuits;
-    circuits.reserve(frequencies.size());
+    std::vector<ComplexNumber> branchAdmittances;
+    branchAdmittances.reserve(frequencies.size());
     for (const double f : frequencies) {
         const double copper = CopperAtPrimary(s, f);
-        circuits.push_back(CircuitAt(s, f, MuAt(s, f, 1, copper, 0), copper));
+        branchAdmittances.push_back(ComplexNumber{1, 0} / CircuitAt(s, f, MuAt(s, f, 1, copper, 0), copper).branch);
     }
+    std::vector<std::size_t> order(frequencies.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     double best = 0;
     double bestSwr = 0;
     bool found = false;
     for (int pf = 0; pf <= static_cast<int>(kCapacitorMaxPf); ++pf) {
         double largest = 0;
-        bool finite = true;
-        for (std::size_t i = 0; i < frequencies.size() && finite; ++i) {
+        bool better = true;
+        std::size_t k = 0;
+        for (; k < order.size(); ++k) {
+            const std::size_t i = order[k];
             const std::optional<double> swr =
-                SwrAgainst(InputImpedance(circuits[i], frequencies[i], pf), s.input.inputResistance);
-            if (!swr) finite = false;
-            else largest = std::max(largest, *swr);
+                SwrAgainst(InputImpedanceFrom(branchAdmittances[i], frequencies[i], pf), s.input.inputResistance);
+            if (swr) largest = std::max(largest, *swr);
+            if (!swr || (found && largest >= bestSwr)) {
+                better = false;
+                break;
+            }
         }
-        if (finite && (!found || largest < bestSwr)) {
+        if (better) {
             best = pf;
             bestSwr = largest;
             found = true;
+        } else if (k > 0) {
+            std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(k),
+                        order.begin() + static_cast<std::ptrdiff_t>(k) + 1);
         }
     }
     return best;
@@ -240,12 +259,13 @@ Result<TransformerDesign> DesignTransformer(const TransformerInput& input, std::
 
     // The high side's winding alone, with its C_s (iron powder without drive: µ″ = 0).
     const double secondaryL0 = BaseInductance(turns->total, core.ae, core.le);
-    design.secondaryResonanceMhz = FindSelfResonance([&](double f) {
-        const ComplexPermeability mu = revision.kind == MaterialKind::Ferrite
-                                           ? FerritePermeabilityAt(revision.permeability, f)
-                                           : ComplexPermeability{revision.muInitial, 0};
-        return WithSelfCapacitance(MagnetisingImpedance(secondaryL0, mu, f), input.selfCapacitancePf, f).im;
-    });
+    if (input.findSecondaryResonance)
+        design.secondaryResonanceMhz = FindSelfResonance([&](double f) {
+            const ComplexPermeability mu = revision.kind == MaterialKind::Ferrite
+                                               ? FerritePermeabilityAt(revision.permeability, f)
+                                               : ComplexPermeability{revision.muInitial, 0};
+            return WithSelfCapacitance(MagnetisingImpedance(secondaryL0, mu, f), input.selfCapacitancePf, f).im;
+        });
 
     const double worstScale = 1 - design.tolerance;
     std::vector<std::optional<double>> withCapacitor;

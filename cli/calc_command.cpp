@@ -9,6 +9,7 @@
 #include "cli/command_options.hpp"
 #include "cli/core_commands.hpp"
 #include "cli/design_core.hpp"
+#include "cli/rank_command.hpp"
 #include "report/calculations.hpp"
 
 namespace orben {
@@ -25,7 +26,7 @@ std::string PageNames() {
     return names;
 }
 
-std::string Usage() { return "Aufruf: orben calc " + PageNames() + "|check [--OPTION WERT]... [--json]"; }
+std::string Usage() { return "Aufruf: orben calc " + PageNames() + "|check|rank [--OPTION WERT]... [--json]"; }
 
 std::string PageUsage(const CalculationCommand& command) {
     std::string text = "Aufruf: orben calc " + std::string(command.name);
@@ -78,10 +79,12 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         out << Usage() << '\n';
         for (const auto& command : commands) out << "  " << PageUsage(command) << '\n';
         out << "  " << CheckCommandUsage() << '\n';
+        out << "  " << RankCommandUsage() << '\n';
         return kExitNormal;
     }
     // Page names, like the command words, match in capitals as well.
     if (SameLetters(args[0], "check")) return RunCheckCommand({args.begin() + 1, args.end()}, out, err);
+    if (SameLetters(args[0], "rank")) return RunRankCommand({args.begin() + 1, args.end()}, out, err);
     const auto found = std::find_if(commands.begin(), commands.end(),
                                     [&](const CalculationCommand& c) { return SameLetters(c.name, args[0]); });
     if (found == commands.end()) {

@@ -1,0 +1,320 @@
+#include "calc/rank.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace orben {
+
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+bool KnownMaterial(std::string_view name) {
+    const auto revisions = MaterialRevisions();
+    return std::any_of(revisions.begin(), revisions.end(),
+                       [&](const MaterialRevision& r) { return SameName(r.material, name); });
+}
+
+std::string MaterialList() {
+    std::vector<std::string_view> names;
+    for (const MaterialRevision& r : MaterialRevisions())
+        if (std::find(names.begin(), names.end(), r.material) == names.end()) names.push_back(r.material);
+    std::string list;
+    for (const std::string_view name : names) list += (list.empty() ? "" : ", ") + std::string(name);
+    return list;
+}
+
+bool Allowed(const ToroidCore& core, const RankLimits& limits) {
+    if (core.stack < limits.fewestStacked || core.stack > limits.mostStacked) return false;
+    if (limits.materials.empty()) return true;
+    return std::any_of(limits.materials.begin(), limits.materials.end(),
+                       [&](const std::string& m) { return SameName(core.material, m); });
+}
+
+// The worst level of one set of turns over the frequencies, judged one
+// frequency at a time in `order`. Where the turns must beat `toBeat`, they
+// are left at the first frequency that shows they cannot (the level then
+// returned is only as high as that); a bad frequency ends the look too, as
+// no level is higher. The frequency that ended it is tried first next time.
+template <class LevelAt>
+Result<Level> LevelOver(std::vector<std::size_t>& order, std::optional<Level> toBeat, LevelAt levelAt) {
+    Level worst = Level::Ok;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const Result<Level> level = levelAt(order[k]);
+        if (!level) return level.failure();
+        worst = std::max(worst, *level);
+        if (worst == Level::Bad || (toBeat && worst >= *toBeat)) {
+            std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(k),
+                        order.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+            break;
+        }
+    }
+    return worst;
+}
+
+// The fewest turns in 1–most whose worst level is the lowest any of them
+// reaches: the search of ChoosePrimaryTurns, ended at the first ok (none is
+// lower) and with each number left as soon as it cannot win. Turns that
+// cannot be built are skipped; where none can, the first failure.
+template <class LevelOf>
+Result<int> FewestTurnsOfBestLevel(int most, LevelOf levelOf) {
+    std::optional<int> best;
+    std::optional<Level> bestLevel;
+    std::optional<Failure> firstFailure;
+    for (int n = 1; n <= most && bestLevel != Level::Ok; ++n) {
+        const Result<Level> level = levelOf(n, bestLevel);
+        if (!level) {
+            if (!firstFailure) firstFailure = level.failure();
+            continue;
+        }
+        if (!bestLevel || *level < *bestLevel) {
+            best = n;
+            bestLevel = *level;
+        }
+    }
+    if (!best) return *firstFailure;
+    return *best;
+}
+
+std::vector<std::size_t> EveryIndex(std::size_t count) {
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    return order;
+}
+
+Result<TransformerDesign> TransformerFor(const RankInput& in, const ToroidCore& core) {
+    TransformerInput base = in.transformer;
+    base.core = &core;
+    base.findSecondaryResonance = false;
+    const std::span<const double> frequencies = in.frequenciesMhz;
+    if (!in.turns) {
+        // A capacitor chosen over all the frequencies ties them together: then
+        // each N_p is designed whole.
+        const bool capacitorChosen = !base.capacitorPf && base.leakageNh > 0;
+        std::vector<std::size_t> order = EveryIndex(frequencies.size());
+        const Result<int> chosen =
+            FewestTurnsOfBestLevel(kMostPrimaryTurns, [&](int n, std::optional<Level> toBeat) -> Result<Level> {
+                TransformerInput each = base;
+                each.primaryTurns = n;
+                if (capacitorChosen) {
+                    const Result<TransformerDesign> design = DesignTransformer(each, frequencies);
+                    if (!design) return design.failure();
+                    return design->worstLevel;
+                }
+                return LevelOver(order, toBeat, [&](std::size_t i) -> Result<Level> {
+                    const Result<TransformerDesign> design = DesignTransformer(each, frequencies.subspan(i, 1));
+                    if (!design) return design.failure();
+                    return design->worstLevel;
+                });
+            });
+        if (!chosen) return chosen.failure();
+        base.primaryTurns = *chosen;
+    } else {
+        base.primaryTurns = *in.turns;
+    }
+    return DesignTransformer(base, frequencies);
+}
+
+// The check keeps no count of its turns: they travel beside it.
+struct WindingChoice {
+    int turns;
+    CoreCheck check;
+};
+
+Result<WindingChoice> WindingFor(const RankInput& in, const ToroidCore& core) {
+    CoreCheckInput base = in.winding;
+    base.core = &core;
+    base.findSelfResonance = false;
+    const std::span<const double> frequencies = in.frequenciesMhz;
+    if (!in.turns) {
+        std::vector<std::size_t> order = EveryIndex(frequencies.size());
+        const Result<int> chosen =
+            FewestTurnsOfBestLevel(kMostWindingTurns, [&](int n, std::optional<Level> toBeat) -> Result<Level> {
+                CoreCheckInput each = base;
+                each.turns = n;
+                return LevelOver(order, toBeat, [&](std::size_t i) -> Result<Level> {
+                    const Result<CoreCheck> check = CheckCore(each, frequencies.subspan(i, 1));
+                    if (!check) return check.failure();
+                    return check->points.front().verdict.level;
+                });
+            });
+        if (!chosen) return chosen.failure();
+        base.turns = *chosen;
+    } else {
+        base.turns = *in.turns;
+    }
+    Result<CoreCheck> check = CheckCore(base, frequencies);
+    if (!check) return check.failure();
+    return WindingChoice{base.turns, std::move(check).value()};
+}
+
+// One frequency's figures, and the key that picks the worst of them.
+struct Candidate {
+    RankFigures figures;
+    double lastly;  // a choke's −R, else the SWR (+∞ where there is none)
+};
+
+bool Worse(const Candidate& a, const Candidate& b) {
+    if (a.figures.verdict.level != b.figures.verdict.level) return a.figures.verdict.level > b.figures.verdict.level;
+    if (a.figures.dissipation != b.figures.dissipation) return a.figures.dissipation > b.figures.dissipation;
+    if (a.lastly != b.lastly) return a.lastly > b.lastly;
+    return a.figures.frequencyMhz < b.figures.frequencyMhz;
+}
+
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
+
+Candidate CandidateOf(const TransformerPoint& p) {
+    RankFigures f;
+    f.frequencyMhz = p.frequencyMhz;
+    f.verdict = p.verdict;
+    f.lossDb = p.nominal.lossDb;
+    f.dissipation = p.nominal.coreLoss + p.nominal.copperLoss;
+    f.rise = p.nominal.heat.rise;
+    f.swr = p.nominal.swr;
+    return {f, p.nominal.swr.value_or(kInfinite)};
+}
+
+Candidate CandidateOf(const ChokePoint& p) {
+    RankFigures f;
+    f.frequencyMhz = p.frequencyMhz;
+    f.verdict = p.verdict;
+    f.dissipation = p.nominal.dissipation;
+    f.rise = p.nominal.heat.rise;
+    f.resistance = p.nominal.zw.re;
+    return {f, -p.nominal.zw.re};
+}
+
+Candidate CandidateOf(const CheckPoint& p) {
+    RankFigures f;
+    f.frequencyMhz = p.frequencyMhz;
+    f.verdict = p.verdict;
+    f.lossDb = p.nominal.loss.decibel;
+    f.dissipation = p.nominal.coreLoss;
+    f.rise = p.nominal.heat.rise;
+    f.swr = p.nominal.swr;
+    return {f, p.nominal.swr.value_or(kInfinite)};
+}
+
+template <class Point>
+RankFigures WorstOf(const std::vector<Point>& points) {
+    std::optional<Candidate> worst;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Candidate c = CandidateOf(points[i]);
+        c.figures.point = i;
+        if (!worst || Worse(c, *worst)) worst = c;
+    }
+    return worst ? worst->figures : RankFigures{};
+}
+
+template <class Design>
+RankedCore Ranked(const ToroidCore& core, int turns, int totalTurns, Design design) {
+    RankedCore r;
+    r.core = &core;
+    r.turns = turns;
+    r.totalTurns = totalTurns;
+    r.worst = WorstOf(design.points);
+    r.level = r.worst.verdict.level;
+    r.design = std::move(design);
+    return r;
+}
+
+UnrankedCore Refused(const ToroidCore& core, const Failure& failure) {
+    return {&core, RankRefusal::Refused, failure.message, 0, 0};
+}
+
+// The core's design for the job, or why it has none.
+std::variant<RankedCore, UnrankedCore> Try(const RankInput& in, const ToroidCore& core) {
+    switch (in.job) {
+        case RankJob::Transformer: {
+            Result<TransformerDesign> design = TransformerFor(in, core);
+            if (!design) return Refused(core, design.failure());
+            const TransformerTurns turns = design->turns;
+            return Ranked(core, turns.primary, turns.total, std::move(design).value());
+        }
+        case RankJob::Choke: {
+            ChokeInput each = in.choke;
+            each.cores = {{&core, {}}};
+            if (in.turns) {
+                each.turns = *in.turns;
+            } else {
+                const Result<ChokeTurnsChoice> choice = ChooseChokeTurns(each, in.targetResistance, in.frequenciesMhz);
+                if (!choice) return Refused(core, choice.failure());
+                if (!choice->turns)
+                    return UnrankedCore{&core, RankRefusal::NoTurns, {}, choice->lowestResistance, choice->lowestAt};
+                each.turns = *choice->turns;
+            }
+            Result<ChokeDesign> design = DesignChoke(each, in.frequenciesMhz);
+            if (!design) return Refused(core, design.failure());
+            return Ranked(core, each.turns, each.turns, std::move(design).value());
+        }
+        case RankJob::Winding: {
+            Result<WindingChoice> winding = WindingFor(in, core);
+            if (!winding) return Refused(core, winding.failure());
+            const int turns = winding->turns;
+            return Ranked(core, turns, turns, std::move(winding->check));
+        }
+    }
+    return Refused(core, Failure{"unbekannte Aufgabe"});
+}
+
+}  // namespace
+
+double CriterionFigure(const RankedCore& core, RankJob job, RankCriterion criterion) {
+    switch (criterion) {
+        case RankCriterion::Loss:
+            if (job == RankJob::Choke) return core.worst.dissipation;
+            return core.worst.lossDb.value_or(kInfinite);
+        case RankCriterion::Rise: return core.worst.rise;
+        case RankCriterion::Size: return core.core->ve;
+    }
+    return 0;
+}
+
+Result<Ranking> RankCores(const RankInput& input) {
+    if (input.frequenciesMhz.empty()) return Failure{"Keine Frequenz gewählt"};
+    for (const double f : input.frequenciesMhz)
+        if (!(f > 0) || !std::isfinite(f)) return Failure{"Jede Frequenz muss größer als 0 sein"};
+    const RankLimits& limits = input.limits;
+    if (limits.fewestStacked < 1 || limits.mostStacked > 3 || limits.fewestStacked > limits.mostStacked)
+        return Failure{"Gestapelt werden 1 bis 3 Kerne"};
+    for (const std::string& material : limits.materials)
+        if (!KnownMaterial(material))
+            return Failure{"Material '" + material + "' ist nicht im Katalog (bekannt: " + MaterialList() + ")"};
+
+    Ranking ranking;
+    for (const ToroidCore& core : ToroidCores()) {
+        if (!Allowed(core, limits)) continue;
+        ++ranking.tried;
+        if (limits.largestOdMm && core.od > *limits.largestOdMm) {
+            ranking.unranked.push_back({&core, RankRefusal::TooLarge, {}, 0, 0});
+            continue;
+        }
+        if (SupportOf(*core.revision) != ModelSupport::Checkable) {
+            ranking.unranked.push_back({&core, RankRefusal::NoPermeabilityTable, {}, 0, 0});
+            continue;
+        }
+        std::variant<RankedCore, UnrankedCore> tried = Try(input, core);
+        if (auto* ranked = std::get_if<RankedCore>(&tried))
+            ranking.ranked.push_back(std::move(*ranked));
+        else
+            ranking.unranked.push_back(std::get<UnrankedCore>(std::move(tried)));
+    }
+    const auto before = [&](const RankedCore& a, const RankedCore& b) {
+        if (a.level != b.level) return a.level < b.level;
+        const double x = CriterionFigure(a, input.job, input.criterion);
+        const double y = CriterionFigure(b, input.job, input.criterion);
+        if (x != y) return x < y;
+        if (a.turns != b.turns) return a.turns < b.turns;
+        return a.core->ve < b.core->ve;
+    };
+    std::stable_sort(ranking.ranked.begin(), ranking.ranked.end(), before);
+    return ranking;
+}
+
+}  // namespace orben
