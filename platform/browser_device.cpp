@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "base/cp437.hpp"
+#include "platform/pc_keys.hpp"
 #include "platform/wall_clock.hpp"
 
 namespace orben {
@@ -20,11 +21,12 @@ EM_JS(void, PageSaveFiles, (), { Module.orbenPage.saveFiles(); });
 // Idle: the program waits for input and has none.
 EM_JS(void, PageIdle, (int idle), { Module.orbenPage.idle(idle !== 0); });
 
-// Sleeps until the page wakes the program with input, or the time is up.
+// Sleeps until the page wakes the program with input, or the time is up;
+// a negative time waits for input alone, with no timer at all.
 EM_ASYNC_JS(void, PageWait, (int milliseconds), {
     await new Promise(resolve => {
-        const timer = setTimeout(() => { Module.orbenWake = null; resolve(); }, milliseconds);
-        Module.orbenWake = () => { clearTimeout(timer); Module.orbenWake = null; resolve(); };
+        const timer = milliseconds < 0 ? null : setTimeout(() => { Module.orbenWake = null; resolve(); }, milliseconds);
+        Module.orbenWake = () => { if (timer !== null) clearTimeout(timer); Module.orbenWake = null; resolve(); };
     });
 });
 EM_JS(void, PageWake, (), { if (Module.orbenWake) Module.orbenWake(); });
@@ -41,7 +43,7 @@ BrowserDevice::~BrowserDevice() { ActiveDevice = nullptr; }
 bool BrowserDevice::KeyAvailable() { return !keys_.empty(); }
 
 std::uint8_t BrowserDevice::ReadKey() {
-    while (keys_.empty()) Yield(1000);
+    while (keys_.empty()) Yield(-1);
     const std::uint8_t key = keys_.front();
     keys_.pop_front();
     return key;
@@ -145,6 +147,13 @@ EMSCRIPTEN_KEEPALIVE void orben_key(int key) {
 EMSCRIPTEN_KEEPALIVE void orben_char(int unicode) {
     const auto code = cp437::FromUnicode(static_cast<char32_t>(unicode));
     if (code && orben::ActiveDevice != nullptr) orben::ActiveDevice->PushKey(*code);
+}
+
+// Alt with a typed character: the key the terminal reads for it.
+EMSCRIPTEN_KEEPALIVE void orben_alt(int unicode) {
+    const auto key = orben::PcAltKey(static_cast<char32_t>(unicode));
+    if (!key || orben::ActiveDevice == nullptr) return;
+    for (std::size_t i = 0; i < key->count; ++i) orben::ActiveDevice->PushKey(key->bytes[i]);
 }
 
 EMSCRIPTEN_KEEPALIVE void orben_mouse(int column, int row, int buttons) {
