@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
+#include <utility>
 
 namespace orben {
 
@@ -37,121 +37,128 @@ bool Allowed(const ToroidCore& core, const RankLimits& limits) {
                        [&](const std::string& m) { return SameName(core.material, m); });
 }
 
-// The worst level of one set of turns over the frequencies, judged one
-// frequency at a time in `order`. Where the turns must beat `toBeat`, they
-// are left at the first frequency that shows they cannot (the level then
-// returned is only as high as that); a bad frequency ends the look too, as
-// no level is higher. The frequency that ended it is tried first next time.
-template <class LevelAt>
-Result<Level> LevelOver(std::vector<std::size_t>& order, std::optional<Level> toBeat, LevelAt levelAt) {
-    Level worst = Level::Ok;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Result<Level> level = levelAt(order[k]);
-        if (!level) return level.failure();
-        worst = std::max(worst, *level);
-        if (worst == Level::Bad || (toBeat && worst >= *toBeat)) {
-            std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(k),
-                        order.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-            break;
-        }
-    }
-    return worst;
+// The highest level of a design's points, and the first point that has it.
+template <class Point>
+std::pair<Level, std::size_t> HighestLevel(const std::vector<Point>& points) {
+    std::pair<Level, std::size_t> highest{Level::Ok, 0};
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (points[i].verdict.level > highest.first) highest = {points[i].verdict.level, i};
+    return highest;
 }
 
-// The fewest turns in 1–most whose worst level is the lowest any of them
-// reaches: the search of ChoosePrimaryTurns, ended at the first ok (none is
-// lower) and with each number left as soon as it cannot win. Turns that
-// cannot be built are skipped; where none can, the first failure.
-template <class LevelOf>
-Result<int> FewestTurnsOfBestLevel(int most, LevelOf levelOf) {
-    std::optional<int> best;
+// A design with the turns it was made for.
+template <class Design>
+struct TurnsChoice {
+    int turns;
+    Design design;
+};
+
+// The fewest turns in 1–most whose worst level over the frequencies is the
+// lowest any of them reaches, with its design: the rule of
+// ChoosePrimaryTurns. Each number is judged first at the one frequency that
+// decided against the number before (`levelAt(n, i)`: the level of n turns
+// at frequency i, a floor of their worst level); only a number that may
+// still win there is designed whole (`whole(n)`). The search ends at the
+// first ok, as none is lower. Turns that cannot be built are skipped; where
+// none can, the first failure.
+template <class Design, class LevelAt, class Whole>
+Result<TurnsChoice<Design>> FewestTurnsOfBestLevel(int most, LevelAt levelAt, Whole whole) {
+    std::optional<Design> best;
     std::optional<Level> bestLevel;
+    int bestTurns = 0;
+    std::size_t deciding = 0;
     std::optional<Failure> firstFailure;
     for (int n = 1; n <= most && bestLevel != Level::Ok; ++n) {
-        const Result<Level> level = levelOf(n, bestLevel);
-        if (!level) {
-            if (!firstFailure) firstFailure = level.failure();
+        const Result<Level> floor = levelAt(n, deciding);
+        if (!floor) {
+            if (!firstFailure) firstFailure = floor.failure();
             continue;
         }
-        if (!bestLevel || *level < *bestLevel) {
-            best = n;
-            bestLevel = *level;
+        if (bestLevel && *floor >= *bestLevel) continue;
+        if (*floor == Level::Bad) {
+            // Bad at one frequency is bad over all; the first such number
+            // stands until a better one is found, designed only if none is.
+            bestLevel = Level::Bad;
+            bestTurns = n;
+            continue;
+        }
+        Result<Design> design = whole(n);
+        if (!design) {
+            if (!firstFailure) firstFailure = design.failure();
+            continue;
+        }
+        const auto [level, at] = HighestLevel(design->points);
+        deciding = at;
+        if (!bestLevel || level < *bestLevel) {
+            bestLevel = level;
+            bestTurns = n;
+            best = std::move(design).value();
         }
     }
-    if (!best) return *firstFailure;
-    return *best;
+    if (!bestLevel) return *firstFailure;
+    if (!best) {
+        Result<Design> design = whole(bestTurns);
+        if (!design) return design.failure();
+        best = std::move(design).value();
+    }
+    return TurnsChoice<Design>{bestTurns, std::move(*best)};
 }
 
-std::vector<std::size_t> EveryIndex(std::size_t count) {
-    std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    return order;
-}
-
-Result<TransformerDesign> TransformerFor(const RankInput& in, const ToroidCore& core) {
+Result<TurnsChoice<TransformerDesign>> TransformerFor(const RankInput& in, const ToroidCore& core) {
     TransformerInput base = in.transformer;
     base.core = &core;
     base.findSecondaryResonance = false;
     const std::span<const double> frequencies = in.frequenciesMhz;
-    if (!in.turns) {
-        // A capacitor chosen over all the frequencies ties them together: then
-        // each N_p is designed whole.
-        const bool capacitorChosen = !base.capacitorPf && base.leakageNh > 0;
-        std::vector<std::size_t> order = EveryIndex(frequencies.size());
-        const Result<int> chosen =
-            FewestTurnsOfBestLevel(kMostPrimaryTurns, [&](int n, std::optional<Level> toBeat) -> Result<Level> {
-                TransformerInput each = base;
-                each.primaryTurns = n;
-                if (capacitorChosen) {
-                    const Result<TransformerDesign> design = DesignTransformer(each, frequencies);
-                    if (!design) return design.failure();
-                    return design->worstLevel;
-                }
-                return LevelOver(order, toBeat, [&](std::size_t i) -> Result<Level> {
-                    const Result<TransformerDesign> design = DesignTransformer(each, frequencies.subspan(i, 1));
-                    if (!design) return design.failure();
-                    return design->worstLevel;
-                });
-            });
-        if (!chosen) return chosen.failure();
-        base.primaryTurns = *chosen;
-    } else {
-        base.primaryTurns = *in.turns;
+    const auto whole = [&](int n) {
+        TransformerInput each = base;
+        each.primaryTurns = n;
+        return DesignTransformer(each, frequencies);
+    };
+    if (in.turns) {
+        Result<TransformerDesign> design = whole(*in.turns);
+        if (!design) return design.failure();
+        return TurnsChoice<TransformerDesign>{*in.turns, std::move(design).value()};
     }
-    return DesignTransformer(base, frequencies);
+    // A capacitor chosen over all the frequencies ties them together: then
+    // one frequency alone says nothing, and each N_p is designed whole.
+    const bool capacitorChosen = !base.capacitorPf && base.leakageNh > 0;
+    return FewestTurnsOfBestLevel<TransformerDesign>(
+        kMostPrimaryTurns,
+        [&](int n, std::size_t i) -> Result<Level> {
+            if (capacitorChosen) return Level::Ok;
+            TransformerInput each = base;
+            each.primaryTurns = n;
+            const Result<TransformerDesign> design = DesignTransformer(each, frequencies.subspan(i, 1));
+            if (!design) return design.failure();
+            return design->worstLevel;
+        },
+        whole);
 }
 
-// The check keeps no count of its turns: they travel beside it.
-struct WindingChoice {
-    int turns;
-    CoreCheck check;
-};
-
-Result<WindingChoice> WindingFor(const RankInput& in, const ToroidCore& core) {
+Result<TurnsChoice<CoreCheck>> WindingFor(const RankInput& in, const ToroidCore& core) {
     CoreCheckInput base = in.winding;
     base.core = &core;
     base.findSelfResonance = false;
     const std::span<const double> frequencies = in.frequenciesMhz;
-    if (!in.turns) {
-        std::vector<std::size_t> order = EveryIndex(frequencies.size());
-        const Result<int> chosen =
-            FewestTurnsOfBestLevel(kMostWindingTurns, [&](int n, std::optional<Level> toBeat) -> Result<Level> {
-                CoreCheckInput each = base;
-                each.turns = n;
-                return LevelOver(order, toBeat, [&](std::size_t i) -> Result<Level> {
-                    const Result<CoreCheck> check = CheckCore(each, frequencies.subspan(i, 1));
-                    if (!check) return check.failure();
-                    return check->points.front().verdict.level;
-                });
-            });
-        if (!chosen) return chosen.failure();
-        base.turns = *chosen;
-    } else {
-        base.turns = *in.turns;
+    const auto checkOf = [&](int n, std::span<const double> at) {
+        CoreCheckInput each = base;
+        each.turns = n;
+        return CheckCore(each, at);
+    };
+    const auto whole = [&](int n) { return checkOf(n, frequencies); };
+    if (in.turns) {
+        Result<CoreCheck> check = whole(*in.turns);
+        if (!check) return check.failure();
+        return TurnsChoice<CoreCheck>{*in.turns, std::move(check).value()};
     }
-    Result<CoreCheck> check = CheckCore(base, frequencies);
-    if (!check) return check.failure();
-    return WindingChoice{base.turns, std::move(check).value()};
+    return FewestTurnsOfBestLevel<CoreCheck>(
+        kMostWindingTurns,
+        [&](int n, std::size_t i) -> Result<Level> {
+            const Result<CoreCheck> check = checkOf(n, frequencies.subspan(i, 1));
+            if (!check) return check.failure();
+            return check->points.front().verdict.level;
+        },
+        whole);
 }
 
 // One frequency's figures, and the key that picks the worst of them.
@@ -232,10 +239,10 @@ UnrankedCore Refused(const ToroidCore& core, const Failure& failure) {
 std::variant<RankedCore, UnrankedCore> Try(const RankInput& in, const ToroidCore& core) {
     switch (in.job) {
         case RankJob::Transformer: {
-            Result<TransformerDesign> design = TransformerFor(in, core);
-            if (!design) return Refused(core, design.failure());
-            const TransformerTurns turns = design->turns;
-            return Ranked(core, turns.primary, turns.total, std::move(design).value());
+            Result<TurnsChoice<TransformerDesign>> chosen = TransformerFor(in, core);
+            if (!chosen) return Refused(core, chosen.failure());
+            const TransformerTurns turns = chosen->design.turns;
+            return Ranked(core, turns.primary, turns.total, std::move(chosen->design));
         }
         case RankJob::Choke: {
             ChokeInput each = in.choke;
@@ -254,10 +261,10 @@ std::variant<RankedCore, UnrankedCore> Try(const RankInput& in, const ToroidCore
             return Ranked(core, each.turns, each.turns, std::move(design).value());
         }
         case RankJob::Winding: {
-            Result<WindingChoice> winding = WindingFor(in, core);
-            if (!winding) return Refused(core, winding.failure());
-            const int turns = winding->turns;
-            return Ranked(core, turns, turns, std::move(winding->check));
+            Result<TurnsChoice<CoreCheck>> chosen = WindingFor(in, core);
+            if (!chosen) return Refused(core, chosen.failure());
+            const int turns = chosen->turns;
+            return Ranked(core, turns, turns, std::move(chosen->design));
         }
     }
     return Refused(core, Failure{"unbekannte Aufgabe"});

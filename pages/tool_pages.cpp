@@ -4,6 +4,7 @@
 
 #include "base/cp437.hpp"
 #include "pages/core_check_page.hpp"
+#include "pages/rank_page.hpp"
 #include "pages/result_page.hpp"
 #include "ui/list_box.hpp"
 
@@ -19,6 +20,7 @@ constexpr ListBoxPlace kMenuPlace{10, 7, 71, 15, " Seite wählen "_cp};
 const std::vector<ToolPage>& ToolPages() {
     static const std::vector<ToolPage> pages = {
         {"Kernpruefung", " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp, CoreCheckLoop},
+        {"Rangliste", " Rangliste      die Kerne des Katalogs für eine Aufgabe"_cp, RankLoop},
     };
     return pages;
 }
