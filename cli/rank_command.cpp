@@ -164,14 +164,14 @@ Outcome ReadTransformer(const CommandOptions& options, const CoreOptionValues& s
     t.duty = shared.duty.duty;
     t.ambient = shared.ambient;
     t.wireMm = shared.wireMm;
-    if (const Outcome read = ReadNumber(options, "rin", {kResistanceLimit}, t.inputResistance); !read) return read;
+    if (Outcome read = ReadNumber(options, "rin", {kResistanceLimit}, t.inputResistance); !read) return read;
     if (options.Has("rout")) {
         double output = 0;
-        if (const Outcome read = ReadNumber(options, "rout", {kResistanceLimit}, output); !read) return read;
+        if (Outcome read = ReadNumber(options, "rout", {kResistanceLimit}, output); !read) return read;
         if (!(output > t.inputResistance))
             return Failure{"--rout muss größer als --rin sein (" + ShortestPlainText(t.inputResistance) + " Ω)"};
         t.ratio = output / t.inputResistance;
-    } else if (const Outcome read = ReadNumber(options, "ratio", {kRatioLimit, false, "für 1:N"}, t.ratio); !read) {
+    } else if (Outcome read = ReadNumber(options, "ratio", {kRatioLimit, false, "für 1:N"}, t.ratio); !read) {
         return read;
     }
     if (const auto wiring = options.Value("wiring")) {
@@ -179,11 +179,11 @@ Outcome ReadTransformer(const CommandOptions& options, const CoreOptionValues& s
         else if (*wiring == "two") t.wiring = Wiring::TwoWindings;
         else return Failure{"--wiring " + *wiring + ": erlaubt sind auto und two"};
     }
-    if (const Outcome read = ReadNumber(options, "leakage", {kLeakageLimit}, t.leakageNh); !read) return read;
-    if (const Outcome read = ReadNumber(options, "cs", {kCapacitanceLimit}, t.selfCapacitancePf); !read) return read;
+    if (Outcome read = ReadNumber(options, "leakage", {kLeakageLimit}, t.leakageNh); !read) return read;
+    if (Outcome read = ReadNumber(options, "cs", {kCapacitanceLimit}, t.selfCapacitancePf); !read) return read;
     if (options.Has("cap")) {
         double cap = 0;
-        if (const Outcome read = ReadNumber(options, "cap", {kCapacitorLimit}, cap); !read) return read;
+        if (Outcome read = ReadNumber(options, "cap", {kCapacitorLimit}, cap); !read) return read;
         t.capacitorPf = cap;
     }
     const auto turns = ReadTurns(options, "np", kPrimaryTurnsLimit);
@@ -198,21 +198,21 @@ Outcome ReadChoke(const CommandOptions& options, const CoreOptionValues& shared,
     c.ambient = shared.ambient;
     c.cableOdMm = kDefaultCableOd;
     setup.input.targetResistance = kDefaultTargetResistance;
-    if (const Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.input.targetResistance);
+    if (Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.input.targetResistance);
         !read)
         return read;
-    if (const Outcome read = ReadNumber(options, "cable-od", {kCableLimit}, c.cableOdMm); !read) return read;
+    if (Outcome read = ReadNumber(options, "cable-od", {kCableLimit}, c.cableOdMm); !read) return read;
     if (options.Has("cs")) {
-        if (const Outcome read = ReadNumber(options, "cs", {kCapacitanceLimit}, c.capacitancePf); !read) return read;
+        if (Outcome read = ReadNumber(options, "cs", {kCapacitanceLimit}, c.capacitancePf); !read) return read;
         c.capacitance = CapacitanceSource::Given;
     }
-    if (const Outcome read = ReadNumber(options, "zcm", {kResistanceLimit}, c.commonModeOhm); !read) return read;
+    if (Outcome read = ReadNumber(options, "zcm", {kResistanceLimit}, c.commonModeOhm); !read) return read;
     if (options.Has("icm")) {
         c.drive = ChokeDrive::Current;
-        if (const Outcome read = ReadNumber(options, "icm", {kCurrentLimit}, c.driveValue); !read) return read;
+        if (Outcome read = ReadNumber(options, "icm", {kCurrentLimit}, c.driveValue); !read) return read;
     } else if (options.Has("ucm")) {
         c.drive = ChokeDrive::Voltage;
-        if (const Outcome read = ReadNumber(options, "ucm", {kVoltageLimit}, c.driveValue); !read) return read;
+        if (Outcome read = ReadNumber(options, "ucm", {kVoltageLimit}, c.driveValue); !read) return read;
     }
     const auto turns = ReadTurns(options, "turns", kTurnsLimit);
     if (!turns) return turns.failure();
@@ -226,9 +226,9 @@ Outcome ReadWinding(const CommandOptions& options, const CoreOptionValues& share
     w.duty = shared.duty.duty;
     w.ambient = shared.ambient;
     w.wireMm = shared.wireMm;
-    if (const Outcome read = ReadNumber(options, "r", {kResistanceLimit}, w.resistance); !read) return read;
+    if (Outcome read = ReadNumber(options, "r", {kResistanceLimit}, w.resistance); !read) return read;
     if (options.Has("cs")) {
-        if (const Outcome read = ReadNumber(options, "cs", {kCapacitanceLimit}, w.capacitancePf); !read) return read;
+        if (Outcome read = ReadNumber(options, "cs", {kCapacitanceLimit}, w.capacitancePf); !read) return read;
         w.capacitance = CapacitanceSource::Given;
     }
     const auto turns = ReadTurns(options, "turns", kTurnsLimit);

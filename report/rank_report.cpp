@@ -554,7 +554,7 @@ RankScreen RankScreenLines(const RankSetup& setup, const Ranking& ranking) {
     screen.jobLine = JobLine(setup, Form::Screen);
     screen.limitsLine = LimitsLine(setup, Form::Screen);
     screen.countLine = ScreenBytes(CountLine(ranking));
-    const auto cellAt = [](const RankColumn& column, std::string text, bool first) {
+    const auto cellAt = [](const RankColumn& column, const std::string& text, bool first) {
         if (column.screenWidth == 0) return " " + text;
         if (column.align == Align::Right) return RightAligned(text, column.screenWidth);
         return LeftAligned((first ? "" : " ") + text, column.screenWidth);

@@ -52,13 +52,11 @@ struct RankRow {
     std::size_t place;  // 1 for the best
 };
 
-// Which jobs show a column.
-enum RankJobs : unsigned {
-    kTransformerJob = 1u << 0,
-    kChokeJob = 1u << 1,
-    kWindingJob = 1u << 2,
-    kEveryJob = kTransformerJob | kChokeJob | kWindingJob,
-};
+// Which jobs show a column, or take an option: these or-ed together.
+inline constexpr unsigned kTransformerJob = 1u << 0;
+inline constexpr unsigned kChokeJob = 1u << 1;
+inline constexpr unsigned kWindingJob = 1u << 2;
+inline constexpr unsigned kEveryJob = kTransformerJob | kChokeJob | kWindingJob;
 bool ShowsJob(unsigned jobs, RankJob job);
 
 struct RankColumn {
