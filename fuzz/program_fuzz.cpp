@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "base/exit_codes.hpp"
-#include "platform/script_device.hpp"
+#include "platform/script/script_device.hpp"
 #include "private_directory.hpp"
 #include "shell/startup.hpp"
 #include "ui/mouse_driver.hpp"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input_decoder.hpp"
+#include "platform/terminal/input_decoder.hpp"
 
 namespace {
 
@@ -20,10 +20,9 @@ void CheckWellFormed(const orben::InputEvent& event) {
             std::abort();
         return;
     }
+    // A key is never none, and a plain key is never the 0 that starts an extended one.
     const orben::PcKey& key = event.key;
-    if (key.count < 1 || key.count > 2) std::abort();
-    if (key.count == 1 && key.bytes[0] == 0) std::abort();
-    if (key.count == 2 && key.bytes[0] != 0) std::abort();
+    if (key.IsNone() || (key.IsPlain() && key.Code() == 0)) std::abort();
 }
 
 std::vector<orben::KeyString> XtermKeys() {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/pc_keys.hpp"
+
 namespace orben {
 
 inline constexpr int kScreenColumns = 80;
@@ -51,6 +53,7 @@ constexpr std::size_t CellOffset(int column, int row) {
 struct ShownCell {
     std::uint8_t character;
     std::uint8_t attribute;
+    bool operator==(const ShownCell&) const = default;
 };
 ShownCell CellAsShown(const Frame& frame, int column, int row);
 
@@ -76,10 +79,10 @@ public:
     // The console hands over how to read the current frame.
     void SetFrameSource(std::function<Frame()> source) { frameSource_ = std::move(source); }
 
-    // True when a key byte waits. Does not block.
+    // True when a key waits. Does not block.
     virtual bool KeyAvailable() = 0;
-    // The next key byte, waiting for it. An extended key arrives as 0, then its code.
-    virtual std::uint8_t ReadKey() = 0;
+    // The next key, waiting for it.
+    virtual PcKey ReadKey() = 0;
     // Blocks until input (a key or a mouse change) arrives or the timeout
     // passes (negative: no timeout). Lets a polling loop idle without spinning.
     virtual void WaitForInput(int timeoutMilliseconds) = 0;

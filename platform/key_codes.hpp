@@ -1,6 +1,6 @@
-// The key bytes a PC program reads, as every device delivers them and the
-// screens take them: plain keys are their character code, an extended key
-// is kExtendedKey followed by its scan code.
+// The codes of the keys a PC program reads (platform/pc_keys.hpp): plain
+// keys are their character code, an extended key its scan code, which the
+// PC delivers after a kExtendedKey byte.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,8 @@
-// The key bytes a PC program reads: a character, or 0 and the scan code of
-// an extended key. Every input device (terminal, Windows console) delivers
-// keys this way.
+// One key as a PC program reads it: a character code, or an extended key
+// (a cursor or function key, Alt with a key) and its scan code. The PC
+// delivers an extended key as two bytes, 0 and then the scan code; every
+// input device (terminal, Windows console, browser, script) hands each key
+// on as one value.
 #pragma once
 
 #include <array>
@@ -12,17 +14,60 @@
 
 namespace orben {
 
-// None, one or two key bytes.
-struct PcKey {
-    std::array<std::uint8_t, 2> bytes{};
-    std::size_t count = 0;
-
-    static PcKey None() { return {}; }
-    static PcKey Plain(std::uint8_t code) { return {{code, 0}, 1}; }
-    static PcKey Extended(std::uint8_t scanCode) { return {{keys::kExtendedKey, scanCode}, 2}; }
+class PcKey {
+public:
+    // No key: nothing came, or nothing was chosen.
+    static constexpr PcKey None() { return {}; }
+    static constexpr PcKey Plain(std::uint8_t code) { return {Kind::Plain, code}; }
+    static constexpr PcKey Extended(std::uint8_t scanCode) { return {Kind::Extended, scanCode}; }
     // A special key the program does not know: an extended key that chooses nothing.
-    static PcKey Unknown() { return Extended(0); }
+    static constexpr PcKey Unknown() { return Extended(0); }
+
+    constexpr PcKey() = default;
+    constexpr bool IsNone() const { return kind_ == Kind::None; }
+    constexpr bool IsPlain() const { return kind_ == Kind::Plain; }
+    constexpr bool IsExtended() const { return kind_ == Kind::Extended; }
+    // The plain key with this character code.
+    constexpr bool Is(std::uint8_t code) const { return kind_ == Kind::Plain && code_ == code; }
+    // The character code of a plain key, the scan code of an extended one, 0 for none.
+    constexpr std::uint8_t Code() const { return code_; }
+
+    // The bytes a PC program reads for the key: none, its code, or 0 and
+    // the scan code.
+    constexpr std::size_t ByteCount() const { return static_cast<std::size_t>(kind_); }
+    constexpr std::array<std::uint8_t, 2> Bytes() const {
+        if (kind_ == Kind::Extended) return {keys::kExtendedKey, code_};
+        return {code_, 0};
+    }
+
     bool operator==(const PcKey&) const = default;
+
+private:
+    enum class Kind : std::uint8_t { None = 0, Plain = 1, Extended = 2 };  // the number of bytes
+    constexpr PcKey(Kind kind, std::uint8_t code) : kind_(kind), code_(code) {}
+    Kind kind_ = Kind::None;
+    std::uint8_t code_ = 0;
+};
+
+// Key bytes as the PC delivers them, one at a time, joined into keys: 0
+// and the byte after it are one extended key.
+class PcKeyJoiner {
+public:
+    // The key the byte completes; None while a 0 waits for its scan code.
+    PcKey Add(std::uint8_t byte) {
+        if (extendedPending_) {
+            extendedPending_ = false;
+            return PcKey::Extended(byte);
+        }
+        if (byte == keys::kExtendedKey) {
+            extendedPending_ = true;
+            return PcKey::None();
+        }
+        return PcKey::Plain(byte);
+    }
+
+private:
+    bool extendedPending_ = false;
 };
 
 // Scan codes of the keys the PC reports as extended keys, by modifier.

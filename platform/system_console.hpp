@@ -3,15 +3,15 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
+#include "base/result.hpp"
 #include "platform/console_device.hpp"
 
 namespace orben {
 
-// Takes over the console the program was started from. Gives nullptr and
-// the reason when there is none that can be used.
-std::unique_ptr<ConsoleDevice> OpenSystemConsole(std::string& error);
+// Takes over the console the program was started from, or says why there
+// is none that can be used.
+Result<std::unique_ptr<ConsoleDevice>> OpenSystemConsole();
 
 // Lets the text the program prints in UTF-8 (the usage, results, messages)
 // show right in the console it was started from. On Windows the console's

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #ifdef _WIN32
-#include "platform/windows_api.hpp"
+#include "platform/windows/windows_api.hpp"
 #endif
 
 namespace orben {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/exit_codes.hpp"
-#include "platform/browser_device.hpp"
+#include "platform/browser/browser_device.hpp"
 #include "platform/wall_clock.hpp"
 #include "cli/command_line.hpp"
 #include "shell/startup.hpp"

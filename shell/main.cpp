@@ -8,7 +8,7 @@
 #include "base/exit_codes.hpp"
 #include "base/german_text.hpp"
 #include "platform/config_files.hpp"
-#include "platform/script_device.hpp"
+#include "platform/script/script_device.hpp"
 #include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
 #include "cli/calc_command.hpp"
@@ -98,12 +98,12 @@ int RunScript(const orben::CommandLine& line) {
 }
 
 int RunOnConsole(const orben::CommandLine& line) {
-    std::string error;
-    const auto device = orben::OpenSystemConsole(error);
-    if (!device) {
-        PrintError(error);
-        return orben::kExitFailure;
+    const auto opened = orben::OpenSystemConsole();
+    if (!opened) {
+        PrintError(opened.failure().message);
+        return opened.failure().exitCode;
     }
+    const auto& device = *opened;
     try {
         return orben::RunOrben(*device, line.words, line.startPage);
     } catch (const orben::ProgramEnd& end) {

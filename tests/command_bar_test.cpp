@@ -55,9 +55,7 @@ TEST_F(CommandBarTest, KeysThatEndTheBars) {
     };
     for (const Case& c : cases) {
         device.keys.assign(c.keys.begin(), c.keys.end());
-        std::uint8_t key = 0;
-        CommandBar(c.bar, key);
-        EXPECT_EQ(key, c.key) << "bar " << static_cast<int>(c.bar);
+        EXPECT_EQ(CommandBar(c.bar), PcKey::Plain(c.key)) << "bar " << static_cast<int>(c.bar);
         EXPECT_TRUE(device.keys.empty()) << "bar " << static_cast<int>(c.bar) << " ended early";
     }
 }
@@ -80,21 +78,17 @@ TEST_F(CommandBarTest, MousePressesOnTheButtonAndTheMarker) {
         device.mousePolls = 0;
         device.Mouse(c.column, c.row, c.buttons);
         if (!c.ends) device.Mouse(40, 23, 1);  // a press that ends it
-        std::uint8_t key = 0;
-        CommandBar(BarKind::End, key);
+        const PcKey key = CommandBar(BarKind::End);
         EXPECT_EQ(device.mousePolls, c.ends ? 1 : 2) << c.column << "," << c.row << " mask " << c.buttons;
-        EXPECT_EQ(key, c.ends ? c.key : 'E');
+        EXPECT_EQ(key, PcKey::Plain(c.ends ? c.key : 'E'));
     }
 }
 
 TEST_F(CommandBarTest, BarMouseHitGivesNoKeyOutsideItsTargets) {
     device.Mouse(10, 10, 1);
-    std::uint8_t key = 'Q';
-    BarMouseHit(key, 'L');
-    EXPECT_EQ(key, NoKey);
+    EXPECT_EQ(BarMouseHit('L'), PcKey::None());
     device.Mouse(35, 22, 1);
-    BarMouseHit(key, 'L');
-    EXPECT_EQ(key, 'L');
+    EXPECT_EQ(BarMouseHit('L'), PcKey::Plain('L'));
 }
 
 TEST_F(CommandBarTest, ButtonWhileWaiting) {

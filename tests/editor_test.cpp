@@ -46,13 +46,15 @@ protected:
         for (int c = column; c < column + length; ++c) text += static_cast<char>(CharacterAt(c, row));
         return text;
     }
-    // A field at screen column 20, row 5 on a cleared screen.
+    // A field at screen column 20, row 5 on a cleared screen; `ended` holds
+    // the key that ended it.
     double Read(double defaultValue, double width, double minimum, double maximum) {
         MoveCursor(20, 5);
         double value = -1;
-        ReadNumber(defaultValue, value, width, minimum, maximum);
+        ended = ReadNumber(defaultValue, value, width, minimum, maximum);
         return value;
     }
+    EditEnd ended = EditEnd::Enter;
 };
 
 TEST_F(EditorTest, PromptShowsCaptionLabelAndTheDefaultInItsField) {
@@ -114,9 +116,40 @@ TEST_F(EditorTest, EditingKeys) {
         device.keys.assign(c.keys.begin(), c.keys.end());
         EXPECT_EQ(Read(20, 4, -100, 10000), c.value) << c.shown;
         EXPECT_EQ(ScreenText(20, 5, 5), c.shown);
-        EXPECT_FALSE(Flags().EscapePressed);
+        EXPECT_EQ(ended, EditEnd::Enter) << c.shown;
         EXPECT_TRUE(device.keys.empty());
     }
+}
+
+// The editor says which key ended it; an extended key whose scan code is
+// that of Enter or Esc ends nothing.
+TEST_F(EditorTest, EnterOrEscEndsTheEditAndSaysWhich) {
+    struct Case {
+        std::vector<std::uint8_t> keys;
+        const char* text;
+        EditEnd end;
+    };
+    const Case cases[] = {
+        {{'1', '2', kEnter}, "12", EditEnd::Enter},
+        {{'1', '2', kEsc}, "12", EditEnd::Escape},
+        {{kEsc}, "", EditEnd::Escape},
+        {{'3', 0, kEsc, 0, kEnter, '4', kEnter}, "34", EditEnd::Enter},
+    };
+    for (const Case& c : cases) {
+        ClearWindow();
+        device.keys.assign(c.keys.begin(), c.keys.end());
+        MoveCursor(20, 5);
+        const EditedLine edited = EditLine(4);
+        EXPECT_EQ(edited.text, c.text);
+        EXPECT_EQ(edited.end, c.end) << c.text;
+        EXPECT_TRUE(device.keys.empty()) << c.text;
+    }
+    // Esc in a field gives the default, and the field says so.
+    ClearWindow();
+    Keys("12");
+    device.Type({kEsc});
+    EXPECT_EQ(Read(20, 4, 1, 100), 20);
+    EXPECT_EQ(ended, EditEnd::Escape);
 }
 
 TEST_F(EditorTest, BackspaceWipesTheCharacterThatWentAway) {
@@ -181,7 +214,6 @@ TEST_F(EditorTest, EscRestoresThePageExactlyAndAbandons) {
     double value = -7;
     EXPECT_THROW(PromptParameter(20, value, kCaption, kLabel, 4, 1, 100), CalculationAbort);
     EXPECT_EQ(ScreenMemory(), page);
-    EXPECT_TRUE(Flags().EscapePressed);
     EXPECT_EQ(value, 20);
     EXPECT_EQ(WindowLeft(), 1);
     EXPECT_EQ(WindowTop(), 1);

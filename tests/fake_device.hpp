@@ -1,11 +1,13 @@
 // An in-process console device for unit tests of drawing code: keys come
-// from a queue, time only moves when the program waits.
+// from a queue of key bytes (an extended key as 0, then its code), time
+// only moves when the program waits.
 #pragma once
 
 #include <deque>
 #include <stdexcept>
 #include <vector>
 
+#include "key_bytes.hpp"
 #include "platform/console_device.hpp"
 #include "platform/wall_clock.hpp"
 #include "ui/console.hpp"
@@ -23,12 +25,7 @@ public:
     std::vector<std::pair<unsigned, std::uint8_t>> portWrites;
 
     bool KeyAvailable() override { return !keys.empty(); }
-    std::uint8_t ReadKey() override {
-        if (keys.empty()) throw std::runtime_error("FakeDevice: no key left");
-        const std::uint8_t key = keys.front();
-        keys.pop_front();
-        return key;
-    }
+    PcKey ReadKey() override { return TakeKey(keys, "FakeDevice"); }
     void WaitForInput(int) override {
         if (keys.empty()) throw std::runtime_error("FakeDevice: waiting with no input left");
     }

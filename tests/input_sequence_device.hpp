@@ -1,5 +1,6 @@
 // A console device for unit tests of the waiting loops of menus and bars:
-// keys come from one queue, mouse states from another. Each look at the
+// keys come from one queue (key bytes: an extended key as 0, then its
+// code), mouse states from another. Each look at the
 // mouse takes the next state (the last one stays). A loop that keeps
 // waiting with no key and no mouse state left fails the test. The pointer
 // as the screen showed it is kept for each key read.
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "key_bytes.hpp"
 #include "platform/console_device.hpp"
 
 namespace orben::test {
@@ -26,10 +28,8 @@ public:
     void Mouse(int column, int row, unsigned buttons) { mouseStates.push_back({column, row, buttons, 0}); }
 
     bool KeyAvailable() override { return !keys.empty(); }
-    std::uint8_t ReadKey() override {
-        if (keys.empty()) throw std::runtime_error("InputSequenceDevice: no key left");
-        const std::uint8_t key = keys.front();
-        keys.pop_front();
+    PcKey ReadKey() override {
+        const PcKey key = TakeKey(keys, "InputSequenceDevice");
         pointerAtKeys.push_back(CurrentFrame().pointer);
         idleWaits_ = 0;
         return key;

@@ -9,7 +9,6 @@ namespace orben::test {
 namespace {
 
 constexpr int kLines = 4;
-constexpr std::uint8_t kExtended = 0;
 
 std::vector<ListEntry> Entries(std::initializer_list<const char*> keys) {
     std::vector<ListEntry> entries;
@@ -24,7 +23,7 @@ const std::vector<ListEntry>& Cores() {
 }
 
 void Type(ListState& state, std::string_view keys) {
-    for (const char key : keys) ListKey(state, Cores(), kLines, static_cast<std::uint8_t>(key), 0);
+    for (const char key : keys) ListKey(state, Cores(), kLines, PcKey::Plain(static_cast<std::uint8_t>(key)));
 }
 
 TEST(ListKeyTest, MovesKeepTheHighlightInsideTheListAndInView) {
@@ -49,7 +48,7 @@ TEST(ListKeyTest, MovesKeepTheHighlightInsideTheListAndInView) {
     };
     for (const Case& c : cases) {
         ListState state{c.highlighted, c.first, ""};
-        EXPECT_FALSE(ListKey(state, Cores(), kLines, kExtended, c.code)) << c.name;
+        EXPECT_FALSE(ListKey(state, Cores(), kLines, PcKey::Extended(c.code))) << c.name;
         EXPECT_EQ(state.highlighted, c.wantHighlighted) << c.name;
         EXPECT_EQ(state.first, c.wantFirst) << c.name;
     }
@@ -85,25 +84,25 @@ TEST(ListKeyTest, TypedTextSearchesByPrefixRegardlessOfCase) {
 TEST(ListKeyTest, BackspaceShortensTheSearchAndAMoveEndsIt) {
     ListState state;
     Type(state, "t8");
-    ListKey(state, Cores(), kLines, 8, 0);
+    ListKey(state, Cores(), kLines, PcKey::Plain(8));
     EXPECT_EQ(state.search, "T");
     EXPECT_EQ(state.highlighted, 5u);
-    ListKey(state, Cores(), kLines, 8, 0);
-    ListKey(state, Cores(), kLines, 8, 0);  // nothing left to take away
+    ListKey(state, Cores(), kLines, PcKey::Plain(8));
+    ListKey(state, Cores(), kLines, PcKey::Plain(8));  // nothing left to take away
     EXPECT_EQ(state.search, "");
     Type(state, "t");
-    ListKey(state, Cores(), kLines, kExtended, 80);
+    ListKey(state, Cores(), kLines, PcKey::Extended(80));
     EXPECT_EQ(state.search, "");
     EXPECT_EQ(state.highlighted, 6u);
 }
 
 TEST(ListKeyTest, EnterChoosesUnlessTheListIsEmpty) {
     ListState state{2, 0, ""};
-    EXPECT_TRUE(ListKey(state, Cores(), kLines, 13, 0));
+    EXPECT_TRUE(ListKey(state, Cores(), kLines, PcKey::Plain(13)));
     EXPECT_EQ(state.highlighted, 2u);
     ListState empty;
-    EXPECT_FALSE(ListKey(empty, {}, kLines, 13, 0));
-    EXPECT_FALSE(ListKey(empty, {}, kLines, kExtended, 80));
+    EXPECT_FALSE(ListKey(empty, {}, kLines, PcKey::Plain(13)));
+    EXPECT_FALSE(ListKey(empty, {}, kLines, PcKey::Extended(80)));
 }
 
 TEST(ScrollListTest, TheWheelScrollsTheViewAndTheHighlightStaysInIt) {

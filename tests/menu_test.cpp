@@ -106,42 +106,45 @@ TEST_F(MenuTest, EIsEscapeWhereItIsAHotkey) {
     items[2] = {"Ende", "", 1};
     device.Key('e');
     EXPECT_EQ(ButtonMenu(items, " x "), 0);
-    EXPECT_EQ(MenuResultFor('E', "NUEAKM"), 0);
-    EXPECT_EQ(MenuResultFor('A', "NUEAKM"), 4);
-    EXPECT_EQ(MenuResultFor('Q', "NUEAKM"), 0);
+    EXPECT_EQ(MenuResultFor(PcKey::Plain('E'), "NUEAKM"), 0);
+    EXPECT_EQ(MenuResultFor(PcKey::Plain('A'), "NUEAKM"), 4);
+    EXPECT_EQ(MenuResultFor(PcKey::Plain('Q'), "NUEAKM"), 0);
 }
 
 // The hit table: the key a single look at the mouse leaves, starting from Q.
 TEST_F(MenuTest, MouseHitTable) {
-    constexpr std::uint8_t kUnchanged = 'Q';
+    constexpr PcKey kUnchanged = PcKey::Plain('Q');
+    constexpr PcKey kNone = PcKey::None();
+    constexpr PcKey kEsc = PcKey::Plain(27);
+    constexpr auto P = PcKey::Plain;
     struct Case {
         int column, row;
         unsigned buttons;
-        std::uint8_t key;
+        PcKey key;
     };
     const Case cases[] = {
         // left column of buttons: 6 to 17, and 3 to 5 left of the frames
-        {17, 7, 1, 'N'},    {6, 6, 1, 'N'},     {12, 10, 1, 'N'},   {18, 7, 1, kUnchanged},
-        {10, 14, 1, 'U'},   {17, 18, 1, 'U'},   {3, 8, 1, 'N'},     {5, 16, 1, 'U'},
+        {17, 7, 1, P('N')},    {6, 6, 1, P('N')},     {12, 10, 1, P('N')},   {18, 7, 1, kUnchanged},
+        {10, 14, 1, P('U')},   {17, 18, 1, P('U')},   {3, 8, 1, P('N')},     {5, 16, 1, P('U')},
         {2, 8, 1, kUnchanged},
         // middle: 34 to 46, the whole frame
-        {34, 8, 1, 'R'},    {46, 8, 1, 'R'},    {33, 8, 1, kUnchanged}, {47, 8, 1, kUnchanged},
-        {40, 15, 1, 'A'},
+        {34, 8, 1, P('R')},    {46, 8, 1, P('R')},    {33, 8, 1, kUnchanged}, {47, 8, 1, kUnchanged},
+        {40, 15, 1, P('A')},
         // right: 62 to 72
-        {62, 6, 1, 'K'},    {72, 16, 1, 'M'},   {73, 16, 1, kUnchanged}, {61, 16, 1, kUnchanged},
+        {62, 6, 1, P('K')},    {72, 16, 1, P('M')},   {73, 16, 1, kUnchanged}, {61, 16, 1, kUnchanged},
         // rows between and around the buttons
-        {10, 5, 1, NoKey},  {10, 11, 1, NoKey}, {40, 13, 1, NoKey}, {70, 19, 1, NoKey},
-        {70, 25, 1, NoKey}, {25, 22, 1, NoKey}, {1, 20, 1, NoKey},  {80, 24, 1, NoKey},
+        {10, 5, 1, kNone},  {10, 11, 1, kNone}, {40, 13, 1, kNone}, {70, 19, 1, kNone},
+        {70, 25, 1, kNone}, {25, 22, 1, kNone}, {1, 20, 1, kNone},  {80, 24, 1, kNone},
         {25, 12, 1, kUnchanged}, {25, 25, 1, kUnchanged},
         // the top line of the page ends the menu within the hit columns
-        {40, 1, 1, 27},     {3, 1, 1, 27},      {17, 1, 1, 27},     {72, 1, 1, 27},
+        {40, 1, 1, kEsc},     {3, 1, 1, kEsc},      {17, 1, 1, kEsc},     {72, 1, 1, kEsc},
         {25, 1, 1, kUnchanged}, {18, 1, 1, kUnchanged}, {2, 1, 1, kUnchanged},
         // only the left button alone counts
         {17, 7, 2, kUnchanged}, {17, 7, 3, kUnchanged}, {17, 7, 0, kUnchanged}, {40, 1, 3, kUnchanged},
     };
     for (const Case& c : cases) {
         device.Mouse(c.column, c.row, c.buttons);
-        std::uint8_t key = kUnchanged;
+        PcKey key = kUnchanged;
         MenuMouseHit(key, "NURAKM");
         EXPECT_EQ(key, c.key) << "column " << c.column << " row " << c.row << " buttons " << c.buttons;
     }
@@ -169,26 +172,28 @@ TEST_F(MenuTest, TheWerkzeugeButtonBelowTheSix) {
     for (int column = 35; column <= 46; ++column) middle += static_cast<char>(CharacterAt(column, 23));
     EXPECT_EQ(middle, "│ Werkzeuge│"_cp);
 
-    constexpr std::uint8_t kUnchanged = 'Q';
+    constexpr PcKey kUnchanged = PcKey::Plain('Q');
+    constexpr PcKey kNone = PcKey::None();
+    constexpr auto P = PcKey::Plain;
     struct Hit {
         int column, row;
-        std::uint8_t key;
+        PcKey key;
     };
     const Hit hits[] = {
-        {34, 22, 'W'}, {40, 23, 'W'}, {45, 24, 'W'}, {46, 23, NoKey}, {33, 23, NoKey}, {40, 21, NoKey},
-        {40, 25, NoKey}, {17, 7, 'N'}, {40, 15, 'A'}, {40, 1, 27},
+        {34, 22, P('W')}, {40, 23, P('W')}, {45, 24, P('W')}, {46, 23, kNone}, {33, 23, kNone}, {40, 21, kNone},
+        {40, 25, kNone},  {17, 7, P('N')},  {40, 15, P('A')}, {40, 1, P(27)},
     };
     for (const Hit& h : hits) {
         device.Mouse(h.column, h.row, 1);
-        std::uint8_t key = kUnchanged;
-        MenuMouseHit(key, "NURAKM", 'W');
+        PcKey key = kUnchanged;
+        MenuMouseHit(key, "NURAKM", P('W'));
         EXPECT_EQ(key, h.key) << "column " << h.column << " row " << h.row;
     }
     // Without a band button the band is no hit.
     device.Mouse(40, 23, 1);
-    std::uint8_t key = kUnchanged;
+    PcKey key = kUnchanged;
     MenuMouseHit(key, "NURAKM");
-    EXPECT_EQ(key, NoKey);
+    EXPECT_EQ(key, kNone);
     device.Mouse(40, 23, 1);
     EXPECT_EQ(ShowMainMenu(), kBandButtonChoice);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/script_parser.hpp"
+#include "platform/script/script_parser.hpp"
 
 namespace orben {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "picture_reader.hpp"
 #include "base/cp437.hpp"
-#include "platform/script_device.hpp"
-#include "platform/script_parser.hpp"
-#include "platform/svg_picture.hpp"
+#include "platform/script/script_device.hpp"
+#include "platform/script/script_parser.hpp"
+#include "platform/script/svg_picture.hpp"
 #include "scenario.hpp"
 
 namespace orben {
@@ -248,7 +248,7 @@ TEST(SvgPicture, HeldPictureIsTakenWhenTheWaitReachesItsTime) {
     const Picture picture = ReadPicture(scratch.ReadFile("held.svg"));
     ASSERT_EQ(picture.error, "");
     EXPECT_EQ(picture.At(1, 1).character, U'n');
-    EXPECT_EQ(device.ReadKey(), 13);  // the key after the held lines is still there
+    EXPECT_EQ(device.ReadKey(), PcKey::Plain(13));  // the key after the held lines is still there
 }
 
 // The script event writes the picture of the moment it is carried out:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/terminal_caps.hpp"
+#include "platform/terminal/terminal_caps.hpp"
 
 namespace orben {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_decoder.hpp"
+#include "platform/terminal/input_decoder.hpp"
 #include "platform/mouse_states.hpp"
-#include "platform/terminfo_keys.hpp"
+#include "platform/terminal/terminfo_keys.hpp"
 
 namespace orben {
 namespace {
@@ -30,7 +30,7 @@ std::string Show(const Events& events) {
             continue;
         }
         text += "{";
-        for (std::size_t i = 0; i < e.key.count; ++i) text += (i ? " " : "") + std::to_string(e.key.bytes[i]);
+        for (std::size_t i = 0; i < e.key.ByteCount(); ++i) text += (i ? " " : "") + std::to_string(e.key.Bytes()[i]);
         text += "} ";
     }
     return text;

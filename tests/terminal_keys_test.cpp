@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/terminal_keys.hpp"
+#include "platform/terminal/terminal_keys.hpp"
 
 namespace orben {
 namespace {
 
 std::string Show(const PcKey& key) {
     std::string text = "{";
-    for (std::size_t i = 0; i < key.count; ++i) text += (i ? " " : "") + std::to_string(key.bytes[i]);
+    for (std::size_t i = 0; i < key.ByteCount(); ++i) text += (i ? " " : "") + std::to_string(key.Bytes()[i]);
     return text + "}";
 }
 

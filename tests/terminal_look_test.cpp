@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/cp437.hpp"
-#include "platform/terminal_look.hpp"
+#include "platform/terminal/terminal_look.hpp"
 
 namespace orben {
 namespace {

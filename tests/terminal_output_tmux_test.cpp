@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/terminal_look.hpp"
+#include "platform/terminal/terminal_look.hpp"
 #include "scenario.hpp"
 #include "tmux_session.hpp"
 

@@ -77,10 +77,10 @@ public:
     std::deque<std::uint8_t> keys{'N', 'E', 27};
 
     bool KeyAvailable() override { return !keys.empty(); }
-    std::uint8_t ReadKey() override {
+    PcKey ReadKey() override {
         const std::uint8_t key = keys.front();
         keys.pop_front();
-        return key;
+        return PcKey::Plain(key);
     }
     void WaitForInput(int) override {}
     void Sleep(int milliseconds) override {

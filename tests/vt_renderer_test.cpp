@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vt_renderer.hpp"
+#include "platform/terminal/vt_renderer.hpp"
 
 namespace orben {
 namespace {

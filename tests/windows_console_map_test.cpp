@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/windows_console_map.hpp"
+#include "platform/windows/windows_console_map.hpp"
 
 namespace orben::windows_console {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/windows_start_folder.hpp"
+#include "platform/windows/windows_start_folder.hpp"
 
 namespace orben::windows_start_folder {
 namespace {

@@ -55,18 +55,15 @@ void DrawBarButton(int column, int row, std::string_view text, int hotkeyPositio
     SetColourRole(ColourRole::PageText);
 }
 
-void BarMouseHit(std::uint8_t& key, std::uint8_t hotkey) {
-    key = NoKey;
+PcKey BarMouseHit(std::uint8_t hotkey) {
     const auto [column, row, buttons] = MouseGetState();
-    if (buttons != 1) return;
-    if (row == 1 && column >= 3 && column <= 5) {
-        key = keys::kEscape;
-    } else if (row >= 22 && row <= 24 && column >= 34 && column <= 45) {
-        key = hotkey;
-    }
+    if (buttons != 1) return PcKey::None();
+    if (row == 1 && column >= 3 && column <= 5) return PcKey::Plain(keys::kEscape);
+    if (row >= 22 && row <= 24 && column >= 34 && column <= 45) return PcKey::Plain(hotkey);
+    return PcKey::None();
 }
 
-void CommandBar(BarKind kind, std::uint8_t& key) {
+PcKey CommandBar(BarKind kind) {
     ClearBarBand();
     HideCursor();
     SetWindow(1, 1, kScreenColumns, kScreenRows);
@@ -74,29 +71,28 @@ void CommandBar(BarKind kind, std::uint8_t& key) {
     const std::string_view text = BarText(kind);
     DrawBarButton(kBarColumn, kBarRow, text, kBarHotkeyPosition);
     const std::uint8_t hotkey = UpCaseGerman(static_cast<std::uint8_t>(text[kBarHotkeyPosition - 1]));
+    PcKey key = PcKey::None();
     WaitForChoice([&] {
-        key = NoKey;
-        if (Flags().MouseEnabled) BarMouseHit(key, hotkey);
+        key = Flags().MouseEnabled ? BarMouseHit(hotkey) : PcKey::None();
         ReadWaitingKey(key);
-        return key == hotkey || key == keys::kEscape;
+        return key.Is(hotkey) || key.Is(keys::kEscape);
     });
 
     ClearBarBand();
     SetWindow(1, 1, kScreenColumns, kScreenRows);
+    return key;
 }
 
 void ShowEndBar() {
     SetColourRole(ColourRole::PageText);
     SetWindow(1, 1, kScreenColumns, kScreenRows);
-    std::uint8_t key = NoKey;
-    CommandBar(BarKind::End, key);
+    CommandBar(BarKind::End);
 }
 
 void ShowListBar() {
     SetColourRole(ColourRole::PageText);
     SetWindow(1, 1, kScreenColumns, kScreenRows);
-    std::uint8_t key = NoKey;
-    CommandBar(BarKind::List, key);
+    CommandBar(BarKind::List);
 }
 
 }  // namespace orben

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/pc_keys.hpp"
+
 namespace orben {
 
 enum class BarKind {
@@ -12,9 +14,10 @@ enum class BarKind {
     List,  // "  Liste"
 };
 
-// Waits on the bar until its hotkey or Esc; key holds the upper-case hotkey
-// letter or Esc afterwards. The bar band is blank again when it returns.
-void CommandBar(BarKind kind, std::uint8_t& key);
+// Waits on the bar until its hotkey or Esc and gives the key that ended it
+// (the upper-case hotkey letter, or Esc). The bar band is blank again when
+// it returns.
+PcKey CommandBar(BarKind kind);
 // Colour role 0, the whole screen, then the bar.
 void ShowEndBar();
 void ShowListBar();
@@ -25,7 +28,7 @@ void DrawBarButton(int column, int row, std::string_view text, int hotkeyPositio
 
 // Looks at the mouse once: Esc for a left-button press on the page frame's
 // marker, the hotkey for one on the button (columns 34 to 45, rows 22 to 24),
-// else NoKey.
-void BarMouseHit(std::uint8_t& key, std::uint8_t hotkey);
+// else no key.
+PcKey BarMouseHit(std::uint8_t hotkey);
 
 }  // namespace orben

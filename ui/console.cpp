@@ -138,7 +138,7 @@ void WriteText(std::string_view text) {
 
 bool KeyWaiting() { return Device().AwaitKey(kUntilInput); }
 
-std::uint8_t NextKey() { return Device().ReadKey(); }
+PcKey NextKey() { return Device().ReadKey(); }
 
 void WaitMilliseconds(int milliseconds) {
     if (milliseconds > 0) Device().Sleep(milliseconds);

@@ -37,7 +37,7 @@ void WriteText(std::string_view text);
 void WriteChar(std::uint8_t character);
 
 bool KeyWaiting();
-std::uint8_t NextKey();
+PcKey NextKey();
 void WaitMilliseconds(int milliseconds);
 // A clock that never jumps, for waits.
 std::int64_t MonotonicMilliseconds();

@@ -1,4 +1,4 @@
-// The three global display flags shared by the shell, the menus and the editor.
+// The global display flags shared by the shell, the menus and the widgets.
 #pragma once
 
 namespace orben {
@@ -6,7 +6,6 @@ namespace orben {
 struct DisplayFlags {
     bool MouseEnabled = false;
     bool LcdMode = false;
-    bool EscapePressed = false;
 };
 
 DisplayFlags& Flags();

@@ -7,7 +7,6 @@
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
-#include "ui/display_flags.hpp"
 #include "base/format.hpp"
 #include "base/number_grammar.hpp"
 #include "ui/boxes.hpp"
@@ -55,19 +54,17 @@ void RedrawField(std::string_view text) {
     WriteText(field.text);
 }
 
-std::string EditLine(int maxLength) {
-    Flags().EscapePressed = false;
+EditedLine EditLine(int maxLength) {
     Field& field = EditField();
     field = Field{{}, CursorColumn(), CursorRow()};
     const std::size_t longest = static_cast<std::size_t>(std::clamp<int>(maxLength, 0, kFieldTextLength));
 
-    std::uint8_t key = 0;
-    do {
-        key = UpCaseGerman(NextKey());
-        if (key == 0) {
-            NextKey();  // the extended key's code
-            key = ExtendedKeyCode;
-        }
+    for (;;) {
+        const PcKey typed = NextKey();
+        if (typed.IsExtended()) continue;
+        std::uint8_t key = UpCaseGerman(typed.Code());
+        if (key == keys::kEnter) return {field.text, EditEnd::Enter};
+        if (key == keys::kEscape) return {field.text, EditEnd::Escape};
         if (NumericFilter.find(static_cast<char>(key)) != std::string_view::npos && field.text.size() < longest) {
             if (key == ',') key = '.';
             // The first character typed clears the whole field as a blank
@@ -92,16 +89,15 @@ std::string EditLine(int maxLength) {
             field.text.clear();
             RedrawField(old);
         }
-        Flags().EscapePressed = key == keys::kEscape;
-    } while (key != keys::kEnter && key != keys::kEscape);
-    return field.text;
+    }
 }
 
-void ReadNumber(double defaultValue, double& value, double width, double minimum, double maximum) {
+EditEnd ReadNumber(double defaultValue, double& value, double width, double minimum, double maximum) {
     const int wholeWidth = static_cast<int>(std::clamp(std::trunc(width), 0.0, double(kFieldTextLength)));
     const std::string blankField(static_cast<std::size_t>(std::min(wholeWidth + 1, kMostFieldBlanks)), ' ');
     const int column = CursorColumn();
     const int row = CursorRow();
+    EditedLine edited;
     do {
         SetColourRole(ColourRole::PromptBox);
         MoveCursor(column, row);
@@ -112,15 +108,16 @@ void ReadNumber(double defaultValue, double& value, double width, double minimum
         MoveCursor(column, row);
         SetColourRole(ColourRole::Typing);
 
-        const std::string text = EditLine(wholeWidth);
-        value = ParseNumberText(text);
-        if (text.empty() || Flags().EscapePressed) {
+        edited = EditLine(wholeWidth);
+        value = ParseNumberText(edited.text);
+        if (edited.text.empty() || edited.end == EditEnd::Escape) {
             value = defaultValue;
             MoveCursor(column, row);
             WriteText(FormatReal(defaultValue, 0, 0));
         }
     } while (!AcceptedByPrompt(value, defaultValue, minimum, maximum));
     SetColourRole(ColourRole::PromptBox);
+    return edited.end;
 }
 
 void PromptParameter(double defaultValue, double& value, std::string_view caption, std::string_view label,
@@ -128,14 +125,15 @@ void PromptParameter(double defaultValue, double& value, std::string_view captio
     caption = caption.substr(0, kFieldTextLength);
     label = label.substr(0, kFieldTextLength);
     SaveScreen();
+    EditEnd end = EditEnd::Enter;
     do {
         ShowResult(caption, label);
-        ReadNumber(defaultValue, value, width, minimum, maximum);
-    } while (!(value >= kLowestAcceptedValue || Flags().EscapePressed));
+        end = ReadNumber(defaultValue, value, width, minimum, maximum);
+    } while (!(value >= kLowestAcceptedValue || end == EditEnd::Escape));
     SetWindow(1, 1, kScreenColumns, kScreenRows);
     SetColourRole(ColourRole::PageText);
     RestoreScreen();
-    if (Flags().EscapePressed) {
+    if (end == EditEnd::Escape) {
         SetWindow(1, 1, kScreenColumns, kScreenRows);
         throw CalculationAbort{};
     }

@@ -11,21 +11,27 @@ namespace orben {
 
 // The characters the editor accepts, after German upper-casing.
 inline constexpr std::string_view NumericFilter = "0123456789,-.E";
-// What any extended key becomes in the editor; it is not in NumericFilter.
-inline constexpr std::uint8_t ExtendedKeyCode = 255;
+
+// The key that ended an edit.
+enum class EditEnd { Enter, Escape };
+struct EditedLine {
+    std::string text;
+    EditEnd end = EditEnd::Enter;
+};
 
 // Edits a line of at most maxLength characters from the cursor, written in
-// the current attribute, until Enter or Esc. Flags().EscapePressed tells
-// which; the text is returned in both cases. A comma is taken as a point.
-std::string EditLine(int maxLength);
+// the current attribute, until Enter or Esc; the text comes back in both
+// cases. A comma is taken as a point; extended keys are ignored.
+EditedLine EditLine(int maxLength);
 // During an edit: blanks the cells of text (its length + 1, at most 79) at
 // the field, then writes the field's text there; the cursor ends after it.
 void RedrawField(std::string_view text);
 
 // A field of width characters at the cursor showing the default, asked
 // until the value lies within minimum and maximum or equals the default.
-// An empty text and Esc give the default.
-void ReadNumber(double defaultValue, double& value, double width, double minimum, double maximum);
+// An empty text and Esc give the default. Gives the key that ended the
+// last edit.
+EditEnd ReadNumber(double defaultValue, double& value, double width, double minimum, double maximum);
 
 // The caption and label in a box over the page, the field after the label;
 // the page is put back afterwards. Esc throws CalculationAbort once the page

@@ -124,12 +124,11 @@ void ScrollList(ListState& state, std::size_t entryCount, int visibleLines, int 
     state.highlighted = std::min(state.highlighted, entryCount - 1);
 }
 
-bool ListKey(ListState& state, const std::vector<ListEntry>& entries, int visibleLines, std::uint8_t key,
-             std::uint8_t extended) {
+bool ListKey(ListState& state, const std::vector<ListEntry>& entries, int visibleLines, const PcKey& key) {
     const std::size_t count = entries.size();
     const long long page = std::max(visibleLines, 1);
-    if (key == keys::kExtendedKey) {
-        switch (extended) {
+    if (key.IsExtended()) {
+        switch (key.Code()) {
             case keys::kUp: MoveHighlight(state, count, visibleLines, -1); break;
             case keys::kDown: MoveHighlight(state, count, visibleLines, 1); break;
             case keys::kPageUp: MoveHighlight(state, count, visibleLines, -page); break;
@@ -142,8 +141,8 @@ bool ListKey(ListState& state, const std::vector<ListEntry>& entries, int visibl
         }
         return false;
     }
-    if (key == keys::kEnter) return count > 0;
-    if (key == keys::kBackspace) {
+    if (key.Is(keys::kEnter)) return count > 0;
+    if (key.Is(keys::kBackspace)) {
         if (state.search.empty()) return false;
         state.search.pop_back();
         if (const auto at = FirstWithPrefix(entries, state.search); at && !state.search.empty()) {
@@ -152,7 +151,7 @@ bool ListKey(ListState& state, const std::vector<ListEntry>& entries, int visibl
         }
         return false;
     }
-    const std::uint8_t upper = UpCaseGerman(key);
+    const std::uint8_t upper = UpCaseGerman(key.Code());
     if (!Searchable(upper) || state.search.size() >= kLongestSearch) return false;
     const std::string longer = state.search + static_cast<char>(upper);
     if (const auto at = FirstWithPrefix(entries, longer)) {
@@ -183,11 +182,10 @@ std::optional<std::size_t> ChooseFromList(const std::vector<ListEntry>& entries,
             if (answer == MouseAnswer::Escape) return true;
         }
         if (!KeyWaiting()) return false;
-        const std::uint8_t key = NextKey();
-        if (key == keys::kEscape) return true;
-        const std::uint8_t extended = key == keys::kExtendedKey ? NextKey() : 0;
+        const PcKey key = NextKey();
+        if (key.Is(keys::kEscape)) return true;
         const ListState before = state;
-        const bool taken = ListKey(state, entries, lines, key, extended);
+        const bool taken = ListKey(state, entries, lines, key);
         if (state.highlighted != before.highlighted || state.first != before.first || state.search != before.search)
             DrawLines(entries, place, state);
         if (taken) chosen = state.highlighted;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pc_keys.hpp"
+
 namespace orben {
 
 struct ListEntry {
@@ -35,13 +37,12 @@ struct ListState {
 // The lines inside the frame.
 int VisibleLines(const ListBoxPlace& place);
 
-// The pure part: one key on the list (code, plus the extended code after a
-// 0). Returns true when the key chooses the highlighted entry (Enter).
+// The pure part: one key on the list. Returns true when the key chooses
+// the highlighted entry (Enter).
 // Moves keep the highlight visible; letters, digits and '-' extend the
 // search and jump to the entry of that name, else the first with that
 // prefix (a character that matches nothing is not taken); Backspace shortens the search.
-bool ListKey(ListState& state, const std::vector<ListEntry>& entries, int visibleLines, std::uint8_t key,
-             std::uint8_t extended);
+bool ListKey(ListState& state, const std::vector<ListEntry>& entries, int visibleLines, const PcKey& key);
 // Scrolls the view by lines (negative: up) and keeps the highlight inside it.
 void ScrollList(ListState& state, std::size_t entryCount, int visibleLines, int lines);
 

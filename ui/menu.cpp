@@ -40,6 +40,10 @@ int HitColumn(int column) {
     return -1;
 }
 
+bool IsHotkey(const PcKey& key, std::string_view hotkeys) {
+    return key.IsPlain() && hotkeys.find(static_cast<char>(key.Code())) != std::string_view::npos;
+}
+
 std::uint8_t HotkeyOf(std::string_view firstLine, std::size_t position) {
     if (position < 1 || position > firstLine.size()) return ' ';
     return static_cast<std::uint8_t>(firstLine[position - 1]);
@@ -108,23 +112,23 @@ void DrawMenuButton(int column, int row, std::string_view firstLine, std::string
     SetColourRole(ColourRole::PageText);
 }
 
-void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys, std::uint8_t bandHotkey) {
+void MenuMouseHit(PcKey& key, std::string_view hotkeys, const PcKey& bandHotkey) {
     const auto [column, row, buttons] = MouseGetState();
     if (buttons != 1) return;
-    if (bandHotkey != NoKey && row >= kBandButtonRow && row <= kBandButtonRow + 2 && column >= kBandButtonColumn &&
+    if (!bandHotkey.IsNone() && row >= kBandButtonRow && row <= kBandButtonRow + 2 && column >= kBandButtonColumn &&
         column <= kBandButtonColumn + 11) {
         key = bandHotkey;
         return;
     }
     const int hitColumn = HitColumn(column);
     if (hitColumn < 0) {
-        if (row >= 20 && row <= 24) key = NoKey;
+        if (row >= 20 && row <= 24) key = PcKey::None();
         return;
     }
     // Items run down the columns: 1 and 2 on the left, 3 and 4, 5 and 6.
     std::size_t item = 0;
     if (row == 1) {
-        key = keys::kEscape;
+        key = PcKey::Plain(keys::kEscape);
         return;
     }
     if (row >= 6 && row <= 10) {
@@ -132,15 +136,15 @@ void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys, std::uint8_t band
     } else if (row >= 14 && row <= 18) {
         item = static_cast<std::size_t>(hitColumn) * 2 + 1;
     } else {
-        key = NoKey;
+        key = PcKey::None();
         return;
     }
-    key = item < hotkeys.size() ? static_cast<std::uint8_t>(hotkeys[item]) : NoKey;
+    key = item < hotkeys.size() ? PcKey::Plain(static_cast<std::uint8_t>(hotkeys[item])) : PcKey::None();
 }
 
-std::uint16_t MenuResultFor(std::uint8_t key, std::string_view hotkeys) {
-    if (key == keys::kEscape || key == 'E') return 0;
-    const auto at = hotkeys.find(static_cast<char>(key));
+std::uint16_t MenuResultFor(const PcKey& key, std::string_view hotkeys) {
+    if (!key.IsPlain() || key.Is(keys::kEscape) || key.Is('E')) return 0;
+    const auto at = hotkeys.find(static_cast<char>(key.Code()));
     return at == std::string_view::npos ? 0 : static_cast<std::uint16_t>(at + 1);
 }
 
@@ -165,16 +169,10 @@ void WaitForChoice(const std::function<bool()>& lookOnce) {
     MouseOffAfterMenu();
 }
 
-void FoldExtendedKey(std::uint8_t& key) {
-    if (key != keys::kExtendedKey) return;
-    NextKey();  // the extended key's code
-    key = NoKey;
-}
-
-void ReadWaitingKey(std::uint8_t& key) {
+void ReadWaitingKey(PcKey& key) {
     if (!KeyWaiting()) return;
-    key = UpCaseGerman(NextKey());
-    FoldExtendedKey(key);
+    const PcKey waiting = NextKey();
+    key = waiting.IsExtended() ? PcKey::None() : PcKey::Plain(UpCaseGerman(waiting.Code()));
 }
 
 namespace {
@@ -194,25 +192,23 @@ std::uint16_t MenuWithButtons(const MenuItems& items, std::string_view caption, 
     for (std::size_t i = 0; i < kMenuItemCount; ++i)
         DrawMenuButton(places[i].column, places[i].row, cut[i].firstLine, cut[i].secondLine,
                        cut[i].hotkeyPosition);
-    std::uint8_t bandHotkey = NoKey;
+    PcKey bandHotkey = PcKey::None();
     if (band != nullptr) {
         DrawBarButton(kBandButtonColumn, kBandButtonRow, band->text, band->hotkeyPosition);
-        bandHotkey = UpCaseGerman(HotkeyOf(band->text, band->hotkeyPosition));
+        bandHotkey = PcKey::Plain(UpCaseGerman(HotkeyOf(band->text, band->hotkeyPosition)));
     }
     SetColourRole(ColourRole::Caption);
     WriteCentred(caption, 2);
     SetColourRole(ColourRole::PageText);
 
-    std::uint8_t key = NoKey;
+    PcKey key = PcKey::None();
     WaitForChoice([&] {
         HideCursor();
         if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys, bandHotkey);
         ReadWaitingKey(key);
-        return hotkeys.find(static_cast<char>(key)) != std::string::npos || key == keys::kEscape ||
-               (band != nullptr && key == bandHotkey);
+        return IsHotkey(key, hotkeys) || key.Is(keys::kEscape) || (band != nullptr && key == bandHotkey);
     });
-    if (band != nullptr && key == bandHotkey && hotkeys.find(static_cast<char>(key)) == std::string::npos)
-        return kBandButtonChoice;
+    if (band != nullptr && key == bandHotkey && !IsHotkey(key, hotkeys)) return kBandButtonChoice;
     return MenuResultFor(key, hotkeys);
 }
 

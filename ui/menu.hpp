@@ -10,11 +10,9 @@
 #include <string_view>
 
 #include "base/version.hpp"
+#include "platform/pc_keys.hpp"
 
 namespace orben {
-
-// Key code for "nothing chosen": what an extended key becomes.
-inline constexpr std::uint8_t NoKey = 254;
 
 inline constexpr std::size_t kMenuLineLength = 12;
 inline constexpr std::size_t kMenuItemCount = 6;
@@ -77,11 +75,13 @@ void WriteButtonHotkey(int column, int row, std::string_view text, int hotkeyPos
                        const ButtonColours& colours);
 
 // Looks at the mouse once: a left-button press (mask exactly 1) over a
-// button gives its hotkey, on the page's top line Esc; see the table inside.
-// With a band button's hotkey, a press on that button gives it.
-void MenuMouseHit(std::uint8_t& key, std::string_view hotkeys, std::uint8_t bandHotkey = NoKey);
-// The item a key chooses: its first place in the hotkeys, 0 for Esc and E.
-std::uint16_t MenuResultFor(std::uint8_t key, std::string_view hotkeys);
+// button gives its hotkey, on the page's top line Esc, elsewhere in the
+// button rows no key; see the table inside. With a band button's hotkey, a
+// press on that button gives it. Otherwise the key stays.
+void MenuMouseHit(PcKey& key, std::string_view hotkeys, const PcKey& bandHotkey = PcKey::None());
+// The item a key chooses: its first place in the hotkeys, 0 for Esc and E
+// (and for any other key).
+std::uint16_t MenuResultFor(const PcKey& key, std::string_view hotkeys);
 
 // Around every menu or bar wait: pointer on (whole screen, parked at column
 // 1, row 25), and afterwards off with the text cursor shown again.
@@ -92,10 +92,9 @@ void MouseOffAfterMenu();
 // it answers true.
 void WaitForChoice(const std::function<bool()>& lookOnce);
 
-// An extended key (0, then its code) becomes NoKey; its code is read and dropped.
-void FoldExtendedKey(std::uint8_t& key);
-// One look at the keyboard in a menu or bar wait: a waiting key, upper-cased
-// and folded, replaces the key; otherwise it stays.
-void ReadWaitingKey(std::uint8_t& key);
+// One look at the keyboard in a menu or bar wait: a waiting key replaces
+// the key, upper-cased, or as no key when it is an extended key (which
+// chooses nothing); otherwise the key stays.
+void ReadWaitingKey(PcKey& key);
 
 }  // namespace orben

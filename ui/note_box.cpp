@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/key_codes.hpp"
 #include "ui/boxes.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -38,7 +37,7 @@ void ShowNote(std::string_view caption, std::span<const std::string_view> lines)
     for (const std::string_view line : lines) WriteAt(kMargin + 1, lineRow++, line.substr(0, kLongestLine));
     WriteAt((width - static_cast<int>(kAnyKey.size())) / 2 + 1, lineRow + 1, kAnyKey);
 
-    if (NextKey() == keys::kExtendedKey) NextKey();
+    NextKey();
 
     ScreenMemory() = covered;
     SetWindow(window[0], window[1], window[2], window[3]);

@@ -13,7 +13,7 @@
 
 #include "base/cp437.hpp"
 #include "base/exit_codes.hpp"
-#include "platform/terminal_device.hpp"
+#include "platform/terminal/terminal_device.hpp"
 #include "ui/console.hpp"
 
 namespace {
@@ -132,12 +132,16 @@ void ProbeLoop(bool mousePresent) {
             ShowMouse(mousePresent, mouse);
         }
         if (KeyWaiting()) {
-            const int key = NextKey();
-            ++count;
-            recent.push_back(key);
-            if (recent.size() > 14) recent.pop_front();
+            // The key's bytes as the PC delivers them: 0 and the scan code for an extended key.
+            const PcKey key = NextKey();
+            const auto bytes = key.Bytes();
+            for (std::size_t i = 0; i < key.ByteCount(); ++i) {
+                ++count;
+                recent.push_back(bytes[i]);
+                if (recent.size() > 14) recent.pop_front();
+            }
             ShowKeys(recent, count);
-            if (key == 'q') break;
+            if (key.Is('q')) break;
         }
         MoveCursor(11, 10);
     }
@@ -161,12 +165,12 @@ int main(int argc, char** argv) {
         std::cerr << "terminal_probe: braucht ein Terminal\n";
         return 1;
     }
-    std::string error;
-    const auto device = TerminalDevice::Open(error);
-    if (!device) {
-        std::cerr << "terminal_probe: " << error << '\n';
+    const auto opened = TerminalDevice::Open();
+    if (!opened) {
+        std::cerr << "terminal_probe: " << opened.failure().message << '\n';
         return 1;
     }
+    const auto& device = *opened;
     InitConsole(*device);
     if (noMouse) device->DisableMouse();
     SetBlinking(!bright);

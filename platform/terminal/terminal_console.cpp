@@ -1,0 +1,24 @@
+// The system console on Unix: the terminal of standard input and output.
+#include <cstdlib>
+
+#include "base/exit_codes.hpp"
+#include "platform/system_console.hpp"
+#include "platform/terminal/terminal_device.hpp"
+
+namespace orben {
+
+Result<std::unique_ptr<ConsoleDevice>> OpenSystemConsole() {
+    if (!StandardStreamsAreTerminals()) return Failure{kTerminalNeeded, kExitFailure};
+    // Without a terminal type terminfo knows nothing to draw with.
+    if (const char* type = std::getenv("TERM"); type == nullptr || *type == '\0')
+        return Failure{"die Umgebungsvariable TERM ist nicht gesetzt; sie nennt den Terminaltyp, etwa TERM=xterm",
+                       kExitFailure};
+    auto device = TerminalDevice::Open();
+    if (!device) return device.failure();
+    return std::unique_ptr<ConsoleDevice>(std::move(device).value());
+}
+
+// Terminals take UTF-8 as the locale says; nothing to prepare.
+void PrepareConsoleText() {}
+
+}  // namespace orben

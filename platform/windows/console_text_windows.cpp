@@ -1,0 +1,53 @@
+// Printed text (help, calc, messages) on a Windows console: UTF-8 bytes
+// reach it whole and unrecoded, and the user's code page comes back at the end.
+#include <fcntl.h>
+#include <io.h>
+#include "platform/windows/windows_api.hpp"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/system_console.hpp"
+
+namespace orben {
+
+namespace {
+
+std::atomic<UINT> gUserOutputCodePage{0};
+
+void GiveBackOutputCodePage() {
+    if (const UINT page = gUserOutputCodePage.exchange(0); page != 0) ::SetConsoleOutputCP(page);
+}
+
+extern "C" void GiveBackOutputCodePageAtExit() { GiveBackOutputCodePage(); }
+
+BOOL WINAPI GiveBackOutputCodePageOnEvent(DWORD) {
+    GiveBackOutputCodePage();
+    return FALSE;  // the next handler decides
+}
+
+}  // namespace
+
+void PrepareConsoleText() {
+    const UINT page = ::GetConsoleOutputCP();  // 0 without a console
+    if (page == 0) return;
+    if (page != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8)) {
+        gUserOutputCodePage = page;
+        std::atexit(GiveBackOutputCodePageAtExit);
+        ::SetConsoleCtrlHandler(GiveBackOutputCodePageOnEvent, TRUE);
+    }
+    // The C library's text mode would recode the bytes on their way to a
+    // console, and unbuffered it would hand over a character split into
+    // its bytes; the console itself ends a line at LF. Redirected output
+    // stays as it is: text, with CR LF.
+    for (std::FILE* stream : {stdout, stderr}) {
+        DWORD mode = 0;
+        const int fd = _fileno(stream);
+        if (!::GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), &mode)) continue;
+        _setmode(fd, _O_BINARY);
+        std::setvbuf(stream, nullptr, _IOFBF, 1 << 16);
+    }
+}
+
+}  // namespace orben
