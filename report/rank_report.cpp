@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/decimal_text.hpp"
 #include "base/json.hpp"
 #include "report/core_report.hpp"
 #include "report/figures.hpp"
@@ -238,15 +239,6 @@ std::string FrequencyText(const RankSetup& setup) {
     std::string list;
     for (const BandFrequency& b : bands) list += (list.empty() ? "" : ", ") + std::string(b.name);
     return "Bänder " + list;
-}
-
-std::string_view LevelColour(Level level) {
-    switch (level) {
-        case Level::Ok: return "#2e9d3e";
-        case Level::Warn: return "#e0a000";
-        case Level::Bad: return "#cc2222";
-    }
-    return "#cc2222";
 }
 
 }  // namespace
@@ -498,54 +490,93 @@ std::string RankJson(const RankSetup& setup, const Ranking& ranking) {
 
 std::string RankPicture(const RankSetup& setup, const Ranking& ranking) {
     using svg::Text;
-    constexpr double kWidth = 820;
-    constexpr double kLeft = 250;
-    constexpr double kRight = 780;
-    constexpr double kTop = 100;
+    constexpr double kWidth = 900;
+    constexpr double kLeft = 300;  // the bars; the labels stand left of them
+    constexpr double kRight = 800;
+    constexpr double kTop = 110;
     constexpr double kRowHeight = 16;
+    constexpr double kNoteHeight = 15;
     const RankInput& in = setup.input;
     const std::size_t count = ranking.ranked.size();
     const double bottom = kTop + kRowHeight * static_cast<double>(std::max<std::size_t>(count, 1));
-    const double height = bottom + 60;
+    const double notesTop = bottom + 50;
+    const double height =
+        notesTop + (ranking.unranked.empty() ? 0 : kNoteHeight * static_cast<double>(ranking.unranked.size() + 1)) + 10;
 
-    // The criterion's figures; the largest finite one fills the width.
-    std::vector<double> values;
+    // The axis holds the figures of every core that is not bad, or of all
+    // where every one is: a bad core's bar may run off its end.
     double largest = 0;
+    double largestAll = 0;
     for (const RankedCore& core : ranking.ranked) {
         const double v = CriterionFigure(core, in.job, in.criterion);
-        values.push_back(v);
-        if (std::isfinite(v)) largest = std::max(largest, v);
+        if (!std::isfinite(v)) continue;
+        largestAll = std::max(largestAll, v);
+        if (core.level != Level::Bad) largest = std::max(largest, v);
     }
-    if (!(largest > 0)) largest = 1;
-    std::string unit = in.job == RankJob::Choke ? "Wärme in W" : "Verlust in dB";
-    if (in.criterion == RankCriterion::Rise) unit = "Erwärmung ΔT in K";
-    if (in.criterion == RankCriterion::Size) unit = "Volumen Ve in mm³";
+    const double top = svg::RoundTop(largest > 0 ? largest : largestAll);
+    std::string unit = in.job == RankJob::Choke ? "W" : "dB";
+    std::string what = in.job == RankJob::Choke ? "Wärme im Kern" : "Verlust";
+    if (in.criterion == RankCriterion::Rise) {
+        unit = "K";
+        what = "Erwärmung ΔT";
+    }
+    if (in.criterion == RankCriterion::Size) {
+        unit = "mm³";
+        what = "Volumen Ve";
+    }
+    const auto x = [&](double v) { return kLeft + std::min(std::max(v, 0.0), top) / top * (kRight - kLeft); };
 
     std::string picture = svg::Start(kWidth, height);
     picture += Text(20, 28, "Rangliste der Kerne: " + JobLine(setup, Form::Text), "font-size=\"15\" font-weight=\"bold\"");
     picture += Text(20, 48, LimitsLine(setup, Form::Text), "fill=\"#444444\"");
     picture += Text(20, 66, CountLine(ranking) + "; grün gut, gelb knapp oder warm, rot schlecht oder heiß",
                     "fill=\"#444444\"");
-    picture += Text(kLeft, kTop - 10, std::string(CriterionText(in.criterion)) + ": " + unit);
-    picture += svg::Frame(kLeft, kTop, kRight - kLeft, bottom - kTop);
+    picture += Text(kLeft, kTop - 26, what + " im schlechtesten Band, " + unit);
+    picture += Text(20, kTop - 8, "Rang  Kern", "font-weight=\"bold\"");
+    picture += Text(170, kTop - 8, "Windungen", "font-weight=\"bold\"");
+    picture += Text(kLeft - 8, kTop - 8, "Band", "font-weight=\"bold\" text-anchor=\"end\"");
+    picture += "<g id=\"axis\">\n";
+    for (int i = 0; i <= 4; ++i) {
+        const double v = top * i / 4;
+        picture += svg::Line(x(v), kTop, x(v), bottom, "stroke=\"#dddddd\"");
+        picture += Text(x(v), bottom + 16, ShortestPlainText(v), "text-anchor=\"middle\"");
+    }
+    picture += "</g>\n" + svg::Frame(kLeft, kTop, kRight - kLeft, bottom - kTop);
     picture += "<g id=\"ranked\">\n";
     for (std::size_t i = 0; i < count; ++i) {
         const RankRow row{setup, ranking.ranked[i], i + 1};
         const double y = kTop + kRowHeight * static_cast<double>(i);
-        const double v = values[i];
-        const double length = std::isfinite(v) ? std::max(v, 0.0) / largest * (kRight - kLeft) : kRight - kLeft;
-        const std::string label = PlaceCell(row, Form::Text) + ". " + CoreCell(row, Form::Text) + "  " +
-                                  TurnsCell(row, Form::Text) + "  " + BandCell(row, Form::Text);
-        picture += Text(kLeft - 8, y + 12, label, "text-anchor=\"end\" font-size=\"11\"");
+        const double v = CriterionFigure(row.core, in.job, in.criterion);
+        const bool beyond = !std::isfinite(v) || v > top;
+        const double end = std::isfinite(v) ? x(v) : kRight;
+        picture += Text(38, y + 12, PlaceCell(row, Form::Text), "text-anchor=\"end\" font-size=\"11\"");
+        picture += Text(48, y + 12, CoreCell(row, Form::Text), "font-size=\"11\"");
+        picture += Text(170, y + 12, TurnsCell(row, Form::Text), "font-size=\"11\"");
+        picture += Text(kLeft - 8, y + 12, BandCell(row, Form::Text), "text-anchor=\"end\" font-size=\"11\"");
         picture += "<rect class=\"bar\" data-core=\"" + svg::Escaped(row.core.core->name) + "\" data-verdict=\"" +
                    std::string(LevelName(row.core.level)) + "\" x=\"" + svg::Number(kLeft) + "\" y=\"" +
-                   svg::Number(y + 2) + "\" width=\"" + svg::Number(length) + "\" height=\"" +
-                   svg::Number(kRowHeight - 4) + "\" fill=\"" + std::string(LevelColour(row.core.level)) +
+                   svg::Number(y + 2) + "\" width=\"" + svg::Number(end - kLeft) + "\" height=\"" +
+                   svg::Number(kRowHeight - 4) + "\" fill=\"" + std::string(svg::LevelColour(row.core.level)) +
                    "\"><title>" + svg::Escaped(VerdictCell(row, Form::Text)) + "</title></rect>\n";
+        // The figure after its bar; one that runs off the axis says so.
+        std::string figure = in.criterion == RankCriterion::Size
+                                 ? BoundedFigure(v, kGivenFigure)
+                                 : in.criterion == RankCriterion::Rise ? RiseCell(row, Form::Text)
+                                 : in.job == RankJob::Choke            ? DissipationCell(row, Form::Text)
+                                                                       : LossCell(row, Form::Text);
+        picture += Text(end + 4, y + 12, (beyond ? "» " : "") + figure, "font-size=\"10\" fill=\"#444444\"");
     }
     picture += "</g>\n";
-    picture += Text(kLeft, bottom + 16, "0", "text-anchor=\"middle\"");
-    picture += Text(kRight, bottom + 16, BoundedFigure(largest, kGivenFigure), "text-anchor=\"middle\"");
+    if (!ranking.unranked.empty()) {
+        picture += "<g id=\"unranked\">\n" + Text(20, notesTop, "Ohne Entwurf:", "font-weight=\"bold\"");
+        for (std::size_t i = 0; i < ranking.unranked.size(); ++i) {
+            const UnrankedCore& core = ranking.unranked[i];
+            picture += Text(20, notesTop + kNoteHeight * static_cast<double>(i + 1),
+                            std::string(core.core->name) + ": " + UnrankedText(setup, core),
+                            "font-size=\"11\" fill=\"#444444\"");
+        }
+        picture += "</g>\n";
+    }
     return picture + svg::End();
 }
 

@@ -1,6 +1,9 @@
 #include "report/svg_writer.hpp"
 
+#include <cmath>
+
 #include "base/format.hpp"
+#include "base/portable_math.hpp"
 
 namespace orben::svg {
 
@@ -44,6 +47,23 @@ std::string Line(double x1, double y1, double x2, double y2, std::string_view at
 std::string Frame(double x, double y, double width, double height) {
     return "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) + "\" height=\"" +
            Number(height) + "\" fill=\"none\" stroke=\"#000000\"/>\n";
+}
+
+double RoundTop(double value) {
+    if (!(value > 0) || !std::isfinite(value)) return 1;
+    const double power = Pow(10.0, std::floor(Log10(value)));
+    for (const double step : {1.0, 2.0, 5.0})
+        if (step * power >= value) return step * power;
+    return 10 * power;
+}
+
+std::string_view LevelColour(Level level) {
+    switch (level) {
+        case Level::Ok: return "#2e9d3e";
+        case Level::Warn: return "#e0a000";
+        case Level::Bad: return "#cc2222";
+    }
+    return "#cc2222";
 }
 
 }  // namespace orben::svg

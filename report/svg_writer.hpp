@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/core_model.hpp"
+
 namespace orben::svg {
 
 // A coordinate or a length: one decimal.
@@ -24,5 +26,11 @@ std::string Text(double x, double y, std::string_view text, std::string_view att
 std::string Line(double x1, double y1, double x2, double y2, std::string_view attributes);
 // An unfilled rectangle with a black stroke.
 std::string Frame(double x, double y, double width, double height);
+
+// A round top for an axis that holds `value`: 1, 2 or 5 times a power of
+// ten (1 where there is nothing to hold).
+double RoundTop(double value);
+// The colour of a verdict's level: green, yellow, red.
+std::string_view LevelColour(Level level);
 
 }  // namespace orben::svg
