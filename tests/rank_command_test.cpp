@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,32 @@ TEST(RankCommand, ThePictureAndTheHelp) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.output.rfind("Aufruf: orben calc rank [--job transformer|choke|winding]", 0), 0u) << help.output;
     EXPECT_NE(Calc({"--help"}).output.find("Aufruf: orben calc rank "), std::string::npos);
+}
+
+TEST(RankCommand, TheReadmeShowsWhatTheCommandPrints) {
+    std::ifstream in(std::string(ORBEN_SOURCE_DIR) + "/README.md", std::ios::binary);
+    std::ostringstream readme;
+    readme << in.rdbuf();
+    const std::string text = readme.str();
+    const std::string prompt = "$ orben calc rank ";
+    const std::size_t start = text.find(prompt);
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = text.find("```", start);
+    const std::vector<std::string> shown = Lines(text.substr(start, end - start));
+    // The command's words, then its lines in order; "..." leaves some out.
+    std::vector<std::string> arguments = {"rank"};
+    std::istringstream words(shown[0].substr(prompt.size()));
+    for (std::string word; words >> word;) arguments.push_back(word);
+    const RunResult result = Calc(arguments);
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const std::vector<std::string> printed = Lines(result.output);
+    std::size_t next = 0;
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        if (shown[i] == "...") continue;
+        while (next < printed.size() && printed[next] != shown[i]) ++next;
+        ASSERT_LT(next, printed.size()) << "not printed, or not in this order: " << shown[i];
+        ++next;
+    }
 }
 
 }  // namespace
