@@ -305,6 +305,12 @@ CORE_COMMANDS = [
     ("`orben calc check` (the eleven bands, text)", ["calc", "check"], 2.0),
     ("`orben calc check --json`", ["calc", "check", "--json"], 2.0),
     ("`orben cores --json` (the whole catalogue)", ["cores", "--json"], 2.0),
+    ("`orben calc rank --bands 160-6` (every core and stack, N_p chosen per core, 11 bands)",
+     ["calc", "rank", "--ratio", "49", "--mode", "ft8", "--bands", "160-6"], 20.0),
+    ("`orben calc rank --job winding` (the same for a winding across 50 Ω)",
+     ["calc", "rank", "--job", "winding"], 20.0),
+    ("`orben calc rank --job choke --bands 40-10 --icm 0.1` (the same for a choke of 1 kΩ)",
+     ["calc", "rank", "--job", "choke", "--bands", "40-10", "--icm", "0.1"], 20.0),
     ("`orben --version` (process start alone, for comparison)", ["--version"], None),
 ]
 

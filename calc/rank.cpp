@@ -161,6 +161,57 @@ Result<TurnsChoice<CoreCheck>> WindingFor(const RankInput& in, const ToroidCore&
         whole);
 }
 
+// The choke's turns: the fewest in 1–60 whose R reaches the target at
+// every frequency, the rule of ChooseChokeTurns. Each number is judged first
+// at the frequency where the number before fell short, and designed at
+// every frequency only where it reaches the target there. Where no number
+// does, the core stands apart with the lowest R of 60 turns and where.
+Result<std::variant<TurnsChoice<ChokeDesign>, UnrankedCore>> ChokeFor(const RankInput& in, const ToroidCore& core) {
+    ChokeInput base = in.choke;
+    base.cores = {{&core, {}}};
+    base.findSweepAndResonance = false;
+    const std::span<const double> frequencies = in.frequenciesMhz;
+    const auto designOf = [&](int n, std::span<const double> at) {
+        ChokeInput each = base;
+        each.turns = n;
+        return DesignChoke(each, at);
+    };
+    using Chosen = std::variant<TurnsChoice<ChokeDesign>, UnrankedCore>;
+    if (in.turns) {
+        Result<ChokeDesign> design = designOf(*in.turns, frequencies);
+        if (!design) return design.failure();
+        return Chosen{TurnsChoice<ChokeDesign>{*in.turns, std::move(design).value()}};
+    }
+    // The first point whose R falls short of the target, or none.
+    const auto shortAt = [&](const ChokeDesign& design) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < design.points.size(); ++i)
+            if (design.points[i].nominal.zw.re < in.targetResistance) return i;
+        return std::nullopt;
+    };
+    std::size_t deciding = 0;
+    for (int n = 1; n <= kMostChokeTurns; ++n) {
+        const Result<ChokeDesign> one = designOf(n, frequencies.subspan(deciding, 1));
+        if (!one) return one.failure();
+        if (shortAt(*one)) continue;
+        Result<ChokeDesign> design = designOf(n, frequencies);
+        if (!design) return design.failure();
+        if (const auto at = shortAt(*design)) {
+            deciding = *at;
+            continue;
+        }
+        return Chosen{TurnsChoice<ChokeDesign>{n, std::move(design).value()}};
+    }
+    const Result<ChokeDesign> most = designOf(kMostChokeTurns, frequencies);
+    if (!most) return most.failure();
+    UnrankedCore apart{&core, RankRefusal::NoTurns, {}, 0, 0};
+    for (const ChokePoint& p : most->points)
+        if (apart.lowestAt == 0 || p.nominal.zw.re < apart.lowestResistance) {
+            apart.lowestResistance = p.nominal.zw.re;
+            apart.lowestAt = p.frequencyMhz;
+        }
+    return Chosen{apart};
+}
+
 // One frequency's figures, and the key that picks the worst of them.
 struct Candidate {
     RankFigures figures;
@@ -245,20 +296,11 @@ std::variant<RankedCore, UnrankedCore> Try(const RankInput& in, const ToroidCore
             return Ranked(core, turns.primary, turns.total, std::move(chosen->design));
         }
         case RankJob::Choke: {
-            ChokeInput each = in.choke;
-            each.cores = {{&core, {}}};
-            if (in.turns) {
-                each.turns = *in.turns;
-            } else {
-                const Result<ChokeTurnsChoice> choice = ChooseChokeTurns(each, in.targetResistance, in.frequenciesMhz);
-                if (!choice) return Refused(core, choice.failure());
-                if (!choice->turns)
-                    return UnrankedCore{&core, RankRefusal::NoTurns, {}, choice->lowestResistance, choice->lowestAt};
-                each.turns = *choice->turns;
-            }
-            Result<ChokeDesign> design = DesignChoke(each, in.frequenciesMhz);
-            if (!design) return Refused(core, design.failure());
-            return Ranked(core, each.turns, each.turns, std::move(design).value());
+            Result<std::variant<TurnsChoice<ChokeDesign>, UnrankedCore>> chosen = ChokeFor(in, core);
+            if (!chosen) return Refused(core, chosen.failure());
+            if (auto* apart = std::get_if<UnrankedCore>(&*chosen)) return std::move(*apart);
+            auto& choke = std::get<TurnsChoice<ChokeDesign>>(*chosen);
+            return Ranked(core, choke.turns, choke.turns, std::move(choke.design));
         }
         case RankJob::Winding: {
             Result<TurnsChoice<CoreCheck>> chosen = WindingFor(in, core);

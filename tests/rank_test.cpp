@@ -150,16 +150,24 @@ TEST(RankChoke, TurnsAreThoseTheChokeChoosesAndTheShortOnesStandApart) {
         const ChokeDesign& design = std::get<ChokeDesign>(ranked.design);
         for (const ChokePoint& p : design.points) EXPECT_GE(p.nominal.zw.re, *ranked.worst.resistance);
     }
-    const auto noTurns = std::find_if(ranking.unranked.begin(), ranking.unranked.end(),
-                                      [](const UnrankedCore& u) { return u.reason == RankRefusal::NoTurns; });
-    ASSERT_NE(noTurns, ranking.unranked.end());
-    ChokeInput short_ = in.choke;
-    short_.cores = {{noTurns->core, {}}};
-    const Result<ChokeTurnsChoice> choice = ChooseChokeTurns(short_, 1000, kFortyToTen);
-    ASSERT_TRUE(choice);
-    EXPECT_FALSE(choice->turns);
-    EXPECT_EQ(noTurns->lowestResistance, choice->lowestResistance);
-    EXPECT_EQ(noTurns->lowestAt, choice->lowestAt);
+    // Every core apart for want of turns is one the choke finds none for,
+    // with the same lowest R of 60 turns.
+    std::size_t apart = 0;
+    for (const UnrankedCore& u : ranking.unranked) {
+        if (u.reason != RankRefusal::NoTurns) continue;
+        SCOPED_TRACE(std::string(u.core->name));
+        ++apart;
+        ChokeInput each = in.choke;
+        each.drive = ChokeDrive::Current;
+        each.cores = {{u.core, {}}};
+        const Result<ChokeTurnsChoice> choice = ChooseChokeTurns(each, 1000, kFortyToTen);
+        ASSERT_TRUE(choice);
+        EXPECT_FALSE(choice->turns);
+        EXPECT_EQ(u.lowestResistance, choice->lowestResistance);
+        EXPECT_EQ(u.lowestAt, choice->lowestAt);
+    }
+    EXPECT_GT(apart, 0u);
+    EXPECT_EQ(ranking.ranked.size() + ranking.unranked.size(), ranking.tried);
 }
 
 // The worst level of N turns across R, from the check itself.
@@ -364,6 +372,24 @@ TEST(RankShortcuts, LeavingTheSelfResonanceOutChangesNothingElse) {
         EXPECT_EQ(full->points[i].nominal.swr, fast->points[i].nominal.swr);
         EXPECT_EQ(full->points[i].worst.heat.rise, fast->points[i].worst.heat.rise);
         EXPECT_EQ(full->points[i].verdict.reasons, fast->points[i].verdict.reasons);
+    }
+
+    ChokeInput k;
+    k.cores = {{FindToroid("FT240-31x2"), {}}};
+    k.drive = ChokeDrive::Current;
+    k.driveValue = 0.2;
+    ChokeInput quickChoke = k;
+    quickChoke.findSweepAndResonance = false;
+    const Result<ChokeDesign> choke = DesignChoke(k, kElevenBands);
+    const Result<ChokeDesign> fastChoke = DesignChoke(quickChoke, kElevenBands);
+    ASSERT_TRUE(choke && fastChoke);
+    EXPECT_EQ(choke->sweep.size(), static_cast<std::size_t>(kChokeSweepPoints));
+    EXPECT_TRUE(fastChoke->sweep.empty());
+    EXPECT_FALSE(fastChoke->selfResonanceMhz);
+    for (std::size_t i = 0; i < choke->points.size(); ++i) {
+        EXPECT_EQ(choke->points[i].nominal.zw.re, fastChoke->points[i].nominal.zw.re);
+        EXPECT_EQ(choke->points[i].worst.heat.rise, fastChoke->points[i].worst.heat.rise);
+        EXPECT_EQ(choke->points[i].verdict.reasons, fastChoke->points[i].verdict.reasons);
     }
 
     CoreCheckInput c;
