@@ -22,11 +22,8 @@ bool KnownMaterial(std::string_view name) {
 }
 
 std::string MaterialList() {
-    std::vector<std::string_view> names;
-    for (const MaterialRevision& r : MaterialRevisions())
-        if (std::find(names.begin(), names.end(), r.material) == names.end()) names.push_back(r.material);
     std::string list;
-    for (const std::string_view name : names) list += (list.empty() ? "" : ", ") + std::string(name);
+    for (const std::string_view name : CatalogueMaterials()) list += (list.empty() ? "" : ", ") + std::string(name);
     return list;
 }
 
@@ -313,6 +310,13 @@ std::variant<RankedCore, UnrankedCore> Try(const RankInput& in, const ToroidCore
 }
 
 }  // namespace
+
+std::vector<std::string_view> CatalogueMaterials() {
+    std::vector<std::string_view> names;
+    for (const MaterialRevision& r : MaterialRevisions())
+        if (std::find(names.begin(), names.end(), r.material) == names.end()) names.push_back(r.material);
+    return names;
+}
 
 double CriterionFigure(const RankedCore& core, RankJob job, RankCriterion criterion) {
     switch (criterion) {

@@ -109,6 +109,9 @@ struct Ranking {
 // (+∞ where there is none), a choke's dissipation, ΔT, or Ve in mm³.
 double CriterionFigure(const RankedCore& core, RankJob job, RankCriterion criterion);
 
+// The catalogue's materials, each once, in file order ("31", …, "2", "6").
+std::vector<std::string_view> CatalogueMaterials();
+
 // Refused: no frequency, a material not in the catalogue, stacks outside
 // 1–3 or the wrong way round; the job's own values are checked by its design.
 Result<Ranking> RankCores(const RankInput& input);

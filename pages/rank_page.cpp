@@ -81,14 +81,6 @@ struct PageValues {
     RankCriterion criterion = RankCriterion::Loss;
 };
 
-// The catalogue's materials, each once, in file order.
-std::vector<std::string_view> MaterialNames() {
-    std::vector<std::string_view> names;
-    for (const MaterialRevision& r : MaterialRevisions())
-        if (std::find(names.begin(), names.end(), r.material) == names.end()) names.push_back(r.material);
-    return names;
-}
-
 void WriteRow(int row, std::string_view text) {
     MoveCursor(kLeftColumn, row);
     WriteText(text.substr(0, std::min<std::size_t>(text.size(), 76)));
@@ -168,7 +160,7 @@ void AskJobValues(PageValues& v) {
                              [](double n) { return n == std::floor(n); });
 
     std::vector<ListEntry> materials = {{"*", std::string(" alle Materialien"_cp)}};
-    for (const std::string_view name : MaterialNames()) materials.push_back({std::string(name), " " + std::string(name)});
+    for (const std::string_view name : CatalogueMaterials()) materials.push_back({std::string(name), " " + std::string(name)});
     v.material = AskChoice(materials, " Material "_cp, v.material);
     std::vector<ListEntry> criteria;
     std::size_t last = 0;
@@ -206,7 +198,7 @@ RankSetup SetupOf(const PageValues& v) {
     in.winding.ambient = v.ambient;
     if (v.largestOd > 0) in.limits.largestOdMm = v.largestOd;
     in.limits.mostStacked = static_cast<int>(v.mostStacked);
-    if (v.material > 0) in.limits.materials = {std::string(MaterialNames()[v.material - 1])};
+    if (v.material > 0) in.limits.materials = {std::string(CatalogueMaterials()[v.material - 1])};
     in.criterion = v.criterion;
     return setup;
 }

@@ -66,8 +66,8 @@ void PlaceMembers(JsonObject& into, const RankRow& row) { into.Number("rank", st
 std::string CoreCell(const RankRow& row, Form) { return std::string(row.core.core->name); }
 void CoreMembers(JsonObject& into, const RankRow& row) {
     const ToroidCore& core = *row.core.core;
-    std::string_view revision = core.revision->revision;
-    if (const auto* t = TransformerOf(row)) revision = t->revision->revision;
+    // The ranking takes every core's own revision.
+    const std::string_view revision = core.revision->revision;
     into.Raw("core", JsonObject()
                          .String("name", core.name)
                          .String("maker", MakerName(core.maker))
