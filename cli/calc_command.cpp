@@ -119,6 +119,12 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return read.failure().exitCode;
     }
     const NamedValues& values = *read;
+    if (command.refusal != nullptr)
+        if (const auto refusal = command.refusal(values)) {
+            // The calculation that makes every ratio.
+            err << prefix << cp437::ToUtf8(*refusal) << " (orben calc " << UnunChosenRatioCalculation.name << ")\n";
+            return kExitBadUse;
+        }
 
     if (options->Has("json")) {
         JsonObject inputs;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,9 @@ struct Calculation {
     void (*json)(JsonObject& members, const Design&);
     // The winding to check on a catalogue core, for designs that wind one.
     CheckedWinding (*checkedWinding)(const Design&) = nullptr;
+    // For a design that cannot be made from these values: why (CP437, one
+    // line); nullopt when it can. Null where every design can be made.
+    std::optional<std::string> (*refusal)(const Design&) = nullptr;
 
     // The input record from the values by name; a field without a value
     // takes its prompt's default.
@@ -103,6 +107,8 @@ struct CalculationCommand {
     void (*json)(JsonObject& members, const NamedValues& values);
     // Null when the calculation has no winding to check.
     CheckedWinding (*checkedWinding)(const NamedValues& values) = nullptr;
+    // Null when every design can be made.
+    std::optional<std::string> (*refusal)(const NamedValues& values) = nullptr;
 };
 
 template <const auto& Descriptor>
@@ -120,6 +126,10 @@ CalculationCommand CommandFor() {
     if (Descriptor.checkedWinding != nullptr)
         command.checkedWinding = [](const NamedValues& values) {
             return Descriptor.checkedWinding(Descriptor.design(Descriptor.InputFrom(values)));
+        };
+    if (Descriptor.refusal != nullptr)
+        command.refusal = [](const NamedValues& values) {
+            return Descriptor.refusal(Descriptor.design(Descriptor.InputFrom(values)));
         };
     return command;
 }

@@ -399,16 +399,17 @@ TEST(DesignCore, PowerAndDutyReachTheCheck) {
     EXPECT_EQ(check["rows"].items.at(0)["verdict"].string, VerdictName(expected.verdict));
 }
 
-// A design without a single turn has nothing to check.
-TEST(DesignCore, NoTurnsNoCheck) {
+// A design's winding has at least one turn, even where less would reach
+// its reactance: that turn is checked.
+TEST(DesignCore, ATapUnderOneTurnIsWoundAndCheckedAsOne) {
     const std::vector<std::string> arguments = {"unun", "--core", "T12-6", "--rin", "1", "--fmin", "150000"};
     const RunResult text = Calc(arguments);
     ASSERT_EQ(text.exitCode, 0) << text.errors;
-    EXPECT_NE(text.output.find("Windungsanzahl Koppelspule.....: 0"), std::string::npos) << text.output;
-    EXPECT_NE(text.output.find("Keine Windung, also nichts zu prüfen."), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find("Windungsanzahl Koppelspule.....: 1"), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find("Kernprüfung der Koppelwicklung: 1 Windung auf T12-6"), std::string::npos) << text.output;
     std::vector<std::string> json = arguments;
     json.push_back("--json");
-    EXPECT_EQ(ParseJson(Calc(json).output)["check"].kind, Json::Kind::Null);
+    EXPECT_EQ(ParseJson(Calc(json).output)["check"]["turns"].number, 1);
 }
 
 TEST(DesignCore, RefusedInputExitsTwo) {

@@ -124,6 +124,32 @@ TEST(HelpAndVersion, OptionsLeaveCommandWordsAlone) {
     }
 }
 
+// `check` is the first word wherever the options stand; elsewhere it is
+// an ordinary word.
+TEST(CommandLine, CheckIsTheFirstWordWhereverTheOptionsStand) {
+    struct Case {
+        std::vector<std::string> arguments;
+        StartPage start;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {{"check"}, StartPage::CoreCheck, {}},
+        {{"CHECK", "lcd"}, StartPage::CoreCheck, {"lcd"}},
+        {{"--script", "s.txt", "check"}, StartPage::CoreCheck, {}},
+        {{"--script", "s.txt", "check", "--clock", "2024-03-05T10:20:30", "x"}, StartPage::CoreCheck, {"x"}},
+        {{"--no-mouse-driver", "--script", "s.txt", "Check", "cfg"}, StartPage::CoreCheck, {"cfg"}},
+        {{"--script", "check"}, StartPage::MainMenu, {}},  // the script's name
+        {{"lcd", "check"}, StartPage::MainMenu, {"lcd", "check"}},
+        {{"--script", "s.txt", "lcd"}, StartPage::MainMenu, {"lcd"}},
+    };
+    for (const auto& c : cases) {
+        const auto line = ParseCommandLine(c.arguments);
+        ASSERT_TRUE(line) << line.failure().message;
+        EXPECT_EQ(line->startPage, c.start) << c.arguments.size() << " arguments, last " << c.arguments.back();
+        EXPECT_EQ(line->words, c.words) << c.arguments.back();
+    }
+}
+
 TEST(ManualPage, TellsWhatTheUsageTellsAndRendersCleanly) {
     const std::filesystem::path page = std::filesystem::path(ORBEN_BUILD_DIR) / "man" / "orben.1";
     std::string text = Slurp(page);
