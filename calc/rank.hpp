@@ -65,16 +65,16 @@ struct RankFigures {
     // Transformer −10·log10 η; winding the insertion loss; none where the
     // winding cannot carry the power or nothing reaches the load; a choke has none.
     std::optional<double> lossDb;
-    double dissipation = 0;  // W while sending: core and copper, or I²R of a choke
-    double rise = 0;         // ΔT, K, nominal
+    double dissipation = 0;            // W while sending: core and copper, or I²R of a choke
+    double rise = 0;                   // ΔT, K, nominal
     std::optional<double> swr;         // with the capacitor; a choke has none
     std::optional<double> resistance;  // a choke's R = Re Z_w, Ohm
 };
 
 struct RankedCore {
     const ToroidCore* core = nullptr;
-    int turns = 0;       // N_p, or the choke's or winding's N
-    int totalTurns = 0;  // a transformer's N_t; else the same as turns
+    int turns = 0;            // N_p, or the choke's or winding's N
+    int totalTurns = 0;       // a transformer's N_t; else the same as turns
     Level level = Level::Ok;  // the worst over the frequencies
     RankFigures worst;
     // Its design, as the transformer, choke or check computes it for those

@@ -22,10 +22,10 @@ constexpr CheckLimit kPrimaryTurnsLimit{1, kMostPrimaryTurns};
 constexpr CheckLimit kLeakageLimit{0, 100000};  // nH
 constexpr CheckLimit kCapacitorLimit{0, kCapacitorMaxPf};
 constexpr CheckLimit kTargetResistanceLimit{1, 100000};
-constexpr CheckLimit kCableLimit{0.1, 30};        // mm
-constexpr CheckLimit kCurrentLimit{0, 100};       // A RMS
-constexpr CheckLimit kVoltageLimit{0, 100000};    // V RMS
-constexpr CheckLimit kOdLimit{1, 1000};           // mm
+constexpr CheckLimit kCableLimit{0.1, 30};         // mm
+constexpr CheckLimit kCurrentLimit{0, 100};        // A RMS
+constexpr CheckLimit kVoltageLimit{0, 100000};     // V RMS
+constexpr CheckLimit kOdLimit{1, 1000};            // mm
 constexpr double kDefaultTargetResistance = 1000;  // Ohm
 constexpr double kDefaultCableOd = 5;              // mm, as RG-58
 
@@ -102,7 +102,8 @@ Result<MaterialWords> TakeMaterials(const std::vector<std::string>& args) {
         std::size_t start = 0;
         for (;;) {
             const std::size_t comma = value.find(',', start);
-            const std::string name = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            const std::string name =
+                value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             if (name.empty()) return Failure{"--material " + value + ": ein Material fehlt"};
             if (std::find(taken.materials.begin(), taken.materials.end(), name) == taken.materials.end())
                 taken.materials.push_back(name);
@@ -151,7 +152,8 @@ Outcome CheckJobOptions(const CommandOptions& options, RankJob job) {
             if (options.Has(option.name) && !ShowsJob(option.jobs, job))
                 return Failure{"--" + std::string(option.name) + " gilt nicht für --job " + std::string(JobName(job))};
     if (options.Has("revision"))
-        return Failure{"--revision gilt für einen Kern: die Rangliste nimmt die Daten jedes Kerns, wie der Katalog sie nennt"};
+        return Failure{
+            "--revision gilt für einen Kern: die Rangliste nimmt die Daten jedes Kerns, wie der Katalog sie nennt"};
     for (const auto& [a, b] : {std::pair{"ratio", "rout"}, std::pair{"icm", "ucm"}})
         if (options.Has(a) && options.Has(b))
             return Failure{"--" + std::string(a) + " und --" + std::string(b) + " schließen einander aus"};
@@ -175,9 +177,12 @@ Outcome ReadTransformer(const CommandOptions& options, const CoreOptionValues& s
         return read;
     }
     if (const auto wiring = options.Value("wiring")) {
-        if (*wiring == "auto") t.wiring = Wiring::Autotransformer;
-        else if (*wiring == "two") t.wiring = Wiring::TwoWindings;
-        else return Failure{"--wiring " + *wiring + ": erlaubt sind auto und two"};
+        if (*wiring == "auto")
+            t.wiring = Wiring::Autotransformer;
+        else if (*wiring == "two")
+            t.wiring = Wiring::TwoWindings;
+        else
+            return Failure{"--wiring " + *wiring + ": erlaubt sind auto und two"};
     }
     if (Outcome read = ReadNumber(options, "leakage", {kLeakageLimit}, t.leakageNh); !read) return read;
     if (Outcome read = ReadNumber(options, "cs", {kCapacitanceLimit}, t.selfCapacitancePf); !read) return read;
@@ -198,8 +203,7 @@ Outcome ReadChoke(const CommandOptions& options, const CoreOptionValues& shared,
     c.ambient = shared.ambient;
     c.cableOdMm = kDefaultCableOd;
     setup.input.targetResistance = kDefaultTargetResistance;
-    if (Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.input.targetResistance);
-        !read)
+    if (Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.input.targetResistance); !read)
         return read;
     if (Outcome read = ReadNumber(options, "cable-od", {kCableLimit}, c.cableOdMm); !read) return read;
     if (options.Has("cs")) {
@@ -297,7 +301,8 @@ int Finish(std::ostream& out, std::ostream& err) {
 
 std::string RankCommandUsage() {
     std::string usage = "Aufruf: orben calc rank [--job transformer|choke|winding]";
-    for (const JobOption& option : kJobOptions) usage += " [--" + std::string(option.name) + " " + std::string(option.value) + "]";
+    for (const JobOption& option : kJobOptions)
+        usage += " [--" + std::string(option.name) + " " + std::string(option.value) + "]";
     usage += " " + CoreOptionsUsage(kSharedGroups);
     return usage + " [--max-od MM] [--material M]... [--stacks 1-3] [--by loss|rise|size] [--json] [--svg DATEI]";
 }

@@ -128,8 +128,8 @@ void AskJobValues(PageValues& v) {
         case RankJob::Transformer:
             v.ratio = AskUntil(Prompt(v.ratio, " Impedanzverhältnis 1:N, N "_cp, " Eingabe N "_cp, 6, {1, 10000}),
                                [](double n) { return n > 1; });
-            v.power = AskParameter(Prompt(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6,
-                                          kPowerLimit));
+            v.power =
+                AskParameter(Prompt(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
             break;
         case RankJob::Choke:
             v.targetResistance = AskParameter(Prompt(v.targetResistance, " Widerstand R der Drossel ab ... Ohm "_cp,
@@ -140,32 +140,34 @@ void AskJobValues(PageValues& v) {
         case RankJob::Winding:
             v.resistance = AskParameter(Prompt(v.resistance, " Widerstand am Anschluss in Ohm "_cp,
                                                " Eingabe Widerstand in Ohm "_cp, 6, kResistanceLimit));
-            v.power = AskParameter(Prompt(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6,
-                                          kPowerLimit));
+            v.power =
+                AskParameter(Prompt(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
             break;
     }
     if (v.job != RankJob::Choke || v.commonModeCurrent > 0)
-        v.dutyPerCent = AskParameter(Prompt(v.dutyPerCent, " Tastverhältnis in Prozent "_cp,
-                                            " Eingabe Tastverhältnis in % "_cp, 3, {1, 100}));
+        v.dutyPerCent = AskParameter(
+            Prompt(v.dutyPerCent, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3, {1, 100}));
     v.lowestBand =
         AskUntil(Prompt(v.lowestBand, " Unterstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
     v.highestBand =
         AskUntil(Prompt(v.highestBand, " Oberstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
-    v.ambient = AskParameter(Prompt(v.ambient, " Umgebungstemperatur in °C "_cp, " Eingabe Temperatur in °C "_cp, 4,
-                                    kAmbientLimit));
+    v.ambient = AskParameter(
+        Prompt(v.ambient, " Umgebungstemperatur in °C "_cp, " Eingabe Temperatur in °C "_cp, 4, kAmbientLimit));
     v.largestOd = AskParameter(Prompt(v.largestOd, " Größter Außendurchmesser in mm (0: jeder) "_cp,
                                       " Eingabe Durchmesser in mm "_cp, 5, {0, 1000}));
-    v.mostStacked = AskUntil(Prompt(v.mostStacked, " Höchstens so viele Kerne gestapelt "_cp,
-                                    " Eingabe 1 bis 3 "_cp, 1, {1, 3}),
-                             [](double n) { return n == std::floor(n); });
+    v.mostStacked =
+        AskUntil(Prompt(v.mostStacked, " Höchstens so viele Kerne gestapelt "_cp, " Eingabe 1 bis 3 "_cp, 1, {1, 3}),
+                 [](double n) { return n == std::floor(n); });
 
     std::vector<ListEntry> materials = {{"*", std::string(" alle Materialien"_cp)}};
-    for (const std::string_view name : CatalogueMaterials()) materials.push_back({std::string(name), " " + std::string(name)});
+    for (const std::string_view name : CatalogueMaterials())
+        materials.push_back({std::string(name), " " + std::string(name)});
     v.material = AskChoice(materials, " Material "_cp, v.material);
     std::vector<ListEntry> criteria;
     std::size_t last = 0;
     for (std::size_t i = 0; i < std::size(kCriteria); ++i) {
-        criteria.push_back({std::string(CriterionName(kCriteria[i])), ScreenBytes(" " + std::string(CriterionText(kCriteria[i])))});
+        criteria.push_back(
+            {std::string(CriterionName(kCriteria[i])), ScreenBytes(" " + std::string(CriterionText(kCriteria[i])))});
         if (kCriteria[i] == v.criterion) last = i;
     }
     v.criterion = kCriteria[AskChoice(criteria, " Reihenfolge "_cp, last)];

@@ -156,7 +156,9 @@ void ResistanceMembers(JsonObject& into, const RankRow& row) {
 }
 
 std::string DissipationCell(const RankRow& row, Form) { return BoundedFigure(row.core.worst.dissipation, kWatt); }
-void DissipationMembers(JsonObject& into, const RankRow& row) { into.Number("dissipation", row.core.worst.dissipation); }
+void DissipationMembers(JsonObject& into, const RankRow& row) {
+    into.Number("dissipation", row.core.worst.dissipation);
+}
 
 std::string RiseCell(const RankRow& row, Form) { return BoundedFigure(row.core.worst.rise, kKelvin); }
 void RiseMembers(JsonObject& into, const RankRow& row) { into.Number("rise", row.core.worst.rise); }
@@ -225,7 +227,8 @@ std::string Ohm(double value) { return BoundedFigure(value, kGivenFigure) + " Ω
 // "80 m bis 10 m", "80 m, 40 m, 20 m", "Band 40 m", "f 7 MHz".
 std::string FrequencyText(const RankSetup& setup) {
     const auto& bands = setup.bands;
-    if (setup.singleFrequency && !bands.empty()) return "f " + BoundedFigure(bands.front().frequency, kGivenFigure) + " MHz";
+    if (setup.singleFrequency && !bands.empty())
+        return "f " + BoundedFigure(bands.front().frequency, kGivenFigure) + " MHz";
     if (bands.size() == 1) return "Band " + std::string(bands.front().name);
     // A run of neighbouring bands is named by its ends.
     const auto indexOf = [](const BandFrequency& b) {
@@ -435,8 +438,10 @@ std::string RankJson(const RankSetup& setup, const Ranking& ranking) {
             json.String("wiring", t.wiring == Wiring::Autotransformer ? "auto" : "two");
             json.Number("power", t.power).Number("duty", t.duty).Number("wire", t.wireMm);
             json.Number("leakage", t.leakageNh).Number("cs", t.selfCapacitancePf);
-            if (t.capacitorPf) json.Number("cap", *t.capacitorPf);
-            else json.Null("cap");
+            if (t.capacitorPf)
+                json.Number("cap", *t.capacitorPf);
+            else
+                json.Null("cap");
             json.Number("ambient", t.ambient);
             break;
         }
@@ -456,10 +461,14 @@ std::string RankJson(const RankSetup& setup, const Ranking& ranking) {
             break;
         }
     }
-    if (in.turns) json.Number("turns", *in.turns);
-    else json.String("turns", "choose");
-    if (in.limits.largestOdMm) json.Number("maxOd", *in.limits.largestOdMm);
-    else json.Null("maxOd");
+    if (in.turns)
+        json.Number("turns", *in.turns);
+    else
+        json.String("turns", "choose");
+    if (in.limits.largestOdMm)
+        json.Number("maxOd", *in.limits.largestOdMm);
+    else
+        json.Null("maxOd");
     std::vector<std::string> materials;
     for (const std::string& m : in.limits.materials) materials.push_back(JsonString(m));
     json.Raw("materials", JsonArray(materials));
@@ -527,7 +536,8 @@ std::string RankPicture(const RankSetup& setup, const Ranking& ranking) {
     const auto x = [&](double v) { return kLeft + std::min(std::max(v, 0.0), top) / top * (kRight - kLeft); };
 
     std::string picture = svg::Start(kWidth, height);
-    picture += Text(20, 28, "Rangliste der Kerne: " + JobLine(setup, Form::Text), "font-size=\"15\" font-weight=\"bold\"");
+    picture +=
+        Text(20, 28, "Rangliste der Kerne: " + JobLine(setup, Form::Text), "font-size=\"15\" font-weight=\"bold\"");
     picture += Text(20, 48, LimitsLine(setup, Form::Text), "fill=\"#444444\"");
     picture += Text(20, 66, CountLine(ranking) + "; grün gut, gelb knapp oder warm, rot schlecht oder heiß",
                     "fill=\"#444444\"");
@@ -559,11 +569,10 @@ std::string RankPicture(const RankSetup& setup, const Ranking& ranking) {
                    svg::Number(kRowHeight - 4) + "\" fill=\"" + std::string(svg::LevelColour(row.core.level)) +
                    "\"><title>" + svg::Escaped(VerdictCell(row, Form::Text)) + "</title></rect>\n";
         // The figure after its bar; one that runs off the axis says so.
-        std::string figure = in.criterion == RankCriterion::Size
-                                 ? BoundedFigure(v, kGivenFigure)
-                                 : in.criterion == RankCriterion::Rise ? RiseCell(row, Form::Text)
-                                 : in.job == RankJob::Choke            ? DissipationCell(row, Form::Text)
-                                                                       : LossCell(row, Form::Text);
+        std::string figure = in.criterion == RankCriterion::Size   ? BoundedFigure(v, kGivenFigure)
+                             : in.criterion == RankCriterion::Rise ? RiseCell(row, Form::Text)
+                             : in.job == RankJob::Choke            ? DissipationCell(row, Form::Text)
+                                                                   : LossCell(row, Form::Text);
         picture += Text(end + 4, y + 12, (beyond ? "» " : "") + figure, "font-size=\"10\" fill=\"#444444\"");
     }
     picture += "</g>\n";
@@ -594,8 +603,8 @@ RankScreen RankScreenLines(const RankSetup& setup, const Ranking& ranking) {
     bool first = true;
     for (const RankColumn& column : kColumns) {
         if (!OnScreen(column, setup)) continue;
-        heading += cellAt(column, std::string(column.screenHeading.empty() ? column.heading : column.screenHeading),
-                          first);
+        heading +=
+            cellAt(column, std::string(column.screenHeading.empty() ? column.heading : column.screenHeading), first);
         first = false;
     }
     screen.heading = ScreenBytes(heading);

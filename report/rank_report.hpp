@@ -104,8 +104,8 @@ std::string RankPicture(const RankSetup& setup, const Ranking& ranking);
 // The ranking page's lines (CP437): the heading over the list and one entry
 // per core, the ranked ones first, then those without a design.
 struct RankScreenEntry {
-    std::string key;   // the core's name, for the list's search
-    std::string text;  // CP437
+    std::string key;           // the core's name, for the list's search
+    std::string text;          // CP437
     const RankedCore* ranked;  // none for a core without a design
 };
 struct RankScreen {

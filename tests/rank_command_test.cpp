@@ -39,8 +39,8 @@ std::string TextRowOf(const std::string& output, const std::string& name) {
 }
 
 TEST(RankCommand, TheEndFedTransformerAtOneHundredWattsFt8) {
-    const std::vector<std::string> job = {"rank", "--job", "transformer", "--ratio", "49", "--power", "100",
-                                          "--mode", "ft8",  "--bands",     "80-10"};
+    const std::vector<std::string> job = {"rank", "--job",  "transformer", "--ratio", "49",   "--power",
+                                          "100",  "--mode", "ft8",         "--bands", "80-10"};
     const RunResult text = Calc(job);
     ASSERT_EQ(text.exitCode, 0) << text.errors;
     std::vector<std::string> withJson = job;
@@ -133,15 +133,16 @@ TEST(RankCommand, OptionsReachTheRanking) {
          {"Rangliste der Kerne: Übertrager 1:49 (Spartrafo) an 50 Ω, 100 W, Dauerträger (Tastverhältnis 100 %)",
           "Bänder 80 m bis 10 m, Umgebung 25 °C, nach Verlust"}},
         {"the impedances, two windings, a given N_p and the leakage",
-         {"rank", "--rin", "25", "--rout", "1600", "--wiring", "two", "--np", "3", "--leakage", "190", "--cap", "80",
-          "--duty", "50", "--bands", "40,20", "--ambient", "40", "--by", "size"},
+         {"rank",  "--rin", "25",     "--rout", "1600",    "--wiring", "two",       "--np", "3",    "--leakage", "190",
+          "--cap", "80",    "--duty", "50",     "--bands", "40,20",    "--ambient", "40",   "--by", "size"},
          {"Rangliste der Kerne: Übertrager 1:64 (zwei Wicklungen) an 25 Ω, 100 W, Tastverhältnis 50 %, 3 Windungen "
           "primär, Streuung 190 nH, C 80 pF",
           "Bänder 40 m, 20 m, Umgebung 40 °C, nach Größe"}},
         {"a choke by its voltage, at a single frequency",
          {"rank", "--job", "choke", "--ucm", "30", "--mode", "cw", "--f", "7.1", "--cable-od", "2.5", "--turns", "7",
           "--by", "rise"},
-         {"Rangliste der Kerne: Drossel mit 7 Windungen, Gleichtaktspannung 30 V, CW (Tastverhältnis 40 %), Kabel 2.5 mm",
+         {"Rangliste der Kerne: Drossel mit 7 Windungen, Gleichtaktspannung 30 V, CW (Tastverhältnis 40 %), Kabel 2.5 "
+          "mm",
           "f 7.1 MHz, Umgebung 25 °C, nach Erwärmung"}},
         {"a winding with the limits",
          {"rank", "--job", "WINDING", "--r", "200", "--power", "500", "--max-od", "40", "--material", "43",
@@ -158,8 +159,8 @@ TEST(RankCommand, OptionsReachTheRanking) {
         for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines[i], c.lines[i]);
     }
     // The limits leave out what they say.
-    const Json limited = ParseJson(
-        Calc({"rank", "--material", "43,61", "--stacks", "2-3", "--max-od", "40", "--json"}).output);
+    const Json limited =
+        ParseJson(Calc({"rank", "--material", "43,61", "--stacks", "2-3", "--max-od", "40", "--json"}).output);
     for (const Json& row : limited["ranked"].items) {
         EXPECT_TRUE(row["core"]["material"].string == "43" || row["core"]["material"].string == "61");
         EXPECT_LE(row["od"].number, 40);

@@ -61,9 +61,8 @@ TEST(RankPage, TheDefaultTransformerListsTheCoresAsTheCommandDoes) {
         SCOPED_TRACE(rows[i]);
         const Json& row = ranking["ranked"].items.at(i);
         EXPECT_EQ(FirstWord(rows[i]), row["core"]["name"].string);
-        const std::string turns =
-            std::to_string(static_cast<int>(row["turns"].number)) + ":" +
-            std::to_string(static_cast<int>(row["totalTurns"].number));
+        const std::string turns = std::to_string(static_cast<int>(row["turns"].number)) + ":" +
+                                  std::to_string(static_cast<int>(row["totalTurns"].number));
         EXPECT_NE(rows[i].find(" " + turns + " "), std::string::npos);
         EXPECT_NE(rows[i].find(" " + row["band"].string + " "), std::string::npos);
         EXPECT_NE(rows[i].find(" " + row["word"].string), std::string::npos);
@@ -91,9 +90,8 @@ TEST(RankPage, EscLeavesEachStepAndTheValuesStay) {
     }
     // A ratio typed once is the prompt's value the next time.
     Scenario scenario;
-    const RunResult result =
-        scenario.Run(std::string(kOpenPage) + "enter\ntype 64\n" + Repeat("enter\n", 8) + kLists +
-                     "screen first.txt\nesc\nenter\nscreen again.txt\nesc\nesc\nesc\nesc\n");
+    const RunResult result = scenario.Run(std::string(kOpenPage) + "enter\ntype 64\n" + Repeat("enter\n", 8) + kLists +
+                                          "screen first.txt\nesc\nenter\nscreen again.txt\nesc\nesc\nesc\nesc\n");
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_TRUE(scenario.ScreenFile("first.txt").Contains("Übertrager 1:64 (Spartrafo)"));
     EXPECT_TRUE(scenario.ScreenFile("again.txt").Contains("Eingabe N 64"));
@@ -103,10 +101,10 @@ TEST(RankPage, AChokeAndAWindingWithTheirOwnValuesAndLimits) {
     // A choke without current is not asked its duty; a band that is none
     // is asked again; the material list keeps the ranking to 31.
     Scenario scenario;
-    const RunResult choke = scenario.Run(
-        std::string(kOpenPage) + "ext 80\nenter\n" + "enter\nenter\n" + "type 50\nenter\nscreen asked.txt\n" +
-        "ctrl Y\ntype 40\nenter\nenter\nenter\nenter\nenter\n" + "ext 80\nenter\nenter\n" +
-        "screen choke.txt\nesc\nesc\nesc\nesc\n");
+    const RunResult choke =
+        scenario.Run(std::string(kOpenPage) + "ext 80\nenter\n" + "enter\nenter\n" +
+                     "type 50\nenter\nscreen asked.txt\n" + "ctrl Y\ntype 40\nenter\nenter\nenter\nenter\nenter\n" +
+                     "ext 80\nenter\nenter\n" + "screen choke.txt\nesc\nesc\nesc\nesc\n");
     ASSERT_EQ(choke.exitCode, 0) << choke.errors;
     EXPECT_TRUE(scenario.ScreenFile("asked.txt").Contains(" Unterstes Band in m "));
     const Screen shown = scenario.ScreenFile("choke.txt");

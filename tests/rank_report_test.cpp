@@ -55,7 +55,8 @@ TEST(RankReport, EachJobShowsItsColumns) {
     leakage.input.transformer.leakageNh = 190;
     RankSetup choke = SetupFor(RankJob::Choke, "40-10");
     const Case cases[] = {
-        {"a transformer", SetupFor(RankJob::Transformer),
+        {"a transformer",
+         SetupFor(RankJob::Transformer),
          {"Kern", "AD mm", "Windungen", "Lagen", "Band", "Verlust dB", "Wärme W", "ΔT K", "SWR", "Urteil"},
          {"C pF", "R Ω"}},
         {"a transformer with its leakage", leakage, {"C pF", "Verlust dB", "SWR"}, {"R Ω"}},
@@ -83,7 +84,8 @@ TEST(RankReport, TheLinesAboveTheTable) {
     setup.input.criterion = RankCriterion::Rise;
     const std::vector<std::string> text = RankText(setup, RankingOf(setup));
     ASSERT_GE(text.size(), 3u);
-    EXPECT_EQ(text[0], "Rangliste der Kerne: Übertrager 1:64 (zwei Wicklungen) an 50 Ω, 100 W, FT8 (Tastverhältnis 42 %)");
+    EXPECT_EQ(text[0],
+              "Rangliste der Kerne: Übertrager 1:64 (zwei Wicklungen) an 50 Ω, 100 W, FT8 (Tastverhältnis 42 %)");
     EXPECT_EQ(text[1],
               "Bänder 80 m bis 10 m, Umgebung 25 °C, AD bis 40 mm, Materialien 43, 61, 1 bis 2 Kerne je Stapel, "
               "nach Erwärmung");
@@ -135,7 +137,8 @@ TEST(RankReport, WhyACoreHasNoDesign) {
         {{amidon, RankRefusal::NoPermeabilityTable, {}, 0, 0},
          "keine Permeabilitätstabelle für Material Amidon-43: messen",
          "noPermeabilityTable"},
-        {{big, RankRefusal::NoTurns, {}, 870.4, 7}, "60 Windungen erreichen 1000 Ω nicht (höchstens 870 Ω bei 7 MHz)",
+        {{big, RankRefusal::NoTurns, {}, 870.4, 7},
+         "60 Windungen erreichen 1000 Ω nicht (höchstens 870 Ω bei 7 MHz)",
          "noTurns"},
         {{big, RankRefusal::Refused, "Kein Kern gewählt", 0, 0}, "Kein Kern gewählt", "refused"},
     };
@@ -177,12 +180,10 @@ TEST(RankReport, LayersCountEveryWireOnTheInnerEdge) {
         const char* layers;
     };
     const Case cases[] = {
-        {20, 140, Wiring::Autotransformer, 1, "4"},
-        {5, 41, Wiring::Autotransformer, 1, "1"},
-        {5, 42, Wiring::Autotransformer, 1, "2"},
-        {20, 140, Wiring::TwoWindings, 1, "4"},   // 160 wires
-        {21, 147, Wiring::TwoWindings, 1, "5"},   // 168 wires
-        {3, 21, Wiring::Autotransformer, 20, "--"},  // no wire fits the hole
+        {20, 140, Wiring::Autotransformer, 1, "4"}, {5, 41, Wiring::Autotransformer, 1, "1"},
+        {5, 42, Wiring::Autotransformer, 1, "2"},   {20, 140, Wiring::TwoWindings, 1, "4"},  // 160 wires
+        {21, 147, Wiring::TwoWindings, 1, "5"},                                              // 168 wires
+        {3, 21, Wiring::Autotransformer, 20, "--"},                                          // no wire fits the hole
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.primary) + ":" + std::to_string(c.total));

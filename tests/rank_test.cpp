@@ -297,7 +297,8 @@ TEST(Rank, RefusesWhatGivesNoRanking) {
     RankInput zero = TransformerJob(49, {0.0});
     const Case cases[] = {
         {"no frequency", noBands, "Keine Frequenz gewählt"},
-        {"an unknown material", unknown, "Material '99' ist nicht im Katalog (bekannt: 31, 43, 52, 61, 77, Amidon-43, 2, 6)"},
+        {"an unknown material", unknown,
+         "Material '99' ist nicht im Katalog (bekannt: 31, 43, 52, 61, 77, Amidon-43, 2, 6)"},
         {"stacks the wrong way round", backwards, "Gestapelt werden 1 bis 3 Kerne"},
         {"a frequency of 0", zero, "Jede Frequenz muss größer als 0 sein"},
     };
