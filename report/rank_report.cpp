@@ -522,7 +522,7 @@ std::string RankPicture(const RankSetup& setup, const Ranking& ranking) {
         largestAll = std::max(largestAll, v);
         if (core.level != Level::Bad) largest = std::max(largest, v);
     }
-    const double top = svg::RoundTop(largest > 0 ? largest : largestAll);
+    const double top = svg::NiceTop(largest > 0 ? largest : largestAll);
     std::string unit = in.job == RankJob::Choke ? "W" : "dB";
     std::string what = in.job == RankJob::Choke ? "Wärme im Kern" : "Verlust";
     if (in.criterion == RankCriterion::Rise) {

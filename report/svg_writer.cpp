@@ -9,6 +9,14 @@ namespace orben::svg {
 
 std::string Number(double value) { return FormatFixed(value, 1); }
 
+double NiceTop(double value) {
+    if (!(value > 0)) return 1;
+    const double power = Pow(10.0, std::floor(Log10(value)));
+    for (const double step : {1.0, 2.0, 5.0, 10.0})
+        if (step * power >= value) return step * power;
+    return 10 * power;
+}
+
 std::string Escaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
@@ -47,14 +55,6 @@ std::string Line(double x1, double y1, double x2, double y2, std::string_view at
 std::string Frame(double x, double y, double width, double height) {
     return "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) + "\" height=\"" +
            Number(height) + "\" fill=\"none\" stroke=\"#000000\"/>\n";
-}
-
-double RoundTop(double value) {
-    if (!(value > 0) || !std::isfinite(value)) return 1;
-    const double power = Pow(10.0, std::floor(Log10(value)));
-    for (const double step : {1.0, 2.0, 5.0})
-        if (step * power >= value) return step * power;
-    return 10 * power;
 }
 
 std::string_view LevelColour(Level level) {

@@ -11,6 +11,9 @@ namespace orben::svg {
 
 // A coordinate or a length: one decimal.
 std::string Number(double value);
+// A round top for an axis that holds `value`: 1, 2 or 5 times a power of
+// ten (1 for a value that is not above 0).
+double NiceTop(double value);
 // The text with &, <, > and " escaped.
 std::string Escaped(std::string_view text);
 
@@ -27,9 +30,6 @@ std::string Line(double x1, double y1, double x2, double y2, std::string_view at
 // An unfilled rectangle with a black stroke.
 std::string Frame(double x, double y, double width, double height);
 
-// A round top for an axis that holds `value`: 1, 2 or 5 times a power of
-// ten (1 where there is nothing to hold).
-double RoundTop(double value);
 // The colour of a verdict's level: green, yellow, red.
 std::string_view LevelColour(Level level);
 
