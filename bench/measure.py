@@ -306,6 +306,8 @@ COMMAND_RUNS = 300
 CORE_COMMANDS = [
     ("`orben calc check` (the eleven bands, text)", ["calc", "check"], 2.0),
     ("`orben calc check --json`", ["calc", "check", "--json"], 2.0),
+    ("`orben calc check --core FT240-43 --turns 11 --srf 13` (C_s from a self-resonance)",
+     ["calc", "check", "--core", "FT240-43", "--turns", "11", "--srf", "13"], 2.0),
     ("`orben cores --json` (the whole catalogue)", ["cores", "--json"], 2.0),
     ("`orben calc rank --bands 160-6` (every core and stack, N_p chosen per core, 11 bands)",
      ["calc", "rank", "--ratio", "49", "--mode", "ft8", "--bands", "160-6"], 20.0),
@@ -318,32 +320,32 @@ CORE_COMMANDS = [
 
 
 def bench_core_commands(binary, env):
-    """Median and 90th percentile in ms of each command, COMMAND_RUNS runs."""
+    """Median and 90th percentile in ms of each command, COMMAND_RUNS runs,
+    taken in turns so that every command sees the same machine."""
     devnull = os.open(os.devnull, os.O_WRONLY)
     actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
-    figures = []
+    times = {label: [] for label, _, _ in CORE_COMMANDS}
     try:
-        for label, arguments, limit in CORE_COMMANDS:
-            times = []
-            for _ in range(COMMAND_RUNS + 10):
+        for _ in range(COMMAND_RUNS + 10):
+            for label, arguments, _ in CORE_COMMANDS:
                 start = time.perf_counter()
                 pid = os.posix_spawn(binary, [binary] + arguments, env, file_actions=actions)
                 _, status = os.waitpid(pid, 0)
-                times.append((time.perf_counter() - start) * 1000)
+                times[label].append((time.perf_counter() - start) * 1000)
                 if os.waitstatus_to_exitcode(status) != 0:
                     raise RuntimeError(f"orben {' '.join(arguments)} failed")
-            times = times[10:]  # the first runs warm the caches
-            figures.append((label, median(times), percentile(times, 0.9), limit))
     finally:
         os.close(devnull)
-    return figures
+    # The first runs warm the caches.
+    return [(label, median(times[label][10:]), percentile(times[label][10:], 0.9), limit)
+            for label, _, limit in CORE_COMMANDS]
 
 
 def core_command_lines(figures):
     lines = [
         "",
-        f"Core check commands: {COMMAND_RUNS} runs each, output to /dev/null; a run is the time from just "
-        "before posix_spawn to its reaped exit.",
+        f"Core check commands: {COMMAND_RUNS} runs each, taken in turns, output to /dev/null; a run is the "
+        "time from just before posix_spawn to its reaped exit.",
         "",
         "| Command | median | 90th percentile | Target |",
         "|---|---:|---:|---|",

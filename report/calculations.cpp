@@ -163,14 +163,16 @@ void InductanceToReactanceJson(JsonObject& members, const InductanceConversion& 
 
 // ---------------------------------------------------------------- the winding a core check looks at
 
-// Both autotransformers: the coupling winding at the input resistance.
+// Both autotransformers: the coupling winding (the tap) at the input
+// resistance, the whole winding at the output.
 CheckedWinding UnunChosenRatioWinding(const AutotransformerDesign& d) {
-    return {"der Koppelwicklung", d.nk, d.rin, d.fmin};
+    return {"der Koppelwicklung", d.nk, d.rin, d.fmin, 1, d.rout};
 }
 
-// The coupling winding is the same for all four ratios.
+// The coupling winding is the same for all four ratios; the high side must
+// stand the highest of their outputs.
 CheckedWinding StandardRatiosWinding(const StandardRatioDesign& d) {
-    return {"der Koppelwicklung", d.turns[0].coupling, d.rin, d.fmin};
+    return {"der Koppelwicklung", d.turns[0].coupling, d.rin, d.fmin, 1, kStandardOutputResistances.back()};
 }
 
 // A line winding that cannot make the ratio: why, in one line.
@@ -183,9 +185,9 @@ std::optional<std::string> TransmissionLineRefusal(const TransmissionLineDesign&
 }
 
 // Every winding of the line transformer has the turns of the first, laid
-// two- to fourfold.
+// two- to fourfold; the windings in series face the output.
 CheckedWinding TransmissionLineWinding(const TransmissionLineDesign& d) {
-    return {"jeder Wicklung", d.turns, d.rin, d.fmin, d.fold};
+    return {"jeder Wicklung", d.turns, d.rin, d.fmin, d.fold, d.rout};
 }
 
 }  // namespace

@@ -33,13 +33,15 @@ struct InputField {
 };
 
 // The winding of a design that the core check looks at (with --core): its
-// turns, the resistance it faces, and the lowest operating frequency.
+// turns, the resistance it faces, the lowest operating frequency, and the
+// output resistance its high side faces.
 struct CheckedWinding {
     std::string_view what;  // for the heading: "der Koppelwicklung" (UTF-8)
     double turns;
     double resistance;       // Ohm
     double lowestFrequency;  // MHz
     int fold = 1;            // wires laid side by side
+    std::optional<double> highSideResistance;  // Ohm
 };
 
 // A calculation's values by the names of its options, in the order of its

@@ -45,7 +45,8 @@ std::string Slurp(const std::filesystem::path& file) {
 const char* const kDocumented[] = {
     "LCD", "CFG", "--script", "--clock", "--no-mouse-driver", "--port-log", "--trace-files", "calc",
     "toroid", "unun", "standard", "line", "x2l", "l2x", "--json", "farben.col", "time.cfg", "ao40.cfg",
-    "Rotor.cfg", "--help", "--version", "cores", "--core", "--svg",
+    "Rotor.cfg", "--help", "--version", "cores", "--core", "--svg", "--mode", "--duty", "--revision", "--rout",
+    "--cs", "--srf", "--ambient", "--bands", "--minutes", "--maker", "Werkzeuge",
 };
 
 TEST(HelpAndVersion, PrintAndExitZeroWithoutTouchingAFile) {

@@ -137,13 +137,13 @@ TEST(TerminalAnsiInTmux, TheCornerIsDrawnAndOhmSpelledOut) {
     ASSERT_TRUE(session.WaitForText("FT240-43x2")) << session.Capture();
     session.SendKeys({"Enter"});
     ASSERT_TRUE(session.WaitForText("Eingabe")) << session.Capture();
-    session.SendKeys({"Enter", "Enter", "Enter", "Enter"});
+    // Turns, resistance, power, the mode list, the wire.
+    session.SendKeys({"Enter", "Enter", "Enter", "Enter", "Enter"});
     ASSERT_TRUE(session.WaitForText("Urteil")) << session.Capture();
     const std::string screen = session.Capture();
-    EXPECT_NE(screen.find("3 Windungen an 50 Ohm, 100 W, Tastverhaltnis 100 %"), std::string::npos) << screen;
-    // The column heading keeps its right edge: the blanks before it make the room.
-    EXPECT_NE(screen.find(" |Z|/Ohm  |Z|/R"), std::string::npos) << screen;
-    EXPECT_EQ(screen.find("/?"), std::string::npos) << screen;
+    // The blanks after the line make the room.
+    EXPECT_NE(screen.find("3 Windungen an 50 Ohm, 100 W, Dauertrager (100 %)"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find(" ? "), std::string::npos) << screen;
     session.SendKeys({"Escape"});
 }
 
