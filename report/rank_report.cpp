@@ -142,7 +142,21 @@ void BandMembers(JsonObject& into, const RankRow& row) {
     into.String("band", row.setup.singleFrequency ? "f" : BandOf(row)).Number("frequency", row.core.worst.frequencyMhz);
 }
 
-std::string LossCell(const RankRow& row, Form) { return BoundedFigure(row.core.worst.lossDb, kDecibel); }
+// The figure as the job's own command prints it at that band, by its
+// column model where the job has one; else in the range of every core page.
+std::string OwnCell(const RankRow& row, std::string_view checkKey, Form form, std::optional<double> figure,
+                    const FigureRange& range) {
+    if (const auto* check = std::get_if<CheckReport>(&row.report)) {
+        const std::vector<CheckRow> rows = RowsOf(*check);
+        if (row.core.worst.point < rows.size())
+            return CheckCellText(CheckColumnFor(checkKey), rows[row.core.worst.point], form);
+    }
+    return BoundedFigure(figure, range);
+}
+
+std::string LossCell(const RankRow& row, Form form) {
+    return OwnCell(row, "lossDb", form, row.core.worst.lossDb, kDecibel);
+}
 void LossMembers(JsonObject& into, const RankRow& row) {
     if (row.core.worst.lossDb)
         into.Number("lossDb", *row.core.worst.lossDb);
@@ -155,15 +169,17 @@ void ResistanceMembers(JsonObject& into, const RankRow& row) {
     into.Number("resistance", row.core.worst.resistance.value_or(0));
 }
 
-std::string DissipationCell(const RankRow& row, Form) { return BoundedFigure(row.core.worst.dissipation, kWatt); }
+std::string DissipationCell(const RankRow& row, Form form) {
+    return OwnCell(row, "coreLoss", form, row.core.worst.dissipation, kWatt);
+}
 void DissipationMembers(JsonObject& into, const RankRow& row) {
     into.Number("dissipation", row.core.worst.dissipation);
 }
 
-std::string RiseCell(const RankRow& row, Form) { return BoundedFigure(row.core.worst.rise, kKelvin); }
+std::string RiseCell(const RankRow& row, Form form) { return OwnCell(row, "rise", form, row.core.worst.rise, kKelvin); }
 void RiseMembers(JsonObject& into, const RankRow& row) { into.Number("rise", row.core.worst.rise); }
 
-std::string SwrCell(const RankRow& row, Form) { return BoundedFigure(row.core.worst.swr, kSwr); }
+std::string SwrCell(const RankRow& row, Form form) { return OwnCell(row, "swr", form, row.core.worst.swr, kSwr); }
 void SwrMembers(JsonObject& into, const RankRow& row) {
     if (row.core.worst.swr)
         into.Number("swr", *row.core.worst.swr);
@@ -171,7 +187,13 @@ void SwrMembers(JsonObject& into, const RankRow& row) {
         into.Null("swr");
 }
 
-std::string VerdictCell(const RankRow& row, Form form) { return VerdictText(row.core.worst.verdict, form); }
+// The page's room for the verdict: what the other columns leave of the list's 76.
+std::size_t VerdictRoom(const RankSetup& setup);
+
+std::string VerdictCell(const RankRow& row, Form form) {
+    if (form == Form::Screen) return VerdictText(row.core.worst.verdict, VerdictRoom(row.setup));
+    return VerdictText(row.core.worst.verdict, form);
+}
 void VerdictMembers(JsonObject& into, const RankRow& row) {
     const CoreVerdict& v = row.core.worst.verdict;
     into.String("verdict", LevelName(v.level)).Raw("reasons", ReasonsJson(v)).String("word", VerdictWordText(v.word));
@@ -218,6 +240,15 @@ bool OnScreen(const RankColumn& column, const RankSetup& setup) {
     return column.screenWidth > 0 && Shown(column, setup);
 }
 
+constexpr std::size_t kScreenWidth = 76;  // inside the page's list
+
+std::size_t VerdictRoom(const RankSetup& setup) {
+    std::size_t used = 1;  // the blank before the verdict
+    for (const RankColumn& column : kColumns)
+        if (column.cell != VerdictCell && OnScreen(column, setup)) used += column.screenWidth;
+    return used < kScreenWidth ? kScreenWidth - used : 0;
+}
+
 std::string Plural(std::size_t n, std::string_view one, std::string_view many) {
     return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
@@ -245,6 +276,20 @@ std::string FrequencyText(const RankSetup& setup) {
 }
 
 }  // namespace
+
+JobReport JobReportOf(const RankSetup& setup, const RankedCore& core) {
+    if (const auto* check = std::get_if<CoreCheck>(&core.design)) {
+        CheckSetup checked;
+        checked.input = setup.input.winding;
+        checked.input.core = core.core;
+        checked.input.turns = core.turns;
+        checked.input.findSelfResonance = false;
+        checked.duty = setup.duty;
+        checked.places = setup.bands;
+        return CheckReport{checked, *check};
+    }
+    return std::monostate{};
+}
 
 std::vector<double> FrequenciesOf(std::span<const BandFrequency> bands) {
     std::vector<double> f;
@@ -403,7 +448,8 @@ std::vector<std::string> RankText(const RankSetup& setup, const Ranking& ranking
                 align.push_back(column.align);
             }
         for (std::size_t i = 0; i < ranking.ranked.size(); ++i) {
-            const RankRow row{setup, ranking.ranked[i], i + 1};
+            const JobReport report = JobReportOf(setup, ranking.ranked[i]);
+        const RankRow row{setup, ranking.ranked[i], i + 1, report};
             std::vector<std::string>& cells = rows.emplace_back();
             for (const RankColumn& column : kColumns)
                 if (InText(column, setup)) cells.push_back(column.cell(row, Form::Text));
@@ -478,7 +524,8 @@ std::string RankJson(const RankSetup& setup, const Ranking& ranking) {
 
     std::vector<std::string> ranked;
     for (std::size_t i = 0; i < ranking.ranked.size(); ++i) {
-        const RankRow row{setup, ranking.ranked[i], i + 1};
+        const JobReport report = JobReportOf(setup, ranking.ranked[i]);
+        const RankRow row{setup, ranking.ranked[i], i + 1, report};
         JsonObject item;
         for (const RankColumn& column : kColumns)
             if (column.json != nullptr && (ShowsJob(column.jobs, in.job) || column.cell == DissipationCell))
@@ -554,7 +601,8 @@ std::string RankPicture(const RankSetup& setup, const Ranking& ranking) {
     picture += "</g>\n" + svg::Frame(kLeft, kTop, kRight - kLeft, bottom - kTop);
     picture += "<g id=\"ranked\">\n";
     for (std::size_t i = 0; i < count; ++i) {
-        const RankRow row{setup, ranking.ranked[i], i + 1};
+        const JobReport report = JobReportOf(setup, ranking.ranked[i]);
+        const RankRow row{setup, ranking.ranked[i], i + 1, report};
         const double y = kTop + kRowHeight * static_cast<double>(i);
         const double v = CriterionFigure(row.core, in.job, in.criterion);
         const bool beyond = !std::isfinite(v) || v > top;
@@ -609,7 +657,8 @@ RankScreen RankScreenLines(const RankSetup& setup, const Ranking& ranking) {
     }
     screen.heading = ScreenBytes(heading);
     for (std::size_t i = 0; i < ranking.ranked.size(); ++i) {
-        const RankRow row{setup, ranking.ranked[i], i + 1};
+        const JobReport report = JobReportOf(setup, ranking.ranked[i]);
+        const RankRow row{setup, ranking.ranked[i], i + 1, report};
         std::string text;
         first = true;
         for (const RankColumn& column : kColumns) {

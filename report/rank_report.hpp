@@ -10,11 +10,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "base/json.hpp"
 #include "calc/bands.hpp"
 #include "calc/rank.hpp"
+#include "report/check_report.hpp"
 #include "report/check_words.hpp"
 #include "report/forms.hpp"
 #include "report/text_table.hpp"
@@ -45,11 +47,18 @@ std::string_view CriterionText(RankCriterion criterion);
 
 // ---------------------------------------------------------------- the column model
 
+// A ranked core's design as its job's own report holds it, whose column
+// model words the row's figures as that job's command prints them: the
+// check's for a winding across R.
+using JobReport = std::variant<std::monostate, CheckReport>;
+JobReport JobReportOf(const RankSetup& setup, const RankedCore& core);
+
 // One ranked core's row as the columns read it.
 struct RankRow {
     const RankSetup& setup;
     const RankedCore& core;
     std::size_t place;  // 1 for the best
+    const JobReport& report;
 };
 
 // Which jobs show a column, or take an option: these or-ed together.

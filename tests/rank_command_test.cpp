@@ -4,6 +4,7 @@
 // outputs and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,6 +37,22 @@ std::string TextRowOf(const std::string& output, const std::string& name) {
         if (at != std::string::npos && line.find_first_not_of(' ') < at + 2) return line;
     }
     return {};
+}
+
+// The cell of a right-aligned column in a row of an aligned table: what
+// ends where the heading does, back to the two blanks before it.
+std::string CellUnder(const std::string& heading, const std::string& row, const std::string& title) {
+    const std::u32string h = DecodeUtf8(heading);
+    const std::u32string r = DecodeUtf8(row);
+    const std::size_t at = h.find(DecodeUtf8(title));
+    if (at == std::u32string::npos) return "no heading " + title;
+    const std::size_t end = at + DecodeUtf8(title).size();
+    if (end > r.size()) return "row too short";
+    const std::size_t blanks = r.rfind(U"  ", end - 1);
+    const std::size_t start = blanks == std::u32string::npos ? 0 : blanks + 2;
+    std::u32string cell = r.substr(start, end - start);
+    cell.erase(0, cell.find_first_not_of(U' '));
+    return EncodeUtf8(cell);
 }
 
 TEST(RankCommand, TheEndFedTransformerAtOneHundredWattsFt8) {
@@ -118,6 +135,56 @@ TEST(RankCommand, AChokeOfOneKiloOhmOnFortyToTenMetres) {
         EXPECT_EQ((*row)["rise"].number, worst->nominal.heat.rise);
         EXPECT_EQ((*row)["verdict"].string, LevelName(worst->verdict.level));
         EXPECT_GE(worst->nominal.zw.re, 1000);
+    }
+}
+
+TEST(RankCommand, AWindingIsWhatTheCheckPrintsForThatCoreAndThoseTurns) {
+    const std::vector<std::string> job = {"rank", "--job", "winding", "--r", "50", "--power", "100", "--mode", "cw"};
+    std::vector<std::string> withJson = job;
+    withJson.push_back("--json");
+    const RunResult json = Calc(withJson);
+    ASSERT_EQ(json.exitCode, 0) << json.errors;
+    const RunResult text = Calc(job);
+    const Json ranking = ParseJson(json.output);
+    for (const char* name : {"FT240-43", "FT50-43", "T200-2", "FT140-61", "FT240-31x2"}) {
+        SCOPED_TRACE(name);
+        const Json* row = RowOf(ranking, name);
+        ASSERT_NE(row, nullptr);
+        const std::string turns = std::to_string(static_cast<int>((*row)["turns"].number));
+        const std::vector<std::string> check = {"check", "--core", name, "--turns", turns, "--r", "50",
+                                                "--power", "100", "--mode", "cw"};
+        std::vector<std::string> checkJson = check;
+        checkJson.push_back("--json");
+        const RunResult checked = Calc(checkJson);
+        ASSERT_EQ(checked.exitCode, 0) << checked.errors;
+        const Json bands = ParseJson(checked.output)["rows"];
+        const Json* band = nullptr;
+        for (const Json& b : bands.items)
+            if (b["band"].string == (*row)["band"].string) band = &b;
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ((*row)["frequency"].number, (*band)["frequency"].number);
+        EXPECT_EQ((*row)["rise"].number, (*band)["rise"].number);
+        EXPECT_EQ((*row)["swr"].number, (*band)["swr"].number);
+        EXPECT_EQ((*row)["lossDb"].number, (*band)["lossDb"].number);
+        EXPECT_EQ((*row)["dissipation"].number, (*band)["coreLoss"].number);
+        EXPECT_EQ((*row)["verdict"].string, (*band)["verdict"].string);
+        EXPECT_EQ((*row)["word"].string, (*band)["word"].string);
+        // The text row shows the band's cells as the check's table does.
+        const RunResult checkText = Calc(check);
+        const std::vector<std::string> checkLines = Lines(checkText.output);
+        std::string checkHeading, bandLine;
+        for (const std::string& line : checkLines) {
+            if (line.rfind("Band ", 0) == 0) checkHeading = line;
+            if (line.rfind((*row)["band"].string + " ", 0) == 0) bandLine = line;
+        }
+        std::string rankHeading;
+        for (const std::string& line : Lines(text.output))
+            if (line.rfind("Rang ", 0) == 0) rankHeading = line;
+        const std::string rankLine = TextRowOf(text.output, name);
+        ASSERT_FALSE(bandLine.empty() || checkHeading.empty() || rankHeading.empty() || rankLine.empty());
+        for (const auto& [ours, theirs] : {std::pair{"Verlust dB", "Verlust dB"}, std::pair{"ΔT K", "ΔT K"},
+                                           std::pair{"SWR", "SWR"}, std::pair{"Wärme W", "Kern W"}})
+            EXPECT_EQ(CellUnder(rankHeading, rankLine, ours), CellUnder(checkHeading, bandLine, theirs)) << ours;
     }
 }
 

@@ -165,7 +165,10 @@ RankedCore HandMade(const ToroidCore& core, int primary, int total, Wiring wirin
 
 std::string Cell(const RankSetup& setup, const RankedCore& core, std::string_view heading) {
     for (const RankColumn& column : RankColumns())
-        if (column.heading == heading) return column.cell({setup, core, 1}, Form::Text);
+        if (column.heading == heading) {
+            const JobReport report = JobReportOf(setup, core);
+            return column.cell({setup, core, 1, report}, Form::Text);
+        }
     return "no column";
 }
 
