@@ -71,9 +71,8 @@ std::vector<ListEntry> CatalogueEntries() {
     return entries;
 }
 
-std::size_t DefaultCoreIndex() {
+std::size_t CoreIndex(const ToroidCore* wanted) {
     const auto cores = ToroidCores();
-    const ToroidCore* wanted = FindToroid(kDefaultCheckCore);
     for (std::size_t i = 0; i < cores.size(); ++i)
         if (&cores[i] == wanted) return i;
     return 0;
@@ -230,24 +229,31 @@ CheckSetup PageSetup(const ToroidCore& core, const PageValues& values) {
 
 }  // namespace
 
-void CoreCheckLoop() {
+void CoreCheckLoop() { CoreCheckLoopFrom({}); }
+
+void CoreCheckLoopFrom(const CheckPageStart& start) {
     const std::vector<ListEntry> entries = CatalogueEntries();
     ListState list;
-    list.highlighted = DefaultCoreIndex();
-    PageValues values;
+    list.highlighted = CoreIndex(start.core != nullptr ? start.core : FindToroid(kDefaultCheckCore));
+    PageValues values{static_cast<double>(start.turns), start.resistance, start.power, start.duty, start.wireMm};
+    // Opened on a core, the first check is the start's, without the list or the prompts.
+    bool opened = start.core != nullptr;
     for (;;) {
-        DrawCalculationPage(kTitle);
-        WriteHints(kListHints);
-        const auto chosen = ChooseFromList(entries, kListPlace, list);
-        if (!chosen) return;
-        const ToroidCore& core = ToroidCores()[*chosen];
+        if (!opened) {
+            DrawCalculationPage(kTitle);
+            WriteHints(kListHints);
+            if (!ChooseFromList(entries, kListPlace, list)) return;
+        }
+        const ToroidCore& core = ToroidCores()[list.highlighted];
+        const bool fromStart = opened;
+        opened = false;
         if (const auto usable = ModelRevision(core, {}); !usable) {
             ShowUncheckable(core, usable.failure().message);
             continue;
         }
         try {
             DrawChosenCore(core);
-            values = AskValues(values);
+            if (!fromStart) values = AskValues(values);
             const Result<CheckReport> report = RunCheck(PageSetup(core, values));
             if (report) {
                 DrawCheckResult(*report);

@@ -9,6 +9,7 @@
 #include "base/cp437.hpp"
 #include "calc/bands.hpp"
 #include "calc/check_limits.hpp"
+#include "pages/core_check_page.hpp"
 #include "pages/result_page.hpp"
 #include "report/core_report.hpp"
 #include "report/rank_report.hpp"
@@ -205,6 +206,31 @@ RankSetup SetupOf(const PageValues& v) {
     return setup;
 }
 
+// The page of a ranked core with its turns and the job's values: the
+// check's for a winding, and for a transformer's primary until the
+// transformer has a page of its own.
+void OpenRanked(const RankSetup& setup, const RankedCore& ranked) {
+    const RankInput& in = setup.input;
+    CheckPageStart start;
+    start.core = ranked.core;
+    start.turns = ranked.turns;
+    start.duty = setup.duty;
+    switch (in.job) {
+        case RankJob::Winding:
+            start.resistance = in.winding.resistance;
+            start.power = in.winding.power;
+            start.wireMm = in.winding.wireMm;
+            break;
+        case RankJob::Transformer:
+            start.resistance = in.transformer.inputResistance;
+            start.power = in.transformer.power;
+            start.wireMm = in.transformer.wireMm;
+            break;
+        case RankJob::Choke: return;
+    }
+    CoreCheckLoopFrom(start);
+}
+
 // The ranking until Esc; a chosen core opens its page.
 void ShowRanking(const RankSetup& setup, const Ranking& ranking) {
     const RankScreen lines = RankScreenLines(setup, ranking);
@@ -224,6 +250,7 @@ void ShowRanking(const RankSetup& setup, const Ranking& ranking) {
         WriteHints(kRankHints);
         const auto chosen = ChooseFromList(entries, place, state);
         if (!chosen) return;
+        if (const RankedCore* ranked = lines.entries[*chosen].ranked) OpenRanked(setup, *ranked);
     }
 }
 

@@ -4,6 +4,7 @@
 // ranking to the next, and the limits chosen on the page.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,41 @@ TEST(RankPage, AChokeAndAWindingWithTheirOwnValuesAndLimits) {
     const Screen page = winding.ScreenFile("winding.txt");
     EXPECT_EQ(page.Text(3, 5, 37), "Wicklung an 50 Ω, 100 W, Tastv. 100 %");
     EXPECT_EQ(page.Text(3, 6, 20), "Bänder 160 m bis 6 m");
+}
+
+TEST(RankPage, ARowOpensTheCheckOfThatCoreWithThoseTurns) {
+    // A winding across 200 Ω at 300 W: the second row, by the arrow or by
+    // a click on it, opens the check page with its core, its turns and the
+    // job's values; E leaves the check for its list, Esc its list for the
+    // ranking.
+    const std::string job = std::string(kOpenPage) + "ext 80\next 80\nenter\n" + "ctrl Y\ntype 200\nenter\n" +
+                            "ctrl Y\ntype 300\nenter\n" + Repeat("enter\n", 6) + kLists + "screen rank.txt\n";
+    for (const std::string& choose : {std::string("ext 80\nenter\n"), std::string("mouse 20 10 1\nmouse 20 10 0\n")}) {
+        SCOPED_TRACE(choose);
+        Scenario scenario;
+        const RunResult result = scenario.Run(job + choose + "screen check.txt\ntype e\nscreen list.txt\nesc\n" +
+                                              "screen back.txt\nesc\nesc\nesc\nesc\n");
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        const Screen rank = scenario.ScreenFile("rank.txt");
+        const std::string second = rank.Text(3, 10, 76);
+        const std::string name = FirstWord(second);
+        ASSERT_FALSE(name.empty());
+        // The turns stand after the diameter: the third word of the row.
+        std::istringstream words(second);
+        std::string word, turns;
+        for (int i = 0; i < 3 && words >> word; ++i) turns = word;
+
+        const Screen check = scenario.ScreenFile("check.txt");
+        EXPECT_TRUE(check.Contains(" Kernprüfung ")) << check.Row(2);
+        EXPECT_EQ(check.Text(3, 5, static_cast<int>(name.size()) + 1), name + ":");
+        const std::string conditions = turns + " Windungen an 200 Ω, 300 W, Tastv. 100 %";
+        EXPECT_EQ(check.Text(3, 6, static_cast<int>(DecodeUtf8(conditions).size())), conditions) << check.Row(6);
+        EXPECT_TRUE(check.Contains("Urteil"));
+        EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen"));
+        const Screen back = scenario.ScreenFile("back.txt");
+        EXPECT_EQ(back.Text(3, 5, 40), rank.Text(3, 5, 40));
+        EXPECT_EQ(back.Text(3, 10, 76), second);
+    }
 }
 
 }  // namespace
