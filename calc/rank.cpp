@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "calc/measured_core.hpp"
+
 namespace orben {
 
 namespace {
@@ -341,7 +343,8 @@ Result<Ranking> RankCores(const RankInput& input) {
             return Failure{"Material '" + material + "' ist nicht im Katalog (bekannt: " + MaterialList() + ")"};
 
     Ranking ranking;
-    for (const ToroidCore& core : ToroidCores()) {
+    for (const ToroidCore* each : CatalogueAndMeasuredToroids()) {
+        const ToroidCore& core = *each;
         if (!Allowed(core, limits)) continue;
         ++ranking.tried;
         if (limits.largestOdMm && core.od > *limits.largestOdMm) {

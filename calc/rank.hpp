@@ -1,4 +1,5 @@
-// Which core for a job: every core and stack of the catalogue tried on one
+// Which core for a job: every core and stack of the catalogue, and every
+// core the user measured (calc/measured_core.hpp), tried on one
 // job (a transformer of a ratio, a choke of a target resistance, or a single
 // winding across R), each with the turns the job needs, judged over the
 // chosen frequencies and sorted by verdict and then by a criterion. The
@@ -101,7 +102,7 @@ struct UnrankedCore {
 
 struct Ranking {
     std::vector<RankedCore> ranked;      // best first
-    std::vector<UnrankedCore> unranked;  // in catalogue order
+    std::vector<UnrankedCore> unranked;  // in catalogue order, the measured cores last
     std::size_t tried = 0;               // cores within the materials and stacks
 };
 

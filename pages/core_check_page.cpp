@@ -1,12 +1,14 @@
 #include "pages/core_check_page.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/cp437.hpp"
 #include "calc/catalogue.hpp"
 #include "calc/check_limits.hpp"
+#include "calc/measured_core.hpp"
 #include "pages/result_page.hpp"
 #include "report/check_report.hpp"
 #include "report/core_report.hpp"
@@ -65,17 +67,18 @@ struct PageValues {
     double wireMm = kDefaultWireDiameter;
 };
 
-std::vector<ListEntry> CatalogueEntries() {
+// The catalogue's cores, then the user's measured ones (their revision says so).
+std::vector<ListEntry> CatalogueEntries(const std::vector<const ToroidCore*>& cores) {
     std::vector<ListEntry> entries;
-    for (const ToroidCore& core : ToroidCores()) entries.push_back({std::string(core.name), CoreListEntry(core)});
+    entries.reserve(cores.size());
+    for (const ToroidCore* core : cores) entries.push_back({std::string(core->name), CoreListEntry(*core)});
     return entries;
 }
 
-std::size_t CoreIndex(const ToroidCore* wanted) {
-    const auto cores = ToroidCores();
+std::optional<std::size_t> CoreIndex(const std::vector<const ToroidCore*>& cores, const ToroidCore* wanted) {
     for (std::size_t i = 0; i < cores.size(); ++i)
-        if (&cores[i] == wanted) return i;
-    return 0;
+        if (cores[i] == wanted) return i;
+    return std::nullopt;
 }
 
 void WriteRow(int row, std::string_view text) {
@@ -232,19 +235,21 @@ CheckSetup PageSetup(const ToroidCore& core, const PageValues& values) {
 void CoreCheckLoop() { CoreCheckLoopFrom({}); }
 
 void CoreCheckLoopFrom(const CheckPageStart& start) {
-    const std::vector<ListEntry> entries = CatalogueEntries();
+    const std::vector<const ToroidCore*> cores = CatalogueAndMeasuredToroids();
+    const std::vector<ListEntry> entries = CatalogueEntries(cores);
     ListState list;
-    list.highlighted = CoreIndex(start.core != nullptr ? start.core : FindToroid(kDefaultCheckCore));
+    const std::optional<std::size_t> startAt = CoreIndex(cores, start.core);
+    list.highlighted = startAt.value_or(CoreIndex(cores, FindToroid(kDefaultCheckCore)).value_or(0));
     PageValues values{static_cast<double>(start.turns), start.resistance, start.power, start.duty, start.wireMm};
     // Opened on a core, the first check is the start's, without the list or the prompts.
-    bool opened = start.core != nullptr;
+    bool opened = startAt.has_value();
     for (;;) {
         if (!opened) {
             DrawCalculationPage(kTitle);
             WriteHints(kListHints);
             if (!ChooseFromList(entries, kListPlace, list)) return;
         }
-        const ToroidCore& core = ToroidCores()[list.highlighted];
+        const ToroidCore& core = *cores[list.highlighted];
         const bool fromStart = opened;
         opened = false;
         if (const auto usable = ModelRevision(core, {}); !usable) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/measured_core.hpp"
 #include "calc/rank.hpp"
 
 namespace orben {
@@ -317,6 +318,34 @@ TEST(Rank, RefusesWhatGivesNoRanking) {
         if (u.reason == RankRefusal::Refused) {
             EXPECT_EQ(u.message, "Widerstand und Leistung müssen größer als 0 sein");
         }
+}
+
+TEST(Rank, AMeasuredCoreStandsBesideTheCatalogue) {
+    // FT240-43 as measured on the bench: its maker's table, µ a fifth lower.
+    MeasuredCoreRecord record;
+    record.name = "Bench-240";
+    record.baseCore = "FT240-43";
+    record.sourceFile = "sweep.s1p";
+    record.date = "2024-03-05";
+    for (const PermeabilitySample& s : FindToroid("FT240-43")->revision->permeability)
+        record.samples.push_back({s.frequencyMhz, {s.muReal * 0.8, s.muImag * 0.8}, true});
+    ClearMeasuredCores();
+    ASSERT_TRUE(AddMeasuredCore(record));
+    RankInput in = TransformerJob(49, kNineBands);
+    in.limits.materials = {"43"};
+    const Ranking ranking = Rank(in);
+    const RankedCore* measured = Find(ranking, "Bench-240");
+    ASSERT_NE(measured, nullptr);
+    TransformerInput each = in.transformer;
+    each.core = measured->core;
+    const Result<PrimaryChoice> chosen = ChoosePrimaryTurns(each, kNineBands);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(measured->turns, chosen->design.turns.primary);
+    ExpectFiguresOf(*measured, chosen->design);
+    // Its own table, not the maker's: other figures than the catalogue's core.
+    EXPECT_NE(measured->worst.lossDb, Find(ranking, "FT240-43")->worst.lossDb);
+    ClearMeasuredCores();
+    EXPECT_EQ(Find(Rank(in), "Bench-240"), nullptr);
 }
 
 // ---------------------------------------------------------------- the shortcuts keep the figures
