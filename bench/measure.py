@@ -10,6 +10,7 @@ the last byte of a burst, so the quiet period itself is never counted.
 """
 import argparse
 import fcntl
+import json
 import math
 import os
 import platform
@@ -310,12 +311,6 @@ CORE_COMMANDS = [
     ("`orben calc check --core FT240-43 --turns 11 --srf 13` (C_s from a self-resonance)",
      ["calc", "check", "--core", "FT240-43", "--turns", "11", "--srf", "13"], 2.0),
     ("`orben cores --json` (the whole catalogue)", ["cores", "--json"], 2.0),
-    ("`orben calc rank --bands 160-6` (every core and stack, N_p chosen per core, 11 bands)",
-     ["calc", "rank", "--ratio", "49", "--mode", "ft8", "--bands", "160-6"], 20.0),
-    ("`orben calc rank --job winding` (the same for a winding across 50 Ω)",
-     ["calc", "rank", "--job", "winding"], 20.0),
-    ("`orben calc rank --job choke --bands 40-10 --icm 0.1` (the same for a choke of 1 kΩ)",
-     ["calc", "rank", "--job", "choke", "--bands", "40-10", "--icm", "0.1"], 20.0),
     ("`orben --version` (process start alone, for comparison)", ["--version"], None),
 ]
 
@@ -415,6 +410,63 @@ def measure_lines(figures):
         "before posix_spawn to its reaped exit, so the process start is included.", figures)
 
 
+# The ranking of the whole catalogue beside one transformer's choice of its
+# primary turns, taken in turns: the ranking tries every core and stack and
+# chooses each one's turns, the choice does it for one core.
+RANK_TARGET_MS = 20.0
+RANK_PER_TEN_CORES = 3.0  # the ranking against the choice, per 10 cores
+RANK_JOB = ["--ratio", "49", "--mode", "ft8", "--bands", "160-6"]
+RANK_COMMANDS = [
+    ("`orben calc rank --ratio 49 --mode ft8 --bands 160-6` (every core and stack, N_p chosen per core, 11 bands)",
+     ["calc", "rank"] + RANK_JOB, RANK_TARGET_MS),
+    ("`orben calc transformer --core FT240-43 --np choose` (the same job on one core)",
+     ["calc", "transformer", "--core", "FT240-43", "--np", "choose"] + RANK_JOB, None),
+    ("`orben calc rank --job winding` (a winding across 50 Ω on every core, 11 bands)",
+     ["calc", "rank", "--job", "winding"], RANK_TARGET_MS),
+    ("`orben calc rank --job choke --bands 40-10 --icm 0.1` (a choke of 1 kΩ on every core)",
+     ["calc", "rank", "--job", "choke", "--bands", "40-10", "--icm", "0.1"], RANK_TARGET_MS),
+    ("`orben calc rank --leakage 190` (every core's capacitor chosen too, 9 bands)",
+     ["calc", "rank", "--ratio", "49", "--mode", "ft8", "--leakage", "190"], None),
+    ("`orben --version` (process start alone, for comparison)", ["--version"], None),
+]
+
+
+def bench_rank(binary, env):
+    """The ranking's commands, taken in turns: (label, median, 90th percentile, target) each,
+    and the number of cores the ranking tries."""
+    devnull = os.open(os.devnull, os.O_WRONLY)
+    actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
+    times = {label: [] for label, _, _ in RANK_COMMANDS}
+    try:
+        for _ in range(COMMAND_RUNS // 3 + 10):
+            for label, arguments, _ in RANK_COMMANDS:
+                start = time.perf_counter()
+                pid = os.posix_spawn(binary, [binary] + arguments, env, file_actions=actions)
+                _, status = os.waitpid(pid, 0)
+                times[label].append((time.perf_counter() - start) * 1000)
+                if os.waitstatus_to_exitcode(status) != 0:
+                    raise RuntimeError(f"orben {' '.join(arguments)} failed")
+    finally:
+        os.close(devnull)
+    tried = json.loads(subprocess.run([binary, "calc", "rank", "--json"] + RANK_JOB, env=env, check=True,
+                                      capture_output=True, text=True).stdout)["tried"]
+    return [(label, median(times[label][10:]), percentile(times[label][10:], 0.9), limit)
+            for label, _, limit in RANK_COMMANDS], tried
+
+
+def rank_lines(figures, tried):
+    lines = command_table(
+        f"The ranking: {COMMAND_RUNS // 3} runs of each, taken in turns, output to /dev/null; a run is the time from "
+        "just before posix_spawn to its reaped exit, so the process start is included.", figures)
+    rank, choose = figures[0][1], figures[1][1]
+    allowed = RANK_PER_TEN_CORES * choose * tried / 10
+    lines += ["", f"The ranking of {tried} cores against one choice: {rank:.2f} ms, "
+              f"{rank / (choose * tried / 10):.2f} × the choice per 10 cores "
+              f"(target ≤ {RANK_PER_TEN_CORES:g} ×, that is ≤ {allowed:.1f} ms): "
+              f"{'met' if rank <= allowed else 'MISSED'}."]
+    return lines
+
+
 def core_command_lines(figures):
     return [""] + command_table(
         f"Core check commands: {COMMAND_RUNS} runs each, taken in turns, output to /dev/null; a run is the "
@@ -430,6 +482,8 @@ def main():
     parser.add_argument("--reference", default="", help="the compiled bench/touchstone_reference.c")
     parser.add_argument("--only-measure", action="store_true",
                         help="only the figures of `orben measure` and the reference reader")
+    parser.add_argument("--only-rank", action="store_true",
+                        help="only the figures of the ranking beside one transformer's choice")
     args = parser.parse_args()
 
     CAPS = vt.Caps(TERM)
@@ -438,6 +492,10 @@ def main():
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": TERM, "LANG": "C.UTF-8",
            "LC_ALL": "C.UTF-8", "HOME": workdir}
     binary = os.path.abspath(args.binary)
+    if args.only_rank:
+        print("\n".join(rank_lines(*bench_rank(binary, env))))
+        os.rmdir(workdir)
+        return 0
     if args.only_measure:
         print("\n".join(measure_lines(bench_measure(binary, args.reference, workdir, env))))
         os.rmdir(workdir)
