@@ -315,15 +315,15 @@ CORE_COMMANDS = [
 ]
 
 
-def bench_core_commands(binary, env):
-    """Median and 90th percentile in ms of each command, COMMAND_RUNS runs,
+def runs_in_turns(binary, commands, env, runs):
+    """Median and 90th percentile in ms of each command (label, arguments, target), `runs` runs,
     taken in turns so that every command sees the same machine."""
     devnull = os.open(os.devnull, os.O_WRONLY)
     actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
-    times = {label: [] for label, _, _ in CORE_COMMANDS}
+    times = {label: [] for label, _, _ in commands}
     try:
-        for _ in range(COMMAND_RUNS + 10):
-            for label, arguments, _ in CORE_COMMANDS:
+        for _ in range(runs + 10):
+            for label, arguments, _ in commands:
                 start = time.perf_counter()
                 pid = os.posix_spawn(binary, [binary] + arguments, env, file_actions=actions)
                 _, status = os.waitpid(pid, 0)
@@ -334,7 +334,11 @@ def bench_core_commands(binary, env):
         os.close(devnull)
     # The first runs warm the caches.
     return [(label, median(times[label][10:]), percentile(times[label][10:], 0.9), limit)
-            for label, _, limit in CORE_COMMANDS]
+            for label, _, limit in commands]
+
+
+def bench_core_commands(binary, env):
+    return runs_in_turns(binary, CORE_COMMANDS, env, COMMAND_RUNS)
 
 
 def timed_runs(argv, env):
@@ -432,26 +436,11 @@ RANK_COMMANDS = [
 
 
 def bench_rank(binary, env):
-    """The ranking's commands, taken in turns: (label, median, 90th percentile, target) each,
-    and the number of cores the ranking tries."""
-    devnull = os.open(os.devnull, os.O_WRONLY)
-    actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
-    times = {label: [] for label, _, _ in RANK_COMMANDS}
-    try:
-        for _ in range(COMMAND_RUNS // 3 + 10):
-            for label, arguments, _ in RANK_COMMANDS:
-                start = time.perf_counter()
-                pid = os.posix_spawn(binary, [binary] + arguments, env, file_actions=actions)
-                _, status = os.waitpid(pid, 0)
-                times[label].append((time.perf_counter() - start) * 1000)
-                if os.waitstatus_to_exitcode(status) != 0:
-                    raise RuntimeError(f"orben {' '.join(arguments)} failed")
-    finally:
-        os.close(devnull)
+    """The ranking's commands, taken in turns, and the number of cores the ranking tries."""
+    figures = runs_in_turns(binary, RANK_COMMANDS, env, COMMAND_RUNS // 3)
     tried = json.loads(subprocess.run([binary, "calc", "rank", "--json"] + RANK_JOB, env=env, check=True,
                                       capture_output=True, text=True).stdout)["tried"]
-    return [(label, median(times[label][10:]), percentile(times[label][10:], 0.9), limit)
-            for label, _, limit in RANK_COMMANDS], tried
+    return figures, tried
 
 
 def rank_lines(figures, tried):

@@ -160,12 +160,26 @@ Outcome CheckJobOptions(const CommandOptions& options, RankJob job) {
     return Done{};
 }
 
+// The shared options' power, duty, ambient and wire into a transformer's or a winding's input.
+template <class Input>
+void TakeShared(const CoreOptionValues& shared, Input& in) {
+    in.power = shared.power;
+    in.duty = shared.duty.duty;
+    in.ambient = shared.ambient;
+    in.wireMm = shared.wireMm;
+}
+
+// --cs: a choke's or a winding's self-capacitance, given rather than estimated.
+template <class Input>
+Outcome ReadGivenCapacitance(const CommandOptions& options, Input& in) {
+    if (!options.Has("cs")) return Done{};
+    in.capacitance = CapacitanceSource::Given;
+    return ReadNumber(options, "cs", {kCapacitanceLimit}, in.capacitancePf);
+}
+
 Outcome ReadTransformer(const CommandOptions& options, const CoreOptionValues& shared, RankSetup& setup) {
     TransformerInput& t = setup.input.transformer;
-    t.power = shared.power;
-    t.duty = shared.duty.duty;
-    t.ambient = shared.ambient;
-    t.wireMm = shared.wireMm;
+    TakeShared(shared, t);
     if (Outcome read = ReadNumber(options, "rin", {kResistanceLimit}, t.inputResistance); !read) return read;
     if (options.Has("rout")) {
         double output = 0;
@@ -191,9 +205,6 @@ Outcome ReadTransformer(const CommandOptions& options, const CoreOptionValues& s
         if (Outcome read = ReadNumber(options, "cap", {kCapacitorLimit}, cap); !read) return read;
         t.capacitorPf = cap;
     }
-    const auto turns = ReadTurns(options, "np", kPrimaryTurnsLimit);
-    if (!turns) return turns.failure();
-    setup.input.turns = *turns;
     return Done{};
 }
 
@@ -206,10 +217,7 @@ Outcome ReadChoke(const CommandOptions& options, const CoreOptionValues& shared,
     if (Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.input.targetResistance); !read)
         return read;
     if (Outcome read = ReadNumber(options, "cable-od", {kCableLimit}, c.cableOdMm); !read) return read;
-    if (options.Has("cs")) {
-        if (Outcome read = ReadNumber(options, "cs", {kCapacitanceLimit}, c.capacitancePf); !read) return read;
-        c.capacitance = CapacitanceSource::Given;
-    }
+    if (Outcome read = ReadGivenCapacitance(options, c); !read) return read;
     if (Outcome read = ReadNumber(options, "zcm", {kResistanceLimit}, c.commonModeOhm); !read) return read;
     if (options.Has("icm")) {
         c.drive = ChokeDrive::Current;
@@ -218,27 +226,14 @@ Outcome ReadChoke(const CommandOptions& options, const CoreOptionValues& shared,
         c.drive = ChokeDrive::Voltage;
         if (Outcome read = ReadNumber(options, "ucm", {kVoltageLimit}, c.driveValue); !read) return read;
     }
-    const auto turns = ReadTurns(options, "turns", kTurnsLimit);
-    if (!turns) return turns.failure();
-    setup.input.turns = *turns;
     return Done{};
 }
 
 Outcome ReadWinding(const CommandOptions& options, const CoreOptionValues& shared, RankSetup& setup) {
     CoreCheckInput& w = setup.input.winding;
-    w.power = shared.power;
-    w.duty = shared.duty.duty;
-    w.ambient = shared.ambient;
-    w.wireMm = shared.wireMm;
+    TakeShared(shared, w);
     if (Outcome read = ReadNumber(options, "r", {kResistanceLimit}, w.resistance); !read) return read;
-    if (options.Has("cs")) {
-        if (Outcome read = ReadNumber(options, "cs", {kCapacitanceLimit}, w.capacitancePf); !read) return read;
-        w.capacitance = CapacitanceSource::Given;
-    }
-    const auto turns = ReadTurns(options, "turns", kTurnsLimit);
-    if (!turns) return turns.failure();
-    setup.input.turns = *turns;
-    return Done{};
+    return ReadGivenCapacitance(options, w);
 }
 
 Result<RankSetup> ReadSetup(const CommandOptions& options, std::vector<std::string> materials) {
@@ -266,6 +261,11 @@ Result<RankSetup> ReadSetup(const CommandOptions& options, std::vector<std::stri
         case RankJob::Winding: read = ReadWinding(options, *shared, setup); break;
     }
     if (!read) return read.failure();
+    // The turns every core gets, or none: chosen per core.
+    const bool transformer = in.job == RankJob::Transformer;
+    const auto turns = ReadTurns(options, transformer ? "np" : "turns", transformer ? kPrimaryTurnsLimit : kTurnsLimit);
+    if (!turns) return turns.failure();
+    in.turns = *turns;
 
     if (options.Has("max-od")) {
         double od = 0;

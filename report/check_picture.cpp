@@ -32,15 +32,6 @@ constexpr std::string_view kImpedanceColour = "#1f3f8f";
 constexpr std::string_view kResistanceColour = "#b4441c";
 constexpr std::string_view kReactanceColour = "#2c8a4a";
 
-std::string_view LevelColour(Level level) {
-    switch (level) {
-        case Level::Ok: return "#2e9d3e";
-        case Level::Warn: return "#e0a000";
-        case Level::Bad: return "#cc2222";
-    }
-    return "#cc2222";
-}
-
 using svg::Escaped;
 using svg::NiceTop;
 using svg::Line;
@@ -207,7 +198,7 @@ std::string CheckPicture(const CheckReport& report) {
                    std::string(LevelName(p.verdict.level)) + "\" data-word=\"" +
                    Escaped(VerdictWordText(p.verdict.word)) + "\" x=\"" + N(x) + "\" y=\"" + N(barTop) +
                    "\" width=\"" + N(kBarWidth) + "\" height=\"" + N(kBarsBottom - barTop) + "\" fill=\"" +
-                   std::string(LevelColour(p.verdict.level)) + "\"><title>" +
+                   std::string(svg::LevelColour(p.verdict.level)) + "\"><title>" +
                    Escaped(std::string(row.band) + ": " + riseColumn.heading + " " +
                            CheckCellText(riseColumn, row, Form::Text) + " " + riseColumn.unit + ", " +
                            CheckCellText(verdictColumn, row, Form::Text)) +

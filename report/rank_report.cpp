@@ -14,32 +14,42 @@ namespace orben {
 
 namespace {
 
-struct JobWords {
-    RankJob job;
+// An option's word, the JSON's name, and the German text of one value.
+template <class Key>
+struct Words {
+    Key key;
     std::string_view name;
     std::string_view text;
 };
-constexpr std::array<JobWords, 3> kJobWords = {{
+constexpr std::array<Words<RankJob>, 3> kJobWords = {{
     {RankJob::Transformer, "transformer", "Übertrager"},
     {RankJob::Choke, "choke", "Drossel"},
     {RankJob::Winding, "winding", "Wicklung"},
 }};
-
-struct CriterionWords {
-    RankCriterion criterion;
-    std::string_view name;
-    std::string_view text;
-};
-constexpr std::array<CriterionWords, 3> kCriterionWords = {{
+constexpr std::array<Words<RankCriterion>, 3> kCriterionWords = {{
     {RankCriterion::Loss, "loss", "nach Verlust"},
     {RankCriterion::Rise, "rise", "nach Erwärmung"},
     {RankCriterion::Size, "size", "nach Größe"},
 }};
 
+template <class Key, std::size_t N>
+const Words<Key>& WordsOf(const std::array<Words<Key>, N>& table, Key key) {
+    for (const Words<Key>& w : table)
+        if (w.key == key) return w;
+    return table.front();
+}
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameWord(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+template <class Key, std::size_t N>
+std::optional<Key> NamedIn(const std::array<Words<Key>, N>& table, std::string_view word) {
+    for (const Words<Key>& w : table)
+        if (SameWord(w.name, word)) return w.key;
+    return std::nullopt;
 }
 
 using figures::kDecibel;
@@ -298,41 +308,12 @@ std::vector<double> FrequenciesOf(std::span<const BandFrequency> bands) {
     return f;
 }
 
-std::string_view JobName(RankJob job) {
-    for (const JobWords& w : kJobWords)
-        if (w.job == job) return w.name;
-    return kJobWords.front().name;
-}
-
-std::optional<RankJob> JobNamed(std::string_view word) {
-    for (const JobWords& w : kJobWords)
-        if (SameWord(w.name, word)) return w.job;
-    return std::nullopt;
-}
-
-std::string_view CriterionName(RankCriterion criterion) {
-    for (const CriterionWords& w : kCriterionWords)
-        if (w.criterion == criterion) return w.name;
-    return kCriterionWords.front().name;
-}
-
-std::optional<RankCriterion> CriterionNamed(std::string_view word) {
-    for (const CriterionWords& w : kCriterionWords)
-        if (SameWord(w.name, word)) return w.criterion;
-    return std::nullopt;
-}
-
-std::string_view JobText(RankJob job) {
-    for (const JobWords& w : kJobWords)
-        if (w.job == job) return w.text;
-    return kJobWords.front().text;
-}
-
-std::string_view CriterionText(RankCriterion criterion) {
-    for (const CriterionWords& w : kCriterionWords)
-        if (w.criterion == criterion) return w.text;
-    return kCriterionWords.front().text;
-}
+std::string_view JobName(RankJob job) { return WordsOf(kJobWords, job).name; }
+std::optional<RankJob> JobNamed(std::string_view word) { return NamedIn(kJobWords, word); }
+std::string_view CriterionName(RankCriterion criterion) { return WordsOf(kCriterionWords, criterion).name; }
+std::optional<RankCriterion> CriterionNamed(std::string_view word) { return NamedIn(kCriterionWords, word); }
+std::string_view JobText(RankJob job) { return WordsOf(kJobWords, job).text; }
+std::string_view CriterionText(RankCriterion criterion) { return WordsOf(kCriterionWords, criterion).text; }
 
 bool ShowsJob(unsigned jobs, RankJob job) {
     switch (job) {
@@ -449,7 +430,7 @@ std::vector<std::string> RankText(const RankSetup& setup, const Ranking& ranking
             }
         for (std::size_t i = 0; i < ranking.ranked.size(); ++i) {
             const JobReport report = JobReportOf(setup, ranking.ranked[i]);
-        const RankRow row{setup, ranking.ranked[i], i + 1, report};
+            const RankRow row{setup, ranking.ranked[i], i + 1, report};
             std::vector<std::string>& cells = rows.emplace_back();
             for (const RankColumn& column : kColumns)
                 if (InText(column, setup)) cells.push_back(column.cell(row, Form::Text));
