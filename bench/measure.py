@@ -10,6 +10,7 @@ the last byte of a burst, so the quiet period itself is never counted.
 """
 import argparse
 import fcntl
+import json
 import math
 import os
 import platform
@@ -322,15 +323,15 @@ CORE_COMMANDS = [
 ]
 
 
-def bench_core_commands(binary, env):
-    """Median and 90th percentile in ms of each command, COMMAND_RUNS runs,
+def runs_in_turns(binary, commands, env, runs):
+    """Median and 90th percentile in ms of each command (label, arguments, target), `runs` runs,
     taken in turns so that every command sees the same machine."""
     devnull = os.open(os.devnull, os.O_WRONLY)
     actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
-    times = {label: [] for label, _, _ in CORE_COMMANDS}
+    times = {label: [] for label, _, _ in commands}
     try:
-        for _ in range(COMMAND_RUNS + 10):
-            for label, arguments, _ in CORE_COMMANDS:
+        for _ in range(runs + 10):
+            for label, arguments, _ in commands:
                 start = time.perf_counter()
                 pid = os.posix_spawn(binary, [binary] + arguments, env, file_actions=actions)
                 _, status = os.waitpid(pid, 0)
@@ -341,7 +342,11 @@ def bench_core_commands(binary, env):
         os.close(devnull)
     # The first runs warm the caches.
     return [(label, median(times[label][10:]), percentile(times[label][10:], 0.9), limit)
-            for label, _, limit in CORE_COMMANDS]
+            for label, _, limit in commands]
+
+
+def bench_core_commands(binary, env):
+    return runs_in_turns(binary, CORE_COMMANDS, env, COMMAND_RUNS)
 
 
 def timed_runs(argv, env):
@@ -417,6 +422,48 @@ def measure_lines(figures):
         "before posix_spawn to its reaped exit, so the process start is included.", figures)
 
 
+# The ranking of the whole catalogue beside one transformer's choice of its
+# primary turns, taken in turns: the ranking tries every core and stack and
+# chooses each one's turns, the choice does it for one core.
+RANK_TARGET_MS = 20.0
+RANK_PER_TEN_CORES = 3.0  # the ranking against the choice, per 10 cores
+RANK_JOB = ["--ratio", "49", "--mode", "ft8", "--bands", "160-6"]
+RANK_COMMANDS = [
+    ("`orben calc rank --ratio 49 --mode ft8 --bands 160-6` (every core and stack, N_p chosen per core, 11 bands)",
+     ["calc", "rank"] + RANK_JOB, RANK_TARGET_MS),
+    ("`orben calc transformer --core FT240-43 --np choose` (the same job on one core)",
+     ["calc", "transformer", "--core", "FT240-43", "--np", "choose"] + RANK_JOB, None),
+    ("`orben calc rank --job winding` (a winding across 50 Ω on every core, 11 bands)",
+     ["calc", "rank", "--job", "winding"], RANK_TARGET_MS),
+    ("`orben calc rank --job choke --bands 40-10 --icm 0.1` (a choke of 1 kΩ on every core)",
+     ["calc", "rank", "--job", "choke", "--bands", "40-10", "--icm", "0.1"], RANK_TARGET_MS),
+    ("`orben calc rank --leakage 190` (every core's capacitor chosen too, 9 bands)",
+     ["calc", "rank", "--ratio", "49", "--mode", "ft8", "--leakage", "190"], None),
+    ("`orben --version` (process start alone, for comparison)", ["--version"], None),
+]
+
+
+def bench_rank(binary, env):
+    """The ranking's commands, taken in turns, and the number of cores the ranking tries."""
+    figures = runs_in_turns(binary, RANK_COMMANDS, env, COMMAND_RUNS // 3)
+    tried = json.loads(subprocess.run([binary, "calc", "rank", "--json"] + RANK_JOB, env=env, check=True,
+                                      capture_output=True, text=True).stdout)["tried"]
+    return figures, tried
+
+
+def rank_lines(figures, tried):
+    lines = command_table(
+        f"The ranking: {COMMAND_RUNS // 3} runs of each, taken in turns, output to /dev/null; a run is the time from "
+        "just before posix_spawn to its reaped exit, so the process start is included.", figures)
+    rank, choose = figures[0][1], figures[1][1]
+    allowed = RANK_PER_TEN_CORES * choose * tried / 10
+    lines += ["", f"The ranking of {tried} cores against one choice: {rank:.2f} ms, "
+              f"{rank / (choose * tried / 10):.2f} × the choice per 10 cores "
+              f"(target ≤ {RANK_PER_TEN_CORES:g} ×, that is ≤ {allowed:.1f} ms): "
+              f"{'met' if rank <= allowed else 'MISSED'}."]
+    return lines
+
+
 def core_command_lines(figures):
     return [""] + command_table(
         f"Core check and choke commands: {COMMAND_RUNS} runs each, taken in turns, output to /dev/null; a run is the "
@@ -432,6 +479,8 @@ def main():
     parser.add_argument("--reference", default="", help="the compiled bench/touchstone_reference.c")
     parser.add_argument("--only-measure", action="store_true",
                         help="only the figures of `orben measure` and the reference reader")
+    parser.add_argument("--only-rank", action="store_true",
+                        help="only the figures of the ranking beside one transformer's choice")
     args = parser.parse_args()
 
     CAPS = vt.Caps(TERM)
@@ -440,6 +489,10 @@ def main():
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": TERM, "LANG": "C.UTF-8",
            "LC_ALL": "C.UTF-8", "HOME": workdir}
     binary = os.path.abspath(args.binary)
+    if args.only_rank:
+        print("\n".join(rank_lines(*bench_rank(binary, env))))
+        os.rmdir(workdir)
+        return 0
     if args.only_measure:
         print("\n".join(measure_lines(bench_measure(binary, args.reference, workdir, env))))
         os.rmdir(workdir)

@@ -252,16 +252,18 @@ Result<ChokeDesign> DesignChoke(const ChokeInput& input, std::span<const double>
         }
     }
     const double cs = design.capacitancePf;
-    design.selfResonanceMhz = FindSelfResonance([&](double f) { return ReactanceSign(model, input, cs, f, false); });
-    design.selfResonanceWorstMhz =
-        FindSelfResonance([&](double f) { return ReactanceSign(model, input, cs, f, true); });
-
-    for (const double f : SweepFrequencies()) {
-        const ComplexNumber zw = SettleAt(model, input, cs, f, false).zw;
-        design.sweep.push_back({f, zw, Rejection(zw, input.commonModeOhm)});
-        if (zw.re > design.largestResistance) {
-            design.largestResistance = zw.re;
-            design.largestResistanceAt = f;
+    if (input.findSweepAndResonance) {
+        design.selfResonanceMhz =
+            FindSelfResonance([&](double f) { return ReactanceSign(model, input, cs, f, false); });
+        design.selfResonanceWorstMhz =
+            FindSelfResonance([&](double f) { return ReactanceSign(model, input, cs, f, true); });
+        for (const double f : SweepFrequencies()) {
+            const ComplexNumber zw = SettleAt(model, input, cs, f, false).zw;
+            design.sweep.push_back({f, zw, Rejection(zw, input.commonModeOhm)});
+            if (zw.re > design.largestResistance) {
+                design.largestResistance = zw.re;
+                design.largestResistanceAt = f;
+            }
         }
     }
     design.wire = WireOf(design.stack.ring, input.turns, input.cableOdMm);

@@ -38,6 +38,9 @@ struct ChokeInput {
     double duty = 1;
     double ambient = 25;
     double cableOdMm = 5;  // the "wire" of the winding
+    // false: neither the sweep nor the self-resonance search (a search over
+    // turns that judges the frequencies only); every other figure is the same.
+    bool findSweepAndResonance = true;
 };
 
 // What the stack sums to.

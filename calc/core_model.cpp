@@ -470,8 +470,11 @@ Result<CoreCheck> CheckCore(const CoreCheckInput& input, std::span<const double>
     }
     const double worstScale = 1 - check.tolerance;
     const double cs = check.capacitancePf;
-    check.selfResonanceMhz = FindSelfResonance([&](double f) { return model.ReactanceSignAt(f, 1, cs); });
-    check.selfResonanceWorstMhz = FindSelfResonance([&](double f) { return model.ReactanceSignAt(f, worstScale, cs); });
+    if (input.findSelfResonance) {
+        check.selfResonanceMhz = FindSelfResonance([&](double f) { return model.ReactanceSignAt(f, 1, cs); });
+        check.selfResonanceWorstMhz =
+            FindSelfResonance([&](double f) { return model.ReactanceSignAt(f, worstScale, cs); });
+    }
 
     const HeatSink sink{check.surfaceCm2, core.ve, revision.densityGramPerCm3};
     const double saturation = SaturationOf(revision);

@@ -322,6 +322,9 @@ struct CoreCheckInput {
     std::optional<double> minutes;                     // ΔT after this long
     double wireMm = 1.0;                               // with its insulation
     int fold = 1;                                      // wires side by side
+    // false: no self-resonance search (a search over turns that judges the
+    // bands only); every other figure is the same.
+    bool findSelfResonance = true;
 };
 
 // The figures of one case: the nominal core, or the weakest the maker may

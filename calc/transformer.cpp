@@ -55,8 +55,13 @@ Circuit CircuitAt(const Setup& s, double f, ComplexPermeability mu, double coppe
     return c;
 }
 
+// Z_in from the branch's admittance 1/(R_cu + jωL_k + 1/Y_node).
+ComplexNumber InputImpedanceFrom(ComplexNumber branchAdmittance, double f, double capacitorPf) {
+    return ComplexNumber{1, 0} / (ComplexNumber{0, Omega(f) * capacitorPf * 1e-12} + branchAdmittance);
+}
+
 ComplexNumber InputImpedance(const Circuit& c, double f, double capacitorPf) {
-    return ComplexNumber{1, 0} / (ComplexNumber{0, Omega(f) * capacitorPf * 1e-12} + ComplexNumber{1, 0} / c.branch);
+    return InputImpedanceFrom(ComplexNumber{1, 0} / c.branch, f, capacitorPf);
 }
 
 // The node voltage the transmitter's power gives.
@@ -301,7 +306,7 @@ Result<TransformerDesign> Design(const TransformerInput& input, std::span<const 
                 .im;
         });
     };
-    if (extent == Extent::Whole) {
+    if (extent == Extent::Whole && input.findSecondaryResonance) {
         design.secondaryResonanceMhz = secondaryResonance(1);
         design.secondaryResonanceWorstMhz = secondaryResonance(worstScale);
     }

@@ -45,6 +45,9 @@ struct TransformerInput {
     // where a leakage is given; else none is fitted), or its value (0: none).
     std::optional<double> capacitorPf;
     double ambient = 25;
+    // false: the high side's self-resonance is not searched for (a search
+    // over turns that judges the levels only); every other figure is the same.
+    bool findSecondaryResonance = true;
 };
 
 struct TransformerTurns {

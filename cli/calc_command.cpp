@@ -10,6 +10,7 @@
 #include "cli/choke_command.hpp"
 #include "cli/core_commands.hpp"
 #include "cli/design_core.hpp"
+#include "cli/rank_command.hpp"
 #include "cli/transformer_command.hpp"
 #include "report/calculations.hpp"
 
@@ -28,7 +29,7 @@ std::string PageNames() {
 }
 
 std::string Usage() {
-    return "Aufruf: orben calc " + PageNames() + "|check|transformer|choke [--OPTION WERT]... [--json]";
+    return "Aufruf: orben calc " + PageNames() + "|check|transformer|choke|rank [--OPTION WERT]... [--json]";
 }
 
 std::string PageUsage(const CalculationCommand& command) {
@@ -84,12 +85,14 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         out << "  " << CheckCommandUsage() << '\n';
         out << "  " << TransformerCommandUsage() << '\n';
         out << "  " << ChokeCommandUsage() << '\n';
+        out << "  " << RankCommandUsage() << '\n';
         return kExitNormal;
     }
     // Page names, like the command words, match in capitals as well.
     if (SameLetters(args[0], "check")) return RunCheckCommand({args.begin() + 1, args.end()}, out, err);
     if (SameLetters(args[0], "transformer")) return RunTransformerCommand({args.begin() + 1, args.end()}, out, err);
     if (SameLetters(args[0], "choke")) return RunChokeCommand({args.begin() + 1, args.end()}, out, err);
+    if (SameLetters(args[0], "rank")) return RunRankCommand({args.begin() + 1, args.end()}, out, err);
     const auto found = std::find_if(commands.begin(), commands.end(),
                                     [&](const CalculationCommand& c) { return SameLetters(c.name, args[0]); });
     if (found == commands.end()) {

@@ -1,6 +1,7 @@
 #include "pages/core_check_page.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ struct PageValues {
     DutyChoice duty{TransmitMode::Key, 1};
     double wireMm = kDefaultWireDiameter;
 };
+
+std::optional<std::size_t> CoreIndex(const std::vector<const ToroidCore*>& cores, const ToroidCore* wanted) {
+    for (std::size_t i = 0; i < cores.size(); ++i)
+        if (cores[i] == wanted) return i;
+    return std::nullopt;
+}
 
 void WriteRow(int row, std::string_view text) {
     MoveCursor(kLeftColumn, row);
@@ -125,25 +132,33 @@ CheckSetup PageSetup(const ToroidCore& core, const PageValues& values) {
 
 }  // namespace
 
-void CoreCheckLoop() {
+void CoreCheckLoop() { CoreCheckLoopFrom({}); }
+
+void CoreCheckLoopFrom(const CheckPageStart& start) {
     const std::vector<const ToroidCore*> cores = CatalogueAndMeasuredToroids();
     const std::vector<ListEntry> entries = CatalogueEntries(cores);
     ListState list;
-    list.highlighted = CatalogueIndexOf(kDefaultCheckCore);
-    PageValues values;
+    const std::optional<std::size_t> startAt = CoreIndex(cores, start.core);
+    list.highlighted = startAt.value_or(CoreIndex(cores, FindToroid(kDefaultCheckCore)).value_or(0));
+    PageValues values{static_cast<double>(start.turns), start.resistance, start.power, start.duty, start.wireMm};
+    // Opened on a core, the first check is the start's, without the list or the prompts.
+    bool opened = startAt.has_value();
     for (;;) {
-        DrawCalculationPage(kTitle);
-        WriteBandHints(kListHints);
-        const auto chosen = ChooseFromList(entries, kCatalogueListPlace, list);
-        if (!chosen) return;
-        const ToroidCore& core = *cores[*chosen];
+        if (!opened) {
+            DrawCalculationPage(kTitle);
+            WriteBandHints(kListHints);
+            if (!ChooseFromList(entries, kCatalogueListPlace, list)) return;
+        }
+        const ToroidCore& core = *cores[list.highlighted];
+        const bool fromStart = opened;
+        opened = false;
         if (const auto usable = ModelRevision(core, {}); !usable) {
             ShowUncomputable(kTitle, core, "Nicht zu prüfen: ", usable.failure().message, kBackHint);
             continue;
         }
         try {
             DrawChosenCore(kTitle, core);
-            values = AskValues(values);
+            if (!fromStart) values = AskValues(values);
             const Result<CheckReport> report = RunCheck(PageSetup(core, values));
             if (report) {
                 DrawCheckResult(*report);

@@ -6,6 +6,7 @@
 #include "pages/choke_page.hpp"
 #include "pages/core_check_page.hpp"
 #include "pages/measured_core_page.hpp"
+#include "pages/rank_page.hpp"
 #include "pages/result_page.hpp"
 #include "pages/transformer_page.hpp"
 #include "ui/list_box.hpp"
@@ -19,6 +20,7 @@ constexpr ListBoxPlace kMenuPlace{10, 7, 71, 15, " Seite wählen "_cp};
 // The entries' lines, named: clang 14 crashes on a _cp literal inside the
 // table's dynamic initialisation.
 constexpr std::string_view kCheckLine = " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp;
+constexpr std::string_view kRankLine = " Rangliste      die Kerne des Katalogs für eine Aufgabe"_cp;
 constexpr std::string_view kMeasuredCoresLine = " Gemessene Kerne eigene Messungen neben den Herstellerdaten"_cp;
 constexpr std::string_view kTransformerLine = " Übertrager     1:49, 1:64 und mehr: Verlust, SWR und Kondensator"_cp;
 constexpr std::string_view kChokeLine = " Drossel        Gleichtaktdrossel und 1:1-Strombalun"_cp;
@@ -28,9 +30,10 @@ constexpr std::string_view kChokeLine = " Drossel        Gleichtaktdrossel und 1
 const std::vector<ToolPage>& ToolPages() {
     static const std::vector<ToolPage> pages = {
         {"Kernpruefung", kCheckLine, CoreCheckLoop},
-        {"Gemessene Kerne", kMeasuredCoresLine, MeasuredCoresLoop},
         {"Uebertrager", kTransformerLine, TransformerPageLoop},
         {"Drossel", kChokeLine, ChokeLoop},
+        {"Rangliste", kRankLine, RankLoop},
+        {"Gemessene Kerne", kMeasuredCoresLine, MeasuredCoresLoop},
     };
     return pages;
 }

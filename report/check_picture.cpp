@@ -196,7 +196,7 @@ std::string CheckPicture(const CheckReport& report) {
                    std::string(LevelName(p.verdict.level)) + "\" data-word=\"" +
                    Escaped(VerdictWordText(p.verdict.word)) + "\" x=\"" + N(x) + "\" y=\"" + N(barTop) +
                    "\" width=\"" + N(kBarWidth) + "\" height=\"" + N(kBarsBottom - barTop) + "\" fill=\"" +
-                   std::string(LevelColour(p.verdict.level)) + "\"><title>" +
+                   std::string(svg::LevelColour(p.verdict.level)) + "\"><title>" +
                    Escaped(std::string(row.band) + ": " + riseColumn.heading + " " +
                            CheckCellText(riseColumn, row, Form::Text) + " " + riseColumn.unit + ", " +
                            CheckCellText(verdictColumn, row, Form::Text)) +

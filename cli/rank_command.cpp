@@ -1,0 +1,344 @@
+#include "cli/rank_command.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "base/exit_codes.hpp"
+#include "base/decimal_text.hpp"
+#include "cli/command_options.hpp"
+#include "cli/core_options.hpp"
+#include "platform/config_files.hpp"
+
+namespace orben {
+
+namespace {
+
+constexpr std::string_view kPrefix = "orben calc rank: ";
+
+// The limits of the job's own values.
+constexpr CheckLimit kRatioLimit{1, 10000, false};  // 1:N, N above 1
+constexpr CheckLimit kPrimaryTurnsLimit{1, kMostPrimaryTurns};
+constexpr CheckLimit kLeakageLimit{0, 100000};  // nH
+constexpr CheckLimit kCapacitorLimit{0, kCapacitorMaxPf};
+constexpr CheckLimit kTargetResistanceLimit{1, 100000};
+constexpr CheckLimit kCableLimit{0.1, 30};         // mm
+constexpr CheckLimit kCurrentLimit{0, 100};        // A RMS
+constexpr CheckLimit kVoltageLimit{0, 100000};     // V RMS
+constexpr CheckLimit kOdLimit{1, 1000};            // mm
+constexpr double kDefaultTargetResistance = 1000;  // Ohm
+constexpr double kDefaultCableOd = 5;              // mm, as RG-58
+
+// The common options the jobs take from cli/core_options (the core and
+// --srf are not among them: every core gets its turns, and a measured
+// self-resonance belongs to one winding).
+constexpr unsigned kSharedGroups = kPowerOption | kDutyOption | kAmbientOption | kWireOption | kFrequencyOption;
+
+// Each option of a job and the jobs that take it.
+struct JobOption {
+    std::string_view name;
+    unsigned jobs;
+    std::string_view value;  // in the usage line
+};
+constexpr std::array<JobOption, 15> kJobOptions = {{
+    {"ratio", kTransformerJob, "N"},
+    {"rin", kTransformerJob, "OHM"},
+    {"rout", kTransformerJob, "OHM"},
+    {"np", kTransformerJob, "N|choose"},
+    {"wiring", kTransformerJob, "auto|two"},
+    {"leakage", kTransformerJob, "NH"},
+    {"cap", kTransformerJob, "PF"},
+    {"target-r", kChokeJob, "OHM"},
+    {"turns", kChokeJob | kWindingJob, "N|choose"},
+    {"cable-od", kChokeJob, "MM"},
+    {"icm", kChokeJob, "A"},
+    {"ucm", kChokeJob, "V"},
+    {"zcm", kChokeJob, "OHM"},
+    {"r", kWindingJob, "OHM"},
+    {"cs", kEveryJob, "PF"},
+}};
+// The shared options that a job does not take.
+constexpr std::array<JobOption, 2> kSharedExceptions = {{
+    {"power", kTransformerJob | kWindingJob, ""},
+    {"wire", kTransformerJob | kWindingJob, ""},
+}};
+
+constexpr std::array<std::string_view, 8> kRankOptions = {"job", "max-od", "material", "stacks",
+                                                          "by",  "json",   "svg",      "revision"};
+
+std::vector<KnownOption> KnownOptions() {
+    std::vector<KnownOption> known = CoreKnownOptions(kSharedGroups);
+    for (const JobOption& option : kJobOptions) known.push_back({option.name, true});
+    for (const std::string_view name : kRankOptions) known.push_back({name, name != "json"});
+    return known;
+}
+
+std::string OptionName(const std::string& arg) {
+    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) return {};
+    return arg.substr(2, arg.find('=') == std::string::npos ? std::string::npos : arg.find('=') - 2);
+}
+
+// --material may be given again and again, each a name or a list ("43,61"):
+// its words are taken out before the other options are read.
+struct MaterialWords {
+    std::vector<std::string> materials;
+    std::vector<std::string> rest;
+};
+
+Result<MaterialWords> TakeMaterials(const std::vector<std::string>& args) {
+    MaterialWords taken;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (OptionName(args[i]) != "material") {
+            taken.rest.push_back(args[i]);
+            continue;
+        }
+        std::string value;
+        if (const std::size_t equals = args[i].find('='); equals != std::string::npos)
+            value = args[i].substr(equals + 1);
+        else if (i + 1 < args.size())
+            value = args[++i];
+        else
+            return Failure{"--material braucht einen Wert"};
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t comma = value.find(',', start);
+            const std::string name =
+                value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            if (name.empty()) return Failure{"--material " + value + ": ein Material fehlt"};
+            if (std::find(taken.materials.begin(), taken.materials.end(), name) == taken.materials.end())
+                taken.materials.push_back(name);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+    return taken;
+}
+
+// "N" within the limits, or "choose" (none).
+Result<std::optional<int>> ReadTurns(const CommandOptions& options, std::string_view name, const CheckLimit& limit) {
+    const auto text = options.Value(name);
+    if (!text || *text == "choose") return std::optional<int>{};
+    const auto value = ReadLimitedNumber(name, *text, {limit, true, "oder choose"});
+    if (!value) return value.failure();
+    return std::optional<int>{static_cast<int>(*value)};
+}
+
+// "1-3", "2", "2-3".
+Result<std::pair<int, int>> ReadStacks(const std::string& text) {
+    const auto stack = [&](std::string_view part) -> std::optional<int> {
+        if (part.size() != 1 || part[0] < '1' || part[0] > '3') return std::nullopt;
+        return part[0] - '0';
+    };
+    const std::size_t dash = text.find('-');
+    const auto fewest = stack(std::string_view(text).substr(0, dash));
+    const auto most = dash == std::string::npos ? fewest : stack(std::string_view(text).substr(dash + 1));
+    if (!fewest || !most || *fewest > *most)
+        return Failure{"--stacks " + text + ": erlaubt sind 1 bis 3 Kerne je Stapel, etwa 1-3, 2 oder 1-2"};
+    return std::pair{*fewest, *most};
+}
+
+Outcome CheckJobOptions(const CommandOptions& options, RankJob job) {
+    for (const auto& list : {std::span<const JobOption>(kJobOptions), std::span<const JobOption>(kSharedExceptions)})
+        for (const JobOption& option : list)
+            if (options.Has(option.name) && !ShowsJob(option.jobs, job))
+                return Failure{"--" + std::string(option.name) + " gilt nicht für --job " + std::string(JobName(job))};
+    if (options.Has("revision"))
+        return Failure{
+            "--revision gilt für einen Kern: die Rangliste nimmt die Daten jedes Kerns, wie der Katalog sie nennt"};
+    for (const auto& [a, b] : {std::pair{"ratio", "rout"}, std::pair{"icm", "ucm"}})
+        if (options.Has(a) && options.Has(b))
+            return Failure{"--" + std::string(a) + " und --" + std::string(b) + " schließen einander aus"};
+    return Done{};
+}
+
+// The shared options' power, duty, ambient and wire into a transformer's or a winding's input.
+template <class Input>
+void TakeShared(const CoreOptionValues& shared, Input& in) {
+    in.power = shared.power;
+    in.duty = shared.duty.duty;
+    in.ambient = shared.ambient;
+    in.wireMm = shared.wireMm;
+}
+
+// --cs: a choke's or a winding's self-capacitance, given rather than estimated.
+template <class Input>
+Outcome ReadGivenCapacitance(const CommandOptions& options, Input& in) {
+    if (!options.Has("cs")) return Done{};
+    in.capacitance = CapacitanceSource::Given;
+    return ReadNumber(options, "cs", {kCapacitanceLimit}, in.capacitancePf);
+}
+
+Outcome ReadTransformer(const CommandOptions& options, const CoreOptionValues& shared, RankSetup& setup) {
+    TransformerInput& t = setup.input.transformer;
+    TakeShared(shared, t);
+    if (Outcome read = ReadNumber(options, "rin", {kResistanceLimit}, t.inputResistance); !read) return read;
+    if (options.Has("rout")) {
+        double output = 0;
+        if (Outcome read = ReadNumber(options, "rout", {kResistanceLimit}, output); !read) return read;
+        if (!(output > t.inputResistance))
+            return Failure{"--rout muss größer als --rin sein (" + ShortestPlainText(t.inputResistance) + " Ω)"};
+        t.ratio = output / t.inputResistance;
+    } else if (Outcome read = ReadNumber(options, "ratio", {kRatioLimit, false, "für 1:N"}, t.ratio); !read) {
+        return read;
+    }
+    if (const auto wiring = options.Value("wiring")) {
+        if (*wiring == "auto")
+            t.wiring = Wiring::Autotransformer;
+        else if (*wiring == "two")
+            t.wiring = Wiring::TwoWindings;
+        else
+            return Failure{"--wiring " + *wiring + ": erlaubt sind auto und two"};
+    }
+    if (Outcome read = ReadNumber(options, "leakage", {kLeakageLimit}, t.leakageNh); !read) return read;
+    if (Outcome read = ReadNumber(options, "cs", {kCapacitanceLimit}, t.selfCapacitancePf); !read) return read;
+    if (options.Has("cap")) {
+        double cap = 0;
+        if (Outcome read = ReadNumber(options, "cap", {kCapacitorLimit}, cap); !read) return read;
+        t.capacitorPf = cap;
+    }
+    return Done{};
+}
+
+Outcome ReadChoke(const CommandOptions& options, const CoreOptionValues& shared, RankSetup& setup) {
+    ChokeInput& c = setup.input.choke;
+    c.duty = shared.duty.duty;
+    c.ambient = shared.ambient;
+    c.cableOdMm = kDefaultCableOd;
+    setup.input.targetResistance = kDefaultTargetResistance;
+    if (Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.input.targetResistance); !read)
+        return read;
+    if (Outcome read = ReadNumber(options, "cable-od", {kCableLimit}, c.cableOdMm); !read) return read;
+    if (Outcome read = ReadGivenCapacitance(options, c); !read) return read;
+    if (Outcome read = ReadNumber(options, "zcm", {kResistanceLimit}, c.commonModeOhm); !read) return read;
+    if (options.Has("icm")) {
+        c.drive = ChokeDrive::Current;
+        if (Outcome read = ReadNumber(options, "icm", {kCurrentLimit}, c.driveValue); !read) return read;
+    } else if (options.Has("ucm")) {
+        c.drive = ChokeDrive::Voltage;
+        if (Outcome read = ReadNumber(options, "ucm", {kVoltageLimit}, c.driveValue); !read) return read;
+    }
+    return Done{};
+}
+
+Outcome ReadWinding(const CommandOptions& options, const CoreOptionValues& shared, RankSetup& setup) {
+    CoreCheckInput& w = setup.input.winding;
+    TakeShared(shared, w);
+    if (Outcome read = ReadNumber(options, "r", {kResistanceLimit}, w.resistance); !read) return read;
+    return ReadGivenCapacitance(options, w);
+}
+
+Result<RankSetup> ReadSetup(const CommandOptions& options, std::vector<std::string> materials) {
+    RankSetup setup;
+    RankInput& in = setup.input;
+    if (const auto word = options.Value("job")) {
+        const auto job = JobNamed(*word);
+        if (!job) return Failure{"--job " + *word + ": erlaubt sind transformer, choke und winding"};
+        in.job = *job;
+    }
+    if (const Outcome fits = CheckJobOptions(options, in.job); !fits) return fits.failure();
+    CoreOptionDefaults defaults;
+    defaults.core = {};
+    defaults.bands = in.job == RankJob::Transformer ? "80-10" : "160-6";
+    const auto shared = ReadCoreOptions(options, kSharedGroups, defaults);
+    if (!shared) return shared.failure();
+    setup.bands = shared->frequencies;
+    setup.singleFrequency = shared->singleFrequency;
+    setup.duty = shared->duty;
+    in.frequenciesMhz = FrequenciesOf(setup.bands);
+    Outcome read = Done{};
+    switch (in.job) {
+        case RankJob::Transformer: read = ReadTransformer(options, *shared, setup); break;
+        case RankJob::Choke: read = ReadChoke(options, *shared, setup); break;
+        case RankJob::Winding: read = ReadWinding(options, *shared, setup); break;
+    }
+    if (!read) return read.failure();
+    // The turns every core gets, or none: chosen per core.
+    const bool transformer = in.job == RankJob::Transformer;
+    const auto turns = ReadTurns(options, transformer ? "np" : "turns", transformer ? kPrimaryTurnsLimit : kTurnsLimit);
+    if (!turns) return turns.failure();
+    in.turns = *turns;
+
+    if (options.Has("max-od")) {
+        double od = 0;
+        if (const Outcome odRead = ReadNumber(options, "max-od", {kOdLimit}, od); !odRead) return odRead.failure();
+        in.limits.largestOdMm = od;
+    }
+    in.limits.materials = std::move(materials);
+    if (const auto text = options.Value("stacks")) {
+        const auto stacks = ReadStacks(*text);
+        if (!stacks) return stacks.failure();
+        in.limits.fewestStacked = stacks->first;
+        in.limits.mostStacked = stacks->second;
+    }
+    if (const auto word = options.Value("by")) {
+        const auto criterion = CriterionNamed(*word);
+        if (!criterion) return Failure{"--by " + *word + ": erlaubt sind loss, rise und size"};
+        in.criterion = *criterion;
+    }
+    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{"--svg braucht einen Dateinamen"};
+    return setup;
+}
+
+int Finish(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (!out) {
+        err << kPrefix << "die Ausgabe lässt sich nicht schreiben\n";
+        return kExitFailure;
+    }
+    return kExitNormal;
+}
+
+}  // namespace
+
+std::string RankCommandUsage() {
+    std::string usage = "Aufruf: orben calc rank [--job transformer|choke|winding]";
+    for (const JobOption& option : kJobOptions)
+        usage += " [--" + std::string(option.name) + " " + std::string(option.value) + "]";
+    usage += " " + CoreOptionsUsage(kSharedGroups);
+    return usage + " [--max-od MM] [--material M]... [--stacks 1-3] [--by loss|rise|size] [--json] [--svg DATEI]";
+}
+
+Result<RankSetup> ReadRankSetup(const std::vector<std::string>& args) {
+    const auto words = TakeMaterials(args);
+    if (!words) return words.failure();
+    const auto options = CommandOptions::Read(words->rest, KnownOptions());
+    if (!options) return options.failure();
+    return ReadSetup(*options, words->materials);
+}
+
+int RunRankCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const auto words = TakeMaterials(args);
+    const auto options = words ? CommandOptions::Read(words->rest, KnownOptions()) : words.failure();
+    if (!options) {
+        err << kPrefix << options.failure().message << '\n' << RankCommandUsage() << '\n';
+        return options.failure().exitCode;
+    }
+    if (options->help()) {
+        out << RankCommandUsage() << '\n';
+        return Finish(out, err);
+    }
+    const auto setup = ReadSetup(*options, words->materials);
+    if (!setup) {
+        err << kPrefix << setup.failure().message << '\n';
+        return setup.failure().exitCode;
+    }
+    const auto ranking = RankCores(setup->input);
+    if (!ranking) {
+        err << kPrefix << ranking.failure().message << '\n';
+        return ranking.failure().exitCode;
+    }
+    if (const auto svg = options->Value("svg")) {
+        if (const int failure = WriteFileWhole(*svg, RankPicture(*setup, *ranking)); failure != 0) {
+            err << kPrefix << "das Bild " << *svg << " lässt sich nicht schreiben: " << FileErrorText(failure) << '\n';
+            return kExitFailure;
+        }
+    }
+    if (options->Has("json")) {
+        out << RankJson(*setup, *ranking) << '\n';
+    } else {
+        for (const std::string& line : RankText(*setup, *ranking)) out << line << '\n';
+    }
+    return Finish(out, err);
+}
+
+}  // namespace orben

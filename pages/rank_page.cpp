@@ -1,0 +1,297 @@
+#include "pages/rank_page.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/cp437.hpp"
+#include "calc/bands.hpp"
+#include "calc/check_limits.hpp"
+#include "pages/core_check_page.hpp"
+#include "pages/result_page.hpp"
+#include "report/core_report.hpp"
+#include "report/rank_report.hpp"
+#include "ui/boxes.hpp"
+#include "ui/calculation_abort.hpp"
+#include "ui/colour_roles.hpp"
+#include "ui/colours.hpp"
+#include "ui/console.hpp"
+#include "ui/list_box.hpp"
+
+namespace orben {
+namespace {
+
+constexpr std::string_view kTitle = " Rangliste der Kerne "_cp;
+constexpr ListBoxPlace kJobPlace{6, 8, 75, 12, " Aufgabe wählen "_cp};
+constexpr ListBoxPlace kChoicePlace{22, 7, 59, 18, ""};
+// The ranking fills the page's width; its caption is the heading of the
+// entries' columns, as wide as the inside of the frame.
+constexpr int kRankLeft = 2;
+constexpr int kRankRight = 79;
+constexpr int kRankTop = 8;
+constexpr int kRankBottom = 20;
+constexpr std::size_t kRankWidth = kRankRight - kRankLeft - 1;
+
+constexpr ColourRole kPageRole = ColourRole::PageText;
+constexpr int kJobRow = 5;
+constexpr int kLimitsRow = 6;
+constexpr int kCountRow = 7;
+constexpr int kBandRow = 22;
+constexpr int kLeftColumn = 3;
+
+constexpr std::string_view kJobHints[] = {
+    " ↑↓: wählen   Enter oder ein Klick: diese Aufgabe   Esc: Ende"_cp,
+};
+constexpr std::string_view kPromptHints[] = {
+    " Enter: den Wert nehmen (oder die Vorgabe)   Esc: zurück zu den Aufgaben"_cp,
+};
+constexpr std::string_view kChoiceHints[] = {
+    " ↑↓: wählen   Enter oder ein Klick: nehmen   Esc: zurück zu den Aufgaben"_cp,
+};
+constexpr std::string_view kRankHints[] = {
+    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Kern suchen"_cp,
+    " Enter oder ein Klick: den Kern mit diesen Windungen prüfen"_cp,
+    " Esc: zurück zu den Aufgaben"_cp,
+};
+
+constexpr RankJob kJobs[] = {RankJob::Transformer, RankJob::Choke, RankJob::Winding};
+constexpr RankCriterion kCriteria[] = {RankCriterion::Loss, RankCriterion::Rise, RankCriterion::Size};
+
+std::string Metres(double metres) { return std::to_string(static_cast<int>(metres)); }
+
+// Whether a prompt's metres name a band ("80" is 80 m).
+bool IsBand(double metres) { return metres == std::floor(metres) && BandsNamed(Metres(metres)).ok(); }
+
+// What the page asks, kept from one ranking to the next.
+struct PageValues {
+    RankJob job = RankJob::Transformer;
+    double ratio = 49;
+    double power = kDefaultCheckPower;
+    double targetResistance = 1000;
+    double commonModeCurrent = 0;  // A; 0: no heat judged
+    double resistance = kDefaultCheckResistance;
+    double dutyPerCent = 100;
+    double lowestBand = 80;  // metres
+    double highestBand = 10;
+    double ambient = kDefaultAmbient;
+    double largestOd = 0;  // mm; 0: any
+    double mostStacked = 3;
+    std::size_t material = 0;  // 0: every one, else the material list's entry
+    RankCriterion criterion = RankCriterion::Loss;
+};
+
+void WriteRow(int row, std::string_view text) {
+    MoveCursor(kLeftColumn, row);
+    WriteText(text.substr(0, std::min<std::size_t>(text.size(), 76)));
+}
+
+template <std::size_t N>
+void WriteHints(const std::string_view (&hints)[N]) {
+    SetColourRole(kPageRole);
+    SetWindow(2, kBandRow, 79, kBandRow + 2);
+    ClearWindow();
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+    for (std::size_t i = 0; i < N; ++i) WriteRow(kBandRow + static_cast<int>(i), hints[i]);
+}
+
+ParameterPrompt Prompt(double value, std::string_view caption, std::string_view label, int width,
+                       const CheckLimit& limit) {
+    return {value, caption, label, width, limit.minimum, limit.maximum};
+}
+
+// A value asked again until `fits` takes it.
+template <class Fits>
+double AskUntil(const ParameterPrompt& prompt, Fits fits) {
+    for (;;) {
+        const double value = AskParameter(prompt);
+        if (fits(value)) return value;
+    }
+}
+
+// One entry of a short list; Esc throws CalculationAbort.
+std::size_t AskChoice(const std::vector<ListEntry>& entries, std::string_view caption, std::size_t last) {
+    WriteHints(kChoiceHints);
+    ListState state;
+    state.highlighted = last;
+    ListBoxPlace place = kChoicePlace;
+    place.bottom = std::min(place.top + static_cast<int>(entries.size()) + 1, 20);
+    place.caption = caption;
+    const auto chosen = ChooseFromList(entries, place, state);
+    if (!chosen) throw CalculationAbort();
+    return *chosen;
+}
+
+void AskJobValues(PageValues& v) {
+    WriteHints(kPromptHints);
+    switch (v.job) {
+        case RankJob::Transformer:
+            v.ratio = AskUntil(Prompt(v.ratio, " Impedanzverhältnis 1:N, N "_cp, " Eingabe N "_cp, 6, {1, 10000}),
+                               [](double n) { return n > 1; });
+            v.power =
+                AskParameter(Prompt(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+            break;
+        case RankJob::Choke:
+            v.targetResistance = AskParameter(Prompt(v.targetResistance, " Widerstand R der Drossel ab ... Ohm "_cp,
+                                                     " Eingabe Widerstand in Ohm "_cp, 6, {1, 100000}));
+            v.commonModeCurrent = AskParameter(Prompt(v.commonModeCurrent, " Gleichtaktstrom in A (0: keiner) "_cp,
+                                                      " Eingabe Strom in A "_cp, 6, {0, 100}));
+            break;
+        case RankJob::Winding:
+            v.resistance = AskParameter(Prompt(v.resistance, " Widerstand am Anschluss in Ohm "_cp,
+                                               " Eingabe Widerstand in Ohm "_cp, 6, kResistanceLimit));
+            v.power =
+                AskParameter(Prompt(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+            break;
+    }
+    if (v.job != RankJob::Choke || v.commonModeCurrent > 0)
+        v.dutyPerCent = AskParameter(
+            Prompt(v.dutyPerCent, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3, {1, 100}));
+    v.lowestBand =
+        AskUntil(Prompt(v.lowestBand, " Unterstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
+    v.highestBand =
+        AskUntil(Prompt(v.highestBand, " Oberstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
+    v.ambient = AskParameter(
+        Prompt(v.ambient, " Umgebungstemperatur in °C "_cp, " Eingabe Temperatur in °C "_cp, 4, kAmbientLimit));
+    v.largestOd = AskParameter(Prompt(v.largestOd, " Größter Außendurchmesser in mm (0: jeder) "_cp,
+                                      " Eingabe Durchmesser in mm "_cp, 5, {0, 1000}));
+    v.mostStacked =
+        AskUntil(Prompt(v.mostStacked, " Höchstens so viele Kerne gestapelt "_cp, " Eingabe 1 bis 3 "_cp, 1, {1, 3}),
+                 [](double n) { return n == std::floor(n); });
+
+    std::vector<ListEntry> materials = {{"*", std::string(" alle Materialien"_cp)}};
+    for (const std::string_view name : CatalogueMaterials())
+        materials.push_back({std::string(name), " " + std::string(name)});
+    v.material = AskChoice(materials, " Material "_cp, v.material);
+    std::vector<ListEntry> criteria;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < std::size(kCriteria); ++i) {
+        criteria.push_back(
+            {std::string(CriterionName(kCriteria[i])), ScreenBytes(" " + std::string(CriterionText(kCriteria[i])))});
+        if (kCriteria[i] == v.criterion) last = i;
+    }
+    v.criterion = kCriteria[AskChoice(criteria, " Reihenfolge "_cp, last)];
+}
+
+// The ranking the page's values ask for: what `orben calc rank` ranks for
+// the same values.
+RankSetup SetupOf(const PageValues& v) {
+    RankSetup setup;
+    RankInput& in = setup.input;
+    in.job = v.job;
+    setup.bands = BandsNamed(Metres(v.lowestBand) + "-" + Metres(v.highestBand)).value();
+    in.frequenciesMhz = FrequenciesOf(setup.bands);
+    const double duty = v.dutyPerCent / 100;
+    setup.duty = {std::nullopt, duty};
+    in.transformer.ratio = v.ratio;
+    in.transformer.power = v.power;
+    in.transformer.duty = duty;
+    in.transformer.ambient = v.ambient;
+    in.targetResistance = v.targetResistance;
+    in.choke.duty = duty;
+    in.choke.ambient = v.ambient;
+    if (v.commonModeCurrent > 0) {
+        in.choke.drive = ChokeDrive::Current;
+        in.choke.driveValue = v.commonModeCurrent;
+    }
+    in.winding.resistance = v.resistance;
+    in.winding.power = v.power;
+    in.winding.duty = duty;
+    in.winding.ambient = v.ambient;
+    if (v.largestOd > 0) in.limits.largestOdMm = v.largestOd;
+    in.limits.mostStacked = static_cast<int>(v.mostStacked);
+    if (v.material > 0) in.limits.materials = {std::string(CatalogueMaterials()[v.material - 1])};
+    in.criterion = v.criterion;
+    return setup;
+}
+
+// The page of a ranked core with its turns and the job's values: the
+// check's for a winding, and for a transformer's primary until the
+// transformer has a page of its own.
+void OpenRanked(const RankSetup& setup, const RankedCore& ranked) {
+    const RankInput& in = setup.input;
+    CheckPageStart start;
+    start.core = ranked.core;
+    start.turns = ranked.turns;
+    start.duty = setup.duty;
+    switch (in.job) {
+        case RankJob::Winding:
+            start.resistance = in.winding.resistance;
+            start.power = in.winding.power;
+            start.wireMm = in.winding.wireMm;
+            break;
+        case RankJob::Transformer:
+            start.resistance = in.transformer.inputResistance;
+            start.power = in.transformer.power;
+            start.wireMm = in.transformer.wireMm;
+            break;
+        case RankJob::Choke: return;
+    }
+    CoreCheckLoopFrom(start);
+}
+
+// The ranking until Esc; a chosen core opens its page.
+void ShowRanking(const RankSetup& setup, const Ranking& ranking) {
+    const RankScreen lines = RankScreenLines(setup, ranking);
+    std::vector<ListEntry> entries;
+    entries.reserve(lines.entries.size());
+    for (const RankScreenEntry& e : lines.entries) entries.push_back({e.key, e.text});
+    std::string caption = lines.heading;
+    caption.resize(kRankWidth, ' ');
+    const ListBoxPlace place{kRankLeft, kRankTop, kRankRight, kRankBottom, caption};
+    ListState state;
+    for (;;) {
+        DrawCalculationPage(kTitle);
+        SetColourRole(kPageRole);
+        WriteRow(kJobRow, lines.jobLine);
+        WriteRow(kLimitsRow, lines.limitsLine);
+        WriteRow(kCountRow, lines.countLine);
+        WriteHints(kRankHints);
+        const auto chosen = ChooseFromList(entries, place, state);
+        if (!chosen) return;
+        if (const RankedCore* ranked = lines.entries[*chosen].ranked) OpenRanked(setup, *ranked);
+    }
+}
+
+std::vector<ListEntry> JobEntries() {
+    return {
+        {"U", std::string(" Übertrager   ein Verhältnis 1:N, etwa 1:49 für den Endgespeisten"_cp)},
+        {"D", std::string(" Drossel      Gleichtakt: R ab einem Zielwert auf jedem Band"_cp)},
+        {"W", std::string(" Wicklung     eine Wicklung an einem Widerstand R"_cp)},
+    };
+}
+
+}  // namespace
+
+void RankLoop() {
+    const std::vector<ListEntry> jobs = JobEntries();
+    ListState jobList;
+    PageValues values;
+    for (;;) {
+        DrawCalculationPage(kTitle);
+        WriteHints(kJobHints);
+        const auto chosen = ChooseFromList(jobs, kJobPlace, jobList);
+        if (!chosen) return;
+        PageValues asked = values;
+        const RankJob job = kJobs[*chosen];
+        if (job != asked.job) {
+            // Each job's own bands: the transformer's 80 to 10 m, the others' every band.
+            asked.lowestBand = job == RankJob::Transformer ? 80 : 160;
+            asked.highestBand = job == RankJob::Transformer ? 10 : 6;
+        }
+        asked.job = job;
+        try {
+            DrawCalculationPage(kTitle);
+            AskJobValues(asked);
+        } catch (const CalculationAbort&) {
+            continue;  // Esc in a prompt: back to the jobs
+        }
+        values = asked;
+        const RankSetup setup = SetupOf(values);
+        const Result<Ranking> ranking = RankCores(setup.input);
+        if (ranking) ShowRanking(setup, *ranking);
+    }
+}
+
+}  // namespace orben
