@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <ostream>
 #include <streambuf>
+#include <string>
+#include <string_view>
 
+#include "base/escaped_text.hpp"
 #include "base/exit_codes.hpp"
 #include "base/german_text.hpp"
 #include "platform/config_files.hpp"
@@ -40,16 +43,52 @@ private:
     std::FILE* file_;
 };
 
-void PrintError(const std::string& text) {
-    std::fputs(("orben: " + text + "\n").c_str(), stderr);
-}
+// Every message goes out here or through CommandErrors: written whole,
+// whatever bytes it holds, and escaped, so that no byte of a file name or
+// an argument in it can drive the terminal.
+void WriteError(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
+void PrintError(const std::string& text) { WriteError("orben: " + orben::EscapedText(text) + "\n"); }
+
+// A command's error stream: each line goes out escaped once it is complete.
+class CommandErrors final : public std::streambuf {
+public:
+    CommandErrors() = default;
+    CommandErrors(const CommandErrors&) = delete;
+    CommandErrors& operator=(const CommandErrors&) = delete;
+    ~CommandErrors() override { CommandErrors::sync(); }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char character = traits_type::to_char_type(c);
+        xsputn(&character, 1);
+        return c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        pending_.append(text, static_cast<std::size_t>(count));
+        for (std::size_t end = pending_.find('\n'); end != std::string::npos; end = pending_.find('\n')) {
+            WriteError(orben::EscapedText(std::string_view(pending_).substr(0, end)) + '\n');
+            pending_.erase(0, end + 1);
+        }
+        return count;
+    }
+    int sync() override {
+        if (!pending_.empty()) WriteError(orben::EscapedText(pending_));
+        pending_.clear();
+        return 0;
+    }
+
+private:
+    std::string pending_;  // the line begun
+};
 
 // A command word's command on stdout and stderr.
 using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
 
 int RunCommand(Command command, const std::vector<std::string>& arguments) {
     StdioBuffer outBuffer(stdout);
-    StdioBuffer errorBuffer(stderr);
+    CommandErrors errorBuffer;
     std::ostream out(&outBuffer);
     std::ostream errors(&errorBuffer);
     return command(arguments, out, errors);
