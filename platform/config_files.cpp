@@ -59,6 +59,7 @@ std::string FileErrorText(int error) {
         case EIO: return "Ein-/Ausgabefehler";
         case ENAMETOOLONG: return "Dateiname zu lang";
         case EINVAL: return "ungültiger Dateiname";
+        case EPIPE: return "die Pipe hat keinen Leser mehr";
         case ELOOP: return "zu viele symbolische Verweise";
         case EBUSY: return "Datei belegt";
         case EMFILE:

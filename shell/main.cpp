@@ -1,6 +1,7 @@
 // Program entry: picks the console device and runs ORBEN on it.
 // It writes through stdio, not <iostream>: the standard stream objects
 // would cost every start their set-up and their memory.
+#include <cerrno>
 #include <cstdio>
 #include <ostream>
 #include <streambuf>
@@ -24,23 +25,34 @@ namespace {
 
 constexpr std::size_t kLongestScript = 16 << 20;
 
-// An output stream onto a stdio stream.
-class StdioBuffer final : public std::streambuf {
-public:
-    explicit StdioBuffer(std::FILE* file) : file_(file) {}
-
+// A command's standard output. A write that fails ends the command with
+// exit code 1 (ProgramEnd, through the stream: see RunCommand): with the
+// reason, or quietly when the reader has gone (`orben cores | head`), as
+// other tools do.
+class CommandOutput final : public std::streambuf {
 protected:
     int_type overflow(int_type c) override {
         if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        return std::fputc(c, file_) == EOF ? traits_type::eof() : c;
+        if (std::fputc(c, stdout) == EOF) Failed();
+        return c;
     }
     std::streamsize xsputn(const char* text, std::streamsize count) override {
-        return static_cast<std::streamsize>(std::fwrite(text, 1, static_cast<std::size_t>(count), file_));
+        if (std::fwrite(text, 1, static_cast<std::size_t>(count), stdout) != static_cast<std::size_t>(count)) Failed();
+        return count;
     }
-    int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
+    int sync() override {
+        if (std::fflush(stdout) != 0) Failed();
+        return 0;
+    }
 
 private:
-    std::FILE* file_;
+    [[noreturn]] static void Failed() {
+        const int error = errno;
+        throw orben::ProgramEnd(orben::kExitFailure,
+                                error == EPIPE ? ""
+                                               : "kann nicht auf die Standardausgabe schreiben: " +
+                                                     orben::FileErrorText(error));
+    }
 };
 
 // Every message goes out here or through CommandErrors: written whole,
@@ -87,11 +99,19 @@ private:
 using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
 
 int RunCommand(Command command, const std::vector<std::string>& arguments) {
-    StdioBuffer outBuffer(stdout);
+    CommandOutput outBuffer;
     CommandErrors errorBuffer;
     std::ostream out(&outBuffer);
     std::ostream errors(&errorBuffer);
-    return command(arguments, out, errors);
+    out.exceptions(std::ios::badbit);  // the failure CommandOutput throws reaches here
+    try {
+        const int code = command(arguments, out, errors);
+        out.flush();
+        return code;
+    } catch (const orben::ProgramEnd& end) {
+        if (!end.message().empty()) PrintError(end.message());
+        return end.exitCode();
+    }
 }
 
 int RunScript(const orben::CommandLine& line) {
@@ -137,6 +157,7 @@ int RunScript(const orben::CommandLine& line) {
 }
 
 int RunOnConsole(const orben::CommandLine& line) {
+    orben::PrepareSignals(false);
     const auto opened = orben::OpenSystemConsole();
     if (!opened) {
         PrintError(opened.failure().message);
@@ -156,6 +177,7 @@ int RunOnConsole(const orben::CommandLine& line) {
 
 int main(int argc, char** argv) {
     orben::PrepareConsoleText();
+    orben::PrepareSignals(true);  // RunOnConsole changes it for the full-screen program
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // A calculation from the command line needs no device and no file.
     // The command names match in capitals as well, as the command words do.

@@ -1,10 +1,12 @@
 #include "shell/usage.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "base/exit_codes.hpp"
 #include "base/version.hpp"
+#include "platform/config_files.hpp"
 #include "report/calculations.hpp"
 
 namespace orben {
@@ -93,7 +95,10 @@ std::string VersionText() { return std::string("orben ") + ORBEN_VERSION + "\n";
 int PrintToStandardOutput(std::string_view text) {
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (std::fflush(stdout) != 0 || !written) {
-        std::fputs("orben: kann nicht auf die Standardausgabe schreiben\n", stderr);
+        // Quietly when the reader has gone (`orben --help | head`).
+        if (errno != EPIPE)
+            std::fputs(("orben: kann nicht auf die Standardausgabe schreiben: " + FileErrorText(errno) + "\n").c_str(),
+                       stderr);
         return kExitFailure;
     }
     return kExitNormal;

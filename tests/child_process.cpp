@@ -68,12 +68,19 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
     const std::string errors = options.errorsFile.empty() ? "/dev/null" : options.errorsFile.string();
     const std::string output = options.outputFile.empty() ? "/dev/null" : options.outputFile.string();
 
+    int gonePipe[2] = {-1, -1};
+    if (options.outputReaderGone && pipe(gonePipe) != 0) throw std::runtime_error("pipe failed");
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         // Only async-signal-safe calls from here on.
         const int errorsFd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        const int outputFd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        const int outputFd =
+            options.outputReaderGone ? gonePipe[1] : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (options.outputReaderGone) {
+            close(gonePipe[0]);
+            signal(SIGPIPE, SIG_DFL);  // as a shell starts it: a write would end it
+        }
         const int nullFd = open("/dev/null", O_RDWR);
         if (errorsFd < 0 || outputFd < 0 || nullFd < 0) _exit(126);
         dup2(nullFd, 0);
@@ -91,6 +98,10 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
         _exit(127);
     }
 
+    if (options.outputReaderGone) {
+        close(gonePipe[0]);
+        close(gonePipe[1]);
+    }
     ChildResult result;
     const auto deadline = std::chrono::steady_clock::now() + options.timeLimit;
     auto pause = std::chrono::microseconds(100);
@@ -114,7 +125,7 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
     if (WIFSIGNALED(status) && !result.timedOut) result.signal = WTERMSIG(status);
     result.peakResidentKb = usage.ru_maxrss;
     if (!options.errorsFile.empty()) result.errors = ReadWhole(options.errorsFile);
-    if (!options.outputFile.empty()) result.output = ReadWhole(options.outputFile);
+    if (!options.outputFile.empty() && !options.outputReaderGone) result.output = ReadWhole(options.outputFile);
     return result;
 }
 

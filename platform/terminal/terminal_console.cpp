@@ -1,4 +1,6 @@
 // The system console on Unix: the terminal of standard input and output.
+#include <signal.h>
+
 #include <cstdlib>
 
 #include "base/exit_codes.hpp"
@@ -20,5 +22,19 @@ Result<std::unique_ptr<ConsoleDevice>> OpenSystemConsole() {
 
 // Terminals take UTF-8 as the locale says; nothing to prepare.
 void PrepareConsoleText() {}
+
+void PrepareSignals(bool commandLine) {
+    static const struct sigaction startPipe = [] {
+        struct sigaction action {};
+        ::sigaction(SIGPIPE, nullptr, &action);
+        return action;
+    }();
+    ::signal(SIGXFSZ, SIG_IGN);
+    if (commandLine) {
+        ::signal(SIGPIPE, SIG_IGN);
+    } else {
+        ::sigaction(SIGPIPE, &startPipe, nullptr);
+    }
+}
 
 }  // namespace orben

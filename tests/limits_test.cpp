@@ -1,0 +1,148 @@
+// Test kind: script
+// The program at the limits a user's system sets: a file-size limit
+// (ulimit -f) on every file it writes, and a reader of its output that has
+// gone (`orben cores | head`). Each ends with a message that names what
+// could not be written and exit code 1, or quietly, never by a signal, and
+// leaves no file half-written and no temporary file behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "child_process.hpp"
+#include "scenario.hpp"
+
+namespace orben::test {
+namespace {
+
+// The names in the directory, sorted.
+std::vector<std::string> NamesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+struct LimitedRun {
+    std::optional<int> exitCode;  // -N: ended by signal N; nothing: the shell did not say
+    std::string messages;
+};
+
+// Runs orben under `ulimit -f BLOCKS` (of 512 bytes), its standard output
+// into `output` ("" for /dev/null). Its messages come through a pipe, which
+// no file-size limit touches.
+LimitedRun RunUnderFileSizeLimit(const Scenario& scenario, int blocks, const std::vector<std::string>& arguments,
+                                 const std::string& output) {
+    std::string program = "exec " + Quoted(ORBEN_BINARY);
+    for (const std::string& argument : arguments) program += " " + Quoted(argument);
+    program += " >" + Quoted(output.empty() ? "/dev/null" : output);
+    // The limit holds in the subshell only; its exit code follows the messages.
+    const std::string command =
+        "{ (ulimit -f " + std::to_string(blocks) + " && " + program + "); echo \"exit=$?\"; } 2>&1 | cat";
+    ChildOptions options;
+    options.program = "/bin/sh";
+    options.directory = scenario.Dir();
+    options.arguments = {"-c", command};
+    options.outputFile = scenario.Dir().parent_path() / (scenario.Dir().filename().string() + ".out");
+    const ChildResult result = RunChild(options);
+    std::filesystem::remove(options.outputFile);
+    LimitedRun run;
+    const std::size_t at = result.output.rfind("exit=");
+    if (!result.Exited(0) || at == std::string::npos) return run;
+    const int status = std::stoi(result.output.substr(at + 5));
+    run.exitCode = status > 128 ? -(status - 128) : status;
+    run.messages = result.output.substr(0, at);
+    return run;
+}
+
+TEST(Limits, AFileSizeLimitIsReportedAndLeavesNoFileBehind) {
+    struct Case {
+        const char* name;
+        const char* script;  // nullptr: no script file
+        std::vector<std::string> arguments;
+        int blocks;          // the limit, in 512-byte blocks
+        const char* output;  // standard output goes there ("": /dev/null)
+        int exitCode;
+        const char* message;                  // "": none
+        std::vector<std::string> remaining;  // what the directory holds afterwards
+    };
+    // Two blocks hold the configuration files (at most 32 bytes) and the
+    // messages, but no screen (2025 bytes and more).
+    const std::vector<std::string> kScriptAndFiles = {"Rotor.cfg", "ao40.cfg", "farben.col", "script.txt",
+                                                      "time.cfg"};
+    const Case cases[] = {
+        {"configuration files", "esc\n", {"--script", "script.txt"}, 0, "", 0, "", {"script.txt"}},
+        {"script screen", "screen out.txt\nesc\n", {"--script", "script.txt"}, 2, "", 1,
+         "orben: script.txt:1: kann den Bildschirm nicht in out.txt schreiben: Datei zu groß\n", kScriptAndFiles},
+        {"script attributes", "attrs out.txt\nesc\n", {"--script", "script.txt"}, 2, "", 1,
+         "orben: script.txt:1: kann die Attribute nicht in out.txt schreiben: Datei zu groß\n", kScriptAndFiles},
+        {"script picture", "at 2500\npicture out.svg\nesc\n", {"--script", "script.txt"}, 2, "", 1,
+         "orben: script.txt:2: kann das Bild nicht in out.svg schreiben: Datei zu groß\n", kScriptAndFiles},
+        {"port log", "esc\n", {"--script", "script.txt", "--port-log", "port.log"}, 0, "", 1,
+         "orben: kann das Port-Protokoll nicht in port.log schreiben: Datei zu groß\n", {"script.txt"}},
+        {"file trace", "esc\n", {"--script", "script.txt", "--trace-files", "trace.log"}, 0, "", 1,
+         "orben: kann das Dateiprotokoll nicht in trace.log schreiben: Datei zu groß\n", {"script.txt"}},
+        {"check picture", nullptr, {"calc", "check", "--svg", "check.svg"}, 8, "", 1,
+         "orben calc check: das Bild check.svg lässt sich nicht schreiben: Datei zu groß\n", {}},
+        // Standard output into a file: the shell made the file, the program
+        // says it could not fill it.
+        {"check text", nullptr, {"calc", "check"}, 1, "check.txt", 1,
+         "orben: kann nicht auf die Standardausgabe schreiben: Datei zu groß\n", {"check.txt"}},
+        {"core list", nullptr, {"cores", "--json"}, 1, "cores.json", 1,
+         "orben: kann nicht auf die Standardausgabe schreiben: Datei zu groß\n", {"cores.json"}},
+        {"help", nullptr, {"--help"}, 1, "help.txt", 1,
+         "orben: kann nicht auf die Standardausgabe schreiben: Datei zu groß\n", {"help.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario scenario;
+        if (c.script) scenario.WriteFile("script.txt", c.script);
+        const LimitedRun run = RunUnderFileSizeLimit(scenario, c.blocks, c.arguments, c.output);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.messages;
+        EXPECT_EQ(run.messages, c.message);
+        EXPECT_EQ(NamesIn(scenario.Dir()), c.remaining);
+    }
+}
+
+// A file that is there keeps its content when its replacement does not fit.
+TEST(Limits, AFileThatIsThereStaysAsItWas) {
+    Scenario scenario;
+    scenario.WriteFile("script.txt", "esc\nscreen out.txt\n");
+    scenario.WriteFile("out.txt", "the screen before\n");
+    const LimitedRun run = RunUnderFileSizeLimit(scenario, 2, {"--script", "script.txt"}, "");
+    EXPECT_EQ(run.exitCode, 1) << run.messages;
+    EXPECT_EQ(scenario.ReadFile("out.txt"), "the screen before\n");
+}
+
+// `orben cores | head -1`: the reader has gone before the program writes.
+// It ends with exit code 1, quietly (what it was asked for is not wanted
+// any more), where the signal of a closed pipe would have ended it.
+TEST(Limits, AReaderThatHasGoneEndsACommandQuietly) {
+    const std::vector<std::string> commands[] = {
+        {"cores"}, {"cores", "--json"}, {"calc", "check"}, {"calc", "check", "--json"},
+        {"calc", "toroid"}, {"calc", "--help"}, {"--help"}, {"--version"},
+    };
+    for (const auto& arguments : commands) {
+        SCOPED_TRACE(arguments.back());
+        Scenario scenario;
+        ChildOptions options;
+        options.directory = scenario.Dir();
+        options.arguments = arguments;
+        options.outputReaderGone = true;
+        options.errorsFile = scenario.Dir() / "errors.txt";
+        const ChildResult result = RunChild(options);
+        EXPECT_TRUE(result.Exited(1)) << result.Describe();
+        EXPECT_EQ(result.errors, "");
+    }
+}
+
+}  // namespace
+}  // namespace orben::test
