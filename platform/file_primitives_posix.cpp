@@ -112,11 +112,15 @@ FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
         return contents;
     }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool known = ::fstat(fd, &info) == 0;
+    if (known && S_ISDIR(info.st_mode)) {
         ::close(fd);
         contents.outcome = ReadOutcome::Directory;
         return contents;
     }
+    // A file's bytes in one piece of memory, not in a string that grows by doubling.
+    if (known && S_ISREG(info.st_mode) && info.st_size > 0)
+        contents.bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), limit) + 1);
     char buffer[65536];
     contents.outcome = ReadOutcome::Read;
     while (contents.bytes.size() <= limit) {

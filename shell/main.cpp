@@ -3,10 +3,12 @@
 // would cost every start their set-up and their memory.
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <ostream>
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/escaped_text.hpp"
 #include "base/exit_codes.hpp"
@@ -62,14 +64,9 @@ void WriteError(std::string_view text) { std::fwrite(text.data(), 1, text.size()
 
 void PrintError(const std::string& text) { WriteError("orben: " + orben::EscapedText(text) + "\n"); }
 
-// A command's error stream: each line goes out escaped once it is complete.
+// A command's error stream: each line goes out escaped once it is complete
+// (a line not ended goes at a flush).
 class CommandErrors final : public std::streambuf {
-public:
-    CommandErrors() = default;
-    CommandErrors(const CommandErrors&) = delete;
-    CommandErrors& operator=(const CommandErrors&) = delete;
-    ~CommandErrors() override { CommandErrors::sync(); }
-
 protected:
     int_type overflow(int_type c) override {
         if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
@@ -103,10 +100,14 @@ int RunCommand(Command command, const std::vector<std::string>& arguments) {
     CommandErrors errorBuffer;
     std::ostream out(&outBuffer);
     std::ostream errors(&errorBuffer);
-    out.exceptions(std::ios::badbit);  // the failure CommandOutput throws reaches here
+    // What the buffers throw reaches here: CommandOutput's failure, and
+    // either's std::bad_alloc (main's).
+    out.exceptions(std::ios::badbit);
+    errors.exceptions(std::ios::badbit);
     try {
         const int code = command(arguments, out, errors);
         out.flush();
+        errors.flush();
         return code;
     } catch (const orben::ProgramEnd& end) {
         if (!end.message().empty()) PrintError(end.message());
@@ -115,7 +116,7 @@ int RunCommand(Command command, const std::vector<std::string>& arguments) {
 }
 
 int RunScript(const orben::CommandLine& line) {
-    const orben::FileContents file = orben::ReadWholeFile(line.scriptPath, kLongestScript);
+    orben::FileContents file = orben::ReadWholeFile(line.scriptPath, kLongestScript);
     switch (file.outcome) {
         case orben::ReadOutcome::Read: break;
         case orben::ReadOutcome::Failed:
@@ -129,7 +130,8 @@ int RunScript(const orben::CommandLine& line) {
                        " MiB");
             return orben::kExitBadUse;
     }
-    orben::ParsedScript script = orben::ParseScript(file.bytes);
+    // The file's bytes go once they are parsed: the run holds the script only.
+    orben::ParsedScript script = orben::ParseScript(std::exchange(file.bytes, {}));
     if (script.error) {
         PrintError(line.scriptPath + ':' + std::to_string(script.error->line) + ": " + script.error->reason);
         return orben::kExitBadUse;
@@ -147,7 +149,7 @@ int RunScript(const orben::CommandLine& line) {
         return orben::kExitBadUse;
     }
     orben::SetConfigFileTrace(line.fileTracePath);
-    orben::ScriptDevice device(std::move(options), std::move(script.events));
+    orben::ScriptDevice device(std::move(options), std::move(script.script));
     try {
         return orben::RunOrben(device, line.words, line.startPage);
     } catch (const orben::ProgramEnd& end) {
@@ -170,12 +172,19 @@ int RunOnConsole(const orben::CommandLine& line) {
         device->Finish();  // the terminal back before the message
         if (!end.message().empty()) PrintError(end.message());
         return end.exitCode();
+    } catch (const std::bad_alloc&) {
+        device->Finish();  // needs no memory when there is none
+        throw;             // main says so
     }
 }
 
+// What the program says when memory runs out, wherever that happens: the
+// text is written as it stands, without asking for memory.
+constexpr std::string_view kOutOfMemory = "orben: nicht genug Arbeitsspeicher\n";
+
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     orben::PrepareConsoleText();
     orben::PrepareSignals(true);  // RunOnConsole changes it for the full-screen program
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -196,4 +205,7 @@ int main(int argc, char** argv) {
     if (line.mode == orben::CommandLine::Mode::Version) return orben::PrintToStandardOutput(orben::VersionText());
     if (line.mode == orben::CommandLine::Mode::Script) return RunScript(line);
     return RunOnConsole(line);
+} catch (const std::bad_alloc&) {
+    WriteError(kOutOfMemory);
+    return orben::kExitFailure;
 }

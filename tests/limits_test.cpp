@@ -6,6 +6,7 @@
 // leaves no file half-written and no temporary file behind.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,17 +37,17 @@ struct LimitedRun {
     std::string messages;
 };
 
-// Runs orben under `ulimit -f BLOCKS` (of 512 bytes), its standard output
-// into `output` ("" for /dev/null). Its messages come through a pipe, which
-// no file-size limit touches.
-LimitedRun RunUnderFileSizeLimit(const Scenario& scenario, int blocks, const std::vector<std::string>& arguments,
-                                 const std::string& output) {
+// Runs orben under `ulimit LIMIT` (-f 512-byte blocks of a file, -v KiB
+// of address space), its standard output into `output` ("" for /dev/null).
+// Its messages come through a pipe, which no file-size limit touches.
+LimitedRun RunUnderLimit(const Scenario& scenario, const std::string& limit, const std::vector<std::string>& arguments,
+                         const std::string& output = "") {
     std::string program = "exec " + Quoted(ORBEN_BINARY);
     for (const std::string& argument : arguments) program += " " + Quoted(argument);
     program += " >" + Quoted(output.empty() ? "/dev/null" : output);
     // The limit holds in the subshell only; its exit code follows the messages.
     const std::string command =
-        "{ (ulimit -f " + std::to_string(blocks) + " && " + program + "); echo \"exit=$?\"; } 2>&1 | cat";
+        "{ (ulimit " + limit + " && " + program + "); echo \"exit=$?\"; } 2>&1 | cat";
     ChildOptions options;
     options.program = "/bin/sh";
     options.directory = scenario.Dir();
@@ -105,7 +106,7 @@ TEST(Limits, AFileSizeLimitIsReportedAndLeavesNoFileBehind) {
         SCOPED_TRACE(c.name);
         Scenario scenario;
         if (c.script) scenario.WriteFile("script.txt", c.script);
-        const LimitedRun run = RunUnderFileSizeLimit(scenario, c.blocks, c.arguments, c.output);
+        const LimitedRun run = RunUnderLimit(scenario, "-f " + std::to_string(c.blocks), c.arguments, c.output);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.messages;
         EXPECT_EQ(run.messages, c.message);
         EXPECT_EQ(NamesIn(scenario.Dir()), c.remaining);
@@ -117,10 +118,95 @@ TEST(Limits, AFileThatIsThereStaysAsItWas) {
     Scenario scenario;
     scenario.WriteFile("script.txt", "esc\nscreen out.txt\n");
     scenario.WriteFile("out.txt", "the screen before\n");
-    const LimitedRun run = RunUnderFileSizeLimit(scenario, 2, {"--script", "script.txt"}, "");
+    const LimitedRun run = RunUnderLimit(scenario, "-f 2", {"--script", "script.txt"});
     EXPECT_EQ(run.exitCode, 1) << run.messages;
     EXPECT_EQ(scenario.ReadFile("out.txt"), "the screen before\n");
 }
+
+// ---------------------------------------------------------------- memory
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;  // its shadow memory and quarantine come on top, and no address-space limit
+#else
+constexpr bool kSanitized = false;
+#endif
+
+constexpr std::size_t kLargeScript = 15u << 20;  // below the 16 MiB a script may have
+
+// About 15 MiB of the line, and a bad line at the end, so that the whole
+// file is parsed and nothing runs.
+std::string LinesThenABadOne(const std::string& line) {
+    std::string script;
+    script.reserve(kLargeScript + 16);
+    while (script.size() + line.size() <= kLargeScript) script += line;
+    return script + "bogus\n";
+}
+
+std::string OneTypeLine() { return "type " + std::string(kLargeScript - 6, 'a') + "\n"; }
+
+// A script is held in memory in about its own size, however its lines hold
+// their events: at most about three and a half times it while it is read
+// and parsed, whatever the lines. Before, a `type` line of 15 MiB took
+// about 1 GB.
+TEST(Limits, AScriptIsHeldInAboutItsOwnSize) {
+    struct Case {
+        const char* name;
+        std::string (*script)();  // made only for its run: the child starts as a copy of this process
+        int exitCode;
+    };
+    const Case cases[] = {
+        // Its keys run out in the main menu: exit code 3.
+        {"one type line", OneTypeLine, 3},
+        {"key lines", [] { return LinesThenABadOne("esc\n"); }, 2},
+        {"clock lines", [] { return LinesThenABadOne("at 0\n"); }, 2},
+        {"pauses", [] { return LinesThenABadOne("wait 0\n"); }, 2},
+        {"mouse lines", [] { return LinesThenABadOne("mouse 1 1 0\n"); }, 2},
+        {"output lines", [] { return LinesThenABadOne("attrs a\n"); }, 2},
+    };
+    const long boundKb = static_cast<long>(kLargeScript / 1024) * (kSanitized ? 8 : 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario scenario;
+        scenario.WriteFile("script.txt", c.script());
+        ChildOptions options;
+        options.directory = scenario.Dir();
+        options.arguments = {"--script", "script.txt"};
+        options.errorsFile = scenario.Dir() / "errors.txt";
+        options.timeLimit = std::chrono::seconds(120);
+        const ChildResult result = RunChild(options);
+        EXPECT_TRUE(result.Exited(c.exitCode)) << result.Describe() << "\n" << result.errors;
+        EXPECT_LT(result.peakResidentKb, boundKb);
+    }
+}
+
+// Under an address-space limit: the 15 MiB script of one `type` line runs
+// where the limit leaves room for it (it used to need about 1 GB), and
+// where memory runs out, the program says so in German and ends with exit
+// code 1, never with "terminate called" and a signal.
+TEST(Limits, MemoryThatRunsOutEndsTheRunWithAMessage) {
+    if (kSanitized) GTEST_SKIP() << "a sanitizer build reserves more address space than any limit leaves";
+    struct Case {
+        const char* name;
+        const char* kilobytes;  // the limit of `ulimit -v`
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"room", "600000", 3, "das Skript ist zu Ende, während das Programm auf eine Taste wartet\n"},
+        {"too little for the parsed script", "40000", 1, "orben: nicht genug Arbeitsspeicher\n"},
+        {"too little to read the script", "16000", 1, "orben: nicht genug Arbeitsspeicher\n"},
+    };
+    Scenario scenario;
+    scenario.WriteFile("script.txt", OneTypeLine());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LimitedRun run = RunUnderLimit(scenario, std::string("-v ") + c.kilobytes, {"--script", "script.txt"});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.messages;
+        EXPECT_TRUE(run.messages.ends_with(c.message)) << run.messages;
+    }
+}
+
+// ---------------------------------------------------------------- closed pipe
 
 // `orben cores | head -1`: the reader has gone before the program writes.
 // It ends with exit code 1, quietly (what it was asked for is not wanted

@@ -59,9 +59,10 @@ void PrepareRestore(const Terminal& t) {
 bool MouseOn(Terminal& t) {
     // Terminals that report the mouse say so with their mouse key string.
     if (StringCapability("kmous") == nullptr && StringCapability("XM") == nullptr) return false;
-    SendToTerminal(kMouseReportsOn);
+    // The restore turns the reports off again before they are on.
     t.mouseOn = true;
     PrepareRestore(t);
+    SendToTerminal(kMouseReportsOn);
     return true;
 }
 
