@@ -24,6 +24,8 @@ void PrepareConsoleText();
 // `commandLine` (`orben calc`, `orben cores`, --script, --help), a write into
 // a closed pipe fails as well instead of ending it; without (the
 // full-screen program) that signal acts as the program was started with.
+// A signal that ends the program removes the temporary file it is writing
+// first (Unix).
 void PrepareSignals(bool commandLine);
 
 }  // namespace orben

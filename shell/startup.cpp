@@ -4,9 +4,11 @@
 #include "pages/core_check_page.hpp"
 #include "pages/tool_pages.hpp"
 #include "pages/title.hpp"
+#include "platform/config_files.hpp"
 #include "settings/ground_station.hpp"
 #include "settings/rotor.hpp"
 #include "settings/time_offset.hpp"
+#include "settings/user_colours.hpp"
 #include "ui/messages.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_dialog.hpp"
@@ -73,6 +75,7 @@ void MainMenuLoop() {
 }
 
 int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, StartPage start) {
+    RemoveStaleTemporaryFiles({kColourFileName, kTimeOffsetFileName, kGroundStationFileName, kRotorFileName});
     InitConsole(device);
     const RotorFileOutcome rotorFile = LoadRotorSettings(device);
     ResetRotorPort(device);  // a second time, as the start-up always did; it changes nothing

@@ -6,6 +6,7 @@
 #include "base/exit_codes.hpp"
 #include "platform/system_console.hpp"
 #include "platform/terminal/terminal_device.hpp"
+#include "platform/terminal/terminal_restore.hpp"
 
 namespace orben {
 
@@ -35,6 +36,7 @@ void PrepareSignals(bool commandLine) {
     } else {
         ::sigaction(SIGPIPE, &startPipe, nullptr);
     }
+    CleanUpOnEndingSignals();
 }
 
 }  // namespace orben

@@ -1,5 +1,7 @@
 #include "platform/terminal/terminal_restore.hpp"
 
+#include "platform/file_primitives.hpp"
+
 #include <termios.h>
 #include <unistd.h>
 
@@ -47,10 +49,23 @@ struct TerminalRestore {
 };
 TerminalRestore gRestore;
 
-extern "C" void GiveBackTerminalAndEnd(int signalNumber) {
+// A signal that ends the program: the temporary file it is writing goes
+// (the file it replaces stays as it was), the terminal is given back if it
+// was taken, then the process ends as this signal.
+extern "C" void CleanUpAndEnd(int signalNumber) {
+    files::RemoveTemporaryInFlight();
     GiveBackTerminal();
     ::signal(signalNumber, SIG_DFL);
-    ::raise(signalNumber);  // delivered once the handler returns: the process ends as this signal
+    ::raise(signalNumber);  // delivered once the handler returns
+}
+
+bool IsCrash(int number) { return Among(number, std::begin(kCrashSignals), std::end(kCrashSignals)); }
+
+struct sigaction EndingAction() {
+    struct sigaction action {};
+    action.sa_handler = CleanUpAndEnd;
+    sigemptyset(&action.sa_mask);
+    return action;
 }
 
 extern "C" void NoteContinued(int) { gRestore.resumed = 1; }
@@ -58,16 +73,13 @@ extern "C" void NoteContinued(int) { gRestore.resumed = 1; }
 extern "C" void GiveBackTerminalAtExit() { GiveBackTerminal(); }
 
 void InstallSignalHandlers() {
-    struct sigaction action {};
-    action.sa_handler = GiveBackTerminalAndEnd;
-    sigemptyset(&action.sa_mask);
+    const struct sigaction action = EndingAction();
     for (int number = 1; number < kSignalLimit && number <= SIGRTMAX; ++number) {
         const auto i = static_cast<std::size_t>(number);
         gRestore.installed[i] = false;
         if (!EndsTheProcess(number) || ::sigaction(number, nullptr, &gRestore.previous[i]) != 0) continue;
         // A request to end that the caller ignores (nohup) stays ignored.
-        const bool crash = Among(number, std::begin(kCrashSignals), std::end(kCrashSignals));
-        if (!crash && gRestore.previous[i].sa_handler == SIG_IGN) continue;
+        if (!IsCrash(number) && gRestore.previous[i].sa_handler == SIG_IGN) continue;
         gRestore.installed[i] = ::sigaction(number, &action, nullptr) == 0;
     }
     struct sigaction onContinue {};
@@ -87,6 +99,15 @@ void RemoveSignalHandlers() {
 }
 
 }  // namespace
+
+void CleanUpOnEndingSignals() {
+    const struct sigaction action = EndingAction();
+    for (int number = 1; number < kSignalLimit && number <= SIGRTMAX; ++number) {
+        struct sigaction current {};
+        if (!EndsTheProcess(number) || IsCrash(number) || ::sigaction(number, nullptr, &current) != 0) continue;
+        if (current.sa_handler != SIG_IGN) ::sigaction(number, &action, nullptr);
+    }
+}
 
 void WriteAll(int fd, const char* data, std::size_t length) {
     while (length > 0) {

@@ -1,5 +1,6 @@
 // Giving the terminal back to the shell however the program ends: at exit,
-// and on the signals that end it or crash it. Everything a signal handler
+// and on the signals that end it or crash it (which also remove the
+// temporary file being written, as in the runs without a terminal). Everything a signal handler
 // needs is prepared in advance, so that the handler only calls write and
 // tcsetattr.
 #pragma once
@@ -9,6 +10,12 @@
 #include <string_view>
 
 namespace orben {
+
+// From now on a request to end the program (SIGTERM, SIGINT, SIGHUP and the
+// other signals that end a process, but not a crash) removes the temporary
+// file it is writing first, in every mode. Signals the program was started
+// with ignored stay ignored.
+void CleanUpOnEndingSignals();
 
 // Keeps the terminal modes of `fd` as the shell had them; false when `fd`
 // is no terminal.
