@@ -47,7 +47,7 @@ const char* StringCapability(const char* name) {
     return value == reinterpret_cast<char*>(-1) ? nullptr : value;
 }
 
-void SendToTerminal(const char* text) { WriteAll(STDOUT_FILENO, text, std::strlen(text)); }
+void SendToTerminal(const char* text) { WriteToTerminal(text, std::strlen(text)); }
 
 void PrepareRestore(const Terminal& t) {
     std::string text;
