@@ -24,9 +24,10 @@
 #include <fstream>
 #include <iterator>
 #include <new>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "temporary_files.hpp"
 
 int OrbenMain(int argc, char** argv);
 
@@ -155,15 +156,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
     // The files a write-then-rename left behind.
-    std::vector<std::string> Temporaries() const {
-        static const std::regex temporary(R"(.*\.[A-Za-z0-9]{6})");
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            const std::string name = entry.path().filename().string();
-            if (std::regex_match(name, temporary)) names.push_back(name);
-        }
-        return names;
-    }
+    std::vector<std::string> Temporaries() const { return orben::test::TemporaryFilesIn(path_); }
 
 private:
     std::filesystem::path path_;

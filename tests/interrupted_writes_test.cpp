@@ -14,26 +14,15 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "child_process.hpp"
 #include "scenario.hpp"
+#include "temporary_files.hpp"
 
 namespace orben::test {
 namespace {
-
-// NAME.XXXXXX, as the write-then-rename names its temporary file.
-std::vector<std::string> Temporaries(const std::filesystem::path& dir) {
-    static const std::regex temporary(R"(.*\.[A-Za-z0-9]{6})");
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, temporary)) names.push_back(name);
-    }
-    return names;
-}
 
 // A start-up that creates the four files, then a screen written over and
 // over: most of the run is spent in the write-then-rename.
@@ -66,7 +55,7 @@ TEST(InterruptedWrites, ACaughtSignalRemovesTheFileInFlight) {
         for (int run = 0; run < 100; ++run) {
             const ChildResult result = RunAndSignal(scenario, signalNumber, std::chrono::microseconds(delay(random)));
             interrupted += result.signal == signalNumber;
-            const auto left = Temporaries(scenario.Dir());
+            const auto left = TemporaryFilesIn(scenario.Dir());
             ASSERT_TRUE(left.empty()) << "run " << run << " left " << left.front() << " (" << result.Describe() << ")";
             // The screen replaced is whole: the old one or the new one.
             if (std::filesystem::exists(scenario.Dir() / "menu.txt")) {
@@ -91,13 +80,13 @@ TEST(InterruptedWrites, TheFilesOfKilledStartUpsGoAtALaterStart) {
         RunAndSignal(scenario, SIGKILL, std::chrono::microseconds(delay(random)));
     }
     // Made more than a minute ago, as far as the next start can tell.
-    const std::vector<std::string> left = Temporaries(scenario.Dir());
+    const std::vector<std::string> left = TemporaryFilesIn(scenario.Dir());
     const timespec past[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
     for (const std::string& name : left)
         ASSERT_EQ(utimensat(AT_FDCWD, (scenario.Dir() / name).c_str(), past, AT_SYMLINK_NOFOLLOW), 0);
     const RunResult result = scenario.Run("esc\n");
     ASSERT_EQ(result.exitCode, 0) << result.errors;
-    const auto still = Temporaries(scenario.Dir());
+    const auto still = TemporaryFilesIn(scenario.Dir());
     EXPECT_TRUE(still.empty()) << still.size() << " of " << left.size() << " left, " << still.front();
 }
 
