@@ -64,9 +64,9 @@ Dateien im Arbeitsverzeichnis (fehlen sie, werden sie mit Vorgaben angelegt):
   ao40.cfg     Daten der Bodenstation
   Rotor.cfg    Rotoreinstellung; ihr Parallelport wird beim Start auf 0 gesetzt
 
-Rückgabewert: 0 normales Ende, 1 Startfehler oder eine Ausgabe nicht
-geschrieben, 2 falsche Argumente oder fehlerhaftes Skript, 3 Skript zu Ende,
-während eine Taste erwartet wird.
+Rückgabewert: 0 normales Ende, 1 Startfehler, eine Ausgabe nicht geschrieben
+oder zu wenig Arbeitsspeicher, 2 falsche Argumente oder fehlerhaftes Skript,
+3 Skript zu Ende, während eine Taste erwartet wird.
 Mehr in der Handbuchseite: man orben
 )";
 
