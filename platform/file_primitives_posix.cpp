@@ -2,8 +2,8 @@
 #include "platform/file_primitives.hpp"
 
 #include <dirent.h>
-#include <signal.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,8 +198,8 @@ void RemoveStaleTemporaryFiles(const std::vector<std::string>& names) {
     const int fd = ::dirfd(folder);
     while (const dirent* entry = ::readdir(folder)) {
         const std::string_view entryName = entry->d_name;
-        if (std::none_of(names.begin(), names.end(), [&](const std::string& name) { return IsTemporaryOf(entryName, name); }))
-            continue;
+        const auto isTemporaryOf = [&](const std::string& name) { return IsTemporaryOf(entryName, name); };
+        if (std::none_of(names.begin(), names.end(), isTemporaryOf)) continue;
         struct stat info {};
         if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
         // Only what this program could have made, and had time to finish.

@@ -126,7 +126,7 @@ TEST(Limits, AFileThatIsThereStaysAsItWas) {
 // ---------------------------------------------------------------- memory
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;  // its shadow memory and quarantine come on top, and no address-space limit
+constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
@@ -163,7 +163,7 @@ TEST(Limits, AScriptIsHeldInAboutItsOwnSize) {
         {"mouse lines", [] { return LinesThenABadOne("mouse 1 1 0\n"); }, 2},
         {"output lines", [] { return LinesThenABadOne("attrs a\n"); }, 2},
     };
-    const long boundKb = static_cast<long>(kLargeScript / 1024) * (kSanitized ? 8 : 4);
+    const long boundKb = static_cast<long>(kLargeScript / 1024) * 4;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scenario scenario;
@@ -175,7 +175,10 @@ TEST(Limits, AScriptIsHeldInAboutItsOwnSize) {
         options.timeLimit = std::chrono::seconds(120);
         const ChildResult result = RunChild(options);
         EXPECT_TRUE(result.Exited(c.exitCode)) << result.Describe() << "\n" << result.errors;
-        EXPECT_LT(result.peakResidentKb, boundKb);
+        // A sanitizer keeps what is freed for a while: its figure says nothing.
+        if (!kSanitized) {
+            EXPECT_LT(result.peakResidentKb, boundKb);
+        }
     }
 }
 

@@ -1,7 +1,5 @@
 #include "platform/terminal/terminal_restore.hpp"
 
-#include "platform/file_primitives.hpp"
-
 #include <termios.h>
 #include <unistd.h>
 
@@ -12,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+
+#include "platform/file_primitives.hpp"
 
 namespace orben {
 namespace {
@@ -90,8 +90,8 @@ void StopAs(int signalNumber) {
     sigset_t only, before;
     sigemptyset(&only);
     sigaddset(&only, signalNumber);
-    ::raise(signalNumber);                          // held while its handler runs
-    ::sigprocmask(SIG_UNBLOCK, &only, &before);     // the process stops here
+    ::raise(signalNumber);                       // held while its handler runs
+    ::sigprocmask(SIG_UNBLOCK, &only, &before);  // the process stops here
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
     ::sigaction(signalNumber, &ours, nullptr);
 }
