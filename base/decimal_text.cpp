@@ -1,5 +1,6 @@
 #include "base/decimal_text.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,9 +11,16 @@
 namespace orben {
 
 DecimalDigits RoundedDigits(double magnitude, int significant) {
-    // d.ddde±XX; whatever stands after the first digit is the point.
+    // d.ddde±XX; whatever stands after the first digit is the point. Where
+    // the library converts doubles itself, it gives printf's digits faster.
     char buffer[80];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const auto converted =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
+    const auto length = converted.ec == std::errc{} ? converted.ptr - buffer : 0;
+#else
     const int length = std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
+#endif
     const std::string_view text(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
     const std::size_t ePos = text.find('e');
     DecimalDigits decimal;
@@ -24,7 +32,15 @@ DecimalDigits RoundedDigits(double magnitude, int significant) {
 
 double DecimalToDouble(std::string_view digits, std::int64_t scale) {
     const std::string text = std::string(digits) + 'e' + std::to_string(scale);
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    // Correctly rounded as strtod is; out of range it leaves the value alone.
+    double value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec == std::errc::result_out_of_range) return std::strtod(text.c_str(), nullptr);
+    return value;
+#else
     return std::strtod(text.c_str(), nullptr);
+#endif
 }
 
 std::string WholeNumberText(double whole) {
@@ -60,6 +76,22 @@ std::optional<DecimalDigits> ShortDecimalDigits(double magnitude) {
 }
 
 DecimalDigits ShortestDigits(double magnitude) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    // Where the library converts doubles itself, its shortest digits are
+    // these (tests/decimal_text_test.cpp holds the two together), at a
+    // fraction of the conversions below: "d.ddde±XX".
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    if (error == std::errc()) {
+        const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+        const std::size_t e = text.find('e');
+        DecimalDigits decimal;
+        for (const char c : text.substr(0, e))
+            if (c != '.') decimal.digits += c;
+        std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), decimal.exponent);
+        return decimal;
+    }
+#endif
     if (auto decimal = ShortDecimalDigits(magnitude)) return *decimal;
     constexpr int kMaxSignificant = 17;  // always enough for a double; fits 64 bits
     // Two decimals of 15 or fewer digits lie further apart than two normal

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "base/escaped_text.hpp"
 #include "base/exit_codes.hpp"
 #include "base/german_text.hpp"
+#include "base/shown_text.hpp"
 #include "platform/config_files.hpp"
 #include "platform/script/script_device.hpp"
 #include "platform/system_console.hpp"
@@ -20,6 +20,8 @@
 #include "cli/calc_command.hpp"
 #include "cli/command_line.hpp"
 #include "cli/core_commands.hpp"
+#include "cli/measure_command.hpp"
+#include "cli/measured_core_store.hpp"
 #include "shell/startup.hpp"
 #include "shell/usage.hpp"
 
@@ -62,7 +64,7 @@ private:
 // an argument in it can drive the terminal.
 void WriteError(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
 
-void PrintError(const std::string& text) { WriteError("orben: " + orben::EscapedText(text) + "\n"); }
+void PrintError(const std::string& text) { WriteError("orben: " + orben::ShownText(text) + "\n"); }
 
 // A command's error stream: each line goes out escaped once it is complete
 // (a line not ended goes at a flush).
@@ -77,13 +79,13 @@ protected:
     std::streamsize xsputn(const char* text, std::streamsize count) override {
         pending_.append(text, static_cast<std::size_t>(count));
         for (std::size_t end = pending_.find('\n'); end != std::string::npos; end = pending_.find('\n')) {
-            WriteError(orben::EscapedText(std::string_view(pending_).substr(0, end)) + '\n');
+            WriteError(orben::ShownText(std::string_view(pending_).substr(0, end)) + '\n');
             pending_.erase(0, end + 1);
         }
         return count;
     }
     int sync() override {
-        if (!pending_.empty()) WriteError(orben::EscapedText(pending_));
+        if (!pending_.empty()) WriteError(orben::ShownText(pending_));
         pending_.clear();
         return 0;
     }
@@ -117,23 +119,23 @@ int RunCommand(Command command, const std::vector<std::string>& arguments) {
 
 int RunScript(const orben::CommandLine& line) {
     orben::FileContents file = orben::ReadWholeFile(line.scriptPath, kLongestScript);
+    const std::string shownPath = orben::ShownText(line.scriptPath);
     switch (file.outcome) {
         case orben::ReadOutcome::Read: break;
         case orben::ReadOutcome::Failed:
-            PrintError("kann das Skript " + line.scriptPath + " nicht lesen: " + orben::FileErrorText(file.error));
+            PrintError("kann das Skript " + shownPath + " nicht lesen: " + orben::FileErrorText(file.error));
             return orben::kExitBadUse;
         case orben::ReadOutcome::Directory:
-            PrintError("das Skript " + line.scriptPath + " ist ein Verzeichnis");
+            PrintError("das Skript " + shownPath + " ist ein Verzeichnis");
             return orben::kExitBadUse;
         case orben::ReadOutcome::TooLarge:
-            PrintError("das Skript " + line.scriptPath + " ist größer als " + std::to_string(kLongestScript >> 20) +
-                       " MiB");
+            PrintError("das Skript " + shownPath + " ist größer als " + std::to_string(kLongestScript >> 20) + " MiB");
             return orben::kExitBadUse;
     }
     // The file's bytes go once they are parsed: the run holds the script only.
     orben::ParsedScript script = orben::ParseScript(std::exchange(file.bytes, {}));
     if (script.error) {
-        PrintError(line.scriptPath + ':' + std::to_string(script.error->line) + ": " + script.error->reason);
+        PrintError(shownPath + ':' + std::to_string(script.error->line) + ": " + script.error->reason);
         return orben::kExitBadUse;
     }
     orben::ScriptOptions options;
@@ -145,7 +147,7 @@ int RunScript(const orben::CommandLine& line) {
     } else if (const auto start = orben::ParseClockStart(line.clockStart)) {
         options.start = *start;
     } else {
-        PrintError("falsche Startzeit bei --clock: " + line.clockStart + " (JJJJ-MM-TTTHH:MM:SS)");
+        PrintError("falsche Startzeit bei --clock: " + orben::ShownText(line.clockStart) + " (JJJJ-MM-TTTHH:MM:SS)");
         return orben::kExitBadUse;
     }
     orben::SetConfigFileTrace(line.fileTracePath);
@@ -193,7 +195,10 @@ int main(int argc, char** argv) try {
     const auto named = [&](std::size_t at, std::string_view name) {
         return arguments.size() > at && orben::UpperText(arguments[at]) == name;
     };
+    // The user's measured cores join the catalogue for every command and page.
+    orben::LoadMeasuredCores();
     if (named(0, "CALC")) return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
+    if (named(0, "MEASURE")) return RunCommand(orben::RunMeasureCommand, {arguments.begin() + 1, arguments.end()});
     if (named(0, "CORES")) return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
     const auto parsed = orben::ParseCommandLine(arguments);
     if (!parsed) {

@@ -40,21 +40,21 @@ TEST(CalcCommand, EveryPageWithItsDefaultsPrintsWhatThePageShows) {
          {" UNUN Berechnungen für die Anpassung 1:9  ab 1.81 MHz", "Reaktanz der Koppelspule.......: 200 JOhm",
           "Reaktanz der Hauptspule........: 1800 JOhm", "Induktivität Koppelspule.......: 17.6  micro Henry",
           "Induktivität Hauptspule........: 158.3 micro Henry", "Windungsanzahl Koppelspule.....: 3",
-          "Windungsanzahl Hauptspule......:  9", "HF-Uss im Eingang bei 750 Watt.: 274  Volt",
-          "HF-Uss im Ausgang bei 750 Watt.: 822  Volt", "HF-Strom Eingang bei 750 Watt..: 5.48  Ampere",
-          "HF-Strom Ausgang bei 750 Watt..: 1.83  Ampere"}},
+          "Windungsanzahl Hauptspule......:  9", "HF-Uspitze Eingang bei 750 Watt: 274  Volt",
+          "HF-Uspitze Ausgang bei 750 Watt: 822  Volt", "HF-Ieff Eingang bei 750 Watt...: 3.87  Ampere",
+          "HF-Ieff Ausgang bei 750 Watt...: 1.29  Ampere"}},
         {"standard",
          {" UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", "Daten für die Anpassung an 300 Ohm (1:6)",
           "Windungen für Koppel/Hauptspule:  3 / 7", "Daten für die Anpassung auf 450 Ohm (1:9)",
           "Windungen für Koppel/Hauptspule:  3 / 9", "Daten für die Anpassung an 600 Ohm (1:12)",
           "Windungen für Koppel/Hauptspule:  3 /10", "Daten für die Anpassung an 800 Ohm (1:16)",
-          "Windungen für Koppel/Hauptspule:  3 /11"}},
+          "Windungen für Koppel/Hauptspule:  3 /12"}},
         {"line",
-         {" Leitungsübertrager UNUN für  die Anpassung 1:9  ab 1.8 MHz", "Reaktanz der ersten Spule......: 200 JOhm",
+         {" Leitungsübertrager UNUN für  die Anpassung 1:9  ab 1.81 MHz", "Reaktanz der ersten Spule......: 200 JOhm",
           "Induktivität 1.Spule...........: 17.6  micro Henry", "Gesamt Induktivität............: 158.3 micro Henry",
           "Gesamt Reaktanz................: 1800 JOhm", "3fach-Windungen auf dem Kern...:   3",
-          "HF-Uss Eingang bei 750 Watt....: 274   Volt", "HF-Uss Ausgang bei 750 Watt....:  822  Volt",
-          "HF-Strom Eingang bei 750 Watt..: 5.48  Ampere", "HF-Strom Ausgang bei 750 Watt..: 1.83  Ampere"}},
+          "HF-Uspitze Eingang bei 750 Watt: 274   Volt", "HF-Uspitze Ausgang bei 750 Watt:  822  Volt",
+          "HF-Ieff Eingang bei 750 Watt...: 3.87  Ampere", "HF-Ieff Ausgang bei 750 Watt...: 1.29  Ampere"}},
         {"x2l",
          {" Induktivität für 20 JOhm bei 3.6   MHz", "Die Induktivität beträgt 0.88 uH",
           " Induktivitätswerte der Reaktanz 20.0 JOhm Amateurfunkbänder",
@@ -91,9 +91,16 @@ TEST(CalcCommand, OptionsChangeTheDesign) {
         {{"toroid", "--al", "1000", "--l", "6,25"}, {" Windungszahl bei AL= 1000 und L= 6.250 uH"}},
         {{"toroid", "--al", "1", "--l", "1E6"}, {" Die Windungszahl beträgt 31623"}},
         {{"toroid", "--al=1000", "--l=12.25"}, {" Die Windungszahl beträgt 4"}},
-        {{"toroid", "--l", "1e-3"}, {" Die Windungszahl beträgt 0"}},
-        {{"unun", "--rin", "60"}, {" UNUN Berechnungen für die Anpassung 1:7  ab 1.81 MHz"}},
-        {{"standard", "--rin", "75"}, {"Windungen für Koppel/Hauptspule:  4 / 7", "Windungen für Koppel/Hauptspule:  4 /11"}},
+        {{"toroid", "--l", "1e-3"}, {" Die Windungszahl beträgt unter 1 Windung"}},
+        {{"unun", "--rin", "60"}, {" UNUN Berechnungen für die Anpassung 1:7.5 ab 1.81 MHz"}},
+        {{"unun", "--rin", "50000", "--rout", "450"},
+         {" UNUN Berechnungen für die Anpassung 111.11:1 ab 1.81 MHz", "Windungsanzahl Hauptspule......:  9"}},
+        {{"unun", "--fmin", "1.8123456789"}, {" UNUN Berechnungen für die Anpassung 1:9  ab 1.8123456789 MHz"}},
+        {{"standard", "--rin", "75"},
+         {"Daten für die Anpassung an 300 Ohm (1:4)", "Windungen für Koppel/Hauptspule:  4 / 8",
+          "Daten für die Anpassung an 800 Ohm (1:10.67)", "Windungen für Koppel/Hauptspule:  4 /13"}},
+        {{"line", "--rin", "100", "--fmin", "3.5"},
+         {" Leitungsübertrager UNUN für  die Anpassung 1:4.5 ab 3.5 MHz", "Gesamt Reaktanz................: 1800 JOhm"}},
         {{"l2x", "--f", "100"},
          {"Der Blindwiderstand beträgt  12566.37 Ohm", " 160 m bei 1.82 MHz............: 228.7 JOhm"}},
     };
@@ -111,11 +118,11 @@ TEST(CalcCommand, TapLineComesLastInRowOrder) {
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const auto lines = Lines(result.output);
     ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[0], " Leitungsübertrager UNUN für  die Anpassung 1:12 ab 1.8 MHz");
+    EXPECT_EQ(lines[0], " Leitungsübertrager UNUN für  die Anpassung 1:12 ab 1.81 MHz");
     EXPECT_EQ(lines[3], "Gesamt Induktivität............: 211.0 micro Henry");
     EXPECT_EQ(lines[4], "Gesamt Reaktanz................: 2400 JOhm");
     EXPECT_EQ(lines[5], "4fach-Windungen auf dem Kern...:   3");
-    EXPECT_EQ(lines[6], "HF-Uss Eingang bei 750 Watt....: 274   Volt");
+    EXPECT_EQ(lines[6], "HF-Uspitze Eingang bei 750 Watt: 274   Volt");
     EXPECT_EQ(lines[10], "Anzapfung bei der vierten Spule erforderlich");
 }
 
@@ -148,6 +155,33 @@ TEST(CalcCommand, ValuesOutsideThePromptsLimitsAreRefused) {
         EXPECT_EQ(result.output, "") << c.message;
         EXPECT_EQ(Lines(result.errors).size(), 1u) << result.errors;
         EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
+    }
+}
+
+// A line winding makes 1:4 to 1:16: any other ratio is refused with the
+// reason and where it can be computed, with or without --json or a core.
+TEST(CalcCommand, RatiosTheLineWindingCannotMakeAreRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* ratio;
+    };
+    const Case cases[] = {
+        {{"line", "--rin", "50000", "--rout", "450"}, "111.11:1"},
+        {{"line", "--rin", "300", "--rout", "450"}, "1:1.5"},
+        {{"line", "--rin", "1", "--rout", "800", "--json"}, "1:800"},
+        {{"line", "--rin", "40", "--core", "FT240-43"}, "1:11.25"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = Calc(c.arguments);
+        if (c.arguments.back() == "FT240-43") {
+            EXPECT_EQ(result.exitCode, 0) << "1:11.25 is made: " << result.errors;
+            continue;
+        }
+        EXPECT_EQ(result.exitCode, 2) << c.ratio;
+        EXPECT_EQ(result.output, "") << c.ratio;
+        EXPECT_EQ(result.errors, std::string("orben calc line: Eine 2-, 3- oder 4fach-Wicklung macht 1:4 bis 1:16, "
+                                             "nicht ") +
+                                     c.ratio + "; dafür gibt es den UNUN für best. Z (orben calc unun)\n");
     }
 }
 
@@ -237,12 +271,12 @@ TEST(CalcCommand, JsonAgreesWithTheText) {
     const Case cases[] = {
         {{"unun", "--rin", "60", "--al", "1250,5"},
          {{"inputs.rin", 0, 0, ""}, {"design.ratio", 0, 0, ""}, {"design.lh", 3, 1, "Induktivität Hauptspule"},
-          {"design.nk", 1, 0, "Windungsanzahl Koppelspule"}, {"design.uout", 3, 0, "HF-Uss im Ausgang"},
-          {"design.iin", 2, 2, "HF-Strom Eingang"}, {"design.al", 0, 1, ""}}},
+          {"design.nk", 1, 0, "Windungsanzahl Koppelspule"}, {"design.uoutPeakV", 3, 0, "HF-Uspitze Ausgang"},
+          {"design.iinRmsA", 2, 2, "HF-Ieff Eingang"}, {"design.al", 0, 1, ""}}},
         {{"standard"}, {{"design.turns.0.main", 2, 0, "Windungen"}, {"design.turns.0.coupling", 2, 0, "Windungen"}, {"design.r2", 0, 0, ""}}},
         {{"line", "--rout", "600"},
          {{"design.totalInductance", 3, 1, "Gesamt Induktivität"}, {"design.totalReactance", 3, 0, "Gesamt Reaktanz"},
-          {"design.turns", 3, 0, "4fach-Windungen"}}},
+          {"design.turns", 3, 0, "4fach-Windungen"}, {"design.ioutRmsA", 2, 2, "HF-Ieff Ausgang"}}},
         {{"toroid", "--al", "1", "--l", "1E6"}, {{"design.turns", 0, 0, " Die Windungszahl"}}},
         {{"x2l"}, {{"design.inductance", 1, 2, "Die Induktivität"}, {"bands.8.inductance", 3, 2, " 6 m bei"}}},
         {{"l2x"}, {{"design.reactance", 1, 2, "Der Blindwiderstand"}, {"bands.0.reactance", 3, 1, " 160 m"}}},
@@ -283,10 +317,22 @@ TEST(CalcCommand, JsonHoldsTheRecordAtFullPrecision) {
     EXPECT_EQ(unun["design"]["ratio"].number, 9);
     EXPECT_EQ(unun["design"]["nh"].number, 9);
     EXPECT_NEAR(unun["design"]["lk"].number, 17.58618155711551, 1e-12);
-    const std::vector<std::string> fields = {"rin", "rout", "ratio", "al", "xk", "xh", "lk", "lh",
-                                             "nk", "nh", "uin", "uout", "iin", "iout", "fmin"};
+    // The names callers know keep their values (the voltage's and the
+    // current's peak); the names after them say which value they hold.
+    const std::vector<std::string> fields = {"rin",  "rout", "ratio", "al",   "xk",       "xh",        "lk",
+                                             "lh",   "nk",   "nh",    "uin",  "uout",     "iin",       "iout",
+                                             "fmin", "uinPeakV", "uoutPeakV", "iinRmsA", "ioutRmsA"};
     ASSERT_EQ(unun["design"].members.size(), fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(unun["design"].members[i].first, fields[i]);
+    EXPECT_NEAR(unun["design"]["uin"].number, 273.8612787525831, 1e-12);
+    EXPECT_NEAR(unun["design"]["iin"].number, 5.477225575051661, 1e-12);
+    EXPECT_EQ(unun["design"]["uinPeakV"].number, unun["design"]["uin"].number);
+    EXPECT_NEAR(unun["design"]["iinRmsA"].number, 3.872983346207417, 1e-12);
+    EXPECT_NEAR(unun["design"]["ioutRmsA"].number, 1.2909944487358056, 1e-12);
+    const Json ratio = ParseJson(Calc({"unun", "--rin", "60", "--json"}).output);
+    EXPECT_EQ(ratio["design"]["ratio"].number, 7.5);
+    const Json standard = ParseJson(Calc({"standard", "--rin", "75", "--json"}).output);
+    EXPECT_EQ(standard["design"]["turns"].items.at(0)["ratio"].number, 4);
 
     const Json line = ParseJson(Calc({"line", "--rout", "600", "--json"}).output);
     EXPECT_EQ(line["design"]["multiplicity"].string, "4fach");

@@ -21,9 +21,12 @@ TEST(ToroidPage, TurnsForTheValuesGiven) {
         {{"1000", "6.25"}, " Windungszahl bei AL= 1000 und L= 6.250 uH ", " Die Windungszahl beträgt 2"},
         {{"1000", "12.25"}, " Windungszahl bei AL= 1000 und L= 12.250 uH ", " Die Windungszahl beträgt 4"},
         {{"1", "1E6"}, " Windungszahl bei AL= 1 und L= 1000000.000 uH ", " Die Windungszahl beträgt 31623"},
-        {{"2150", "0.001"}, " Windungszahl bei AL= 2150 und L= 0.001 uH ", " Die Windungszahl beträgt 0"},
-        // The AL field holds five characters: the sixth is not taken.
-        {{"250009", "250"}, " Windungszahl bei AL= 25000 und L= 250.000 uH ", " Die Windungszahl beträgt 3"},
+        // Less than a turn is not "0".
+        {{"2150", "0.001"}, " Windungszahl bei AL= 2150 und L= 0.001 uH ", " Die Windungszahl beträgt unter 1 Windung"},
+        // The fields hold their limits written out: AL 100000 (a seventh
+        // character is not taken) and the least inductance, shown in nH.
+        {{"1000009", "250"}, " Windungszahl bei AL= 100000 und L= 250.000 uH ", " Die Windungszahl beträgt 2"},
+        {{"", "0.000001"}, " Windungszahl bei AL= 2150 und L= 0.001 nH ", " Die Windungszahl beträgt unter 1 Windung"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -58,6 +61,7 @@ TEST(ToroidPage, ValuesOutsideTheLimitsAreAskedAgain) {
     const Refusal refusals[] = {
         {'r', {}, "0", al, alLabel, "2150"},
         {'r', {}, "2E5", al, alLabel, "2150"},
+        {'r', {}, "100001", al, alLabel, "2150"},
         {'r', {}, ".", al, alLabel, "2150"},  // no digit: reads as 0
         {'r', {""}, "2E6", l, lLabel, "15"},
         {'r', {""}, "-1", l, lLabel, "15"},

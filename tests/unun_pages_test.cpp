@@ -29,10 +29,10 @@ TEST(ChosenRatioPage, AllDefaultsFillTheWholePage) {
                          {11, "Induktivität Hauptspule........: 158.3 micro Henry"},
                          {12, "Windungsanzahl Koppelspule.....: 3"},
                          {13, "Windungsanzahl Hauptspule......:  9"},
-                         {14, "HF-Uss im Eingang bei 750 Watt.: 274  Volt"},
-                         {15, "HF-Uss im Ausgang bei 750 Watt.: 822  Volt"},
-                         {16, "HF-Strom Eingang bei 750 Watt..: 5.48  Ampere"},
-                         {17, "HF-Strom Ausgang bei 750 Watt..: 1.83  Ampere"},
+                         {14, "HF-Uspitze Eingang bei 750 Watt: 274  Volt"},
+                         {15, "HF-Uspitze Ausgang bei 750 Watt: 822  Volt"},
+                         {16, "HF-Ieff Eingang bei 750 Watt...: 3.87  Ampere"},
+                         {17, "HF-Ieff Ausgang bei 750 Watt...: 1.29  Ampere"},
                      });
     ExpectBar(screen, "  Ende");
 }
@@ -44,16 +44,17 @@ TEST(ChosenRatioPage, HeadingAndLinesFollowTheValuesGiven) {
         std::vector<FramedLine> lines;
     };
     const Case cases[] = {
-        // 7.5 truncated; the windings still use 60 Ohm.
+        // 7.5 as it is; the windings use 60 Ohm.
         {{"60", "", "", ""},
-         " UNUN Berechnungen für die Anpassung 1:7  ab 1.81 MHz",
+         " UNUN Berechnungen für die Anpassung 1:7.5 ab 1.81 MHz",
          {{8, "Reaktanz der Koppelspule.......: 240 JOhm"},
           {10, "Induktivität Koppelspule.......: 21.1  micro Henry"},
-          {14, "HF-Uss im Eingang bei 750 Watt.: 300  Volt"},
-          {16, "HF-Strom Eingang bei 750 Watt..: 5.00  Ampere"}}},
-        // An output below the input: ratio 0, the windings as usual.
+          {13, "Windungsanzahl Hauptspule......:  8"},
+          {14, "HF-Uspitze Eingang bei 750 Watt: 300  Volt"},
+          {16, "HF-Ieff Eingang bei 750 Watt...: 3.54  Ampere"}}},
+        // An output below the input: the ratio the other way round.
         {{"500", "", "", ""},
-         " UNUN Berechnungen für die Anpassung 1:0  ab 1.81 MHz",
+         " UNUN Berechnungen für die Anpassung 1.11:1 ab 1.81 MHz",
          {{8, "Reaktanz der Koppelspule.......: 2000 JOhm"},
           {9, "Reaktanz der Hauptspule........: 1800 JOhm"}}},
         {{"", "3200", "3.5", "1000"},
@@ -62,8 +63,22 @@ TEST(ChosenRatioPage, HeadingAndLinesFollowTheValuesGiven) {
           {11, "Induktivität Hauptspule........: 582.1 micro Henry"},
           {12, "Windungsanzahl Koppelspule.....: 3"},
           {13, "Windungsanzahl Hauptspule......: 24"},
-          {15, "HF-Uss im Ausgang bei 750 Watt.: 2191 Volt"},
-          {17, "HF-Strom Ausgang bei 750 Watt..: 0.68  Ampere"}}},
+          {15, "HF-Uspitze Ausgang bei 750 Watt: 2191 Volt"},
+          {17, "HF-Ieff Ausgang bei 750 Watt...: 0.48  Ampere"}}},
+        // 1:49: the whole winding from the tap's 3 turns, 21 (not 20, which make 1:44).
+        {{"", "2450", "", ""},
+         " UNUN Berechnungen für die Anpassung 1:49 ab 1.81 MHz",
+         {{12, "Windungsanzahl Koppelspule.....: 3"}, {13, "Windungsanzahl Hauptspule......: 21"}}},
+        // The lowest frequency as typed: every digit the field holds is used and shown.
+        {{"", "", "1.825", ""},
+         " UNUN Berechnungen für die Anpassung 1:9  ab 1.825 MHz",
+         {{10, "Induktivität Koppelspule.......: 17.4  micro Henry"}}},
+        // The highest AL the field takes, and a tap under one turn wound as one.
+        {{"1", "", "", "150000"},
+         " UNUN Berechnungen für die Anpassung 1:450 ab 1.81 MHz",
+         {{10, "Induktivität Koppelspule.......: 0.4   micro Henry"},
+          {12, "Windungsanzahl Koppelspule.....: 1"},
+          {13, "Windungsanzahl Hauptspule......: 21"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
@@ -80,7 +95,8 @@ TEST(ChosenRatioPage, TheFourPromptsInOrder) {
     for (const Screen& prompt : prompts) ExpectTitle(prompt, kTitle);
     ExpectPromptBox(prompts[0], kRin, kRinLabel, "50");
     ExpectPromptBox(prompts[1], kRout, kRoutLabel, "450");
-    ExpectPromptBox(prompts[2], kFmin, kFminLabel, "1.8");
+    // The default as it is used: 1.81, not 1.8.
+    ExpectPromptBox(prompts[2], kFmin, kFminLabel, "1.81");
     ExpectPromptBox(prompts[3], kAl, " Eingabe AL-Wert in nH/n^2 ", "2150");
 }
 
@@ -90,41 +106,48 @@ TEST(ChosenRatioPage, ValuesOutsideTheLimitsAreAskedAgain) {
         {'n', {}, "50001", kRin, kRinLabel, "50"},
         {'n', {""}, "99", kRout, kRoutLabel, "450"},
         {'n', {""}, "5001", kRout, kRoutLabel, "450"},
-        {'n', {"", ""}, "0.9", kFmin, kFminLabel, "1.8"},
+        {'n', {"", ""}, "0.9", kFmin, kFminLabel, "1.81"},
+        {'n', {"", ""}, "150001", kFmin, kFminLabel, "1.81"},
         {'n', {"", "", ""}, "2", kAl, " Eingabe AL-Wert in nH/n^2 ", "2150"},
     };
     for (const Refusal& refusal : refusals) ExpectAskedAgain(refusal);
 }
 
-TEST(StandardRatiosPage, TurnPairsUnderTheFixedHeadings) {
+TEST(StandardRatiosPage, TurnPairsUnderHeadingsWithTheirRatios) {
     struct Case {
         std::vector<std::string> typed;  // Rin, fmin, AL
         const char* fmin;                // as the heading shows it
+        const char* ratios[4];           // as the headings show them
         const char* pairs[4];
     };
     const Case cases[] = {
         // Each count of width 2 takes three characters, so a blank stands before the slash.
-        {{"", "", ""}, "1.81", {" 3 / 7", " 3 / 9", " 3 /10", " 3 /11"}},
-        // The coupling winding follows the input; the headings do not.
-        {{"75", "", ""}, "1.81", {" 4 / 7", " 4 / 9", " 4 /10", " 4 /11"}},
-        {{"", "3.5", ""}, "3.50", {" 2 / 5", " 2 / 6", " 2 / 7", " 2 / 8"}},
-        {{"", "", "100"}, "1.81", {"13 /32", "13 /40", "13 /46", "13 /53"}},
+        {{"", "", ""}, "1.81", {"1:6", "1:9", "1:12", "1:16"}, {" 3 / 7", " 3 / 9", " 3 /10", " 3 /12"}},
+        // The coupling winding and the ratios follow the input.
+        {{"75", "", ""}, "1.81", {"1:4", "1:6", "1:8", "1:10.67"}, {" 4 / 8", " 4 /10", " 4 /11", " 4 /13"}},
+        {{"100", "", ""}, "1.81", {"1:3", "1:4.5", "1:6", "1:8"}, {" 4 / 7", " 4 / 8", " 4 /10", " 4 /11"}},
+        {{"", "3.5", ""}, "3.50", {"1:6", "1:9", "1:12", "1:16"}, {" 2 / 5", " 2 / 6", " 2 / 7", " 2 / 8"}},
+        {{"", "", "100"}, "1.81", {"1:6", "1:9", "1:12", "1:16"}, {"13 /32", "13 /39", "13 /45", "13 /52"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pairs[0]);
         Scenario scenario;
         const Screen screen = ResultPageScreen(scenario, 'u', c.typed);
-        ExpectTitle(screen, std::string(" UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab ") + c.fmin + " MHz");
+        ExpectTitle(screen, std::string(" UNUN Berechnung für die Anpassung ") + c.ratios[0] + " bis " + c.ratios[3] +
+                                " ab " + c.fmin + " MHz");
         const std::string turns = "Windungen für Koppel/Hauptspule: ";
+        const auto heading = [&](const char* output, std::size_t i) {
+            return std::string("Daten für die Anpassung ") + output + " Ohm (" + c.ratios[i] + ")";
+        };
         ExpectFramedPage(screen, 5, 19,
                          {
-                             {6, "Daten für die Anpassung an 300 Ohm (1:6)"},
+                             {6, heading("an 300", 0)},
                              {7, turns + c.pairs[0]},
-                             {9, "Daten für die Anpassung auf 450 Ohm (1:9)"},
+                             {9, heading("auf 450", 1)},
                              {10, turns + c.pairs[1]},
-                             {12, "Daten für die Anpassung an 600 Ohm (1:12)"},
+                             {12, heading("an 600", 2)},
                              {13, turns + c.pairs[2]},
-                             {15, "Daten für die Anpassung an 800 Ohm (1:16)"},
+                             {15, heading("an 800", 3)},
                              {16, turns + c.pairs[3]},
                          });
         ExpectBar(screen, "  Ende");
@@ -136,14 +159,14 @@ TEST(StandardRatiosPage, ThreePromptsAndNoneForTheOutput) {
     const std::vector<Screen> prompts = PromptScreens(scenario, 'u', 3);
     for (const Screen& prompt : prompts) ExpectTitle(prompt, kTitle);
     ExpectPromptBox(prompts[0], kRin, kRinLabel, "50");
-    ExpectPromptBox(prompts[1], kFmin, kFminLabel, "1.8");
+    ExpectPromptBox(prompts[1], kFmin, kFminLabel, "1.81");
     ExpectPromptBox(prompts[2], kAl, " Eingabe AL-Wert in nH/N^2 ", "2150");
 }
 
 TEST(StandardRatiosPage, ValuesOutsideTheLimitsAreAskedAgain) {
     const Refusal refusals[] = {
         {'u', {}, "0", kRin, kRinLabel, "50"},
-        {'u', {""}, "2E5", kFmin, kFminLabel, "1.8"},  // four characters: only an exponent reaches past 150000
+        {'u', {""}, "2E5", kFmin, kFminLabel, "1.81"},
         {'u', {"", ""}, "2", kAl, " Eingabe AL-Wert in nH/N^2 ", "2150"},
         {'u', {"", ""}, "150001", kAl, " Eingabe AL-Wert in nH/N^2 ", "2150"},
     };

@@ -4,6 +4,7 @@
 
 #include "base/cp437.hpp"
 #include "base/exit_codes.hpp"
+#include "base/shown_text.hpp"
 #include "platform/config_files.hpp"
 #include "platform/parallel_port.hpp"
 #include "platform/script/svg_picture.hpp"
@@ -87,16 +88,17 @@ void ScriptDevice::CarryOutHeld() {
 }
 
 void ScriptDevice::RanDry() const {
-    throw ProgramEnd(kExitScriptRanOut,
-                 options_.scriptPath + ": das Skript ist zu Ende, während das Programm auf eine Taste wartet");
+    throw ProgramEnd(kExitScriptRanOut, ShownText(options_.scriptPath) +
+                                            ": das Skript ist zu Ende, während das Programm auf eine Taste wartet");
 }
 
 void ScriptDevice::WriteOutput(const ScriptEvent& event, std::string_view what, std::string_view bytes) const {
     const std::string path(script_.OutputPath(event.value));
     if (const int error = WriteFileWhole(path, bytes))
-        throw ProgramEnd(kExitFailure, options_.scriptPath + ':' + std::to_string(script_.OutputLine(event.value)) +
-                                       ": kann " + std::string(what) + " nicht in " + path +
-                                       " schreiben: " + FileErrorText(error));
+        throw ProgramEnd(kExitFailure, ShownText(options_.scriptPath) + ':' +
+                                           std::to_string(script_.OutputLine(event.value)) + ": kann " +
+                                           std::string(what) + " nicht in " + ShownText(path) +
+                                           " schreiben: " + FileErrorText(error));
 }
 
 bool ScriptDevice::KeyAvailable() {
@@ -133,8 +135,8 @@ void ScriptDevice::WriteParallelPort(unsigned index, std::uint8_t value) {
     if (!NamesParallelPort(index) || options_.portLogPath.empty()) return;
     const std::string line = "lpt " + std::to_string(index) + ' ' + std::to_string(value) + '\n';
     if (const int error = AppendToFile(options_.portLogPath, line))
-        throw ProgramEnd(kExitFailure, "kann das Port-Protokoll nicht in " + options_.portLogPath +
-                                       " schreiben: " + FileErrorText(error));
+        throw ProgramEnd(kExitFailure, "kann das Port-Protokoll nicht in " + ShownText(options_.portLogPath) +
+                                           " schreiben: " + FileErrorText(error));
 }
 
 void ScriptDevice::Finish() { CarryOut(Request::Exit); }

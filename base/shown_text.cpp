@@ -1,4 +1,4 @@
-#include "base/escaped_text.hpp"
+#include "base/shown_text.hpp"
 
 #include "base/cp437.hpp"
 
@@ -19,7 +19,7 @@ bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 }  // namespace
 
-std::string EscapedText(std::string_view text) {
+std::string ShownText(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
