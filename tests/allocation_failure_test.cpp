@@ -100,12 +100,15 @@ constexpr const char* kOutOfMemory = "orben: nicht genug Arbeitsspeicher\n";
 struct ProgramRun {
     const char* name;
     std::vector<std::string> arguments;  // after the program's name
-    const char* script;                  // written to script.txt first; nullptr: none
+    const char* script;                  // written to `file` first; nullptr: none
     int exitCode;                        // its normal result
+    const char* file = "script.txt";
 };
 
+constexpr const char* kSweep = "# MHz Z RI R 50\n1 0.0032 0.1068\n2 0.01 0.2\n";
+
 // Through the pages and every script output; the option errors; the
-// commands of the command line, with a picture file.
+// commands of the command line, with a picture file and a measured core saved.
 const ProgramRun kRuns[] = {
     {"script",
      {"--script", "script.txt", "--clock", "2024-03-05T10:20:30", "--trace-files", "trace.log", "--port-log",
@@ -120,6 +123,11 @@ const ProgramRun kRuns[] = {
     {"check", {"calc", "check", "--power", "300", "--svg", "check.svg"}, nullptr, 0},
     {"cores", {"cores", "--material", "43"}, nullptr, 0},
     {"help", {"--help"}, nullptr, 0},
+    {"measure",
+     {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1", "--save", "mine", "--svg", "m.svg", "--json"},
+     kSweep, 0, "sweep.s1p"},
+    {"measure error", {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1"}, "# MHz Z RI R 50\n1 x\n", 2,
+     "sweep.s1p"},
 };
 
 struct Ending {
@@ -174,6 +182,7 @@ private:
     const int errorsFd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (errorsFd < 0 || ::chdir(dir.c_str()) != 0) ::_exit(126);
     ::dup2(errorsFd, 2);
+    ::setenv("XDG_DATA_HOME", (dir / "data-home").c_str(), 1);  // where measured cores go
     FailAllocationsFrom(failFrom);
     const int code = OrbenMain(static_cast<int>(arguments.size()), argv.data());
     const long made = gAllocations;
@@ -201,7 +210,7 @@ Ending AwaitChild(pid_t child, int counted, const std::filesystem::path& errors)
 // on /dev/null.
 Ending RunFailingFrom(const ProgramRun& run, long failFrom) {
     const ScratchDirectory dir;
-    if (run.script != nullptr) std::ofstream(dir.Path() / "script.txt", std::ios::binary) << run.script;
+    if (run.script != nullptr) std::ofstream(dir.Path() / run.file, std::ios::binary) << run.script;
     std::vector<std::string> arguments = {"orben"};
     arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
     int counted[2];

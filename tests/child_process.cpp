@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -28,11 +29,18 @@ std::vector<std::string> ChildEnvironment(const ChildOptions& options) {
     std::vector<std::string> environment;
     const char* prefix = std::getenv("ORBEN_UNPRIVILEGED_GCOV_PREFIX");
     const bool redirect = options.runAs && prefix && *prefix;
+    const auto given = [&](std::string_view entry) {
+        return std::any_of(options.environment.begin(), options.environment.end(), [&](const std::string& set) {
+            return entry.substr(0, entry.find('=') + 1) == set.substr(0, set.find('=') + 1);
+        });
+    };
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view text(*entry);
         if (redirect && (text.starts_with("GCOV_PREFIX=") || text.starts_with("GCOV_PREFIX_STRIP="))) continue;
+        if (given(text)) continue;
         environment.emplace_back(text);
     }
+    environment.insert(environment.end(), options.environment.begin(), options.environment.end());
     if (redirect) {
         environment.push_back(std::string("GCOV_PREFIX=") + prefix);
         environment.emplace_back("GCOV_PREFIX_STRIP=0");

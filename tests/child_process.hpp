@@ -24,6 +24,7 @@ struct ChildOptions {
     std::filesystem::path errorsFile;     // stderr; empty: /dev/null
     std::filesystem::path outputFile;     // stdout; empty: /dev/null
     bool outputReaderGone = false;        // stdout a pipe whose reader has closed it (outputFile unused)
+    std::vector<std::string> environment; // NAME=value, for the child on top of this process's
 };
 
 struct ChildResult {

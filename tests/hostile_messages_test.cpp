@@ -2,7 +2,7 @@
 // Bytes that would drive a terminal (escape sequences, other control
 // characters, malformed UTF-8), brought into a message by every way a
 // message can quote them: a script line, an option, a value, a file name,
-// a core name. The message shows them escaped and is written whole; nothing
+// a core name, a measured sweep. The message shows them escaped and is written whole; nothing
 // of it can clear the screen, set the title or switch screens.
 #include <gtest/gtest.h>
 
@@ -47,17 +47,27 @@ const std::vector<Hostile>& HostileBytes() {
     return hostile;
 }
 
-// One way into a message: the arguments (and the script, when there is
-// one) that make the program quote `bytes`.
+// One way into a message: the arguments (and the file, when there is one)
+// that make the program quote `bytes`.
 struct MessagePath {
     const char* name;
     int exitCode;
     std::vector<std::string> (*arguments)(const std::string& bytes);
-    std::string (*script)(const std::string& bytes);
+    std::string (*script)(const std::string& bytes);  // the file's bytes ("": none)
+    const char* file = "script.txt";
+    // The message quotes the bytes; without, it describes the first one
+    // itself (a Touchstone file's "das Byte '\x1B'").
+    bool quotes = true;
 };
 
 std::string NoScript(const std::string&) { return ""; }
 std::vector<std::string> RunScript(const std::string&) { return {"--script", "script.txt"}; }
+std::string Sweep(const std::string&) { return "# MHz Z RI R 50\n1 0.0032 0.1068\n"; }
+std::vector<std::string> Measure(std::vector<std::string> more) {
+    std::vector<std::string> arguments = {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
 
 const MessagePath kPaths[] = {
     {"script: key code", 2, RunScript, [](const std::string& b) { return "key " + b + "\n"; }},
@@ -98,6 +108,21 @@ const MessagePath kPaths[] = {
      NoScript},
     {"cores: kind", 2, [](const std::string& b) { return std::vector<std::string>{"cores", "--kind", b}; },
      NoScript},
+    {"measure: file name", 2,
+     [](const std::string& b) {
+         return std::vector<std::string>{"measure", "s" + b + ".s1p", "--core", "FT240-43", "--turns", "1"};
+     },
+     NoScript},
+    {"measure: core", 2,
+     [](const std::string& b) {
+         return std::vector<std::string>{"measure", "sweep.s1p", "--core", "FT" + b, "--turns", "1"};
+     },
+     Sweep, "sweep.s1p"},
+    {"measure: name to save", 2, [](const std::string& b) { return Measure({"--save", b}); }, Sweep, "sweep.s1p"},
+    {"measure: picture file", 1, [](const std::string& b) { return Measure({"--svg", "missing/" + b}); }, Sweep,
+     "sweep.s1p"},
+    {"measure: Touchstone data", 2, [](const std::string&) { return Measure({}); },
+     [](const std::string& b) { return "# MHz Z RI R 50\n1 0.0032 " + b + "\n"; }, "sweep.s1p", false},
 };
 
 TEST(HostileMessages, EveryMessageShowsTheBytesEscapedAndWhole) {
@@ -106,15 +131,18 @@ TEST(HostileMessages, EveryMessageShowsTheBytesEscapedAndWhole) {
             SCOPED_TRACE(std::string(path.name) + ", " + hostile.name);
             Scenario scenario;
             const std::string script = path.script(hostile.bytes);
-            if (!script.empty()) scenario.WriteFile("script.txt", script);
+            if (!script.empty()) scenario.WriteFile(path.file, script);
             ChildOptions options;
             options.directory = scenario.Dir();
             options.arguments = path.arguments(hostile.bytes);
             options.errorsFile = scenario.Dir() / "errors.bin";
+            options.environment = {"XDG_DATA_HOME=" + scenario.DataHome().string()};
             const ChildResult result = RunChild(options);
             EXPECT_TRUE(result.Exited(path.exitCode)) << result.Describe() << "\n" << result.errors;
             EXPECT_EQ(FirstObeyedByte(result.errors), std::string::npos) << result.errors;
-            EXPECT_NE(result.errors.find(hostile.shown), std::string::npos) << result.errors;
+            if (path.quotes) {
+                EXPECT_NE(result.errors.find(hostile.shown), std::string::npos) << result.errors;
+            }
             ASSERT_FALSE(result.errors.empty());
             EXPECT_EQ(result.errors.back(), '\n') << result.errors;
         }
@@ -145,6 +173,7 @@ TEST(HostileMessages, ScriptBytesNoArgumentCanHold) {
         options.directory = scenario.Dir();
         options.arguments = {"--script", "script.txt"};
         options.errorsFile = scenario.Dir() / "errors.bin";
+        options.environment = {"XDG_DATA_HOME=" + scenario.DataHome().string()};
         const ChildResult result = RunChild(options);
         EXPECT_TRUE(result.Exited(1) || result.Exited(2)) << result.Describe();
         EXPECT_EQ(FirstObeyedByte(result.errors), std::string::npos) << result.errors;

@@ -18,10 +18,11 @@
 namespace orben::test {
 namespace {
 
-// The names in the directory, sorted.
+// The files in the directory and below it (not the folders), sorted.
 std::vector<std::string> NamesIn(const std::filesystem::path& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        if (!entry.is_directory()) names.push_back(std::filesystem::relative(entry.path(), dir).string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -52,6 +53,7 @@ LimitedRun RunUnderLimit(const Scenario& scenario, const std::string& limit, con
     options.program = "/bin/sh";
     options.directory = scenario.Dir();
     options.arguments = {"-c", command};
+    options.environment = {"XDG_DATA_HOME=" + scenario.DataHome().string()};  // where measured cores go
     options.outputFile = scenario.Dir().parent_path() / (scenario.Dir().filename().string() + ".out");
     const ChildResult result = RunChild(options);
     std::filesystem::remove(options.outputFile);
@@ -72,9 +74,11 @@ TEST(Limits, AFileSizeLimitIsReportedAndLeavesNoFileBehind) {
         int blocks;          // the limit, in 512-byte blocks
         const char* output;  // standard output goes there ("": /dev/null)
         int exitCode;
-        const char* message;                  // "": none
+        const char* message;                  // how the messages end ("": there are none)
         std::vector<std::string> remaining;  // what the directory holds afterwards
+        const char* file = "script.txt";      // where `script` goes
     };
+    constexpr const char* kSweep = "# MHz Z RI R 50\n1 0.0032 0.1068\n2 0.01 0.2\n";
     // Two blocks hold the configuration files (at most 32 bytes) and the
     // messages, but no screen (2025 bytes and more).
     const std::vector<std::string> kScriptAndFiles = {"Rotor.cfg", "ao40.cfg", "farben.col", "script.txt",
@@ -101,14 +105,28 @@ TEST(Limits, AFileSizeLimitIsReportedAndLeavesNoFileBehind) {
          "orben: kann nicht auf die Standardausgabe schreiben: Datei zu groß\n", {"cores.json"}},
         {"help", nullptr, {"--help"}, 1, "help.txt", 1,
          "orben: kann nicht auf die Standardausgabe schreiben: Datei zu groß\n", {"help.txt"}},
+        // A measured core: its picture, its record in the user's folder, its figures.
+        {"measured picture", kSweep, {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1", "--svg", "m.svg"}, 4,
+         "", 1, "orben measure: das Bild m.svg lässt sich nicht schreiben: Datei zu groß\n", {"sweep.s1p"},
+         "sweep.s1p"},
+        {"measured core saved", kSweep,
+         {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1", "--save", "mine"}, 0, "", 1,
+         "/orben/mine.core nicht schreiben: Datei zu groß\n", {"sweep.s1p"}, "sweep.s1p"},
+        {"measured figures", kSweep, {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1"}, 0, "m.txt", 1,
+         "orben: kann nicht auf die Standardausgabe schreiben: Datei zu groß\n", {"m.txt", "sweep.s1p"},
+         "sweep.s1p"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scenario scenario;
-        if (c.script) scenario.WriteFile("script.txt", c.script);
+        if (c.script) scenario.WriteFile(c.file, c.script);
         const LimitedRun run = RunUnderLimit(scenario, "-f " + std::to_string(c.blocks), c.arguments, c.output);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.messages;
-        EXPECT_EQ(run.messages, c.message);
+        if (*c.message == '\0') {
+            EXPECT_EQ(run.messages, "");
+        } else {
+            EXPECT_TRUE(run.messages.ends_with(c.message)) << run.messages;
+        }
         EXPECT_EQ(NamesIn(scenario.Dir()), c.remaining);
     }
 }
@@ -218,10 +236,12 @@ TEST(Limits, AReaderThatHasGoneEndsACommandQuietly) {
     const std::vector<std::string> commands[] = {
         {"cores"}, {"cores", "--json"}, {"calc", "check"}, {"calc", "check", "--json"},
         {"calc", "toroid"}, {"calc", "--help"}, {"--help"}, {"--version"},
+        {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1"},
     };
     for (const auto& arguments : commands) {
         SCOPED_TRACE(arguments.back());
         Scenario scenario;
+        scenario.WriteFile("sweep.s1p", "# MHz Z RI R 50\n1 0.0032 0.1068\n");
         ChildOptions options;
         options.directory = scenario.Dir();
         options.arguments = arguments;
