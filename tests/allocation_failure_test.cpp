@@ -192,6 +192,19 @@ private:
     ::_exit(code);
 }
 
+// Forks the child of one run. `counted` is the end of the pipe it tells its
+// count through: the child's in the child, the parent's in the parent.
+pid_t ForkRun(int& counted) {
+    int ends[2];
+    if (::pipe(ends) != 0) throw std::runtime_error("pipe failed");
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    ::close(ends[child == 0 ? 0 : 1]);
+    counted = ends[child == 0 ? 1 : 0];
+    return child;
+}
+
 // The parent's side: how the child ended and how many allocations it made.
 Ending AwaitChild(pid_t child, int counted, const std::filesystem::path& errors) {
     Ending ending;
@@ -213,20 +226,15 @@ Ending RunFailingFrom(const ProgramRun& run, long failFrom) {
     if (run.script != nullptr) std::ofstream(dir.Path() / run.file, std::ios::binary) << run.script;
     std::vector<std::string> arguments = {"orben"};
     arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
-    int counted[2];
-    if (::pipe(counted) != 0) throw std::runtime_error("pipe failed");
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) throw std::runtime_error("fork failed");
+    int counted = -1;
+    const pid_t child = ForkRun(counted);
     if (child == 0) {
-        ::close(counted[0]);
         const int nullFd = ::open("/dev/null", O_RDWR);
         ::dup2(nullFd, 0);
         ::dup2(nullFd, 1);
-        RunInChild(arguments, failFrom, dir.Path(), dir.Path() / "stderr.txt", counted[1]);
+        RunInChild(arguments, failFrom, dir.Path(), dir.Path() / "stderr.txt", counted);
     }
-    ::close(counted[1]);
-    Ending ending = AwaitChild(child, counted[0], dir.Path() / "stderr.txt");
+    Ending ending = AwaitChild(child, counted, dir.Path() / "stderr.txt");
     ending.temporaries = dir.Temporaries();
     return ending;
 }
@@ -275,13 +283,9 @@ Ending RunOnTerminalFailingFrom(long failFrom) {
     const winsize size{25, 80, 0, 0};
     ::ioctl(master, TIOCSWINSZ, &size);
     termios before{};
-    int counted[2];
-    if (::pipe(counted) != 0) throw std::runtime_error("pipe failed");
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) throw std::runtime_error("fork failed");
+    int counted = -1;
+    const pid_t child = ForkRun(counted);
     if (child == 0) {
-        ::close(counted[0]);
         ::close(master);
         ::setsid();
         const int terminal = ::open(slave.c_str(), O_RDWR);  // the controlling terminal now
@@ -290,9 +294,8 @@ Ending RunOnTerminalFailingFrom(long failFrom) {
         ::dup2(terminal, 1);
         ::setenv("TERM", "xterm-256color", 1);
         ::setenv("LC_ALL", "C.UTF-8", 1);
-        RunInChild({"orben", "check"}, failFrom, dir.Path(), dir.Path() / "stderr.txt", counted[1]);
+        RunInChild({"orben", "check"}, failFrom, dir.Path(), dir.Path() / "stderr.txt", counted);
     }
-    ::close(counted[1]);
     // Esc once the program has drawn (or ended): it ends the check page.
     Ending ending;
     bool keySent = false;
@@ -309,7 +312,7 @@ Ending RunOnTerminalFailingFrom(long failFrom) {
     }
     termios after{};
     ending.modesGivenBack = ::tcgetattr(master, &after) != 0 || (after.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
-    const Ending whole = AwaitChild(child, counted[0], dir.Path() / "stderr.txt");
+    const Ending whole = AwaitChild(child, counted, dir.Path() / "stderr.txt");
     ::close(master);
     ending.exited = whole.exited;
     ending.code = whole.code;
