@@ -69,82 +69,51 @@ private:
     std::size_t pos_ = 0;
 };
 
-orben::ScriptEvent Event(orben::ScriptEvent::Kind kind, int line) {
-    orben::ScriptEvent event;
-    event.kind = kind;
-    event.line = line;
-    return event;
-}
-
-orben::ScriptEvent Key(std::uint8_t key, int line) {
-    orben::ScriptEvent event = Event(orben::ScriptEvent::Kind::Key, line);
-    event.key = key;
-    return event;
-}
-
-orben::ScriptEvent Mouse(int column, int row, unsigned buttons, int line) {
-    orben::ScriptEvent event = Event(orben::ScriptEvent::Kind::Mouse, line);
-    event.column = 1 + column % 80;
-    event.row = 1 + row % 25;
-    event.buttons = buttons % 8;
-    return event;
-}
-
-orben::ScriptEvent Output(orben::ScriptEvent::Kind kind, const char* path, int line) {
-    orben::ScriptEvent event = Event(kind, line);
-    event.path = path;
-    return event;
-}
-
-std::vector<orben::ScriptEvent> Events(EventReader& input) {
+orben::Script Events(EventReader& input) {
     using Kind = orben::ScriptEvent::Kind;
-    std::vector<orben::ScriptEvent> events;
-    while (!input.AtEnd() && events.size() < kMostEvents) {
-        // The line numbers only name the event in a message.
-        const int line = static_cast<int>(events.size()) + 1;
+    orben::Script script;
+    const auto mouse = [&](int column, int row, unsigned buttons) {
+        script.AddMouse(1 + column % 80, 1 + row % 25, buttons % 8);
+    };
+    for (std::size_t events = 0; !input.AtEnd() && events < kMostEvents; ++events) {
+        // The line numbers only name an output in a message.
+        const int line = static_cast<int>(events) + 1;
         const std::uint8_t op = input.Next();
         switch (op) {
-            case 0xF0: events.push_back(Key(input.Next(), line)); break;
+            case 0xF0: script.AddKey(input.Next()); break;
             case 0xF1: {
                 const int column = input.Next();
                 const int row = input.Next();
-                events.push_back(Mouse(column, row, input.Next(), line));
+                mouse(column, row, input.Next());
                 break;
             }
             case 0xF2: {
                 const int column = input.Next();
                 const int row = input.Next();
-                events.push_back(Mouse(column, row, 1, line));
-                events.push_back(Mouse(column, row, 0, line));
+                mouse(column, row, 1);
+                mouse(column, row, 0);
                 break;
             }
             case 0xF3: {
-                orben::ScriptEvent pause = Event(Kind::Wait, line);
-                pause.milliseconds = input.Next();
-                pause.milliseconds += 256 * input.Next();
-                events.push_back(pause);
+                std::int64_t milliseconds = input.Next();
+                milliseconds += 256 * input.Next();
+                script.AddPause(Kind::Wait, milliseconds);
                 break;
             }
-            case 0xF4: {
-                orben::ScriptEvent pause = Event(Kind::Wait, line);
-                pause.milliseconds = std::int64_t{60'000} * input.Next();
-                events.push_back(pause);
-                break;
-            }
+            case 0xF4: script.AddPause(Kind::Wait, std::int64_t{60'000} * input.Next()); break;
             case 0xF5: {
-                orben::ScriptEvent until = Event(Kind::At, line);
-                until.milliseconds = input.Next();
-                until.milliseconds = 100 * (until.milliseconds + 256 * input.Next());
-                events.push_back(until);
+                std::int64_t until = input.Next();
+                until = 100 * (until + 256 * input.Next());
+                script.AddPause(Kind::At, until);
                 break;
             }
-            case 0xF6: events.push_back(Output(Kind::Screen, "screen.txt", line)); break;
-            case 0xF7: events.push_back(Output(Kind::Attrs, "attrs.txt", line)); break;
-            case 0xF8: events.push_back(Output(Kind::Picture, "picture.svg", line)); break;
-            default: events.push_back(Key(op, line)); break;
+            case 0xF6: script.AddOutput(Kind::Screen, "screen.txt", line); break;
+            case 0xF7: script.AddOutput(Kind::Attrs, "attrs.txt", line); break;
+            case 0xF8: script.AddOutput(Kind::Picture, "picture.svg", line); break;
+            default: script.AddKey(op); break;
         }
     }
-    return events;
+    return script;
 }
 
 [[noreturn]] void Fault(const std::string& what) {

@@ -13,13 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int lines = 1;
     for (const char c : text) lines += c == '\n';
     if (script.error) {
-        if (!script.events.empty() || script.error->line < 1 || script.error->line > lines ||
+        if (!script.script.Events().empty() || script.error->line < 1 || script.error->line > lines ||
             script.error->reason.empty())
             std::abort();
         return 0;
     }
-    for (const auto& event : script.events) {
-        if (event.line < 1 || event.line > lines) std::abort();
+    // Every key of the file is taken by one Keys event, and no more keys
+    // are held than the file has bytes.
+    std::size_t keys = 0;
+    for (const auto& event : script.script.Events()) {
         using Kind = orben::ScriptEvent::Kind;
         switch (event.kind) {
             case Kind::Mouse:
@@ -28,16 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case Kind::Wait:
             case Kind::At:
-                if (event.milliseconds < 0) std::abort();
                 break;
             case Kind::Screen:
             case Kind::Attrs:
-            case Kind::Picture:
-                if (event.path.empty()) std::abort();
+            case Kind::Picture: {
+                const int line = script.script.OutputLine(event.value);
+                if (script.script.OutputPath(event.value).empty() || line < 1 || line > lines) std::abort();
                 break;
-            case Kind::Key:
+            }
+            case Kind::Keys:
+                if (event.value == 0) std::abort();
+                keys += event.value;
                 break;
         }
     }
+    if (keys != script.script.Keys().size() || keys > size) std::abort();
     return 0;
 }

@@ -95,6 +95,8 @@ std::string FileErrorText(int error) {
         case EROFS: return "Dateisystem nur lesbar";
         case EIO: return "Ein-/Ausgabefehler";
         case ENAMETOOLONG: return "Dateiname zu lang";
+        case EINVAL: return "ungültiger Dateiname";
+        case EPIPE: return "die Pipe hat keinen Leser mehr";
         case ELOOP: return "zu viele symbolische Verweise";
         case EBUSY: return "Datei belegt";
         case EMFILE:

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orben {
 
@@ -39,6 +40,15 @@ void CreateHeldConfigFiles();
 // True when the name is a regular file its owner may not write (on Windows:
 // one marked read-only), a file protected on purpose, to be left as it is.
 bool ConfigFileReadOnly(const std::string& name);
+
+// What an earlier run left when it was killed while it wrote a file: the
+// temporary files of the named files in the working directory (NAME.XXXXXX).
+// Only regular files of the program's user that are no links are removed,
+// and only once they are older than kStaleTemporarySeconds: a younger one
+// may belong to another run writing it in the same folder right now, as a
+// write takes milliseconds. (Unix; the Windows build leaves them.)
+inline constexpr int kStaleTemporarySeconds = 60;
+void RemoveStaleTemporaryFiles(const std::vector<std::string>& names);
 
 // Script mode logs every creation and rewrite ("write NAME") to this file.
 // A log line that cannot be written ends the run (ProgramEnd, exit code 1).

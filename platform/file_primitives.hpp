@@ -31,6 +31,11 @@ int MoveOver(const std::string& temporary, const std::string& path);
 
 void RemoveTemporary(const std::string& temporary);
 
+// Removes the temporary file WriteTemporary has made and MoveOver has not
+// yet moved, if any: for a signal that ends the program meanwhile (POSIX;
+// async-signal-safe).
+void RemoveTemporaryInFlight();
+
 inline int ReplaceWhole(const std::string& path, std::string_view bytes) {
     std::string temporary;
     if (const int error = WriteTemporary(path, bytes, temporary)) return error;

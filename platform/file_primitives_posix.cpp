@@ -1,13 +1,19 @@
 // The file calls on POSIX systems.
 #include "platform/file_primitives.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 
 namespace orben {
 namespace {
@@ -21,6 +27,19 @@ int WriteAll(int fd, std::string_view bytes) {
     }
     return 0;
 }
+
+// The temporary file being written, for a signal that ends the program
+// meanwhile: kept where a handler may read it without asking for memory.
+std::array<char, 4096> gInFlight{};
+volatile std::sig_atomic_t gInFlightNoted = 0;
+
+void NoteInFlight(const std::string& temporary) {
+    if (temporary.size() >= gInFlight.size()) return;  // too long for any system to have made it
+    std::memcpy(gInFlight.data(), temporary.c_str(), temporary.size() + 1);
+    gInFlightNoted = 1;
+}
+
+void ForgetInFlight() { gInFlightNoted = 0; }
 
 // The mode a new file gets from open(): rw for all, less the umask.
 mode_t NewFileMode() {
@@ -52,25 +71,43 @@ EntryKind KindOf(const std::string& path) {
 // A temporary file beside `path`, holding `bytes`, synced and closed.
 int WriteTemporary(const std::string& path, std::string_view bytes, std::string& temporary) {
     temporary = path + ".XXXXXX";
+    // A signal that comes while the file is made is let in only once it is
+    // noted, so that its handler can remove it.
+    sigset_t all, before;
+    sigfillset(&all);
+    ::sigprocmask(SIG_BLOCK, &all, &before);
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return errno;
+    const int made = errno;
+    if (fd >= 0) NoteInFlight(temporary);
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    if (fd < 0) return made;
     int error = ::fchmod(fd, ModeFor(path)) != 0 ? errno : 0;
     if (error == 0) error = WriteAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) ::unlink(temporary.c_str());
+    if (error != 0) RemoveTemporary(temporary);
     return error;
 }
 
 // Moves the finished temporary file to its name, replacing what is there.
 int MoveOver(const std::string& temporary, const std::string& path) {
-    if (std::rename(temporary.c_str(), path.c_str()) == 0) return 0;
+    if (std::rename(temporary.c_str(), path.c_str()) == 0) {
+        ForgetInFlight();
+        return 0;
+    }
     const int error = errno;
-    ::unlink(temporary.c_str());
+    RemoveTemporary(temporary);
     return error;
 }
 
-void RemoveTemporary(const std::string& temporary) { ::unlink(temporary.c_str()); }
+void RemoveTemporary(const std::string& temporary) {
+    ::unlink(temporary.c_str());
+    ForgetInFlight();
+}
+
+void RemoveTemporaryInFlight() {
+    if (gInFlightNoted) ::unlink(gInFlight.data());
+}
 
 }  // namespace files
 
@@ -112,11 +149,15 @@ FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
         return contents;
     }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool known = ::fstat(fd, &info) == 0;
+    if (known && S_ISDIR(info.st_mode)) {
         ::close(fd);
         contents.outcome = ReadOutcome::Directory;
         return contents;
     }
+    // A file's bytes in one piece of memory, not in a string that grows by doubling.
+    if (known && S_ISREG(info.st_mode) && info.st_size > 0)
+        contents.bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), limit) + 1);
     char buffer[65536];
     contents.outcome = ReadOutcome::Read;
     while (contents.bytes.size() <= limit) {
@@ -135,6 +176,37 @@ FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
         contents.bytes.clear();
     }
     return contents;
+}
+
+namespace {
+
+// NAME.XXXXXX as mkstemp makes it from NAME: six letters or digits.
+bool IsTemporaryOf(std::string_view entry, std::string_view name) {
+    constexpr std::size_t kSuffix = 7;  // the dot and six characters
+    if (entry.size() != name.size() + kSuffix || !entry.starts_with(name) || entry[name.size()] != '.') return false;
+    return std::all_of(entry.end() - 6, entry.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+}  // namespace
+
+void RemoveStaleTemporaryFiles(const std::vector<std::string>& names) {
+    DIR* const folder = ::opendir(".");
+    if (folder == nullptr) return;
+    const time_t now = std::time(nullptr);
+    const int fd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view entryName = entry->d_name;
+        const auto isTemporaryOf = [&](const std::string& name) { return IsTemporaryOf(entryName, name); };
+        if (std::none_of(names.begin(), names.end(), isTemporaryOf)) continue;
+        struct stat info {};
+        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        // Only what this program could have made, and had time to finish.
+        const bool ours = S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1;
+        if (ours && now - info.st_mtime > kStaleTemporarySeconds) ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(folder);
 }
 
 bool ConfigFileReadOnly(const std::string& name) {

@@ -18,4 +18,14 @@ Result<std::unique_ptr<ConsoleDevice>> OpenSystemConsole();
 // output code page is UTF-8 until the program ends.
 void PrepareConsoleText();
 
+// How a write that fails meets the program, from now on: past the
+// file-size limit (ulimit -f) it fails with "Datei zu groß", which the
+// program reports, instead of ending the program silently by a signal. With
+// `commandLine` (`orben calc`, `orben cores`, --script, --help), a write into
+// a closed pipe fails as well instead of ending it; without (the
+// full-screen program) that signal acts as the program was started with.
+// A signal that ends the program removes the temporary file it is writing
+// first (Unix).
+void PrepareSignals(bool commandLine);
+
 }  // namespace orben

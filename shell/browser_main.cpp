@@ -8,6 +8,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +46,12 @@ int main(int argc, char** argv) {
     } else if (::chdir("/data") == 0) {
         orben::LoadMeasuredCores();  // from /data/orben, stored with the four files
         orben::BrowserDevice device(fixedStart);
-        code = orben::RunOrben(device, line->words, line->startPage);
+        try {
+            code = orben::RunOrben(device, line->words, line->startPage);
+        } catch (const std::bad_alloc&) {
+            std::fputs("orben: nicht genug Arbeitsspeicher\n", stderr);  // the page shows it
+            code = orben::kExitFailure;
+        }
     }
     PageEnded(code);
     return code;

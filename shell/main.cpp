@@ -1,9 +1,14 @@
 // Program entry: picks the console device and runs ORBEN on it.
 // It writes through stdio, not <iostream>: the standard stream objects
 // would cost every start their set-up and their memory.
+#include <cerrno>
 #include <cstdio>
+#include <new>
 #include <ostream>
 #include <streambuf>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/exit_codes.hpp"
 #include "base/german_text.hpp"
@@ -24,44 +29,96 @@ namespace {
 
 constexpr std::size_t kLongestScript = 16 << 20;
 
-// An output stream onto a stdio stream.
-class StdioBuffer final : public std::streambuf {
-public:
-    explicit StdioBuffer(std::FILE* file) : file_(file) {}
-
+// A command's standard output. A write that fails ends the command with
+// exit code 1 (ProgramEnd, through the stream: see RunCommand): with the
+// reason, or quietly when the reader has gone (`orben cores | head`), as
+// other tools do.
+class CommandOutput final : public std::streambuf {
 protected:
     int_type overflow(int_type c) override {
         if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        return std::fputc(c, file_) == EOF ? traits_type::eof() : c;
+        if (std::fputc(c, stdout) == EOF) Failed();
+        return c;
     }
     std::streamsize xsputn(const char* text, std::streamsize count) override {
-        return static_cast<std::streamsize>(std::fwrite(text, 1, static_cast<std::size_t>(count), file_));
+        if (std::fwrite(text, 1, static_cast<std::size_t>(count), stdout) != static_cast<std::size_t>(count)) Failed();
+        return count;
     }
-    int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
+    int sync() override {
+        if (std::fflush(stdout) != 0) Failed();
+        return 0;
+    }
 
 private:
-    std::FILE* file_;
+    [[noreturn]] static void Failed() {
+        const int error = errno;
+        throw orben::ProgramEnd(orben::kExitFailure,
+                                error == EPIPE ? ""
+                                               : "kann nicht auf die Standardausgabe schreiben: " +
+                                                     orben::FileErrorText(error));
+    }
 };
 
-// The message whole, whatever bytes it holds.
-void PrintError(const std::string& text) {
-    const std::string line = "orben: " + text + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
+// Every message goes out here or through CommandErrors: written whole,
+// whatever bytes it holds, and escaped, so that no byte of a file name or
+// an argument in it can drive the terminal.
+void WriteError(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
+void PrintError(const std::string& text) { WriteError("orben: " + orben::ShownText(text) + "\n"); }
+
+// A command's error stream: each line goes out escaped once it is complete
+// (a line not ended goes at a flush).
+class CommandErrors final : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char character = traits_type::to_char_type(c);
+        xsputn(&character, 1);
+        return c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        pending_.append(text, static_cast<std::size_t>(count));
+        for (std::size_t end = pending_.find('\n'); end != std::string::npos; end = pending_.find('\n')) {
+            WriteError(orben::ShownText(std::string_view(pending_).substr(0, end)) + '\n');
+            pending_.erase(0, end + 1);
+        }
+        return count;
+    }
+    int sync() override {
+        if (!pending_.empty()) WriteError(orben::ShownText(pending_));
+        pending_.clear();
+        return 0;
+    }
+
+private:
+    std::string pending_;  // the line begun
+};
 
 // A command word's command on stdout and stderr.
 using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
 
 int RunCommand(Command command, const std::vector<std::string>& arguments) {
-    StdioBuffer outBuffer(stdout);
-    StdioBuffer errorBuffer(stderr);
+    CommandOutput outBuffer;
+    CommandErrors errorBuffer;
     std::ostream out(&outBuffer);
     std::ostream errors(&errorBuffer);
-    return command(arguments, out, errors);
+    // What the buffers throw reaches here: CommandOutput's failure, and
+    // either's std::bad_alloc (main's).
+    out.exceptions(std::ios::badbit);
+    errors.exceptions(std::ios::badbit);
+    try {
+        const int code = command(arguments, out, errors);
+        out.flush();
+        errors.flush();
+        return code;
+    } catch (const orben::ProgramEnd& end) {
+        if (!end.message().empty()) PrintError(end.message());
+        return end.exitCode();
+    }
 }
 
 int RunScript(const orben::CommandLine& line) {
-    const orben::FileContents file = orben::ReadWholeFile(line.scriptPath, kLongestScript);
+    orben::FileContents file = orben::ReadWholeFile(line.scriptPath, kLongestScript);
     const std::string shownPath = orben::ShownText(line.scriptPath);
     switch (file.outcome) {
         case orben::ReadOutcome::Read: break;
@@ -75,7 +132,8 @@ int RunScript(const orben::CommandLine& line) {
             PrintError("das Skript " + shownPath + " ist größer als " + std::to_string(kLongestScript >> 20) + " MiB");
             return orben::kExitBadUse;
     }
-    orben::ParsedScript script = orben::ParseScript(file.bytes);
+    // The file's bytes go once they are parsed: the run holds the script only.
+    orben::ParsedScript script = orben::ParseScript(std::exchange(file.bytes, {}));
     if (script.error) {
         PrintError(shownPath + ':' + std::to_string(script.error->line) + ": " + script.error->reason);
         return orben::kExitBadUse;
@@ -93,7 +151,7 @@ int RunScript(const orben::CommandLine& line) {
         return orben::kExitBadUse;
     }
     orben::SetConfigFileTrace(line.fileTracePath);
-    orben::ScriptDevice device(std::move(options), std::move(script.events));
+    orben::ScriptDevice device(std::move(options), std::move(script.script));
     try {
         return orben::RunOrben(device, line.words, line.startPage);
     } catch (const orben::ProgramEnd& end) {
@@ -103,6 +161,7 @@ int RunScript(const orben::CommandLine& line) {
 }
 
 int RunOnConsole(const orben::CommandLine& line) {
+    orben::PrepareSignals(false);
     const auto opened = orben::OpenSystemConsole();
     if (!opened) {
         PrintError(opened.failure().message);
@@ -115,13 +174,21 @@ int RunOnConsole(const orben::CommandLine& line) {
         device->Finish();  // the terminal back before the message
         if (!end.message().empty()) PrintError(end.message());
         return end.exitCode();
+    } catch (const std::bad_alloc&) {
+        device->Finish();  // needs no memory when there is none
+        throw;             // main says so
     }
 }
 
+// What the program says when memory runs out, wherever that happens: the
+// text is written as it stands, without asking for memory.
+constexpr std::string_view kOutOfMemory = "orben: nicht genug Arbeitsspeicher\n";
+
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     orben::PrepareConsoleText();
+    orben::PrepareSignals(true);  // RunOnConsole changes it for the full-screen program
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // A calculation from the command line needs no device and no file.
     // The command names match in capitals as well, as the command words do.
@@ -143,4 +210,7 @@ int main(int argc, char** argv) {
     if (line.mode == orben::CommandLine::Mode::Version) return orben::PrintToStandardOutput(orben::VersionText());
     if (line.mode == orben::CommandLine::Mode::Script) return RunScript(line);
     return RunOnConsole(line);
+} catch (const std::bad_alloc&) {
+    WriteError(kOutOfMemory);
+    return orben::kExitFailure;
 }

@@ -4,10 +4,11 @@
 #include "pages/core_check_page.hpp"
 #include "pages/tool_pages.hpp"
 #include "pages/title.hpp"
+#include "platform/config_files.hpp"
 #include "settings/ground_station.hpp"
 #include "settings/rotor.hpp"
 #include "settings/time_offset.hpp"
-#include "platform/config_files.hpp"
+#include "settings/user_colours.hpp"
 #include "ui/messages.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_dialog.hpp"
@@ -74,6 +75,7 @@ void MainMenuLoop() {
 }
 
 int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, StartPage start) {
+    RemoveStaleTemporaryFiles({kColourFileName, kTimeOffsetFileName, kGroundStationFileName, kRotorFileName});
     InitConsole(device);
     // A missing file is created once the first frame is up, while the
     // title shows; a page that comes first has them made before it.

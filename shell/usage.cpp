@@ -1,10 +1,12 @@
 #include "shell/usage.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "base/exit_codes.hpp"
 #include "base/version.hpp"
+#include "platform/config_files.hpp"
 #include "report/calculations.hpp"
 
 namespace orben {
@@ -100,9 +102,9 @@ Dateien im Arbeitsverzeichnis (fehlen sie, werden sie mit Vorgaben angelegt):
   ao40.cfg     Daten der Bodenstation
   Rotor.cfg    Rotoreinstellung; ihr Parallelport wird beim Start auf 0 gesetzt
 
-Rückgabewert: 0 normales Ende, 1 Startfehler oder eine Ausgabe nicht
-geschrieben, 2 falsche Argumente oder fehlerhaftes Skript, 3 Skript zu Ende,
-während eine Taste erwartet wird.
+Rückgabewert: 0 normales Ende, 1 Startfehler, eine Ausgabe nicht geschrieben
+oder zu wenig Arbeitsspeicher, 2 falsche Argumente oder fehlerhaftes Skript,
+3 Skript zu Ende, während eine Taste erwartet wird.
 Mehr in der Handbuchseite: man orben
 )";
 
@@ -131,7 +133,10 @@ std::string VersionText() { return std::string("orben ") + ORBEN_VERSION + "\n";
 int PrintToStandardOutput(std::string_view text) {
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (std::fflush(stdout) != 0 || !written) {
-        std::fputs("orben: kann nicht auf die Standardausgabe schreiben\n", stderr);
+        // Quietly when the reader has gone (`orben --help | head`).
+        if (errno != EPIPE)
+            std::fputs(("orben: kann nicht auf die Standardausgabe schreiben: " + FileErrorText(errno) + "\n").c_str(),
+                       stderr);
         return kExitFailure;
     }
     return kExitNormal;

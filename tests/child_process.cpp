@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -28,11 +29,18 @@ std::vector<std::string> ChildEnvironment(const ChildOptions& options) {
     std::vector<std::string> environment;
     const char* prefix = std::getenv("ORBEN_UNPRIVILEGED_GCOV_PREFIX");
     const bool redirect = options.runAs && prefix && *prefix;
+    const auto given = [&](std::string_view entry) {
+        return std::any_of(options.environment.begin(), options.environment.end(), [&](const std::string& set) {
+            return entry.substr(0, entry.find('=') + 1) == set.substr(0, set.find('=') + 1);
+        });
+    };
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view text(*entry);
         if (redirect && (text.starts_with("GCOV_PREFIX=") || text.starts_with("GCOV_PREFIX_STRIP="))) continue;
+        if (given(text)) continue;
         environment.emplace_back(text);
     }
+    environment.insert(environment.end(), options.environment.begin(), options.environment.end());
     if (redirect) {
         environment.push_back(std::string("GCOV_PREFIX=") + prefix);
         environment.emplace_back("GCOV_PREFIX_STRIP=0");
@@ -68,12 +76,19 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
     const std::string errors = options.errorsFile.empty() ? "/dev/null" : options.errorsFile.string();
     const std::string output = options.outputFile.empty() ? "/dev/null" : options.outputFile.string();
 
+    int gonePipe[2] = {-1, -1};
+    if (options.outputReaderGone && pipe(gonePipe) != 0) throw std::runtime_error("pipe failed");
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         // Only async-signal-safe calls from here on.
         const int errorsFd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        const int outputFd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        const int outputFd =
+            options.outputReaderGone ? gonePipe[1] : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (options.outputReaderGone) {
+            close(gonePipe[0]);
+            signal(SIGPIPE, SIG_DFL);  // as a shell starts it: a write would end it
+        }
         const int nullFd = open("/dev/null", O_RDWR);
         if (errorsFd < 0 || outputFd < 0 || nullFd < 0) _exit(126);
         dup2(nullFd, 0);
@@ -91,6 +106,10 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
         _exit(127);
     }
 
+    if (options.outputReaderGone) {
+        close(gonePipe[0]);
+        close(gonePipe[1]);
+    }
     ChildResult result;
     const auto deadline = std::chrono::steady_clock::now() + options.timeLimit;
     auto pause = std::chrono::microseconds(100);
@@ -114,7 +133,7 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
     if (WIFSIGNALED(status) && !result.timedOut) result.signal = WTERMSIG(status);
     result.peakResidentKb = usage.ru_maxrss;
     if (!options.errorsFile.empty()) result.errors = ReadWhole(options.errorsFile);
-    if (!options.outputFile.empty()) result.output = ReadWhole(options.outputFile);
+    if (!options.outputFile.empty() && !options.outputReaderGone) result.output = ReadWhole(options.outputFile);
     return result;
 }
 

@@ -23,6 +23,8 @@ struct ChildOptions {
                                           // counts go where ORBEN_UNPRIVILEGED_GCOV_PREFIX says)
     std::filesystem::path errorsFile;     // stderr; empty: /dev/null
     std::filesystem::path outputFile;     // stdout; empty: /dev/null
+    bool outputReaderGone = false;        // stdout a pipe whose reader has closed it (outputFile unused)
+    std::vector<std::string> environment; // NAME=value, for the child on top of this process's
 };
 
 struct ChildResult {

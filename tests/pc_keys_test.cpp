@@ -70,7 +70,7 @@ TEST(KeyQueue, KeepsTheOrderAndDropsWhatHasNoRoom) {
 TEST(PcKeys, AScriptReadsOneKeyPerExtendedKey) {
     ParsedScript script = ParseScript("ext 72\nkey 0\nmouse 3 4 1\nwait 50\nkey 80\ntype a\n");
     ASSERT_FALSE(script.error);
-    ScriptDevice device(ScriptOptions{}, std::move(script.events));
+    ScriptDevice device(ScriptOptions{}, std::move(script.script));
     EXPECT_EQ(device.ReadKey(), PcKey::Extended(72));
     EXPECT_EQ(device.ReadKey(), PcKey::Extended(80));
     EXPECT_EQ(device.PollMouse().column, 3);

@@ -5,11 +5,9 @@
 namespace orben {
 namespace {
 
-std::vector<std::uint8_t> Keys(const ParsedScript& script) {
-    std::vector<std::uint8_t> keys;
-    for (const auto& event : script.events)
-        if (event.kind == ScriptEvent::Kind::Key) keys.push_back(event.key);
-    return keys;
+std::vector<std::uint8_t> Keys(const ParsedScript& parsed) {
+    const std::string_view keys = parsed.script.Keys();
+    return {keys.begin(), keys.end()};
 }
 
 TEST(ScriptParser, KeyEventsBecomeKeyCodes) {
@@ -38,20 +36,43 @@ TEST(ScriptParser, KeyEventsBecomeKeyCodes) {
 }
 
 TEST(ScriptParser, OtherEventsCarryTheirValues) {
-    const ParsedScript script = ParseScript("# comment\n\nmouse 80 25 3\nwait 150\nat 2000\nscreen out/a b.txt\nattrs x\npicture  p.svg \n");
-    ASSERT_FALSE(script.error);
-    ASSERT_EQ(script.events.size(), 6u);
-    EXPECT_EQ(script.events[0].kind, ScriptEvent::Kind::Mouse);
-    EXPECT_EQ(script.events[0].column, 80);
-    EXPECT_EQ(script.events[0].row, 25);
-    EXPECT_EQ(script.events[0].buttons, 3u);
-    EXPECT_EQ(script.events[0].line, 3);
-    EXPECT_EQ(script.events[1].milliseconds, 150);
-    EXPECT_EQ(script.events[2].kind, ScriptEvent::Kind::At);
-    EXPECT_EQ(script.events[3].path, "out/a b.txt");
-    EXPECT_EQ(script.events[4].kind, ScriptEvent::Kind::Attrs);
-    EXPECT_EQ(script.events[5].kind, ScriptEvent::Kind::Picture);
-    EXPECT_EQ(script.events[5].path, "p.svg");
+    const ParsedScript parsed =
+        ParseScript("# comment\n\nmouse 80 25 3\nwait 150\nat 2000\nscreen out/a b.txt\nattrs x\npicture  p.svg \n");
+    ASSERT_FALSE(parsed.error);
+    const Script& script = parsed.script;
+    const auto& events = script.Events();
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Mouse);
+    EXPECT_EQ(events[0].column, 80);
+    EXPECT_EQ(events[0].row, 25);
+    EXPECT_EQ(events[0].buttons, 3u);
+    EXPECT_EQ(events[1].kind, ScriptEvent::Kind::Wait);
+    EXPECT_EQ(events[1].value, 150u);
+    EXPECT_EQ(events[2].kind, ScriptEvent::Kind::At);
+    EXPECT_EQ(events[2].value, 2000u);
+    EXPECT_EQ(events[3].kind, ScriptEvent::Kind::Screen);
+    EXPECT_EQ(script.OutputPath(events[3].value), "out/a b.txt");
+    EXPECT_EQ(script.OutputLine(events[3].value), 6);
+    EXPECT_EQ(events[4].kind, ScriptEvent::Kind::Attrs);
+    EXPECT_EQ(script.OutputPath(events[4].value), "x");
+    EXPECT_EQ(events[5].kind, ScriptEvent::Kind::Picture);
+    EXPECT_EQ(script.OutputPath(events[5].value), "p.svg");
+    EXPECT_EQ(script.OutputLine(events[5].value), 8);
+}
+
+// Key lines that follow each other are one event, however many keys they
+// give; another line between them starts a new one.
+TEST(ScriptParser, KeyLinesInARowAreOneEvent) {
+    const ParsedScript parsed = ParseScript("enter\ntype ab\n# note\next 72\nmouse 1 1 0\nesc\n");
+    ASSERT_FALSE(parsed.error);
+    const auto& events = parsed.script.Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Keys);
+    EXPECT_EQ(events[0].value, 5u);
+    EXPECT_EQ(events[1].kind, ScriptEvent::Kind::Mouse);
+    EXPECT_EQ(events[2].kind, ScriptEvent::Kind::Keys);
+    EXPECT_EQ(events[2].value, 1u);
+    EXPECT_EQ(Keys(parsed), (std::vector<std::uint8_t>{13, 'a', 'b', 0, 72, 27}));
 }
 
 TEST(ScriptParser, BadLinesNameTheLineAndReason) {
@@ -89,7 +110,8 @@ TEST(ScriptParser, BadLinesNameTheLineAndReason) {
         ASSERT_TRUE(script.error) << c.text;
         EXPECT_EQ(script.error->line, c.line) << c.text;
         EXPECT_NE(script.error->reason.find(c.reasonPart), std::string::npos) << c.text << ": " << script.error->reason;
-        EXPECT_TRUE(script.events.empty());
+        EXPECT_TRUE(script.script.Events().empty());
+        EXPECT_TRUE(script.script.Keys().empty());
     }
 }
 

@@ -236,7 +236,7 @@ TEST(SvgPicture, HeldPictureIsTakenWhenTheWaitReachesItsTime) {
     const std::filesystem::path file = scratch.Dir() / "held.svg";
     ParsedScript script = ParseScript("at 1000\npicture " + file.string() + "\nenter\n");
     ASSERT_FALSE(script.error);
-    ScriptDevice device(ScriptOptions{}, std::move(script.events));
+    ScriptDevice device(ScriptOptions{}, std::move(script.script));
     TestScreen screen(0x1E);
     device.SetFrameSource([&] { return screen.frame; });
     screen.Put(1, 1, "alt"_cp, 0x1E);

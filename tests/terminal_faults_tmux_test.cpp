@@ -152,9 +152,11 @@ std::vector<TerminalCase> AllTerminals() {
     };
     const Type types[] = {{"xterm-256color", true, true}, {"tmux-256color", true, true}, {"screen", true, true},
                           {"linux", true, false},         {"vt100", false, false},      {"vt220", false, false}};
-    // Each run ends by another of the signals besides the usual INT, TERM and HUP.
+    // Each run ends by another of the signals besides the usual INT, TERM and
+    // HUP (not the file-size limit's, which the program ignores: a write past
+    // the limit fails instead).
     const int signals[] = {SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGVTALRM, SIGPROF,
-                           SIGXCPU, SIGXFSZ, SIGSYS,  SIGTRAP, SIGILL,    SIGBUS};
+                           SIGXCPU, SIGIO,   SIGSYS,  SIGTRAP, SIGILL,    SIGBUS};
     std::vector<TerminalCase> cases;
     std::size_t next = 0;
     for (const bool utf8 : {true, false})

@@ -11,14 +11,14 @@
 
 namespace orben {
 
-ScriptDevice::ScriptDevice(ScriptOptions options, std::vector<ScriptEvent> events)
-    : options_(std::move(options)), events_(std::move(events)) {}
+ScriptDevice::ScriptDevice(ScriptOptions options, Script script)
+    : options_(std::move(options)), script_(std::move(script)) {}
 
 WallClock ScriptDevice::Now() { return AdvanceClock(options_.start, elapsed_); }
 
 void ScriptDevice::Perform(const ScriptEvent& event) {
     switch (event.kind) {
-        case ScriptEvent::Kind::Key:
+        case ScriptEvent::Kind::Keys:
             break;
         case ScriptEvent::Kind::Mouse:
             mouse_.column = event.column;
@@ -27,10 +27,10 @@ void ScriptDevice::Perform(const ScriptEvent& event) {
             ++mouse_.moves;
             break;
         case ScriptEvent::Kind::Wait:
-            elapsed_ += event.milliseconds;
+            elapsed_ += event.value;
             break;
         case ScriptEvent::Kind::At:
-            if (elapsed_ < event.milliseconds) elapsed_ = event.milliseconds;
+            if (elapsed_ < event.value) elapsed_ = event.value;
             break;
         case ScriptEvent::Kind::Screen:
             WriteOutput(event, "den Bildschirm", ScreenText());
@@ -44,12 +44,26 @@ void ScriptDevice::Perform(const ScriptEvent& event) {
     }
 }
 
+bool ScriptDevice::AtKey() const { return next_ < Events().size() && Events()[next_].kind == ScriptEvent::Kind::Keys; }
+
+std::uint8_t ScriptDevice::TakeKey() {
+    const auto key = static_cast<std::uint8_t>(script_.Keys()[nextKey_++]);
+    if (++keysTaken_ == Events()[next_].value) {
+        ++next_;
+        keysTaken_ = 0;
+    }
+    return key;
+}
+
 void ScriptDevice::CarryOut(Request request) {
-    while (next_ < events_.size()) {
-        const ScriptEvent& event = events_[next_];
-        if (event.kind == ScriptEvent::Kind::Key) {
+    while (next_ < Events().size()) {
+        const ScriptEvent& event = Events()[next_];
+        if (event.kind == ScriptEvent::Kind::Keys) {
             if (request != Request::Exit) return;
-            ++next_;  // keys nobody asked for are dropped at exit
+            // Keys nobody asked for are dropped at exit.
+            nextKey_ += event.value - keysTaken_;
+            keysTaken_ = 0;
+            ++next_;
             continue;
         }
         ++next_;
@@ -60,15 +74,15 @@ void ScriptDevice::CarryOut(Request request) {
 }
 
 void ScriptDevice::CarryOutHeld() {
-    while (next_ < events_.size() && events_[next_].kind == ScriptEvent::Kind::At &&
-           events_[next_].milliseconds <= elapsed_) {
+    while (next_ < Events().size() && Events()[next_].kind == ScriptEvent::Kind::At &&
+           static_cast<std::int64_t>(Events()[next_].value) <= elapsed_) {
         ++next_;
-        while (next_ < events_.size()) {
-            const auto kind = events_[next_].kind;
+        while (next_ < Events().size()) {
+            const auto kind = Events()[next_].kind;
             if (kind != ScriptEvent::Kind::Screen && kind != ScriptEvent::Kind::Attrs &&
                 kind != ScriptEvent::Kind::Picture)
                 break;
-            Perform(events_[next_++]);
+            Perform(Events()[next_++]);
         }
     }
 }
@@ -79,15 +93,17 @@ void ScriptDevice::RanDry() const {
 }
 
 void ScriptDevice::WriteOutput(const ScriptEvent& event, std::string_view what, std::string_view bytes) const {
-    if (const int error = WriteFileWhole(event.path, bytes))
-        throw ProgramEnd(kExitFailure, ShownText(options_.scriptPath) + ':' + std::to_string(event.line) + ": kann " +
-                                           std::string(what) + " nicht in " + ShownText(event.path) +
+    const std::string path(script_.OutputPath(event.value));
+    if (const int error = WriteFileWhole(path, bytes))
+        throw ProgramEnd(kExitFailure, ShownText(options_.scriptPath) + ':' +
+                                           std::to_string(script_.OutputLine(event.value)) + ": kann " +
+                                           std::string(what) + " nicht in " + ShownText(path) +
                                            " schreiben: " + FileErrorText(error));
 }
 
 bool ScriptDevice::KeyAvailable() {
     CarryOut(Request::KeyPoll);
-    if (next_ < events_.size()) return events_[next_].kind == ScriptEvent::Kind::Key;
+    if (next_ < Events().size()) return AtKey();
     RanDry();
 }
 
@@ -95,8 +111,8 @@ PcKey ScriptDevice::ReadKey() {
     PcKeyJoiner joiner;
     for (;;) {
         CarryOut(Request::Key);
-        if (next_ >= events_.size()) RanDry();
-        if (const PcKey key = joiner.Add(events_[next_++].key); !key.IsNone()) return key;
+        if (next_ >= Events().size()) RanDry();
+        if (const PcKey key = joiner.Add(TakeKey()); !key.IsNone()) return key;
     }
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,7 @@ struct ScriptOptions {
 
 class ScriptDevice final : public ConsoleDevice {
 public:
-    ScriptDevice(ScriptOptions options, std::vector<ScriptEvent> events);
+    ScriptDevice(ScriptOptions options, Script script);
 
     bool KeyAvailable() override;
     // Key lines give key bytes: a 0 and the byte after it are one extended key.
@@ -46,6 +45,10 @@ private:
 
     // Carries out the lines before the next key, as the request allows.
     void CarryOut(Request request);
+    const std::vector<ScriptEvent>& Events() const { return script_.Events(); }
+    // Whether the next event is a Keys event, and its next key.
+    bool AtKey() const;
+    std::uint8_t TakeKey();
     // At a wait: the lines held by a reached `at`, up to the next input.
     void CarryOutHeld();
     void Perform(const ScriptEvent& event);
@@ -57,8 +60,10 @@ private:
     void WriteOutput(const ScriptEvent& event, std::string_view what, std::string_view bytes) const;
 
     ScriptOptions options_;
-    std::vector<ScriptEvent> events_;
-    std::size_t next_ = 0;
+    Script script_;
+    std::size_t next_ = 0;      // the next event
+    std::uint32_t keysTaken_ = 0;  // of the next event, when it is a Keys event
+    std::size_t nextKey_ = 0;   // in the script's keys
     std::int64_t elapsed_ = 0;
     MouseReport mouse_{};
     bool mouseDisabled_ = false;

@@ -44,7 +44,7 @@ std::optional<std::int64_t> WholeNumber(std::string_view word, std::int64_t lowe
 
 class LineParser {
 public:
-    LineParser(ParsedScript& out, int line) : out_(out), line_(line) {}
+    LineParser(Script& out, int line) : out_(out), line_(line) {}
 
     // Returns the reason when the line is bad.
     std::optional<std::string> Parse(std::string_view raw) {
@@ -60,15 +60,15 @@ public:
         if (verb == "type") return ParseType(TrimLeadingIndent(content));
         if (verb == "enter" || verb == "esc" || verb == "backspace") {
             if (argumentCount != 0) return std::string(verb) + " nimmt kein Argument";
-            AddKey(verb == "enter" ? keys::kEnter : verb == "esc" ? keys::kEscape : keys::kBackspace);
+            out_.AddKey(verb == "enter" ? keys::kEnter : verb == "esc" ? keys::kEscape : keys::kBackspace);
             return std::nullopt;
         }
         if (verb == "key" || verb == "ext") {
             if (argumentCount != 1) return std::string(verb) + " braucht einen Tastencode";
             const auto code = WholeNumber(words[1], 0, 255);
             if (!code) return "falscher Tastencode " + Quoted(words[1]) + " (0-255)";
-            if (verb == "ext") AddKey(keys::kExtendedKey);
-            AddKey(static_cast<std::uint8_t>(*code));
+            if (verb == "ext") out_.AddKey(keys::kExtendedKey);
+            out_.AddKey(static_cast<std::uint8_t>(*code));
             return std::nullopt;
         }
         if (verb == "ctrl") {
@@ -76,7 +76,7 @@ public:
             const char letter = words[1][0];
             const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 32) : letter;
             if (upper < '@' || upper > '_') return "ctrl braucht einen Buchstaben, nicht " + Quoted(words[1]);
-            AddKey(static_cast<std::uint8_t>(upper - '@'));
+            out_.AddKey(static_cast<std::uint8_t>(upper - '@'));
             return std::nullopt;
         }
         if (verb == "mouse") {
@@ -87,20 +87,14 @@ public:
             if (!column) return "falsche Mausspalte " + Quoted(words[1]) + " (1-80)";
             if (!row) return "falsche Mauszeile " + Quoted(words[2]) + " (1-25)";
             if (!buttons) return "falsche Maustasten " + Quoted(words[3]) + " (0-7)";
-            ScriptEvent event = Event(ScriptEvent::Kind::Mouse);
-            event.column = static_cast<int>(*column);
-            event.row = static_cast<int>(*row);
-            event.buttons = static_cast<unsigned>(*buttons);
-            out_.events.push_back(event);
+            out_.AddMouse(static_cast<int>(*column), static_cast<int>(*row), static_cast<unsigned>(*buttons));
             return std::nullopt;
         }
         if (verb == "wait" || verb == "at") {
             if (argumentCount != 1) return std::string(verb) + " braucht Millisekunden";
             const auto ms = WholeNumber(words[1], 0, kLongestWait);
             if (!ms) return "falsche Millisekunden " + Quoted(words[1]);
-            ScriptEvent event = Event(verb == "wait" ? ScriptEvent::Kind::Wait : ScriptEvent::Kind::At);
-            event.milliseconds = *ms;
-            out_.events.push_back(event);
+            out_.AddPause(verb == "wait" ? ScriptEvent::Kind::Wait : ScriptEvent::Kind::At, *ms);
             return std::nullopt;
         }
         if (verb == "screen" || verb == "attrs" || verb == "picture") {
@@ -109,11 +103,10 @@ public:
             // No system takes a NUL byte in a file name.
             if (path.find('\0') != std::string_view::npos)
                 return "der Dateiname " + Quoted(path) + " enthält ein NUL-Byte";
-            ScriptEvent event = Event(verb == "screen"  ? ScriptEvent::Kind::Screen
-                                      : verb == "attrs" ? ScriptEvent::Kind::Attrs
-                                                        : ScriptEvent::Kind::Picture);
-            event.path = std::string(path);
-            out_.events.push_back(event);
+            out_.AddOutput(verb == "screen"  ? ScriptEvent::Kind::Screen
+                           : verb == "attrs" ? ScriptEvent::Kind::Attrs
+                                             : ScriptEvent::Kind::Picture,
+                           path, line_);
             return std::nullopt;
         }
         return "unbekannter Befehl " + Quoted(verb);
@@ -138,45 +131,61 @@ private:
                 cp437::AppendUtf8(shown, *c);
                 return "das Zeichen '" + shown + "' hat keinen Code in Codepage 437";
             }
-            AddKey(*code);
+            out_.AddKey(*code);
         }
         return std::nullopt;
     }
 
-    ScriptEvent Event(ScriptEvent::Kind kind) const {
-        ScriptEvent event;
-        event.kind = kind;
-        event.line = line_;
-        return event;
-    }
-
-    void AddKey(std::uint8_t code) {
-        ScriptEvent event = Event(ScriptEvent::Kind::Key);
-        event.key = code;
-        out_.events.push_back(event);
-    }
-
-    ParsedScript& out_;
+    Script& out_;
     int line_;
 };
 
 }  // namespace
 
+void Script::AddKey(std::uint8_t key) {
+    if (events_.empty() || events_.back().kind != ScriptEvent::Kind::Keys || events_.back().value == UINT32_MAX)
+        events_.push_back({ScriptEvent::Kind::Keys, 0, 0, 0, 0});
+    ++events_.back().value;
+    keys_ += static_cast<char>(key);
+}
+
+void Script::AddMouse(int column, int row, unsigned buttons) {
+    events_.push_back({ScriptEvent::Kind::Mouse, static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row),
+                       static_cast<std::uint8_t>(buttons), 0});
+}
+
+void Script::AddPause(ScriptEvent::Kind kind, std::int64_t milliseconds) {
+    events_.push_back({kind, 0, 0, 0, static_cast<std::uint32_t>(milliseconds)});
+}
+
+void Script::AddOutput(ScriptEvent::Kind kind, std::string_view path, int line) {
+    events_.push_back({kind, 0, 0, 0, static_cast<std::uint32_t>(outputs_.size())});
+    paths_ += path;
+    outputs_.push_back({static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(paths_.size())});
+}
+
+std::string_view Script::OutputPath(std::uint32_t output) const {
+    const std::uint32_t begin = output == 0 ? 0 : outputs_[output - 1].pathEnd;
+    return std::string_view(paths_).substr(begin, outputs_[output].pathEnd - begin);
+}
+
+int Script::OutputLine(std::uint32_t output) const { return static_cast<int>(outputs_[output].line); }
+
 ParsedScript ParseScript(std::string_view text) {
-    ParsedScript script;
+    ParsedScript parsed;
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (auto reason = LineParser(script, lineNumber).Parse(line)) {
-            script.events.clear();
-            script.error = ScriptError{lineNumber, std::move(*reason)};
-            return script;
+        if (auto reason = LineParser(parsed.script, lineNumber).Parse(line)) {
+            parsed.script = Script{};
+            parsed.error = ScriptError{lineNumber, std::move(*reason)};
+            return parsed;
         }
     }
-    return script;
+    return parsed;
 }
 
 }  // namespace orben

@@ -1,9 +1,12 @@
 // The system console on Unix: the terminal of standard input and output.
+#include <signal.h>
+
 #include <cstdlib>
 
 #include "base/exit_codes.hpp"
 #include "platform/system_console.hpp"
 #include "platform/terminal/terminal_device.hpp"
+#include "platform/terminal/terminal_restore.hpp"
 
 namespace orben {
 
@@ -20,5 +23,20 @@ Result<std::unique_ptr<ConsoleDevice>> OpenSystemConsole() {
 
 // Terminals take UTF-8 as the locale says; nothing to prepare.
 void PrepareConsoleText() {}
+
+void PrepareSignals(bool commandLine) {
+    static const struct sigaction startPipe = [] {
+        struct sigaction action {};
+        ::sigaction(SIGPIPE, nullptr, &action);
+        return action;
+    }();
+    ::signal(SIGXFSZ, SIG_IGN);
+    if (commandLine) {
+        ::signal(SIGPIPE, SIG_IGN);
+    } else {
+        ::sigaction(SIGPIPE, &startPipe, nullptr);
+    }
+    CleanUpOnEndingSignals();
+}
 
 }  // namespace orben

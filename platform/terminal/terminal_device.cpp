@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
 
 #include "base/exit_codes.hpp"
 #include "platform/parallel_port.hpp"
@@ -77,25 +78,28 @@ Result<std::unique_ptr<TerminalDevice>> TerminalDevice::Open() {
         UnloadTerminfo();
         return Failure{"der Terminaltyp \"" + typeName + "\" kann den Cursor nicht setzen", kExitFailure};
     }
-    EnterRawModes(fd);
+    // What asks for memory comes first: once the terminal is taken, nothing
+    // may fail before the restore is armed.
     SetUpScreen(*t);
     t->decoder = InputDecoder(t->utf8, TerminfoKeyStrings());
+    PrepareRestore(*t);
+    Terminal& terminal = *t;
+    std::unique_ptr<TerminalDevice> device(new TerminalDevice(std::move(t)));
+
+    EnterRawModes(fd);
     // The resize signal only ends a wait: blocked outside waits, it cannot
     // slip in between a look at the size and the sleep.
     struct sigaction onResize {};
     onResize.sa_handler = NoteResize;
     sigemptyset(&onResize.sa_mask);
-    ::sigaction(SIGWINCH, &onResize, &t->previousResize);
+    ::sigaction(SIGWINCH, &onResize, &terminal.previousResize);
     sigset_t resize;
     sigemptyset(&resize);
     sigaddset(&resize, SIGWINCH);
-    ::sigprocmask(SIG_BLOCK, &resize, &t->waitMask);
-    sigdelset(&t->waitMask, SIGWINCH);
-    t->open = true;
-
-    PrepareRestore(*t);
+    ::sigprocmask(SIG_BLOCK, &resize, &terminal.waitMask);
+    sigdelset(&terminal.waitMask, SIGWINCH);
+    terminal.open = true;
     ArmTerminalRestore();
-    std::unique_ptr<TerminalDevice> device(new TerminalDevice(std::move(t)));
     device->StartClock();
     return device;
 }
@@ -107,13 +111,18 @@ TerminalDevice::~TerminalDevice() { Finish(); }
 void TerminalDevice::Finish() {
     Terminal& t = *terminal_;
     if (!t.open) return;
-    // The last frame (shutdown leaves it cleared) stays on terminals
-    // without an alternate screen.
-    Present();
+    try {
+        // The last frame (shutdown leaves it cleared) stays on terminals
+        // without an alternate screen.
+        Present();
+        MouseOff(t);
+        ReleaseScreen(t);
+    } catch (const std::bad_alloc&) {
+        // Out of memory: the prepared restore sequence below, which needs
+        // none, gives the terminal back all the same.
+    }
     t.open = false;
-    MouseOff(t);
     Input().mouse.Reset();
-    ReleaseScreen(t);
     GiveBackTerminal();  // the restore sequence and the shell's modes
     DisarmTerminalRestore();
     ::sigprocmask(SIG_SETMASK, &t.waitMask, nullptr);

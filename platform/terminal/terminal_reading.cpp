@@ -47,7 +47,7 @@ const char* StringCapability(const char* name) {
     return value == reinterpret_cast<char*>(-1) ? nullptr : value;
 }
 
-void SendToTerminal(const char* text) { WriteAll(STDOUT_FILENO, text, std::strlen(text)); }
+void SendToTerminal(const char* text) { WriteToTerminal(text, std::strlen(text)); }
 
 void PrepareRestore(const Terminal& t) {
     std::string text;
@@ -59,9 +59,10 @@ void PrepareRestore(const Terminal& t) {
 bool MouseOn(Terminal& t) {
     // Terminals that report the mouse say so with their mouse key string.
     if (StringCapability("kmous") == nullptr && StringCapability("XM") == nullptr) return false;
-    SendToTerminal(kMouseReportsOn);
+    // The restore turns the reports off again before they are on.
     t.mouseOn = true;
     PrepareRestore(t);
+    SendToTerminal(kMouseReportsOn);
     return true;
 }
 

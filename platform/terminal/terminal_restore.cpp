@@ -11,6 +11,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/file_primitives.hpp"
+
 namespace orben {
 namespace {
 
@@ -19,6 +21,9 @@ namespace {
 // are ignored by default, or cannot be caught).
 constexpr int kSignalsThatDoNotEnd[] = {SIGCHLD, SIGCONT, SIGSTOP, SIGTSTP, SIGTTIN,
                                         SIGTTOU, SIGURG,  SIGWINCH, SIGKILL};
+// The signals that stop the process: the terminal is given back before it
+// stops and taken again once it goes on in the foreground.
+constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 // Faults of the program itself: handled even where the caller ignores them.
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT};
 // Real-time signals run up to SIGRTMAX (not a constant).
@@ -47,28 +52,92 @@ struct TerminalRestore {
 };
 TerminalRestore gRestore;
 
-extern "C" void GiveBackTerminalAndEnd(int signalNumber) {
+// A signal that ends the program: the temporary file it is writing goes
+// (the file it replaces stays as it was), the terminal is given back if it
+// was taken, then the process ends as this signal.
+extern "C" void CleanUpAndEnd(int signalNumber) {
+    files::RemoveTemporaryInFlight();
     GiveBackTerminal();
     ::signal(signalNumber, SIG_DFL);
-    ::raise(signalNumber);  // delivered once the handler returns: the process ends as this signal
+    ::raise(signalNumber);  // delivered once the handler returns
+}
+
+bool IsCrash(int number) { return Among(number, std::begin(kCrashSignals), std::end(kCrashSignals)); }
+
+struct sigaction EndingAction() {
+    struct sigaction action {};
+    action.sa_handler = CleanUpAndEnd;
+    sigemptyset(&action.sa_mask);
+    return action;
 }
 
 extern "C" void NoteContinued(int) { gRestore.resumed = 1; }
 
+// True while the process group of the program owns the terminal (or when
+// that cannot be told: then it goes on as before).
+bool InForeground() {
+    const pid_t owner = ::tcgetpgrp(gRestore.fd);
+    return owner < 0 || owner == ::getpgrp();
+}
+
+// Stops the process as `signalNumber` stops it by default; returns once it
+// is continued. Async-signal-safe.
+void StopAs(int signalNumber) {
+    struct sigaction stop {}, ours {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    ::sigaction(signalNumber, &stop, &ours);
+    sigset_t only, before;
+    sigemptyset(&only);
+    sigaddset(&only, signalNumber);
+    ::raise(signalNumber);                       // held while its handler runs
+    ::sigprocmask(SIG_UNBLOCK, &only, &before);  // the process stops here
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    ::sigaction(signalNumber, &ours, nullptr);
+}
+
+// A stop (kill -TSTP, a read or write from the background): the shell gets
+// its terminal back first. Continued in the foreground, the terminal is
+// the program's again and the device draws it whole at its next update;
+// continued in the background (bg), the process stops again until it is
+// in the foreground.
+extern "C" void GiveBackTerminalAndStop(int signalNumber) {
+    const int savedErrno = errno;
+    const bool taken = gRestore.active != 0;
+    GiveBackTerminal();
+    StopAs(signalNumber);
+    while (taken && !InForeground()) StopAs(SIGTTOU);
+    if (taken) {
+        gRestore.active = 1;
+        gRestore.resumed = 1;
+    }
+    errno = savedErrno;
+}
+
 extern "C" void GiveBackTerminalAtExit() { GiveBackTerminal(); }
 
 void InstallSignalHandlers() {
-    struct sigaction action {};
-    action.sa_handler = GiveBackTerminalAndEnd;
-    sigemptyset(&action.sa_mask);
+    const struct sigaction action = EndingAction();
     for (int number = 1; number < kSignalLimit && number <= SIGRTMAX; ++number) {
         const auto i = static_cast<std::size_t>(number);
         gRestore.installed[i] = false;
         if (!EndsTheProcess(number) || ::sigaction(number, nullptr, &gRestore.previous[i]) != 0) continue;
         // A request to end that the caller ignores (nohup) stays ignored.
-        const bool crash = Among(number, std::begin(kCrashSignals), std::end(kCrashSignals));
-        if (!crash && gRestore.previous[i].sa_handler == SIG_IGN) continue;
+        if (!IsCrash(number) && gRestore.previous[i].sa_handler == SIG_IGN) continue;
         gRestore.installed[i] = ::sigaction(number, &action, nullptr) == 0;
+    }
+    struct sigaction onStop {};
+    onStop.sa_handler = GiveBackTerminalAndStop;
+    sigemptyset(&onStop.sa_mask);
+    for (const int number : kStopSignals) sigaddset(&onStop.sa_mask, number);
+    onStop.sa_flags = SA_RESTART;
+    for (const int number : kStopSignals) {
+        const auto i = static_cast<std::size_t>(number);
+        gRestore.installed[i] = false;
+        // Stops the caller ignores (a shell without job control) stay ignored.
+        if (::sigaction(number, nullptr, &gRestore.previous[i]) != 0 || gRestore.previous[i].sa_handler == SIG_IGN)
+            continue;
+        gRestore.installed[i] = ::sigaction(number, &onStop, nullptr) == 0;
     }
     struct sigaction onContinue {};
     onContinue.sa_handler = NoteContinued;
@@ -88,6 +157,15 @@ void RemoveSignalHandlers() {
 
 }  // namespace
 
+void CleanUpOnEndingSignals() {
+    const struct sigaction action = EndingAction();
+    for (int number = 1; number < kSignalLimit && number <= SIGRTMAX; ++number) {
+        struct sigaction current {};
+        if (!EndsTheProcess(number) || IsCrash(number) || ::sigaction(number, nullptr, &current) != 0) continue;
+        if (current.sa_handler != SIG_IGN) ::sigaction(number, &action, nullptr);
+    }
+}
+
 void WriteAll(int fd, const char* data, std::size_t length) {
     while (length > 0) {
         const ssize_t written = ::write(fd, data, length);
@@ -98,6 +176,15 @@ void WriteAll(int fd, const char* data, std::size_t length) {
         data += written;
         length -= static_cast<std::size_t>(written);
     }
+}
+
+void WriteToTerminal(const char* data, std::size_t length) {
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    for (const int number : kStopSignals) sigaddset(&stops, number);
+    ::sigprocmask(SIG_BLOCK, &stops, &before);
+    WriteAll(STDOUT_FILENO, data, length);
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 bool SaveShellModes(int fd) {

@@ -61,7 +61,7 @@ void Render(Terminal& t, const VtImage& image, const VtPlacement& placement, con
         o.setUp.clear();
     }
     RenderUpdate(o.caps, image, placement, cursor, o.state, o.buffer);
-    WriteAll(STDOUT_FILENO, o.buffer.data(), o.buffer.size());
+    WriteToTerminal(o.buffer.data(), o.buffer.size());
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void ReleaseScreen(Terminal& t) {
     if (t.lines > 0) {
         text += caps.placeCursor ? caps.placeCursor(t.lines - 1, 0) : "\033[" + Number(t.lines) + "H";
     }
-    WriteAll(STDOUT_FILENO, text.data(), text.size());
+    WriteToTerminal(text.data(), text.size());
     ForgetScreen(t);
 }
 

@@ -50,4 +50,7 @@ void PrepareConsoleText() {
     }
 }
 
+// Windows ends no program for a failed write: nothing to prepare.
+void PrepareSignals(bool) {}
+
 }  // namespace orben

@@ -191,6 +191,10 @@ FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
     return contents;
 }
 
+// Windows names a temporary file after its process (NAME.PID-N); what a
+// killed run left stays.
+void RemoveStaleTemporaryFiles(const std::vector<std::string>&) {}
+
 bool ConfigFileReadOnly(const std::string& name) {
     const DWORD attributes = ::GetFileAttributesA(name.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "base/cp437.hpp"
@@ -216,7 +217,11 @@ WindowsConsoleDevice::~WindowsConsoleDevice() { Finish(); }
 void WindowsConsoleDevice::Finish() {
     Console& c = *console_;
     if (!c.open) return;
-    Present();
+    try {
+        Present();
+    } catch (const std::bad_alloc&) {
+        // Out of memory: the console is given back without the last frame.
+    }
     c.open = false;
     GiveBackConsole();
     ::SetConsoleCtrlHandler(OnControlEvent, FALSE);
