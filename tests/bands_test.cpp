@@ -1,3 +1,4 @@
+// Test kind: unit
 // The bands a text names (--bands), and the rows of a design's check.
 #include <gtest/gtest.h>
 

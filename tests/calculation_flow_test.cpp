@@ -1,3 +1,4 @@
+// Test kind: script
 // How the calculations sit in the main loop: Esc in a prompt, the bars,
 // values that do not survive a run, and a whole run from start to exit.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Test kind: support
 // The generator of the makers' tables refuses data it cannot trust, naming
 // the file, the line and the fault, and writes nothing then.
 #include <gtest/gtest.h>

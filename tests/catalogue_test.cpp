@@ -1,3 +1,4 @@
+// Test kind: unit
 // The makers' data as compiled in, against the files it is built from, and
 // the look-ups over it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Test kind: unit
 // The core check's column model as the text and the screen lay it out:
 // marks and missing figures with their legends, figures rounded into their
 // columns, and the screen's code page.

@@ -1,3 +1,4 @@
+// Test kind: unit
 // What the core pages share in their words: figures in their ranges, the
 // modes and the duty, the verdict with its reasons, the self-resonance line.
 #include <gtest/gtest.h>

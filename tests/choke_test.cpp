@@ -1,3 +1,4 @@
+// Test kind: unit
 // The common-mode choke: the data README's example to the digits it prints,
 // the fewest turns for a resistance, mixed stacks and their heat.
 #include <gtest/gtest.h>

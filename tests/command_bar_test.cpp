@@ -1,3 +1,4 @@
+// Test kind: unit
 #include "ui/command_bar.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Test kind: unit
 // The compiled-in core tables against the data files they are built from,
 // and the look-ups over them.
 #include <gtest/gtest.h>

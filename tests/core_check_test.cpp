@@ -1,3 +1,4 @@
+// Test kind: unit
 // The core check: permeability, flux guideline, the check of one winding at
 // one frequency, the band rows and the wire.
 #include <gtest/gtest.h>

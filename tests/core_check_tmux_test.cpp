@@ -1,3 +1,4 @@
+// Test kind: tmux
 // `orben check` in a real terminal: the list, a search, the prompts, the
 // result table and the way back, in tmux.
 #include <gtest/gtest.h>

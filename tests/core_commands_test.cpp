@@ -1,3 +1,4 @@
+// Test kind: script
 // `orben cores` and `orben calc check` through the program: the catalogue
 // list, the check in text, JSON and as a picture, and every refused input.
 #include <gtest/gtest.h>

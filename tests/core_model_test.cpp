@@ -1,3 +1,4 @@
+// Test kind: unit
 // The core model: the data README's worked examples to the digits they
 // print, published figures in their own conventions, the verdict's
 // boundaries, and absurd inputs.

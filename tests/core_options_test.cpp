@@ -1,3 +1,4 @@
+// Test kind: unit
 // The options the core pages share: what each gives, its defaults, and the
 // German line for each value refused.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Test kind: support
 // The generator of the compiled-in core tables refuses data it cannot
 // trust, naming the file and the line, rather than compiling it in.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Test kind: unit
 #include "ui/editor.hpp"
 
 #include <gtest/gtest.h>

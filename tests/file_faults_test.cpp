@@ -1,3 +1,4 @@
+// Test kind: script
 // Each of the four configuration files in every state a working directory
 // can hold it in. Whatever the state, the program starts, reaches the main
 // menu and ends with exit code 0; it writes only what the loaders are meant

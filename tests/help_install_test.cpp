@@ -1,3 +1,4 @@
+// Test kind: support
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 

@@ -1,3 +1,4 @@
+// Test kind: unit
 // The folders of the system are layers: a source may include from its own
 // folder and from the folders its library links, directly or through them,
 // and from nothing else. The build passes the link graph of the layers in the

@@ -1,3 +1,4 @@
+// Test kind: support
 // LIESMICH.txt, the German read-me in the Windows zip: Notepad's 80 columns,
 // and every command the README names.
 #include <gtest/gtest.h>

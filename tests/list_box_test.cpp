@@ -1,3 +1,4 @@
+// Test kind: unit
 #include "ui/list_box.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Test kind: unit
 #include "ui/menu.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Test kind: script
 // Monkey runs: the whole program in script mode on many random event
 // streams (keys, extended keys, mouse moves and presses, waits). Each run
 // has its own fixed seed, so a failure names the seed and the script that

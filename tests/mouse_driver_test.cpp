@@ -1,3 +1,4 @@
+// Test kind: unit
 #include "ui/mouse_driver.hpp"
 
 #include <gtest/gtest.h>

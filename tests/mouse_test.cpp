@@ -1,3 +1,4 @@
+// Test kind: unit
 #include "ui/mouse.hpp"
 
 #include <gtest/gtest.h>

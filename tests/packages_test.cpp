@@ -1,3 +1,4 @@
+// Test kind: windows
 // The release packages as scripts/package makes them, from the builds at
 // hand: the Debian package installs a working orben and passes lintian, the
 // zip holds orben.exe and the German README.

@@ -1,3 +1,4 @@
+// Test kind: unit
 #include "platform/pc_keys.hpp"
 
 #include <gtest/gtest.h>

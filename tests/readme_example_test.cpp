@@ -1,3 +1,4 @@
+// Test kind: support
 // The README's screen picture is what its script example writes.
 #include <gtest/gtest.h>
 

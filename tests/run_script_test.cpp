@@ -1,3 +1,4 @@
+// Test kind: support
 // scripts/run builds the program alone, not the test suite, so that a first
 // start is quick.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Test kind: unit
 #include "platform/screen_differ.hpp"
 
 #include <gtest/gtest.h>

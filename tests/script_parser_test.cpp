@@ -1,3 +1,4 @@
+// Test kind: unit
 #include <gtest/gtest.h>
 
 #include "platform/script/script_parser.hpp"

@@ -1,3 +1,4 @@
+// Test kind: tmux
 // ORBEN itself, waiting in its main menu on the terminal device, must give
 // the terminal back whatever signal ends it: the shell that started it finds
 // cooked mode with echo and a visible cursor. The pane runs a plain sh, which

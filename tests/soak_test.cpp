@@ -1,3 +1,4 @@
+// Test kind: script
 // Soak: thousands of complete calculations over all six pages, with aborts
 // in between, in one run of the program. Memory and file descriptors in use
 // after the last one must not exceed those after the first hundred.

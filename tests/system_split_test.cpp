@@ -1,3 +1,4 @@
+// Test kind: unit
 // Every system builds the sources of platform/ that CMakeLists.txt lists as
 // shared (and the rest of the layers); a POSIX or curses header in one of
 // them would break the Windows build without a Linux build noticing. (The

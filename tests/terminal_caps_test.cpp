@@ -1,3 +1,4 @@
+// Test kind: unit
 // What the renderer learns from terminfo for the common terminal types.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// Test kind: tmux
 // End-to-end tests of the terminal device in a private tmux server: the
 // probe program (tests/tools/terminal_probe.cpp) draws a known screen and
 // shows the key bytes and mouse state it reads.

@@ -1,3 +1,4 @@
+// Test kind: tmux
 // ORBEN in tmux under the common terminal types, in UTF-8 and in plain
 // ASCII, worked as a new user would: sequences it does not know, keys of a
 // terminal that does not match TERM, the mouse, a window one row short,

@@ -1,3 +1,4 @@
+// Test kind: unit
 // The input decoder over the bytes terminals send, and the mouse state the
 // terminal device hands out.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Test kind: tmux
 // The terminal output end to end: ORBEN's first prompt in tmux under the
 // common terminal types, in UTF-8 and in plain ASCII, against the script
 // device's screen after the same keys.

@@ -1,3 +1,4 @@
+// Test kind: script
 // The main menu's button "Werkzeuge" and the second menu it opens, of the
 // pages on the core model, through `orben --script`.
 #include <gtest/gtest.h>

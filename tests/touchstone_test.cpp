@@ -1,3 +1,4 @@
+// Test kind: unit
 // Touchstone files: what VNAs and their tools write, every bad file kind with
 // its line, and the winding's impedance from the parameters.
 #include <gtest/gtest.h>

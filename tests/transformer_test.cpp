@@ -1,3 +1,4 @@
+// Test kind: unit
 // The high-ratio transformer: the data README's 1:49 example to the digits
 // it prints, the turns, the copper of both wirings, the power balance and
 // the choice of the primary's turns.

@@ -1,3 +1,4 @@
+// Test kind: script
 #include <gtest/gtest.h>
 
 #include "page_checks.hpp"

@@ -1,3 +1,4 @@
+// Test kind: unit
 // The terminal renderer against a small model terminal: whatever it sends
 // must leave the model showing the wanted picture, and the common updates
 // must cost the bytes a careful hand would spend.

@@ -1,3 +1,4 @@
+// Test kind: windows
 // The Windows build, run under wine: its command-line answers match the
 // Linux build's, and its console device shows the program in a terminal.
 // orben.exe comes from scripts/build-windows (or ORBEN_WINDOWS_EXE);

@@ -1,3 +1,4 @@
+// Test kind: unit
 // Where the settings files go on Windows, from the folder the program was
 // started in, the folder of orben.exe and what can be written.
 #include <gtest/gtest.h>
