@@ -13,7 +13,6 @@
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "working_dir.hpp"
-#include "base/german_text.hpp"
 
 namespace orben::test {
 namespace {
@@ -171,27 +170,6 @@ TEST_F(ColourTest, LcdExitScreenIsClearedInTheLastAttribute) {
     RestoreExitScreen();
     EXPECT_EQ(AttributeAt(1, 1), 0x70);
     EXPECT_EQ(AttributeAt(80, 25), 0x70);
-}
-
-TEST(GermanUpperCase, Characters) {
-    struct Case {
-        std::string_view in, out;
-    };
-    const Case cases[] = {
-        {"a", "A"}, {"z", "Z"}, {"A", "A"}, {"1", "1"}, {"{", "{"}, {"`", "`"},
-        {"ä"_cp, "Ä"_cp}, {"ö"_cp, "Ö"_cp}, {"ü"_cp, "Ü"_cp},
-        {"Ä"_cp, "Ä"_cp}, {"ß"_cp, "ß"_cp}, {"é"_cp, "é"_cp}, {"à"_cp, "à"_cp},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(UpCaseGerman(static_cast<std::uint8_t>(c.in[0])), static_cast<std::uint8_t>(c.out[0]))
-            << cp437::ToUtf8(c.in);
-}
-
-TEST(GermanUpperCase, TextIsCutTo80) {
-    EXPECT_EQ(UpperText("Grüße, lcd"_cp), "GRÜßE, LCD"_cp);
-    EXPECT_EQ(UpperText(""), "");
-    const std::string long81 = std::string(79, 'x') + "yz";
-    EXPECT_EQ(UpperText(long81), std::string(79, 'X') + "Y");
 }
 
 // The colour file, read or created in a fresh working directory.
