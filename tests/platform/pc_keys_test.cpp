@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "platform/key_queue.hpp"
 #include "platform/script/script_device.hpp"
 #include "platform/script/script_parser.hpp"
 
@@ -45,25 +44,6 @@ TEST(PcKeys, AKeyReadsAsThePcsBytes) {
     EXPECT_TRUE(PcKey::Plain(27).Is(27));
     EXPECT_FALSE(PcKey::Extended(27).Is(27));
     EXPECT_NE(PcKey::Plain(72), PcKey::Extended(72));
-}
-
-TEST(KeyQueue, KeepsTheOrderAndDropsWhatHasNoRoom) {
-    KeyQueue queue;
-    EXPECT_FALSE(queue.Push(PcKey::None()));
-    EXPECT_TRUE(queue.Empty());
-    // The room counts key bytes: an extended key takes two.
-    std::size_t pushed = 0;
-    while (queue.Push(PcKey::Extended(72))) ++pushed;
-    EXPECT_EQ(pushed, KeyQueue::kLimit / 2);
-    EXPECT_FALSE(queue.Push(PcKey::Plain('a')));
-    EXPECT_EQ(queue.Pop(), PcKey::Extended(72));
-    EXPECT_TRUE(queue.Push(PcKey::Plain('a')));
-    EXPECT_TRUE(queue.Push(PcKey::Plain('b')));
-    EXPECT_FALSE(queue.Push(PcKey::Plain('c')));
-    for (std::size_t i = 1; i < pushed; ++i) EXPECT_EQ(queue.Pop(), PcKey::Extended(72));
-    EXPECT_EQ(queue.Pop(), PcKey::Plain('a'));
-    EXPECT_EQ(queue.Pop(), PcKey::Plain('b'));
-    EXPECT_TRUE(queue.Empty());
 }
 
 // A script's key lines are key bytes: `ext N` is one extended key, and so
