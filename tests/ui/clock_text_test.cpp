@@ -1,18 +1,11 @@
 // Test kind: unit
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstring>
-#include <filesystem>
 #include <numeric>
 
-#include "child_process.hpp"
 #include "fake_device.hpp"
-#include "settings/time_offset.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/messages.hpp"
-#include "working_dir.hpp"
 
 namespace orben::test {
 namespace {

@@ -1,18 +1,13 @@
 // Test kind: unit
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <optional>
 
-#include "child_process.hpp"
 #include "fake_device.hpp"
 #include "base/cp437.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
-#include "working_dir.hpp"
 
 namespace orben::test {
 namespace {
