@@ -1,14 +1,20 @@
-// An in-process console device for unit tests of drawing code: keys come
-// from a queue of key bytes (an extended key as 0, then its code), time
-// only moves when the program waits.
+// The in-process console device of the unit tests. Keys come from a queue
+// of key bytes, as the PC delivers them (an extended key as 0, then its
+// code). The mouse stands where `mouse` says, or each look at it takes the
+// next of `mouseStates` (the last one stays). Time moves only when the
+// program sleeps, and by what a test makes each reading of a clock cost.
+// A program that keeps waiting with no input left fails the test.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
-#include "key_bytes.hpp"
 #include "platform/console_device.hpp"
+#include "platform/pc_keys.hpp"
 #include "platform/wall_clock.hpp"
 #include "ui/console.hpp"
 
@@ -16,31 +22,76 @@ namespace orben::test {
 
 class FakeDevice final : public ConsoleDevice {
 public:
+    // Keys, and the pointer as the screen showed it at each key read.
     std::deque<std::uint8_t> keys;
-    MouseReport mouse{};
+    std::vector<PointerOverlay> pointerAtKeys;
+    void Type(std::initializer_list<std::uint8_t> codes) { keys.insert(keys.end(), codes); }
+    void Key(std::uint8_t key) { keys.push_back(key); }
+
+    // The mouse, and how often the program looked at it.
     bool driverPresent = true;
+    MouseReport mouse{};
+    std::deque<MouseReport> mouseStates;
+    int mousePolls = 0;
+    void Mouse(int column, int row, unsigned buttons) { mouseStates.push_back({column, row, buttons, 0}); }
+
+    // The clocks: the wall clock runs with the waits and carries over midnight.
+    WallClock start{2024, 3, 5, 2, 10, 20, 30, 0};
     std::int64_t elapsed = 0;
     std::vector<int> sleeps;  // every delay asked for, in order
-    WallClock start{2024, 3, 5, 2, 10, 20, 30, 0};
+    int steadyReadCost = 0;   // milliseconds each reading of the steady clock takes
+    int wallReadCost = 0;     // and each reading of the time of day
+
     std::vector<std::pair<unsigned, std::uint8_t>> portWrites;
 
     bool KeyAvailable() override { return !keys.empty(); }
-    PcKey ReadKey() override { return TakeKey(keys, "FakeDevice"); }
+    PcKey ReadKey() override {
+        PcKeyJoiner joiner;
+        for (;;) {
+            if (keys.empty()) throw std::runtime_error("FakeDevice: no key left");
+            const PcKey key = joiner.Add(keys.front());
+            keys.pop_front();
+            if (key.IsNone()) continue;
+            pointerAtKeys.push_back(CurrentFrame().pointer);
+            idleWaits_ = 0;
+            return key;
+        }
+    }
     void WaitForInput(int) override {
-        if (keys.empty()) throw std::runtime_error("FakeDevice: waiting with no input left");
+        if (keys.empty() && mouseStates.empty() && ++idleWaits_ > kMostIdleWaits)
+            throw std::runtime_error("FakeDevice: waiting with no input left");
     }
     void Sleep(int milliseconds) override {
         sleeps.push_back(milliseconds);
         elapsed += milliseconds;
     }
-    std::int64_t MonotonicMilliseconds() override { return elapsed; }
-    // The wall clock runs with the waits and carries over midnight.
-    WallClock Now() override { return AdvanceClock(start, elapsed); }
+    std::int64_t MonotonicMilliseconds() override {
+        const std::int64_t now = elapsed;
+        elapsed += steadyReadCost;
+        return now;
+    }
+    WallClock Now() override {
+        elapsed += wallReadCost;
+        return AdvanceClock(start, elapsed);
+    }
     bool MouseDriverPresent() override { return driverPresent; }
-    MouseReport PollMouse() override { return mouse; }
+    MouseReport PollMouse() override {
+        ++mousePolls;
+        if (!mouseStates.empty()) {
+            const std::uint64_t moves = mouse.moves + 1;
+            mouse = mouseStates.front();
+            mouse.moves = moves;
+            mouseStates.pop_front();
+            idleWaits_ = 0;
+        }
+        return mouse;
+    }
     void WriteParallelPort(unsigned index, std::uint8_t value) override { portWrites.emplace_back(index, value); }
 
-    void Type(std::initializer_list<std::uint8_t> codes) { keys.insert(keys.end(), codes); }
+private:
+    // Waits without input a loop may take before the test counts it as stuck.
+    static constexpr int kMostIdleWaits = 20;
+    int idleWaits_ = 0;
 };
 
 // A fresh console on a fake device for each test.

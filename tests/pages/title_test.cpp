@@ -1,7 +1,9 @@
 // Test kind: script
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
+#include <numeric>
 #include <string>
 
 #include "fake_device.hpp"
@@ -66,42 +68,6 @@ TEST(TitleScreen, ShowsForTwoSecondsOfScriptTime) {
     }
 }
 
-// A device whose clock reads take time: reading the steady clock or the
-// time of day moves the time on, as a slow screen would.
-class SlowReadDevice final : public ConsoleDevice {
-public:
-    std::int64_t elapsed = 0;
-    std::int64_t slept = 0;
-    int steadyReadCost = 0;
-    int wallReadCost = 0;
-    WallClock start{2024, 3, 5, 2, 23, 59, 59, 0};
-    std::deque<std::uint8_t> keys{'N', 'E', 27};
-
-    bool KeyAvailable() override { return !keys.empty(); }
-    PcKey ReadKey() override {
-        const std::uint8_t key = keys.front();
-        keys.pop_front();
-        return PcKey::Plain(key);
-    }
-    void WaitForInput(int) override {}
-    void Sleep(int milliseconds) override {
-        elapsed += milliseconds;
-        slept += milliseconds;
-    }
-    std::int64_t MonotonicMilliseconds() override {
-        const std::int64_t now = elapsed;
-        elapsed += steadyReadCost;
-        return now;
-    }
-    WallClock Now() override {
-        elapsed += wallReadCost;
-        return AdvanceClock(start, elapsed);
-    }
-    bool MouseDriverPresent() override { return false; }
-    MouseReport PollMouse() override { return {}; }
-    void WriteParallelPort(unsigned, std::uint8_t) override {}
-};
-
 TEST(TitleScreen, WaitMakesUpTheRestOfTwoSeconds) {
     struct Case {
         const char* what;
@@ -115,14 +81,18 @@ TEST(TitleScreen, WaitMakesUpTheRestOfTwoSeconds) {
         {"the time of day passes midnight while drawing", 0, 600, 2000},
     };
     for (const auto& c : cases) {
-        SlowReadDevice device;
+        // Reading a clock takes time, as on a slow screen.
+        FakeDevice device;
+        device.start = {2024, 3, 5, 2, 23, 59, 59, 0};
+        device.keys = {'N', 'E', 27};
+        device.driverPresent = false;
         device.steadyReadCost = c.steadyReadCost;
         device.wallReadCost = c.wallReadCost;
         InitConsole(device);
         Flags().LcdMode = false;
         SetUserColours(kDefaultTextColour, kDefaultBackgroundColour);
         ShowTitleScreen();
-        EXPECT_EQ(device.slept, c.slept) << c.what;
+        EXPECT_EQ(std::accumulate(device.sleeps.begin(), device.sleeps.end(), std::int64_t{0}), c.slept) << c.what;
         EXPECT_GE(device.elapsed, 2000) << c.what;
         // Keys pressed meanwhile stay waiting for the menu.
         EXPECT_EQ(device.keys, (std::deque<std::uint8_t>{'N', 'E', 27})) << c.what;

@@ -7,7 +7,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "input_sequence_device.hpp"
+#include "fake_device.hpp"
 #include "base/cp437.hpp"
 #include "ui/mouse_driver.hpp"
 #include "ui/colours.hpp"
@@ -36,7 +36,7 @@ protected:
         for (int c = column; c < column + length; ++c) text += static_cast<char>(CharacterAt(c, row));
         return text;
     }
-    InputSequenceDevice device;
+    FakeDevice device;
 };
 
 TEST_F(CommandBarTest, KeysThatEndTheBars) {

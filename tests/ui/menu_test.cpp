@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "input_sequence_device.hpp"
+#include "fake_device.hpp"
 #include "base/cp437.hpp"
 #include "ui/mouse_driver.hpp"
 #include "pages/calculation_pages.hpp"
@@ -30,7 +30,7 @@ protected:
         Flags().MouseEnabled = true;
         MouseInit();
     }
-    InputSequenceDevice device;
+    FakeDevice device;
 };
 
 TEST_F(MenuTest, HotkeyTextIsTheUpperCasedHotkeysOfTheMainMenu) {
