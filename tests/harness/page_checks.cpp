@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/cp437.hpp"
+
 namespace orben::test {
 namespace {
 
@@ -105,6 +107,17 @@ void ExpectFramedLines(const Screen& screen, const std::vector<FramedLine>& line
 
 void ExpectResultBox(const Screen& screen, const std::string& caption, const std::string& text) {
     ExpectBox(screen, caption, text, "");
+}
+
+void ExpectResultPage(const Screen& screen, const ResultPage& page) {
+    ExpectTitle(screen, cp437::ToUtf8(page.heading));
+    std::vector<FramedLine> lines;
+    for (const PageLine& line : page.lines) lines.push_back({page.frame.top + line.row - 1, cp437::ToUtf8(line.text)});
+    ExpectFramedPage(screen, page.frame.top, page.frame.bottom, lines);
+}
+
+void ExpectResultBox(const Screen& screen, const ResultBox& box) {
+    ExpectResultBox(screen, cp437::ToUtf8(box.caption), cp437::ToUtf8(box.text));
 }
 
 void ExpectPromptBox(const Screen& screen, const std::string& caption, const std::string& label,

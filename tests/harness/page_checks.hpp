@@ -1,11 +1,14 @@
 // Script pieces and screen checks shared by the tests of the calculation
 // pages: answering prompts, and the exact rows of a framed result page, of
-// the result or prompt box and of the command bar.
+// the result or prompt box and of the command bar. A result is checked
+// against what report/ makes of the same values: the pages must draw the
+// report's lines, whose words the report's own tests pin.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "report/classic_pages.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {
@@ -39,6 +42,12 @@ void ExpectResultBox(const Screen& screen, const std::string& caption, const std
 // A prompt box: the label placed like a result text, the field's default right after it.
 void ExpectPromptBox(const Screen& screen, const std::string& caption, const std::string& label,
                      const std::string& shownDefault);
+
+// The result page as the report lays it out: its heading as the title, its
+// frame's rows holding its lines and nothing else.
+void ExpectResultPage(const Screen& screen, const ResultPage& page);
+// The result box holding the report's caption and text.
+void ExpectResultBox(const Screen& screen, const ResultBox& box);
 
 // The command bar's button text on row 23 from column 37.
 void ExpectBar(const Screen& screen, const std::string& buttonText);

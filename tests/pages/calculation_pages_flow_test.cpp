@@ -3,7 +3,9 @@
 // values that do not survive a run, and a whole run from start to exit.
 #include <gtest/gtest.h>
 
+#include "calc/designs.hpp"
 #include "page_checks.hpp"
+#include "report/classic_pages.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {
@@ -68,8 +70,7 @@ TEST(CalculationFlow, AbortsInARowAllReturnToTheMenu) {
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_TRUE(ShowsMainMenu(scenario.ScreenFile("menu.txt")));
     // The loop still runs a whole calculation afterwards.
-    ExpectResultBox(scenario.ScreenFile("result.txt"), " Windungszahl bei AL= 2150 und L= 15.000 uH ",
-                    " Die Windungszahl beträgt 3");
+    ExpectResultBox(scenario.ScreenFile("result.txt"), ToroidResultBox(DesignToroid({2150, 15})));
 }
 
 // Esc on a bar is taken like its button: the end bar returns to the menu,
@@ -140,7 +141,7 @@ TEST(CalculationFlow, TheTypicalRun) {
     EXPECT_EQ(al.Text(3, 3, 11), "05.Mrz 2024");
     ExpectTitle(al, " Berechnung der Windungszahl bei Ringkernen ");
     const Screen page = scenario.ScreenFile("result.txt");
-    ExpectResultBox(page, " Windungszahl bei AL= 1250 und L= 15.000 uH ", " Die Windungszahl beträgt 3");
+    ExpectResultBox(page, ToroidResultBox(DesignToroid({1250, 15})));
     ExpectBar(page, "  Ende");
     EXPECT_TRUE(ShowsMainMenu(scenario.ScreenFile("menu.txt")));
 

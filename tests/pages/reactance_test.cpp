@@ -1,101 +1,65 @@
 // Test kind: script
 #include <gtest/gtest.h>
 
-#include <array>
+#include <string>
+#include <vector>
 
+#include "calc/designs.hpp"
 #include "page_checks.hpp"
+#include "report/classic_pages.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {
 namespace {
 
-const std::array<std::string, 9> kBands = {
-    " 160 m bei 1.82 MHz............: ", " 80 m bei 3.6 MHz..............: ",
-    " 40 m bei 7.0 MHz..............: ", " 30 m bei 10.1 MHz.............: ",
-    " 20 m bei 14.0 MHz.............: ", " 15 m bei 21.0 MHz.............: ",
-    " 12 m bei 24.9 MHz.............: ", " 10 m bei 28.5 MHz.............: ",
-    " 6 m bei 51.0 MHz..............: ",
-};
-
-struct Case {
-    std::vector<std::string> typed;  // the value, then the frequency
-    const char* caption;
-    const char* text;
-    const char* bandHeading;
-    std::array<const char*, 9> bandValues;  // each with its unit
-};
-
 // Runs the page to the box on the list bar, then to the band table on the end bar.
-void ExpectBoxThenBandTable(char hotkey, const Case& c) {
-    SCOPED_TRACE(c.caption);
+void ExpectBoxThenBandTable(char hotkey, const std::vector<std::string>& typed, const ResultBox& box,
+                            const ResultPage& bandTable) {
+    SCOPED_TRACE(std::string(1, hotkey) + " " + typed[0] + "/" + typed[1]);
     Scenario scenario;
-    const RunResult result = scenario.Run(std::string("type ") + hotkey + "\n" + Answers(c.typed) +
+    const RunResult result = scenario.Run(std::string("type ") + hotkey + "\n" + Answers(typed) +
                                           "screen box.txt\ntype l\nscreen table.txt\ntype e\nscreen menu.txt\nesc\n");
     ASSERT_EQ(result.exitCode, 0) << result.errors;
-    const Screen box = scenario.ScreenFile("box.txt");
-    ExpectResultBox(box, c.caption, c.text);
-    ExpectBar(box, "  Liste");
+    const Screen boxScreen = scenario.ScreenFile("box.txt");
+    ExpectResultBox(boxScreen, box);
+    ExpectBar(boxScreen, "  Liste");
 
     const Screen table = scenario.ScreenFile("table.txt");
-    ExpectTitle(table, c.bandHeading);
-    std::vector<FramedLine> lines;
-    for (std::size_t i = 0; i < kBands.size(); ++i)
-        lines.push_back({7 + static_cast<int>(i), kBands[i] + c.bandValues[i]});
-    ExpectFramedPage(table, 6, 16, lines);
+    ExpectResultPage(table, bandTable);
     ExpectBar(table, "  Ende");
     EXPECT_TRUE(ShowsMainMenu(scenario.ScreenFile("menu.txt")));
 }
 
+// The box answers for the values typed; the band table follows from the
+// first value alone.
 TEST(ReactanceToInductancePage, BoxAndBandTable) {
-    const std::array<const char*, 9> forTwentyOhm = {"1.75   uH", "0.88   uH", "0.45   uH", "0.32   uH", "0.23   uH",
-                                                     "0.15   uH", "0.13   uH", "0.11   uH", "0.06   uH"};
-    const Case cases[] = {
-        {{"", ""},
-         " Induktivität für 20 JOhm bei 3.6   MHz ",
-         "Die Induktivität beträgt 0.88 uH",
-         " Induktivitätswerte der Reaktanz 20.0 JOhm Amateurfunkbänder ",
-         forTwentyOhm},
-        // The frequency changes only the box.
-        {{"", "100"},
-         " Induktivität für 20 JOhm bei 100.0 MHz ",
-         "Die Induktivität beträgt 0.03 uH",
-         " Induktivitätswerte der Reaktanz 20.0 JOhm Amateurfunkbänder ",
-         forTwentyOhm},
-        // The table takes the reactance entered.
-        {{"1000", "1.82"},
-         " Induktivität für 1000 JOhm bei 1.8   MHz ",
-         "Die Induktivität beträgt 87.45 uH",
-         " Induktivitätswerte der Reaktanz 1000.0 JOhm Amateurfunkbänder ",
-         {"87.45  uH", "44.21  uH", "22.74  uH", "15.76  uH", "11.37  uH", "7.58   uH", "6.39   uH", "5.58   uH",
-          "3.12   uH"}},
+    struct Case {
+        std::vector<std::string> typed;  // the reactance, then the frequency
+        ReactanceToInductanceInput input;
     };
-    for (const Case& c : cases) ExpectBoxThenBandTable('a', c);
+    const Case cases[] = {
+        {{"", ""}, {20, 3.6}},
+        {{"", "100"}, {20, 100}},
+        {{"1000", "1.82"}, {1000, 1.82}},
+    };
+    for (const Case& c : cases)
+        ExpectBoxThenBandTable('a', c.typed, ReactanceToInductanceBox(ConvertReactanceToInductance(c.input)),
+                               InductanceBandPage(InductanceBandTable(c.input.reactanceOhm)));
 }
 
 TEST(InductanceToReactancePage, BoxAndBandTable) {
-    const std::array<const char*, 9> forTwentyMicroHenry = {"228.7 JOhm",  "452.4 JOhm",  "879.6 JOhm",
-                                                            "1269.2 JOhm", "1759.3 JOhm", "2638.9 JOhm",
-                                                            "3129.0 JOhm", "3581.4 JOhm", "6408.8 JOhm"};
-    const Case cases[] = {
-        {{"", ""},
-         " Reaktanz (XL) für 20.00 uH bei 3.6   MHz ",
-         "Der Blindwiderstand beträgt  452.39 Ohm",
-         " Reaktanzwerte für 20.0 uH Amateurfunkbänder ",
-         forTwentyMicroHenry},
-        {{"", "100"},
-         " Reaktanz (XL) für 20.00 uH bei 100.0 MHz ",
-         "Der Blindwiderstand beträgt  12566.37 Ohm",
-         " Reaktanzwerte für 20.0 uH Amateurfunkbänder ",
-         forTwentyMicroHenry},
-        // Two decimals of the inductance in the box, one in the table's heading.
-        {{"0.5", ""},
-         " Reaktanz (XL) für 0.50 uH bei 3.6   MHz ",
-         "Der Blindwiderstand beträgt  11.31 Ohm",
-         " Reaktanzwerte für 0.5 uH Amateurfunkbänder ",
-         {"5.7   JOhm", "11.3  JOhm", "22.0  JOhm", "31.7  JOhm", "44.0  JOhm", "66.0  JOhm", "78.2  JOhm",
-          "89.5  JOhm", "160.2 JOhm"}},
+    struct Case {
+        std::vector<std::string> typed;  // the inductance, then the frequency
+        InductanceToReactanceInput input;
     };
-    for (const Case& c : cases) ExpectBoxThenBandTable('k', c);
+    const Case cases[] = {
+        {{"", ""}, {20, 3.6}},
+        {{"", "100"}, {20, 100}},
+        {{"0.5", ""}, {0.5, 3.6}},
+    };
+    for (const Case& c : cases)
+        ExpectBoxThenBandTable('k', c.typed, InductanceToReactanceBox(ConvertInductanceToReactance(c.input)),
+                               ReactanceBandPage(ReactanceBandTable(c.input.inductanceMicrohenry)));
 }
 
 TEST(ConversionPages, TwoPromptsEach) {

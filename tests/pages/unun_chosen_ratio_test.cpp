@@ -1,7 +1,9 @@
 // Test kind: script
 #include <gtest/gtest.h>
 
+#include "calc/designs.hpp"
 #include "page_checks.hpp"
+#include "report/classic_pages.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {
@@ -16,62 +18,28 @@ const std::string kFmin = " Unterste Betriebs QRG des Langdrahts ";
 const std::string kFminLabel = " Eingabe kleinste Betriebsfrequenz MHz ";
 const std::string kAl = " AL-Wert des Ringkerns (Amidon-Tabelle)";
 
-// A formatted number takes width + decimals + 1 characters at least, so a
-// short one is followed by blanks: "1:9  ab", "17.6  micro Henry".
 TEST(ChosenRatioPage, AllDefaultsFillTheWholePage) {
     Scenario scenario;
     const Screen screen = ResultPageScreen(scenario, 'n', {"", "", "", ""});
-    ExpectTitle(screen, " UNUN Berechnungen für die Anpassung 1:9  ab 1.81 MHz");
-    ExpectFramedPage(screen, 7, 18,
-                     {
-                         {8, "Reaktanz der Koppelspule.......: 200 JOhm"},
-                         {9, "Reaktanz der Hauptspule........: 1800 JOhm"},
-                         {10, "Induktivität Koppelspule.......: 17.6  micro Henry"},
-                         {11, "Induktivität Hauptspule........: 158.3 micro Henry"},
-                         {12, "Windungsanzahl Koppelspule.....: 3"},
-                         {13, "Windungsanzahl Hauptspule......:  9"},
-                         {14, "HF-Uss im Eingang bei 750 Watt.: 274  Volt"},
-                         {15, "HF-Uss im Ausgang bei 750 Watt.: 822  Volt"},
-                         {16, "HF-Strom Eingang bei 750 Watt..: 5.48  Ampere"},
-                         {17, "HF-Strom Ausgang bei 750 Watt..: 1.83  Ampere"},
-                     });
+    ExpectResultPage(screen, UnunChosenRatioPage(DesignUnunChosenRatio({50, 450, 1.81, 2150})));
     ExpectBar(screen, "  Ende");
 }
 
 TEST(ChosenRatioPage, HeadingAndLinesFollowTheValuesGiven) {
     struct Case {
         std::vector<std::string> typed;  // Rin, Rout, fmin, AL
-        const char* heading;
-        std::vector<FramedLine> lines;
+        UnunChosenRatioInput input;      // what the page computes with
     };
     const Case cases[] = {
-        // 7.5 truncated; the windings still use 60 Ohm.
-        {{"60", "", "", ""},
-         " UNUN Berechnungen für die Anpassung 1:7  ab 1.81 MHz",
-         {{8, "Reaktanz der Koppelspule.......: 240 JOhm"},
-          {10, "Induktivität Koppelspule.......: 21.1  micro Henry"},
-          {14, "HF-Uss im Eingang bei 750 Watt.: 300  Volt"},
-          {16, "HF-Strom Eingang bei 750 Watt..: 5.00  Ampere"}}},
-        // An output below the input: ratio 0, the windings as usual.
-        {{"500", "", "", ""},
-         " UNUN Berechnungen für die Anpassung 1:0  ab 1.81 MHz",
-         {{8, "Reaktanz der Koppelspule.......: 2000 JOhm"},
-          {9, "Reaktanz der Hauptspule........: 1800 JOhm"}}},
-        {{"", "3200", "3.5", "1000"},
-         " UNUN Berechnungen für die Anpassung 1:64 ab 3.50 MHz",
-         {{9, "Reaktanz der Hauptspule........: 12800 JOhm"},
-          {11, "Induktivität Hauptspule........: 582.1 micro Henry"},
-          {12, "Windungsanzahl Koppelspule.....: 3"},
-          {13, "Windungsanzahl Hauptspule......: 24"},
-          {15, "HF-Uss im Ausgang bei 750 Watt.: 2191 Volt"},
-          {17, "HF-Strom Ausgang bei 750 Watt..: 0.68  Ampere"}}},
+        {{"60", "", "", ""}, {60, 450, 1.81, 2150}},
+        {{"500", "", "", ""}, {500, 450, 1.81, 2150}},
+        {{"", "3200", "3.5", "1000"}, {50, 3200, 3.5, 1000}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.heading);
+        SCOPED_TRACE(c.typed[0] + "/" + c.typed[1]);
         Scenario scenario;
         const Screen screen = ResultPageScreen(scenario, 'n', c.typed);
-        ExpectTitle(screen, c.heading);
-        ExpectFramedLines(screen, c.lines);
+        ExpectResultPage(screen, UnunChosenRatioPage(DesignUnunChosenRatio(c.input)));
     }
 }
 

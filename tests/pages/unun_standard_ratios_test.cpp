@@ -1,7 +1,9 @@
 // Test kind: script
 #include <gtest/gtest.h>
 
+#include "calc/designs.hpp"
 #include "page_checks.hpp"
+#include "report/classic_pages.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {
@@ -17,34 +19,19 @@ const std::string kAl = " AL-Wert des Ringkerns (Amidon-Tabelle)";
 TEST(StandardRatiosPage, TurnPairsUnderTheFixedHeadings) {
     struct Case {
         std::vector<std::string> typed;  // Rin, fmin, AL
-        const char* fmin;                // as the heading shows it
-        const char* pairs[4];
+        StandardRatiosInput input;       // what the page computes with
     };
     const Case cases[] = {
-        // Each count of width 2 takes three characters, so a blank stands before the slash.
-        {{"", "", ""}, "1.81", {" 3 / 7", " 3 / 9", " 3 /10", " 3 /11"}},
-        // The coupling winding follows the input; the headings do not.
-        {{"75", "", ""}, "1.81", {" 4 / 7", " 4 / 9", " 4 /10", " 4 /11"}},
-        {{"", "3.5", ""}, "3.50", {" 2 / 5", " 2 / 6", " 2 / 7", " 2 / 8"}},
-        {{"", "", "100"}, "1.81", {"13 /32", "13 /40", "13 /46", "13 /53"}},
+        {{"", "", ""}, {50, 1.81, 2150}},
+        {{"75", "", ""}, {75, 1.81, 2150}},
+        {{"", "3.5", ""}, {50, 3.5, 2150}},
+        {{"", "", "100"}, {50, 1.81, 100}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pairs[0]);
+        SCOPED_TRACE(c.typed[0] + "/" + c.typed[1] + "/" + c.typed[2]);
         Scenario scenario;
         const Screen screen = ResultPageScreen(scenario, 'u', c.typed);
-        ExpectTitle(screen, std::string(" UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab ") + c.fmin + " MHz");
-        const std::string turns = "Windungen für Koppel/Hauptspule: ";
-        ExpectFramedPage(screen, 5, 19,
-                         {
-                             {6, "Daten für die Anpassung an 300 Ohm (1:6)"},
-                             {7, turns + c.pairs[0]},
-                             {9, "Daten für die Anpassung auf 450 Ohm (1:9)"},
-                             {10, turns + c.pairs[1]},
-                             {12, "Daten für die Anpassung an 600 Ohm (1:12)"},
-                             {13, turns + c.pairs[2]},
-                             {15, "Daten für die Anpassung an 800 Ohm (1:16)"},
-                             {16, turns + c.pairs[3]},
-                         });
+        ExpectResultPage(screen, StandardRatiosPage(DesignStandardRatios(c.input)));
         ExpectBar(screen, "  Ende");
     }
 }
