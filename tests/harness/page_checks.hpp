@@ -13,6 +13,18 @@
 
 namespace orben::test {
 
+// The prompts the UNUN pages share: caption and label of the input and the
+// output resistance and of the lowest frequency. A test takes them with
+// `using namespace unun_prompts;`.
+namespace unun_prompts {
+inline const std::string kRin = "Eingangswiderstand des UNUN ";
+inline const std::string kRinLabel = " Eingabe Eingangswiderstand in Ohm ";
+inline const std::string kRout = "Ausgangswiderstand des UNUN ";
+inline const std::string kRoutLabel = " Eingabe Ausgangswiderstand in Ohm ";
+inline const std::string kFmin = " Unterste Betriebs QRG des Langdrahts ";
+inline const std::string kFminLabel = " Eingabe kleinste Betriebsfrequenz MHz ";
+}  // namespace unun_prompts
+
 // Answers prompts in order: each text typed (nothing for an empty one), then Enter.
 std::string Answers(const std::vector<std::string>& typed);
 

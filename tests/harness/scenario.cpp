@@ -177,6 +177,10 @@ RunResult Scenario::RunRaw(const std::vector<std::string>& arguments) {
 
 std::string Scenario::ReadFile(const std::string& name) const { return Slurp(dir_ / name); }
 
+std::string Scenario::ReadFileIfPresent(const std::string& name) const {
+    return std::filesystem::exists(dir_ / name) ? ReadFile(name) : "";
+}
+
 void Scenario::WriteFile(const std::string& name, const std::string& bytes) const {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
 }

@@ -60,6 +60,8 @@ public:
     Attributes AttrsFile(const std::string& name) const { return Attributes(dir_ / name); }
     const std::filesystem::path& Dir() const { return dir_; }
     std::string ReadFile(const std::string& name) const;
+    // The file's bytes, or "" when the run left no such file.
+    std::string ReadFileIfPresent(const std::string& name) const;
     void WriteFile(const std::string& name, const std::string& bytes) const;
 
 private:

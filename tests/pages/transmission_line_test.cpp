@@ -9,10 +9,8 @@
 namespace orben::test {
 namespace {
 
-const std::string kRin = "Eingangswiderstand des UNUN ";
-const std::string kRinLabel = " Eingabe Eingangswiderstand in Ohm ";
-const std::string kRout = "Ausgangswiderstand des UNUN ";
-const std::string kRoutLabel = " Eingabe Ausgangswiderstand in Ohm ";
+using namespace unun_prompts;
+
 const std::string kAl = " AL-Wert des Ringkerns";
 const std::string kAlLabel = " Eingabe AL-Wert in nH/N^2 ";
 

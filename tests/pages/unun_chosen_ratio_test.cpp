@@ -9,13 +9,9 @@
 namespace orben::test {
 namespace {
 
+using namespace unun_prompts;
+
 constexpr const char* kTitle = " Langdrahtanpassung mit UNUN Transformator ";
-const std::string kRin = "Eingangswiderstand des UNUN ";
-const std::string kRinLabel = " Eingabe Eingangswiderstand in Ohm ";
-const std::string kRout = "Ausgangswiderstand des UNUN ";
-const std::string kRoutLabel = " Eingabe Ausgangswiderstand in Ohm ";
-const std::string kFmin = " Unterste Betriebs QRG des Langdrahts ";
-const std::string kFminLabel = " Eingabe kleinste Betriebsfrequenz MHz ";
 const std::string kAl = " AL-Wert des Ringkerns (Amidon-Tabelle)";
 
 TEST(ChosenRatioPage, AllDefaultsFillTheWholePage) {

@@ -64,10 +64,6 @@ TEST_F(GroundStationTest, GroundStationValuesInMemory) {
 // Whole runs: the files left behind, the port writes and the file writes.
 const std::vector<std::string> kLogs = {"--port-log", "ports.txt", "--trace-files", "files.txt"};
 
-std::string ReadIfPresent(const Scenario& scenario, const std::string& name) {
-    return std::filesystem::exists(scenario.Dir() / name) ? scenario.ReadFile(name) : "";
-}
-
 TEST(StationFilesRun, GroundStationFile) {
     struct Case {
         const char* what;
@@ -87,7 +83,7 @@ TEST(StationFilesRun, GroundStationFile) {
         if (c.present) scenario.WriteFile("ao40.cfg", c.file);
         ASSERT_EQ(scenario.Run("esc\n", kLogs).exitCode, 0) << c.what;
         EXPECT_EQ(scenario.ReadFile("ao40.cfg"), c.fileAfter) << c.what;
-        const bool written = ReadIfPresent(scenario, "files.txt").find("write ao40.cfg\n") != std::string::npos;
+        const bool written = scenario.ReadFileIfPresent("files.txt").find("write ao40.cfg\n") != std::string::npos;
         EXPECT_EQ(written, c.written) << c.what;
     }
 }

@@ -98,10 +98,6 @@ TEST_F(StationFilesTest, RotorFileThatCannotBeWrittenLeavesTheValuesHeld) {
 // Whole runs: the files left behind, the port writes and the file writes.
 const std::vector<std::string> kLogs = {"--port-log", "ports.txt", "--trace-files", "files.txt"};
 
-std::string ReadIfPresent(const Scenario& scenario, const std::string& name) {
-    return std::filesystem::exists(scenario.Dir() / name) ? scenario.ReadFile(name) : "";
-}
-
 TEST(StationFilesRun, RotorFileAndPortWrites) {
     struct Case {
         const char* what;
@@ -125,9 +121,9 @@ TEST(StationFilesRun, RotorFileAndPortWrites) {
         if (c.present) scenario.WriteFile("Rotor.cfg", c.file);
         ASSERT_EQ(scenario.Run("esc\n", kLogs).exitCode, 0) << c.what;
         EXPECT_EQ(scenario.ReadFile("Rotor.cfg"), c.fileAfter) << c.what;
-        const bool written = ReadIfPresent(scenario, "files.txt").find("write Rotor.cfg\n") != std::string::npos;
+        const bool written = scenario.ReadFileIfPresent("files.txt").find("write Rotor.cfg\n") != std::string::npos;
         EXPECT_EQ(written, c.written) << c.what;
-        EXPECT_EQ(ReadIfPresent(scenario, "ports.txt"), c.ports) << c.what;
+        EXPECT_EQ(scenario.ReadFileIfPresent("ports.txt"), c.ports) << c.what;
     }
 }
 

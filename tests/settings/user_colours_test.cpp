@@ -19,16 +19,14 @@
 namespace orben::test {
 namespace {
 
-// The colour file, read or created in a fresh working directory, on a
-// fresh console with the default colours.
+// The colour file, read or created in a fresh working directory, with the
+// default colours in the colour table to begin with.
 class ColourFileTest : public ::testing::Test, protected ConsoleFixtureBase {
 protected:
     ColourFileTest() {
         Flags().LcdMode = false;
         SetUserColours(kDefaultTextColour, kDefaultBackgroundColour);
-        RestoreScreen();  // drop an image a failed test left held
     }
-    ~ColourFileTest() override { Flags().LcdMode = false; }
 
     ScopedWorkingDirectory dir;
 };
