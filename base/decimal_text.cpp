@@ -1,5 +1,6 @@
 #include "base/decimal_text.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,22 @@ std::optional<DecimalDigits> ShortDecimalDigits(double magnitude) {
 }
 
 DecimalDigits ShortestDigits(double magnitude) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    // Where the library converts doubles itself, its shortest digits are
+    // these (tests/decimal_text_test.cpp holds the two together), at a
+    // fraction of the conversions below: "d.ddde±XX".
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    if (error == std::errc()) {
+        const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+        const std::size_t e = text.find('e');
+        DecimalDigits decimal;
+        for (const char c : text.substr(0, e))
+            if (c != '.') decimal.digits += c;
+        std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), decimal.exponent);
+        return decimal;
+    }
+#endif
     if (auto decimal = ShortDecimalDigits(magnitude)) return *decimal;
     constexpr int kMaxSignificant = 17;  // always enough for a double; fits 64 bits
     // Two decimals of 15 or fewer digits lie further apart than two normal

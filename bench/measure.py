@@ -16,8 +16,10 @@ import pty
 import select
 import signal
 import struct
+import shutil
 import subprocess
 import sys
+import tempfile
 import termios
 import time
 
@@ -304,38 +306,40 @@ COMMAND_RUNS = 300
 CORE_COMMANDS = [
     ("`orben calc check` (the eleven bands, text)", ["calc", "check"], 2.0),
     ("`orben calc check --json`", ["calc", "check", "--json"], 2.0),
+    ("`orben calc check --core FT240-43 --turns 11 --srf 13` (C_s from a self-resonance)",
+     ["calc", "check", "--core", "FT240-43", "--turns", "11", "--srf", "13"], 2.0),
     ("`orben cores --json` (the whole catalogue)", ["cores", "--json"], 2.0),
     ("`orben --version` (process start alone, for comparison)", ["--version"], None),
 ]
 
 
 def bench_core_commands(binary, env):
-    """Median and 90th percentile in ms of each command, COMMAND_RUNS runs."""
+    """Median and 90th percentile in ms of each command, COMMAND_RUNS runs,
+    taken in turns so that every command sees the same machine."""
     devnull = os.open(os.devnull, os.O_WRONLY)
     actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
-    figures = []
+    times = {label: [] for label, _, _ in CORE_COMMANDS}
     try:
-        for label, arguments, limit in CORE_COMMANDS:
-            times = []
-            for _ in range(COMMAND_RUNS + 10):
+        for _ in range(COMMAND_RUNS + 10):
+            for label, arguments, _ in CORE_COMMANDS:
                 start = time.perf_counter()
                 pid = os.posix_spawn(binary, [binary] + arguments, env, file_actions=actions)
                 _, status = os.waitpid(pid, 0)
-                times.append((time.perf_counter() - start) * 1000)
+                times[label].append((time.perf_counter() - start) * 1000)
                 if os.waitstatus_to_exitcode(status) != 0:
                     raise RuntimeError(f"orben {' '.join(arguments)} failed")
-            times = times[10:]  # the first runs warm the caches
-            figures.append((label, median(times), percentile(times, 0.9), limit))
     finally:
         os.close(devnull)
-    return figures
+    # The first runs warm the caches.
+    return [(label, median(times[label][10:]), percentile(times[label][10:], 0.9), limit)
+            for label, _, limit in CORE_COMMANDS]
 
 
 def core_command_lines(figures):
     lines = [
         "",
-        f"Core check commands: {COMMAND_RUNS} runs each, output to /dev/null; a run is the time from just "
-        "before posix_spawn to its reaped exit.",
+        f"Core check commands: {COMMAND_RUNS} runs each, taken in turns, output to /dev/null; a run is the "
+        "time from just before posix_spawn to its reaped exit.",
         "",
         "| Command | median | 90th percentile | Target |",
         "|---|---:|---:|---|",
@@ -368,6 +372,7 @@ def main():
         bench_other(other, workdir, env)
     runs = {p: [] for p in programs}
     starts = {p: [] for p in programs}
+    fresh_starts = {p: [] for p in programs}  # each in a new, empty folder
     for _ in range(args.runs):
         # In turns, so that all three see the same machine.
         runs["orben"].append(bench_orben(binary, workdir, env))
@@ -379,6 +384,12 @@ def main():
             starts["orben"].append(first_frame_ms([binary], workdir, env))
             for other in programs[1:]:
                 starts[other].append(first_frame_ms(dialog_like(other)[0], workdir, env))
+            # A first start: ORBEN finds none of its four files and creates them.
+            for program in programs:
+                fresh = tempfile.mkdtemp(prefix="orben-bench-new-", dir=os.path.dirname(workdir))
+                argv = [binary] if program == "orben" else dialog_like(program)[0]
+                fresh_starts[program].append(first_frame_ms(argv, fresh, env))
+                shutil.rmtree(fresh)
     core_commands = bench_core_commands(binary, env)
     for name in os.listdir(workdir):
         os.unlink(os.path.join(workdir, name))
@@ -400,6 +411,7 @@ def main():
     latency = {p: percentile([x for run in runs[p] for x in run["latency"]], 0.99) for p in programs}
     typical = {p: percentile([x for run in runs[p] for x in run["latency"]], 0.5) for p in programs}
     first_ms = {p: median(starts[p]) for p in programs}
+    fresh_ms = {p: median(fresh_starts[p]) for p in programs}
 
     def byte_row(label, key, target_ratio=None, target_bytes=None):
         cells = []
@@ -439,9 +451,14 @@ def main():
         f"{verdict(o['title_wakeups'] <= 10)} |",
         f"| wake-ups in {IDLE_SECONDS:.0f} s idle at the menu | {spread(values('orben', 'idle_wakeups'))} "
         f"| | | ≤ 1: {verdict(o['idle_wakeups'] <= 1)} |",
-        f"| time from exec to the first frame ({STARTS_PER_RUN * args.runs} starts) | {spread(starts['orben'], 1)} ms | {spread(starts['dialog'], 1)} ms "
+        f"| time from exec to the first frame, its files there ({STARTS_PER_RUN * args.runs} starts) | {spread(starts['orben'], 1)} ms | {spread(starts['dialog'], 1)} ms "
         f"| {spread(starts['whiptail'], 1)} ms | ≤ 0.85 × dialog: {first_ms['orben'] / d_first:.2f}, "
         f"{verdict(first_ms['orben'] <= 0.85 * d_first)} |",
+        f"| time from exec to the first frame in a new folder, where ORBEN creates its four files "
+        f"({STARTS_PER_RUN * args.runs} starts) | {spread(fresh_starts['orben'], 1)} ms "
+        f"| {spread(fresh_starts['dialog'], 1)} ms | {spread(fresh_starts['whiptail'], 1)} ms "
+        f"| ≤ 0.85 × dialog: {fresh_ms['orben'] / fresh_ms['dialog']:.2f}, "
+        f"{verdict(fresh_ms['orben'] <= 0.85 * fresh_ms['dialog'])} |",
         f"| peak resident memory | {spread(values('orben', 'peak_kb'))} kB | {spread(values('dialog', 'peak_kb'))} kB "
         f"| {spread(values('whiptail', 'peak_kb'))} kB | ≤ 0.85 × dialog: {o['peak_kb'] / d_peak:.2f}, "
         f"{verdict(o['peak_kb'] <= 0.85 * d_peak)} |",

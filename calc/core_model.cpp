@@ -512,7 +512,11 @@ Result<CoreCheck> CheckCore(const CoreCheckInput& input, std::span<const double>
             v.fluxAboveGuideline = p.fluxAboveGuideline;
             return v;
         };
-        p.verdict = JudgeFigures(judged(p.nominal), judged(p.worst));
+        const VerdictFigures nominal = judged(p.nominal);
+        const VerdictFigures worst = judged(p.worst);
+        p.verdict = JudgeFigures(nominal, worst);
+        p.nominalVerdict = JudgeFigures(nominal, nominal);
+        p.worstVerdict = JudgeFigures(worst, worst);
         check.points.push_back(p);
     }
     return check;

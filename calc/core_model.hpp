@@ -360,6 +360,10 @@ struct CheckPoint {
     double coreTemperature = 0;       // Ta + ΔT, nominal, °C
     double coreTemperatureWorst = 0;
     CoreVerdict verdict;
+    // Each case judged alone: where the worst case's level for a reason is
+    // above the nominal one's, the weakest core decides it.
+    CoreVerdict nominalVerdict;
+    CoreVerdict worstVerdict;
 };
 
 struct CoreCheck {

@@ -31,11 +31,11 @@ AutotransformerDesign DesignUnunChosenRatio(const UnunChosenRatioInput& input) {
     d.lk = coupling.inductance;
     d.lh = main.inductance;
     d.nk = coupling.turns;
-    d.nh = main.turns;
-    d.uin = RfVoltage(rin);
-    d.uout = RfVoltage(rout);
-    d.iin = RfCurrent(rin);
-    d.iout = RfCurrent(rout);
+    d.nh = WholeWindingTurns(d.nk, d.ratio);
+    d.uinPeak = RfPeakVoltage(rin);
+    d.uoutPeak = RfPeakVoltage(rout);
+    d.iinRms = RfRmsCurrent(rin);
+    d.ioutRms = RfRmsCurrent(rout);
     return d;
 }
 
@@ -55,7 +55,8 @@ StandardRatioDesign DesignStandardRatios(const StandardRatiosInput& input) {
         d.xh = main.reactance;
         d.lk = coupling.inductance;
         d.lh = main.inductance;
-        d.turns[i] = {coupling.turns, main.turns};
+        const double ratio = ImpedanceRatio(rin, d.r2);
+        d.turns[i] = {coupling.turns, static_cast<double>(WholeWindingTurns(coupling.turns, ratio))};
     }
     return d;
 }
@@ -77,11 +78,12 @@ TransmissionLineDesign DesignTransmissionLine(const TransmissionLineInput& input
     d.turns = first.turns;
     d.totalReactance = Product(d.x1, d.ratio);
     d.totalInductance = Product(d.ratio, d.l1);
-    d.uin = RfVoltage(rin);
-    d.uout = RfVoltage(rout);
-    d.iin = RfCurrent(rin);
-    d.iout = RfCurrent(rout);
+    d.uinPeak = RfPeakVoltage(rin);
+    d.uoutPeak = RfPeakVoltage(rout);
+    d.iinRms = RfRmsCurrent(rin);
+    d.ioutRms = RfRmsCurrent(rout);
     d.fold = WindingFold(d.ratio);
+    d.makeable = LineWindingMakes(d.ratio);
     return d;
 }
 

@@ -55,24 +55,24 @@ struct InductanceToReactanceInput {
 
 // ---------------------------------------------------------------- records
 
-// Autotransformer UNUN for a chosen ratio. Whole numbers (ratio, turns) are
-// computed as 32-bit integers and held as doubles.
+// Autotransformer UNUN for a chosen ratio. Turns are computed as 32-bit
+// integers and held as doubles.
 struct AutotransformerDesign {
-    double rin;   // input resistance, Ohm
-    double rout;  // output resistance, Ohm
-    double ratio;
-    double al;    // nH per turn squared
-    double xk;    // coupling-winding reactance, Ohm
-    double xh;    // main-winding reactance, Ohm
-    double lk;    // coupling-winding inductance, micro Henry
-    double lh;    // main-winding inductance, micro Henry
-    double nk;    // coupling-winding turns
-    double nh;    // main-winding turns
-    double uin;   // RF voltage at 750 W, V
-    double uout;
-    double iin;   // RF current at 750 W, A
-    double iout;
-    double fmin;  // lowest operating frequency, MHz
+    double rin;       // input resistance, Ohm
+    double rout;      // output resistance, Ohm
+    double ratio;     // rout / rin
+    double al;        // nH per turn squared
+    double xk;        // coupling-winding reactance, Ohm
+    double xh;        // main-winding reactance, Ohm
+    double lk;        // coupling-winding inductance, micro Henry
+    double lh;        // main-winding inductance, micro Henry
+    double nk;        // coupling-winding turns (the tap)
+    double nh;        // main-winding turns, from the tap's so that they make the ratio
+    double uinPeak;   // RF voltage at 750 W, its peak, V
+    double uoutPeak;
+    double iinRms;    // RF current at 750 W, its RMS value, A
+    double ioutRms;
+    double fmin;      // lowest operating frequency, MHz
 };
 
 struct TurnPair {
@@ -81,7 +81,8 @@ struct TurnPair {
 };
 
 // The autotransformer for the four standard output resistances. The working
-// values xk..lh hold those of the last row computed.
+// values xk..lh hold those of the last row computed; each main winding's
+// turns follow from the coupling winding's, as on the chosen-ratio page.
 struct StandardRatioDesign {
     double rin;
     double r2;  // output resistance of the row being computed
@@ -97,19 +98,20 @@ struct StandardRatioDesign {
 struct TransmissionLineDesign {
     double rin;
     double rout;
-    double ratio;
+    double ratio;           // rout / rin
     double al;
     double x1;              // first-winding reactance, Ohm
     double totalReactance;  // x1 * ratio
     double l1;              // first-winding inductance, micro Henry
     double turns;           // per winding
     double totalInductance; // ratio * l1
-    double iin;
-    double iout;
-    double uin;
-    double uout;
+    double iinRms;
+    double ioutRms;
+    double uinPeak;
+    double uoutPeak;
     double fmin;
-    int fold;  // wires laid side by side: 2, 3 or 4
+    int fold;       // wires laid side by side: 2, 3 or 4
+    bool makeable;  // the ratio lies within what a two- to four-fold winding makes
 };
 
 struct ToroidDesign {
@@ -142,7 +144,7 @@ struct BandTable {
 
 AutotransformerDesign DesignUnunChosenRatio(const UnunChosenRatioInput& input);
 StandardRatioDesign DesignStandardRatios(const StandardRatiosInput& input);
-// Fills in the winding fold as well.
+// Fills in the winding fold as well, and whether the winding makes the ratio.
 TransmissionLineDesign DesignTransmissionLine(const TransmissionLineInput& input);
 ToroidDesign DesignToroid(const ToroidInput& input);
 ReactanceConversion ConvertReactanceToInductance(const ReactanceToInductanceInput& input);

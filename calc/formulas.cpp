@@ -1,5 +1,6 @@
 #include "calc/formulas.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -41,28 +42,40 @@ std::int32_t TurnsForInductance(double inductanceUh, double al) {
     return ToInt32(std::nearbyint(turns));
 }
 
-std::int32_t ImpedanceRatio(double inputOhm, double outputOhm) {
-    const long double ratio = static_cast<long double>(outputOhm) / inputOhm;
-    return ToInt32(std::trunc(ratio));
+std::int32_t WoundTurns(double inductanceUh, double al) {
+    return std::max(TurnsForInductance(inductanceUh, al), std::int32_t{1});
 }
 
-double RfVoltage(double resistanceOhm) { return static_cast<double>(std::sqrt(TwicePower * resistanceOhm)); }
+std::int32_t WholeWindingTurns(double tapTurns, double ratio) {
+    const long double turns = tapTurns * std::sqrt(static_cast<long double>(ratio));
+    return std::max(ToInt32(std::nearbyint(turns)), std::int32_t{1});
+}
 
-double RfCurrent(double resistanceOhm) { return static_cast<double>(std::sqrt(TwicePower / resistanceOhm)); }
+double ImpedanceRatio(double inputOhm, double outputOhm) {
+    return static_cast<double>(static_cast<long double>(outputOhm) / inputOhm);
+}
+
+double RfPeakVoltage(double resistanceOhm) { return static_cast<double>(std::sqrt(TwicePower * resistanceOhm)); }
+
+double RfRmsCurrent(double resistanceOhm) { return static_cast<double>(std::sqrt(kRatedPower / resistanceOhm)); }
+
+double RfPeakCurrent(double resistanceOhm) { return static_cast<double>(std::sqrt(TwicePower / resistanceOhm)); }
 
 int WindingFold(double ratio) {
     if (ratio < 5) return 2;
-    if (ratio <= 9) return 3;
+    if (ratio < 10) return 3;
     return 4;
 }
 
-bool NeedsFourthWindingTap(double ratio) { return ratio > 9 && ratio < 16; }
+bool NeedsFourthWindingTap(double ratio) { return ratio >= 10 && ratio < 16; }
+
+bool LineWindingMakes(double ratio) { return ratio >= kLowestLineRatio && ratio <= kHighestLineRatio; }
 
 WindingFigures DesignWinding(double resistanceOhm, const WindingBasis& basis) {
     WindingFigures winding{};
     winding.reactance = WindingReactance(resistanceOhm);
     winding.inductance = InductanceForReactance(basis.lowestFrequencyMhz, winding.reactance);
-    winding.turns = TurnsForInductance(winding.inductance, basis.al);
+    winding.turns = WoundTurns(winding.inductance, basis.al);
     return winding;
 }
 

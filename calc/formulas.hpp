@@ -16,8 +16,13 @@ inline constexpr long double MicroFactor = 1e-6L;
 inline constexpr double kRequiredMargin = 4;
 // nH per micro Henry.
 inline constexpr long double AlScale = 1000.0L;
-// Twice the 750 W of the result lines.
-inline constexpr long double TwicePower = 1500.0L;
+// The power of the result lines, and twice it.
+inline constexpr long double kRatedPower = 750.0L;
+inline constexpr long double TwicePower = 2 * kRatedPower;
+// The ratios a transmission-line winding makes: 1:4 (two-fold) up to 1:16
+// (four-fold).
+inline constexpr double kLowestLineRatio = 4;
+inline constexpr double kHighestLineRatio = 16;
 
 // XL = (2 pi f 10^6) (10^-6 L), in Ohm.
 double InductiveReactance(double frequencyMhz, double inductanceUh);
@@ -27,20 +32,31 @@ double InductanceForReactance(double frequencyMhz, double reactanceOhm);
 double WindingReactance(double resistanceOhm);
 // N = sqrt(L 1000 / AL), rounded to the nearest whole number, halves to even.
 std::int32_t TurnsForInductance(double inductanceUh, double al);
-// n = Rout / Rin, truncated toward zero.
-std::int32_t ImpedanceRatio(double inputOhm, double outputOhm);
-// The RF voltage and the RF current of 750 W on a resistance.
-double RfVoltage(double resistanceOhm);
-double RfCurrent(double resistanceOhm);
+// A winding that must reach at least its reactance: the nearest whole
+// number of turns, but never less than one.
+std::int32_t WoundTurns(double inductanceUh, double al);
+// The whole winding of an autotransformer from its tap's turns: the
+// nearest whole number to tap × sqrt(ratio), halves to even, at least one,
+// so that the turns make the ratio.
+std::int32_t WholeWindingTurns(double tapTurns, double ratio);
+// n = Rout / Rin, as it is.
+double ImpedanceRatio(double inputOhm, double outputOhm);
+// 750 W on a resistance: the RF voltage's peak, the RF current's RMS value
+// and its peak.
+double RfPeakVoltage(double resistanceOhm);
+double RfRmsCurrent(double resistanceOhm);
+double RfPeakCurrent(double resistanceOhm);
 // The fold of a transmission-line winding (wires laid side by side): 2
-// below a ratio of 5, 3 up to 9, 4 above.
+// below a ratio of 5, 3 below 10, 4 from 10 on.
 int WindingFold(double ratio);
-// Ratios 10 to 15 need a tap on the fourth winding.
+// Ratios from 10 to below 16 need a tap on the fourth winding.
 bool NeedsFourthWindingTap(double ratio);
+// True for the ratios a two-, three- or four-fold line winding makes.
+bool LineWindingMakes(double ratio);
 
 // The design chain of one winding: its reactance from the resistance it
 // faces, its inductance at the lowest operating frequency, its turns on the
-// core (a whole number held as a double).
+// core (a whole number held as a double, at least one).
 struct WindingFigures {
     double reactance;
     double inductance;

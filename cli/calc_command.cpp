@@ -31,8 +31,7 @@ std::string PageUsage(const CalculationCommand& command) {
     std::string text = "Aufruf: orben calc " + std::string(command.name);
     for (const auto& option : command.options)
         text += " [--" + std::string(option.option) + " " + std::string(option.unit) + "]";
-    if (AlOptionIndex(command)) text += " [--core NAME]";
-    if (AlOptionIndex(command) && command.checkedWinding != nullptr) text += " [--power W] [--duty D]";
+    if (AlOptionIndex(command)) text += " " + DesignCoreUsage(command);
     return text + " [--json]";
 }
 
@@ -51,7 +50,8 @@ bool SameLetters(std::string_view a, std::string_view b) {
 // the core's AL value where a core stands in for it. Fails for a value that
 // is not a number or outside its prompt's limits (the defaults all lie
 // within them).
-Result<NamedValues> ReadValues(const CalculationCommand& command, const CommandOptions& options, const Core* core) {
+Result<NamedValues> ReadValues(const CalculationCommand& command, const CommandOptions& options,
+                               const ToroidCore* core) {
     NamedValues values;
     for (const auto& option : command.options) {
         double value = option.prompt.defaultValue;
@@ -60,7 +60,7 @@ Result<NamedValues> ReadValues(const CalculationCommand& command, const CommandO
             if (!read) return read.failure();
             value = *read;
         }
-        if (core != nullptr && option.option == "al") value = core->al;
+        if (core != nullptr && option.option == "al") value = AlOf(*core).nanohenry;
         values.push_back({option.option, value});
     }
     return values;
@@ -116,6 +116,12 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return read.failure().exitCode;
     }
     const NamedValues& values = *read;
+    if (command.refusal != nullptr)
+        if (const auto refusal = command.refusal(values)) {
+            // The calculation that makes every ratio.
+            err << prefix << cp437::ToUtf8(*refusal) << " (orben calc " << UnunChosenRatioCalculation.name << ")\n";
+            return kExitBadUse;
+        }
 
     if (options->Has("json")) {
         JsonObject inputs;

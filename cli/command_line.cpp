@@ -9,13 +9,8 @@ namespace orben {
 Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     bool optionsEnded = false;
-    std::size_t start = 0;
-    if (!arguments.empty() && UpperText(arguments[0]) == "CHECK") {
-        line.startPage = StartPage::CoreCheck;
-        start = 1;
-    }
     std::vector<std::string> seen;  // every option may be given once
-    for (std::size_t i = start; i < arguments.size(); ++i) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
@@ -56,6 +51,11 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
         }
         if (i + 1 >= arguments.size()) return Failure{argument + " braucht einen Wert"};
         *value = arguments[++i];
+    }
+    // `check` as the first word, wherever the options stand, starts on the check page.
+    if (!line.words.empty() && UpperText(line.words.front()) == "CHECK") {
+        line.startPage = StartPage::CoreCheck;
+        line.words.erase(line.words.begin());
     }
     if (line.mode != CommandLine::Mode::Script &&
         (!line.clockStart.empty() || line.noMouseDriver || !line.portLogPath.empty() ||

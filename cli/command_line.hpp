@@ -24,6 +24,8 @@ struct CommandLine {
     std::vector<std::string> words;  // command words, in order
 };
 
+// The options may stand before, between or after the words. The first
+// word `check` (any case) names the start page and is not a command word.
 // Fails for bad arguments: an option unknown, given twice or without its
 // value, or a script option without --script.
 Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);

@@ -73,14 +73,4 @@ Result<double> ReadLimitedNumber(std::string_view option, const std::string& tex
     return *value;
 }
 
-Result<const Core*> ReadCoreName(const std::string& name) {
-    if (const Core* core = FindCore(name)) return core;
-    std::string near;
-    for (const std::string_view candidate : NearestCoreNames(name)) {
-        if (!near.empty()) near += ", ";
-        near += candidate;
-    }
-    return Failure{"Kern '" + name + "' ist nicht im Katalog (am ähnlichsten: " + near + "; alle zeigt: orben cores)"};
-}
-
 }  // namespace orben

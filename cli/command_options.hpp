@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/result.hpp"
-#include "calc/core_check.hpp"
+#include "calc/check_limits.hpp"
 
 namespace orben {
 
@@ -52,8 +52,5 @@ struct NumberRule {
 // decimal sign, an exponent with E or e. Fails for a text that is not a
 // number, not whole where it must be, or outside the limits.
 Result<double> ReadLimitedNumber(std::string_view option, const std::string& text, const NumberRule& rule);
-
-// The core of that name; failing, the message names the three nearest.
-Result<const Core*> ReadCoreName(const std::string& name);
 
 }  // namespace orben

@@ -1,8 +1,11 @@
 #include "cli/core_commands.hpp"
 
+#include <algorithm>
+
 #include "base/exit_codes.hpp"
 #include "base/json.hpp"
 #include "cli/command_options.hpp"
+#include "cli/core_options.hpp"
 #include "platform/config_files.hpp"
 #include "report/check_picture.hpp"
 #include "report/check_report.hpp"
@@ -12,10 +15,11 @@ namespace orben {
 
 namespace {
 
-constexpr std::string_view kCoresUsage = "Aufruf: orben cores [--material M] [--kind ferrite|iron-powder] [--json]";
-constexpr std::string_view kCheckUsage =
-    "Aufruf: orben calc check [--core NAME] [--turns N] [--r OHM] [--power W] [--duty D] [--f MHZ] [--wire MM] "
-    "[--json] [--svg DATEI]";
+constexpr std::string_view kCoresUsage =
+    "Aufruf: orben cores [--material M] [--kind ferrite|iron-powder] [--maker Fair-Rite|Amidon|Micrometals] [--json]";
+
+// The check takes every option the core pages share.
+constexpr unsigned kCheckGroups = kAllCoreOptions;
 
 int Finish(std::ostream& out, std::ostream& err, std::string_view prefix) {
     out.flush();
@@ -32,39 +36,83 @@ int BadUse(std::ostream& err, std::string_view prefix, const Failure& failure, s
     return failure.exitCode;
 }
 
-std::string MaterialNames() {
-    std::string names;
-    for (const Material& m : Materials()) names += (names.empty() ? "" : ", ") + std::string(m.name);
-    return names;
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
 }
 
-// What `orben calc check` is asked: the winding, and one frequency or none
-// (every band).
-struct CheckRequest {
-    CheckSetup setup;
-    std::optional<double> frequency;  // MHz
-};
+// "43" is Fair-Rite's 43 and Amidon's (Amidon-43); case ignored.
+bool MaterialMatches(std::string_view material, std::string_view wanted) {
+    const std::string m = Lower(material);
+    const std::string w = Lower(wanted);
+    return m == w || (m.size() > w.size() && m.ends_with("-" + w));
+}
 
-Result<CheckRequest> ReadCheckRequest(const CommandOptions& options) {
-    const auto core = ReadCoreName(options.Value("core").value_or(std::string(kDefaultCheckCore)));
-    if (!core) return core.failure();
-    CheckRequest request{{*core, kDefaultCheckTurns, {}, kDefaultWireDiameter}, std::nullopt};
-    CheckSetup& setup = request.setup;
+std::string MaterialNames() {
+    std::vector<std::string> names;
+    for (const MaterialRevision& r : MaterialRevisions())
+        if (std::find(names.begin(), names.end(), r.material) == names.end()) names.emplace_back(r.material);
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// The cores `orben cores` lists: the filters given, all of them where none is.
+Result<std::vector<const ToroidCore*>> SelectedCores(const CommandOptions& options) {
+    const auto material = options.Value("material");
+    if (material && std::none_of(MaterialRevisions().begin(), MaterialRevisions().end(),
+                                 [&](const MaterialRevision& r) { return MaterialMatches(r.material, *material); }))
+        return Failure{"Material '" + *material + "' ist nicht im Katalog (bekannt: " + MaterialNames() + ")"};
+    std::optional<MaterialKind> kind;
+    if (const auto name = options.Value("kind")) {
+        for (const MaterialKind k : {MaterialKind::Ferrite, MaterialKind::IronPowder})
+            if (Lower(*name) == MaterialKindName(k)) kind = k;
+        if (!kind) return Failure{"--kind " + *name + ": erlaubt sind ferrite und iron-powder"};
+    }
+    std::optional<Maker> maker;
+    if (const auto name = options.Value("maker")) {
+        for (const Maker m : {Maker::FairRite, Maker::Amidon, Maker::Micrometals})
+            if (Lower(*name) == Lower(MakerName(m))) maker = m;
+        if (!maker) return Failure{"--maker " + *name + ": erlaubt sind Fair-Rite, Amidon und Micrometals"};
+    }
+    std::vector<const ToroidCore*> cores;
+    for (const ToroidCore& core : ToroidCores())
+        if ((!material || MaterialMatches(core.material, *material)) && (!kind || core.kind == *kind) &&
+            (!maker || core.maker == *maker))
+            cores.push_back(&core);
+    return cores;
+}
+
+std::vector<KnownOption> CheckOptions() {
+    std::vector<KnownOption> known = {{"turns", true}, {"r", true}, {"rout", true}, {"minutes", true}};
+    for (const KnownOption& option : CoreKnownOptions(kCheckGroups)) known.push_back(option);
+    known.insert(known.end(), {{"json", false}, {"svg", true}});
+    return known;
+}
+
+// What `orben calc check` is asked.
+Result<CheckSetup> ReadCheckSetup(const CommandOptions& options) {
+    const auto values = ReadCoreOptions(options, kCheckGroups);
+    if (!values) return values.failure();
+    CheckSetup setup{CheckInputOf(*values), values->duty, values->frequencies};
+    CoreCheckInput& input = setup.input;
     double turns = kDefaultCheckTurns;
-    double frequency = 0;
+    input.resistance = kDefaultCheckResistance;
     // Each number: its option, where it goes, its limits, whole or not.
     struct NumberOption {
         std::string_view name;
         double* into;
         NumberRule rule;
     };
+    double highSide = 0;
+    double minutes = 0;
     const NumberOption numbers[] = {
         {"turns", &turns, {kTurnsLimit, true}},
-        {"r", &setup.conditions.resistance, {kResistanceLimit}},
-        {"power", &setup.conditions.power, {kPowerLimit}},
-        {"duty", &setup.conditions.duty, {kDutyLimit}},
-        {"f", &frequency, {kFrequencyLimit}},
-        {"wire", &setup.wireDiameter, {kWireLimit}},
+        {"r", &input.resistance, {kResistanceLimit}},
+        {"rout", &highSide, {kResistanceLimit}},
+        {"minutes", &minutes, {kMinutesLimit}},
     };
     for (const NumberOption& number : numbers) {
         const auto text = options.Value(number.name);
@@ -74,78 +122,70 @@ Result<CheckRequest> ReadCheckRequest(const CommandOptions& options) {
         *number.into = *value;
     }
     if (options.Value("svg") && options.Value("svg")->empty()) return Failure{"--svg braucht einen Dateinamen"};
-    setup.turns = static_cast<int>(turns);
-    if (options.Has("f")) request.frequency = frequency;
-    return request;
+    input.turns = static_cast<int>(turns);
+    if (options.Has("rout")) input.highSideResistance = highSide;
+    if (options.Has("minutes")) input.minutes = minutes;
+    return setup;
 }
 
 }  // namespace
 
-std::string_view CheckCommandUsage() { return kCheckUsage; }
+std::string CheckCommandUsage() {
+    return "Aufruf: orben calc check [--turns N] [--r OHM] [--rout OHM] " + CoreOptionsUsage(kCheckGroups) +
+           " [--minutes T] [--json] [--svg DATEI]";
+}
 
 int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     constexpr std::string_view prefix = "orben cores: ";
-    const auto options = CommandOptions::Read(args, {{"material", true}, {"kind", true}, {"json", false}});
+    const auto options =
+        CommandOptions::Read(args, {{"material", true}, {"kind", true}, {"maker", true}, {"json", false}});
     if (!options) return BadUse(err, prefix, options.failure(), kCoresUsage);
     if (options->help()) {
         out << kCoresUsage << '\n';
         return Finish(out, err, prefix);
     }
-    const std::string material = options->Value("material").value_or("");
-    if (options->Has("material") && FindMaterial(material) == nullptr)
-        return BadUse(err, prefix,
-                      {"Material '" + material + "' ist nicht im Katalog (bekannt: " + MaterialNames() + ")"});
-    std::optional<CoreKind> kind;
-    if (const auto name = options->Value("kind")) {
-        kind = CoreKindFromName(*name);
-        if (!kind) return BadUse(err, prefix, {"--kind " + *name + ": erlaubt sind ferrite und iron-powder"});
-    }
-    const std::vector<const Core*> cores = SelectCores(material, kind);
+    const auto cores = SelectedCores(*options);
+    if (!cores) return BadUse(err, prefix, cores.failure());
     if (options->Has("json")) {
         std::vector<std::string> items;
-        items.reserve(cores.size());
-        for (const Core* core : cores) items.push_back(CoreJson(*core));
+        items.reserve(cores->size());
+        for (const ToroidCore* core : *cores) items.push_back(CoreJson(*core, *core->revision));
         out << JsonObject().Raw("cores", JsonArray(items)).Text() << '\n';
     } else {
-        for (const std::string& line : CoreListText(cores)) out << line << '\n';
+        for (const std::string& line : CoreListText(*cores)) out << line << '\n';
     }
     return Finish(out, err, prefix);
 }
 
 int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     constexpr std::string_view prefix = "orben calc check: ";
-    const auto options = CommandOptions::Read(args, {{"core", true},
-                                                     {"turns", true},
-                                                     {"r", true},
-                                                     {"power", true},
-                                                     {"duty", true},
-                                                     {"f", true},
-                                                     {"wire", true},
-                                                     {"json", false},
-                                                     {"svg", true}});
-    if (!options) return BadUse(err, prefix, options.failure(), kCheckUsage);
+    const auto options = CommandOptions::Read(args, CheckOptions());
+    if (!options) return BadUse(err, prefix, options.failure(), CheckCommandUsage());
     if (options->help()) {
-        out << kCheckUsage << '\n';
+        out << CheckCommandUsage() << '\n';
         return Finish(out, err, prefix);
     }
-    const auto request = ReadCheckRequest(*options);
-    if (!request) return BadUse(err, prefix, request.failure());
-    const CheckSetup& setup = request->setup;
-    const std::vector<CheckRow> rows =
-        request->frequency ? std::vector<CheckRow>{{"f", CheckWinding(*setup.core, setup.turns, setup.conditions,
-                                                                      *request->frequency)}}
-                           : CheckAllBands(*setup.core, setup.turns, setup.conditions);
+    const auto setup = ReadCheckSetup(*options);
+    if (!setup) return BadUse(err, prefix, setup.failure());
+    const auto report = RunCheck(*setup);
+    if (!report) {
+        const ToroidCore& core = *setup->input.core;
+        const auto revision = ChooseRevision(core, setup->input.revision);
+        if (revision && SupportOf(**revision) == ModelSupport::NoPermeabilityTable)
+            return BadUse(err, prefix, {UncheckableCoreLine(core, report.failure().message)});
+        return BadUse(err, prefix, report.failure());
+    }
 
     if (const auto svg = options->Value("svg")) {
-        if (const int failure = WriteFileWhole(*svg, CheckPicture(setup)); failure != 0) {
+        if (const int failure = WriteFileWhole(*svg, CheckPicture(*report)); failure != 0) {
             err << prefix << "das Bild " << *svg << " lässt sich nicht schreiben: " << FileErrorText(failure) << '\n';
             return kExitFailure;
         }
     }
     if (options->Has("json")) {
-        out << CheckJson(setup, rows) << '\n';
+        out << CheckJson(*report) << '\n';
     } else {
-        for (const std::string& line : CheckText("Kernprüfung", setup, rows)) out << line << '\n';
+        for (const std::string& line : CheckText("Kernprüfung", *report)) out << line << '\n';
     }
     return Finish(out, err, prefix);
 }

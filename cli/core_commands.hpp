@@ -1,7 +1,8 @@
 // The core catalogue and the core check on the command line:
-//     orben cores [--material M] [--kind ferrite|iron-powder] [--json]
-//     orben calc check [--core NAME] [--turns N] [--r OHM] [--power W]
-//                      [--duty D] [--f MHZ] [--wire MM] [--json] [--svg FILE]
+//     orben cores [--material M] [--kind ferrite|iron-powder] [--maker NAME] [--json]
+//     orben calc check [--core NAME] [--revision REV] [--turns N] [--r OHM] [--rout OHM]
+//                      [--power W] [--mode M | --duty D] [--ambient C] [--cs PF | --srf MHZ]
+//                      [--wire MM] [--bands LIST | --f MHZ] [--minutes T] [--json] [--svg FILE]
 // Both print UTF-8 text in German, or one JSON object with --json.
 #pragma once
 
@@ -17,9 +18,10 @@ namespace orben {
 int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // args are the words after "check". Exit codes as above; 1 also when the
-// picture cannot be written (then nothing else is printed).
+// picture cannot be written (then nothing else is printed); 2 also for a
+// core the model cannot check (the line says why and what is known of it).
 int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // "Aufruf: orben calc check [--core NAME] ..."
-std::string_view CheckCommandUsage();
+std::string CheckCommandUsage();
 
 }  // namespace orben

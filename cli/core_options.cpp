@@ -14,7 +14,7 @@ struct GroupOption {
 };
 constexpr std::array<GroupOption, 11> kGroupOptions = {{
     {kCoreOption, "core", "NAME"},
-    {kCoreOption, "revision", "REV"},
+    {kRevisionOption, "revision", "REV"},
     {kPowerOption, "power", "W"},
     {kDutyOption, "mode", ""},  // the mode names
     {kDutyOption, "duty", "D"},
@@ -87,7 +87,7 @@ Result<CoreOptionValues> ReadCoreOptions(const CommandOptions& options, unsigned
             const auto core = ReadToroidName(name);
             if (!core) return core.failure();
             values.core = *core;
-            values.revision = options.Value("revision").value_or("");
+            if ((groups & kRevisionOption) != 0) values.revision = options.Value("revision").value_or("");
             const auto revision = ChooseRevision(**core, values.revision);
             if (!revision) return revision.failure();
             values.chosenRevision = *revision;
@@ -141,6 +141,20 @@ Result<CoreOptionValues> ReadCoreOptions(const CommandOptions& options, unsigned
         }
     }
     return values;
+}
+
+CoreCheckInput CheckInputOf(const CoreOptionValues& values) {
+    CoreCheckInput input;
+    input.core = values.core;
+    if (values.chosenRevision != nullptr) input.revision = values.chosenRevision->revision;
+    input.power = values.power;
+    input.duty = values.duty.duty;
+    input.capacitance = values.capacitance;
+    input.capacitancePf = values.capacitancePf;
+    input.resonanceMhz = values.resonanceMhz;
+    input.ambient = values.ambient;
+    input.wireMm = values.wireMm;
+    return input;
 }
 
 std::string CoreOptionsUsage(unsigned groups) {

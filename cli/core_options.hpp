@@ -27,16 +27,15 @@
 namespace orben {
 
 // The groups of options, to be or-ed together.
-enum CoreOptionGroup : unsigned {
-    kCoreOption = 1u << 0,         // --core, --revision
-    kPowerOption = 1u << 1,        // --power
-    kDutyOption = 1u << 2,         // --mode, --duty
-    kAmbientOption = 1u << 3,      // --ambient
-    kCapacitanceOption = 1u << 4,  // --cs, --srf
-    kWireOption = 1u << 5,         // --wire
-    kFrequencyOption = 1u << 6,    // --bands, --f
-};
-inline constexpr unsigned kAllCoreOptions = (1u << 7) - 1;
+inline constexpr unsigned kCoreOption = 1u << 0;         // --core
+inline constexpr unsigned kPowerOption = 1u << 1;        // --power
+inline constexpr unsigned kDutyOption = 1u << 2;         // --mode, --duty
+inline constexpr unsigned kAmbientOption = 1u << 3;      // --ambient
+inline constexpr unsigned kCapacitanceOption = 1u << 4;  // --cs, --srf
+inline constexpr unsigned kWireOption = 1u << 5;         // --wire
+inline constexpr unsigned kFrequencyOption = 1u << 6;    // --bands, --f
+inline constexpr unsigned kRevisionOption = 1u << 7;     // --revision, with --core
+inline constexpr unsigned kAllCoreOptions = (1u << 8) - 1;
 
 struct CoreOptionDefaults {
     std::string_view core = kDefaultCheckCore;
@@ -73,6 +72,11 @@ bool AnyCoreOptionGiven(const CommandOptions& options, unsigned groups);
 // with --f.
 Result<CoreOptionValues> ReadCoreOptions(const CommandOptions& options, unsigned groups,
                                          const CoreOptionDefaults& defaults = {});
+
+// The check's input from the values: the core and its revision, the power,
+// duty, self-capacitance, ambient and wire (the turns, R and the rest keep
+// the model's defaults).
+CoreCheckInput CheckInputOf(const CoreOptionValues& values);
 
 // "[--core NAME] [--revision REV] [--power W] [--mode key|…|fm | --duty D] …"
 std::string CoreOptionsUsage(unsigned groups);

@@ -1,9 +1,8 @@
 #include "cli/design_core.hpp"
 
 #include <algorithm>
-#include <tuple>
 
-#include "cli/command_options.hpp"
+#include "cli/core_options.hpp"
 
 namespace orben {
 
@@ -15,6 +14,19 @@ std::string OptionName(const std::string& arg) {
     return arg.substr(2, arg.find('=') == std::string::npos ? std::string::npos : arg.find('=') - 2);
 }
 
+// The groups a design takes: the core alone, or with the check's conditions.
+unsigned GroupsOf(const CalculationCommand& command) {
+    if (command.checkedWinding == nullptr) return kCoreOption;
+    return kCoreOption | kRevisionOption | kPowerOption | kDutyOption | kAmbientOption | kCapacitanceOption |
+           kWireOption;
+}
+
+std::vector<KnownOption> KnownOf(const CalculationCommand& command) {
+    std::vector<KnownOption> known = CoreKnownOptions(GroupsOf(command));
+    if (command.checkedWinding != nullptr) known.push_back({"minutes", true});
+    return known;
+}
+
 }  // namespace
 
 std::optional<std::size_t> AlOptionIndex(const CalculationCommand& command) {
@@ -24,10 +36,16 @@ std::optional<std::size_t> AlOptionIndex(const CalculationCommand& command) {
     return static_cast<std::size_t>(al - command.options.begin());
 }
 
+std::string DesignCoreUsage(const CalculationCommand& command) {
+    if (!AlOptionIndex(command)) return {};
+    std::string usage = CoreOptionsUsage(GroupsOf(command));
+    if (command.checkedWinding != nullptr) usage += " [--minutes T]";
+    return usage;
+}
+
 Result<DesignCoreWords> TakeDesignCore(const CalculationCommand& command, const std::vector<std::string>& args) {
     if (!AlOptionIndex(command)) return DesignCoreWords{{}, args};
-    std::vector<KnownOption> known = {{"core", true}};
-    if (command.checkedWinding != nullptr) known.insert(known.end(), {{"power", true}, {"duty", true}});
+    const std::vector<KnownOption> known = KnownOf(command);
     // Ours out, the rest back; the calculation's own options are read later.
     std::vector<std::string> ours;
     DesignCoreWords taken;
@@ -44,21 +62,22 @@ Result<DesignCoreWords> TakeDesignCore(const CalculationCommand& command, const 
     const auto options = CommandOptions::Read(ours, known);
     if (!options) return options.failure();
     if (!options->Has("core")) {
-        if (options->Has("power") || options->Has("duty"))
-            return Failure{std::string(options->Has("power") ? "--power" : "--duty") + " gilt nur mit --core"};
+        for (const KnownOption& option : known)
+            if (options->Has(option.name)) return Failure{"--" + std::string(option.name) + " gilt nur mit --core"};
         return taken;
     }
     if (alGiven) return Failure{"--core und --al schließen einander aus: der Kern bringt seinen AL-Wert mit"};
-    const auto core = ReadCoreName(*options->Value("core"));
-    if (!core) return core.failure();
-    taken.core.core = *core;
-    for (const auto& [name, limit, target] : {std::tuple{"power", kPowerLimit, &taken.core.conditions.power},
-                                              std::tuple{"duty", kDutyLimit, &taken.core.conditions.duty}}) {
-        const auto text = options->Value(name);
-        if (!text) continue;
-        const auto value = ReadLimitedNumber(name, *text, {limit});
-        if (!value) return value.failure();
-        *target = *value;
+    const unsigned groups = GroupsOf(command);
+    const auto values = ReadCoreOptions(*options, groups, {""});
+    if (!values) return values.failure();
+    DesignCore& core = taken.core;
+    core.core = values->core;
+    core.conditions = CheckInputOf(*values);
+    core.duty = values->duty;
+    if (const auto text = options->Value("minutes")) {
+        const auto minutes = ReadLimitedNumber("minutes", *text, {kMinutesLimit});
+        if (!minutes) return minutes.failure();
+        core.conditions.minutes = *minutes;
     }
     return taken;
 }

@@ -26,11 +26,11 @@ install(FILES ${ORBEN_DEBIAN_DIR}/orben.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}
 install(FILES ${ORBEN_DEBIAN_DIR}/changelog.gz packaging/debian/copyright README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES_MATCHING PATTERN "*.svg" PATTERN "*.md")
-install(DIRECTORY data/cores DESTINATION ${CMAKE_INSTALL_DOCDIR}/data FILES_MATCHING PATTERN "*.csv")
+install(DIRECTORY data/cores DESTINATION ${CMAKE_INSTALL_DOCDIR}/data FILES_MATCHING PATTERN "*.csv" PATTERN "*.md")
 
 # Below the summary, in lines that fit the 80 columns of a package listing.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "ORBEN designs autotransformer and transmission-line UNUNs, counts toroid
 turns for an inductance and converts reactance and inductance over the
 amateur bands, in a German 80x25 text console worked by keyboard and mouse.
-It knows 87 toroid cores and checks a winding on one of them band by band:
-loss, flux density, heat and a verdict.")
+It knows 108 toroid cores from the makers' data and checks a winding on one
+of them band by band: impedance, match, loss, flux, heat and a verdict.")

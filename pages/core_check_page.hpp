@@ -1,6 +1,7 @@
-// The core check as a full-screen page: a core chosen from the catalogue,
-// four prompts for the winding, and a table of loss, flux and heat over the
-// amateur bands.
+// The core check as a full-screen page: a core chosen from the catalogue
+// (its maker, part, revision, size and AL in the list), the core shown above
+// the prompts for the winding (turns, R, power, the mode or a duty, the
+// wire), and a table over the amateur bands with the verdict and its reasons.
 #pragma once
 
 namespace orben {

@@ -57,11 +57,15 @@ void DrawTitle(std::string_view firstLine) {
     }
 }
 
-void ShowTitleScreen() {
+void ShowTitleScreen(const std::function<void()>& whileShown) {
     // The steady clock, not the time of day: a title drawn across midnight
     // still shows its full time.
     const std::int64_t start = MonotonicMilliseconds();
     DrawTitle(kTitleFirstLine);
+    if (whileShown) {
+        ShowScreenNow();
+        whileShown();
+    }
     const std::int64_t elapsed = MonotonicMilliseconds() - start;
     if (elapsed < kTitleMilliseconds) ClockWait(static_cast<std::int32_t>(kTitleMilliseconds - elapsed));
     SetColourRole(ColourRole::PageText);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace orben {
@@ -13,8 +14,9 @@ inline constexpr std::string_view kTitleFirstLine = "Langdraht ";
 inline constexpr std::int64_t kTitleMilliseconds = 2000;
 
 // Draws the title and returns once at least 2000 ms have passed on the
-// steady clock since drawing began. Reads no keys.
-void ShowTitleScreen();
+// steady clock since drawing began. Reads no keys. `whileShown` runs once
+// the title is on the screen, within the two seconds.
+void ShowTitleScreen(const std::function<void()>& whileShown = {});
 
 // The full-screen frame, then the first line's nine letters (text cut to
 // 80) alternating with the second line's: two blanks, TitleWord, two blanks.

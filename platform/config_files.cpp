@@ -1,6 +1,8 @@
 #include "platform/config_files.hpp"
 
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include "base/exit_codes.hpp"
 #include "platform/file_primitives.hpp"
@@ -20,9 +22,18 @@ void Trace(const std::string& name) {
                      "kann das Dateiprotokoll nicht in " + TracePath() + " schreiben: " + FileErrorText(error));
 }
 
-}  // namespace
+// The creations held back, in order, while holding.
+struct HeldCreations {
+    bool holding = false;
+    std::vector<std::pair<std::string, std::string>> files;  // name, bytes
+};
 
-bool CreateConfigFile(const std::string& name, std::string_view bytes) {
+HeldCreations& Held() {
+    static HeldCreations held;
+    return held;
+}
+
+bool CreateNow(const std::string& name, std::string_view bytes) {
     Trace(name);
     std::string temporary;
     if (files::WriteTemporary(name, bytes, temporary) != 0) return false;
@@ -36,7 +47,33 @@ bool CreateConfigFile(const std::string& name, std::string_view bytes) {
     return files::MoveOver(temporary, name) == 0;
 }
 
+// Creates what is held, in order; holding goes on as it was.
+void CreateHeld() {
+    HeldCreations& held = Held();
+    // Taken out first: a trace line that fails ends the run from inside.
+    const auto files = std::exchange(held.files, {});
+    for (const auto& [name, bytes] : files) CreateNow(name, bytes);
+}
+
+}  // namespace
+
+bool CreateConfigFile(const std::string& name, std::string_view bytes) {
+    if (Held().holding) {
+        Held().files.emplace_back(name, bytes);
+        return true;
+    }
+    return CreateNow(name, bytes);
+}
+
+void HoldConfigFileCreations() { Held().holding = true; }
+
+void CreateHeldConfigFiles() {
+    Held().holding = false;
+    CreateHeld();
+}
+
 bool ReplaceConfigFile(const std::string& name, std::string_view bytes) {
+    CreateHeld();
     Trace(name);
     return files::ReplaceWhole(name, bytes) == 0;
 }

@@ -26,8 +26,15 @@ std::optional<std::string> ReadConfigFile(const std::string& name, std::size_t l
 bool CreateConfigFile(const std::string& name, std::string_view bytes);
 
 // Writes the bytes as the new content of the file, replacing what is there;
-// the file keeps its permissions.
+// the file keeps its permissions. Creations held back are made first.
 bool ReplaceConfigFile(const std::string& name, std::string_view bytes);
+
+// From now on CreateConfigFile only notes each file (and returns true),
+// so that start-up need not wait for the disk before the first frame.
+// CreateHeldConfigFiles then creates them in the order they were noted,
+// as CreateConfigFile would have, and ends the holding.
+void HoldConfigFileCreations();
+void CreateHeldConfigFiles();
 
 // True when the name is a regular file its owner may not write (on Windows:
 // one marked read-only), a file protected on purpose, to be left as it is.

@@ -62,6 +62,9 @@ std::string BandRows(const BandTable& table, std::string_view resultKey) {
     return JsonArray(rows);
 }
 
+// Both UNUN records keep the names callers know: "uin" and "uout" are the
+// RF voltage's peak, "iin" and "iout" the current's peak. The names after
+// them say which value they hold (…PeakV, …RmsA): those the page shows.
 void UnunChosenRatioJson(JsonObject& members, const AutotransformerDesign& d) {
     members.Raw("design", JsonObject()
                               .Number("rin", d.rin)
@@ -74,11 +77,15 @@ void UnunChosenRatioJson(JsonObject& members, const AutotransformerDesign& d) {
                               .Number("lh", d.lh)
                               .Number("nk", d.nk)
                               .Number("nh", d.nh)
-                              .Number("uin", d.uin)
-                              .Number("uout", d.uout)
-                              .Number("iin", d.iin)
-                              .Number("iout", d.iout)
+                              .Number("uin", d.uinPeak)
+                              .Number("uout", d.uoutPeak)
+                              .Number("iin", RfPeakCurrent(d.rin))
+                              .Number("iout", RfPeakCurrent(d.rout))
                               .Number("fmin", d.fmin)
+                              .Number("uinPeakV", d.uinPeak)
+                              .Number("uoutPeakV", d.uoutPeak)
+                              .Number("iinRmsA", d.iinRms)
+                              .Number("ioutRmsA", d.ioutRms)
                               .Text());
 }
 
@@ -87,6 +94,7 @@ void StandardRatiosJson(JsonObject& members, const StandardRatioDesign& d) {
     for (std::size_t i = 0; i < kStandardOutputResistances.size(); ++i)
         turns.push_back(JsonObject()
                             .Number("outputResistance", kStandardOutputResistances[i])
+                            .Number("ratio", ImpedanceRatio(d.rin, kStandardOutputResistances[i]))
                             .Number("coupling", d.turns[i].coupling)
                             .Number("main", d.turns[i].main)
                             .Text());
@@ -114,13 +122,17 @@ void TransmissionLineJson(JsonObject& members, const TransmissionLineDesign& d) 
                               .Number("l1", d.l1)
                               .Number("turns", d.turns)
                               .Number("totalInductance", d.totalInductance)
-                              .Number("iin", d.iin)
-                              .Number("iout", d.iout)
-                              .Number("uin", d.uin)
-                              .Number("uout", d.uout)
+                              .Number("iin", RfPeakCurrent(d.rin))
+                              .Number("iout", RfPeakCurrent(d.rout))
+                              .Number("uin", d.uinPeak)
+                              .Number("uout", d.uoutPeak)
                               .Number("fmin", d.fmin)
                               .String("multiplicity", FoldText(d.fold))
                               .Bool("fourthWindingTap", NeedsFourthWindingTap(d.ratio))
+                              .Number("iinRmsA", d.iinRms)
+                              .Number("ioutRmsA", d.ioutRms)
+                              .Number("uinPeakV", d.uinPeak)
+                              .Number("uoutPeakV", d.uoutPeak)
                               .Text());
 }
 
@@ -151,20 +163,31 @@ void InductanceToReactanceJson(JsonObject& members, const InductanceConversion& 
 
 // ---------------------------------------------------------------- the winding a core check looks at
 
-// Both autotransformers: the coupling winding at the input resistance.
+// Both autotransformers: the coupling winding (the tap) at the input
+// resistance, the whole winding at the output.
 CheckedWinding UnunChosenRatioWinding(const AutotransformerDesign& d) {
-    return {"der Koppelwicklung", d.nk, d.rin, d.fmin};
+    return {"der Koppelwicklung", d.nk, d.rin, d.fmin, 1, d.rout};
 }
 
-// The coupling winding is the same for all four ratios.
+// The coupling winding is the same for all four ratios; the high side must
+// stand the highest of their outputs.
 CheckedWinding StandardRatiosWinding(const StandardRatioDesign& d) {
-    return {"der Koppelwicklung", d.turns[0].coupling, d.rin, d.fmin};
+    return {"der Koppelwicklung", d.turns[0].coupling, d.rin, d.fmin, 1, kStandardOutputResistances.back()};
+}
+
+// A line winding that cannot make the ratio: why, in one line.
+std::optional<std::string> TransmissionLineRefusal(const TransmissionLineDesign& d) {
+    const std::vector<std::string> lines = LineRatioRefusal(d);
+    if (lines.empty()) return std::nullopt;
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+    return text;
 }
 
 // Every winding of the line transformer has the turns of the first, laid
-// two- to fourfold.
+// two- to fourfold; the windings in series face the output.
 CheckedWinding TransmissionLineWinding(const TransmissionLineDesign& d) {
-    return {"jeder Wicklung", d.turns, d.rin, d.fmin, d.fold};
+    return {"jeder Wicklung", d.turns, d.rin, d.fmin, d.fold, d.rout};
 }
 
 }  // namespace
@@ -255,6 +278,7 @@ const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> Transmission
     TransmissionLineText,
     TransmissionLineJson,
     TransmissionLineWinding,
+    TransmissionLineRefusal,
 };
 
 const std::vector<CalculationCommand>& CalculationCommands() {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,13 +33,15 @@ struct InputField {
 };
 
 // The winding of a design that the core check looks at (with --core): its
-// turns, the resistance it faces, and the lowest operating frequency.
+// turns, the resistance it faces, the lowest operating frequency, and the
+// output resistance its high side faces.
 struct CheckedWinding {
     std::string_view what;  // for the heading: "der Koppelwicklung" (UTF-8)
     double turns;
     double resistance;       // Ohm
     double lowestFrequency;  // MHz
     int fold = 1;            // wires laid side by side
+    std::optional<double> highSideResistance;  // Ohm
 };
 
 // A calculation's values by the names of its options, in the order of its
@@ -62,6 +65,9 @@ struct Calculation {
     void (*json)(JsonObject& members, const Design&);
     // The winding to check on a catalogue core, for designs that wind one.
     CheckedWinding (*checkedWinding)(const Design&) = nullptr;
+    // For a design that cannot be made from these values: why (CP437, one
+    // line); nullopt when it can. Null where every design can be made.
+    std::optional<std::string> (*refusal)(const Design&) = nullptr;
 
     // The input record from the values by name; a field without a value
     // takes its prompt's default.
@@ -103,6 +109,8 @@ struct CalculationCommand {
     void (*json)(JsonObject& members, const NamedValues& values);
     // Null when the calculation has no winding to check.
     CheckedWinding (*checkedWinding)(const NamedValues& values) = nullptr;
+    // Null when every design can be made.
+    std::optional<std::string> (*refusal)(const NamedValues& values) = nullptr;
 };
 
 template <const auto& Descriptor>
@@ -120,6 +128,10 @@ CalculationCommand CommandFor() {
     if (Descriptor.checkedWinding != nullptr)
         command.checkedWinding = [](const NamedValues& values) {
             return Descriptor.checkedWinding(Descriptor.design(Descriptor.InputFrom(values)));
+        };
+    if (Descriptor.refusal != nullptr)
+        command.refusal = [](const NamedValues& values) {
+            return Descriptor.refusal(Descriptor.design(Descriptor.InputFrom(values)));
         };
     return command;
 }

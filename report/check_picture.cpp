@@ -14,27 +14,29 @@ namespace orben {
 namespace {
 
 constexpr double kWidth = 820;
-constexpr double kHeight = 570;
+constexpr double kHeight = 605;
 constexpr double kLeft = 80;
 constexpr double kRight = 790;
 // The impedance plot, and below it the bars.
-constexpr double kPlotTop = 85;
-constexpr double kPlotBottom = 335;
-constexpr double kBarsTop = 405;
-constexpr double kBarsBottom = 525;
+constexpr double kPlotTop = 120;
+constexpr double kPlotBottom = 370;
+constexpr double kBarsTop = 440;
+constexpr double kBarsBottom = 560;
 constexpr double kLowMhz = 1;
 constexpr double kHighMhz = 60;
 constexpr int kSamples = 240;
+// Where a curve leaves the plot (a lossless resonance), it is drawn at this.
+constexpr double kLargestOhm = 1e7;
 
 constexpr std::string_view kImpedanceColour = "#1f3f8f";
 constexpr std::string_view kResistanceColour = "#b4441c";
 constexpr std::string_view kReactanceColour = "#2c8a4a";
 
-std::string_view VerdictColour(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::Ok: return "#2e9d3e";
-        case Verdict::Warm: return "#e0a000";
-        case Verdict::Hot: return "#cc2222";
+std::string_view LevelColour(Level level) {
+    switch (level) {
+        case Level::Ok: return "#2e9d3e";
+        case Level::Warn: return "#e0a000";
+        case Level::Bad: return "#cc2222";
     }
     return "#cc2222";
 }
@@ -46,7 +48,8 @@ using svg::Text;
 std::string N(double value) { return svg::Number(value); }
 
 double X(double frequencyMhz) {
-    return kLeft + (Log10(frequencyMhz) - Log10(kLowMhz)) / (Log10(kHighMhz) - Log10(kLowMhz)) * (kRight - kLeft);
+    const double f = std::clamp(frequencyMhz, kLowMhz, kHighMhz);
+    return kLeft + (Log10(f) - Log10(kLowMhz)) / (Log10(kHighMhz) - Log10(kLowMhz)) * (kRight - kLeft);
 }
 
 // A round top for an axis that holds `value`: 1, 2 or 5 times a power of ten.
@@ -58,23 +61,35 @@ double NiceTop(double value) {
     return 10 * power;
 }
 
+double Clamped(double ohm) { return std::clamp(ohm, -kLargestOhm, kLargestOhm); }
+
+struct Sample {
+    double frequency;
+    double impedance;
+    double resistance;
+    double reactance;
+};
+
 }  // namespace
 
-std::string CheckPicture(const CheckSetup& setup) {
-    const Core& core = *setup.core;
-    const CheckConditions& c = setup.conditions;
+std::string CheckPicture(const CheckReport& report) {
+    const CheckSetup& setup = report.setup;
+    const CoreCheckInput& input = setup.input;
 
-    // The curves, sampled evenly in log f.
-    std::vector<CheckResult> samples;
-    samples.reserve(kSamples + 1);
-    for (int i = 0; i <= kSamples; ++i) {
-        const double f = kLowMhz * Pow(kHighMhz / kLowMhz, static_cast<double>(i) / kSamples);
-        samples.push_back(CheckWinding(core, setup.turns, c, f));
-    }
-    const double fourR = kRequiredMargin * c.resistance;
+    // The curves, sampled evenly in log f, by the same model.
+    std::vector<double> frequencies;
+    frequencies.reserve(kSamples + 1);
+    for (int i = 0; i <= kSamples; ++i)
+        frequencies.push_back(kLowMhz * Pow(kHighMhz / kLowMhz, static_cast<double>(i) / kSamples));
+    std::vector<Sample> samples;
+    if (const Result<CoreCheck> sweep = CheckCore(input, frequencies))
+        for (const CheckPoint& p : sweep->points)
+            samples.push_back({p.frequencyMhz, Clamped(p.nominal.impedance), Clamped(p.nominal.zw.re),
+                               Clamped(p.nominal.zw.im)});
+    const double fourR = kMarginRule * input.resistance;
     double highest = fourR;
     double lowest = 0;
-    for (const CheckResult& s : samples) {
+    for (const Sample& s : samples) {
         highest = std::max({highest, s.impedance, s.resistance, s.reactance});
         lowest = std::min({lowest, s.resistance, s.reactance});
     }
@@ -82,23 +97,29 @@ std::string CheckPicture(const CheckSetup& setup) {
     const double bottom = lowest < 0 ? -NiceTop(-lowest * 1.05) : 0;
     const auto y = [&](double ohm) { return kPlotBottom - (ohm - bottom) / (top - bottom) * (kPlotBottom - kPlotTop); };
 
-    const std::vector<CheckRow> bands = CheckAllBands(core, setup.turns, c);
-    double hottest = kHotRise;
-    for (const CheckRow& row : bands) hottest = std::max(hottest, row.result.rise);
-    const double riseTop = NiceTop(hottest * 1.05);
+    const std::vector<CheckRow> rows = RowsOf(report);
+    double hottest = kRiseBad;
+    for (const CheckRow& row : rows)
+        hottest = std::max({hottest, row.point->nominal.heat.rise, row.point->worst.heat.rise});
+    const double riseTop = NiceTop(std::min(hottest, 1000.0) * 1.05);
     const auto yBar = [&](double kelvin) {
-        return kBarsBottom - std::min(kelvin, riseTop) / riseTop * (kBarsBottom - kBarsTop);
+        return kBarsBottom - std::clamp(kelvin, 0.0, riseTop) / riseTop * (kBarsBottom - kBarsTop);
     };
 
     std::string picture = svg::Start(kWidth, kHeight);
-    picture += Text(kLeft, 28, CheckTitle("Kernprüfung", setup), "font-size=\"15\" font-weight=\"bold\"");
-    picture += Text(kLeft, 48, CoreLine(core, Form::Text), "fill=\"#444444\"");
+    picture += Text(kLeft, 24,
+                    "Kernprüfung: " + std::to_string(input.turns) + (input.turns == 1 ? " Windung" : " Windungen") +
+                        " auf " + std::string(input.core->name),
+                    "font-size=\"15\" font-weight=\"bold\"");
+    picture += Text(kLeft, 44, CheckConditions(setup, Form::Text));
+    picture += Text(kLeft, 62, CoreIdentity(*input.core, *report.check.revision, Form::Text), "fill=\"#444444\"");
+    const SelfResonanceFacts facts{report.check.capacitanceSource, report.check.capacitancePf, input.resonanceMhz,
+                                   report.check.selfResonanceMhz, report.check.selfResonanceWorstMhz};
+    picture += Text(kLeft, 80, SelfResonanceLine(facts, Form::Text), "fill=\"#444444\"");
 
     // Frames, frequency grid and band edges.
-    for (const double frameTop : {kPlotTop, kBarsTop}) {
-        const double frameBottom = frameTop == kPlotTop ? kPlotBottom : kBarsBottom;
-        picture += svg::Frame(kLeft, frameTop, kRight - kLeft, frameBottom - frameTop);
-    }
+    picture += svg::Frame(kLeft, kPlotTop, kRight - kLeft, kPlotBottom - kPlotTop);
+    picture += svg::Frame(kLeft, kBarsTop, kRight - kLeft, kBarsBottom - kBarsTop);
     picture += "<g id=\"frequency-axis\">\n";
     for (const double f : {1.0, 2.0, 3.0, 5.0, 7.0, 10.0, 20.0, 30.0, 50.0, 60.0}) {
         picture += Line(X(f), kPlotTop, X(f), kPlotBottom, "stroke=\"#dddddd\"");
@@ -117,6 +138,12 @@ std::string CheckPicture(const CheckSetup& setup) {
                         "font-size=\"10\" fill=\"#555577\" text-anchor=\"middle\"");
     }
     picture += "</g>\n";
+    if (const auto& srf = report.check.selfResonanceMhz; srf && *srf >= kLowMhz && *srf <= kHighMhz) {
+        picture += "<g id=\"self-resonance\">\n" +
+                   Line(X(*srf), kPlotTop, X(*srf), kPlotBottom, "stroke=\"#7a2a8a\" stroke-dasharray=\"8 3\"") +
+                   Text(X(*srf) + 4, kPlotBottom - 6, "Eigenresonanz", "fill=\"#7a2a8a\" font-size=\"10\"") +
+                   "</g>\n";
+    }
 
     // The Ohm axis.
     picture += "<g id=\"ohm-axis\">\n";
@@ -132,24 +159,23 @@ std::string CheckPicture(const CheckSetup& setup) {
     // The 4·R line and the curves.
     picture +=
         "<g id=\"four-r\">\n" + Line(kLeft, y(fourR), kRight, y(fourR), "stroke=\"#000000\" stroke-dasharray=\"6 4\"");
-    picture +=
-        Text(kRight - 4, y(fourR) - 5, ShortestPlainText(kRequiredMargin) + "·R = " + ShortestPlainText(fourR) + " Ω",
-             "text-anchor=\"end\"") +
-        "</g>\n";
-    // |Z| is drawn wider, under the others: for iron powder it is X_s.
+    picture += Text(kRight - 4, y(fourR) - 5,
+                    ShortestPlainText(kMarginRule) + "·R = " + ShortestPlainText(fourR) + " Ω", "text-anchor=\"end\"") +
+               "</g>\n";
+    // |Z| is drawn wider, under the others: for iron powder it is nearly X_s.
     const auto curve = [&](std::string_view id, std::string_view colour, std::string_view width,
-                           double CheckResult::*member) {
+                           double Sample::*member) {
         std::string points;
-        for (const CheckResult& s : samples) {
+        for (const Sample& s : samples) {
             if (!points.empty()) points += ' ';
             points += N(X(s.frequency)) + "," + N(y(s.*member));
         }
         return "<polyline id=\"" + std::string(id) + "\" fill=\"none\" stroke=\"" + std::string(colour) +
                "\" stroke-width=\"" + std::string(width) + "\" points=\"" + points + "\"/>\n";
     };
-    picture += curve("impedance", kImpedanceColour, "4", &CheckResult::impedance);
-    picture += curve("resistance", kResistanceColour, "2", &CheckResult::resistance);
-    picture += curve("reactance", kReactanceColour, "2", &CheckResult::reactance);
+    picture += curve("impedance", kImpedanceColour, "4", &Sample::impedance);
+    picture += curve("resistance", kResistanceColour, "2", &Sample::resistance);
+    picture += curve("reactance", kReactanceColour, "2", &Sample::reactance);
     const struct {
         std::string_view colour;
         std::string_view label;
@@ -164,33 +190,40 @@ std::string CheckPicture(const CheckSetup& setup) {
         legendX += 120;
     }
 
-    // ΔT per band.
+    // ΔT per row.
     picture += "<g id=\"rise-axis\">\n";
-    for (const double kelvin : {kWarmRise, kHotRise}) {
+    for (const double kelvin : {kRiseWarn, kRiseBad}) {
         if (kelvin > riseTop) continue;
         picture += Line(kLeft, yBar(kelvin), kRight, yBar(kelvin), "stroke=\"#999999\" stroke-dasharray=\"4 3\"");
         picture += Text(kLeft - 6, yBar(kelvin) + 4, ShortestPlainText(kelvin) + " K", "text-anchor=\"end\"");
     }
     picture += Text(kLeft - 6, kBarsTop + 4, ShortestPlainText(riseTop) + " K", "text-anchor=\"end\"");
     picture += Text(kLeft - 6, kBarsBottom + 4, "0 K", "text-anchor=\"end\"");
-    picture += Text(kLeft, kBarsBottom + 22, "Erwärmung ΔT je Band: grün gut, gelb warm, rot heiß");
+    picture += Text(kLeft, kBarsBottom + 22,
+                    "Erwärmung ΔT je Band, Strich: schwächster Kern; grün gut, gelb warm oder knapp, rot heiß oder "
+                    "schlecht");
     picture += "</g>\n<g id=\"rise-bars\">\n";
     const CheckColumn& riseColumn = CheckColumnFor("rise");
+    const CheckColumn& verdictColumn = CheckColumnFor("verdict");
     constexpr double kBarWidth = 14;
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        const CheckRow& row = bands[i];
-        const CheckResult& r = row.result;
-        const double x = X(r.frequency) - kBarWidth / 2;
-        const double barTop = yBar(r.rise);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CheckRow& row = rows[i];
+        const CheckPoint& p = *row.point;
+        const double x = X(p.frequencyMhz) - kBarWidth / 2;
+        const double barTop = yBar(p.nominal.heat.rise);
         picture += "<rect class=\"bar\" data-band=\"" + Escaped(row.band) + "\" data-verdict=\"" +
-                   std::string(VerdictName(r.verdict)) + "\" x=\"" + N(x) + "\" y=\"" + N(barTop) + "\" width=\"" +
-                   N(kBarWidth) + "\" height=\"" + N(kBarsBottom - barTop) + "\" fill=\"" +
-                   std::string(VerdictColour(r.verdict)) + "\"><title>" +
-                   Escaped(std::string(row.band) + ": " + riseColumn.heading + " " + CheckCellText(riseColumn, row) +
-                           " " + riseColumn.unit + ", " + std::string(VerdictText(r.verdict))) +
+                   std::string(LevelName(p.verdict.level)) + "\" data-word=\"" +
+                   Escaped(VerdictWordText(p.verdict.word)) + "\" x=\"" + N(x) + "\" y=\"" + N(barTop) +
+                   "\" width=\"" + N(kBarWidth) + "\" height=\"" + N(kBarsBottom - barTop) + "\" fill=\"" +
+                   std::string(LevelColour(p.verdict.level)) + "\"><title>" +
+                   Escaped(std::string(row.band) + ": " + riseColumn.heading + " " +
+                           CheckCellText(riseColumn, row, Form::Text) + " " + riseColumn.unit + ", " +
+                           CheckCellText(verdictColumn, row, Form::Text)) +
                    "</title></rect>\n";
+        const double worstY = yBar(p.worst.heat.rise);
+        picture += Line(x - 2, worstY, x + kBarWidth + 2, worstY, "class=\"worst\" stroke=\"#000000\" stroke-width=\"2\"");
         picture +=
-            Text(X(r.frequency), kBarsTop - (i % 2 == 0 ? 4 : 14), row.band, "font-size=\"10\" text-anchor=\"middle\"");
+            Text(X(p.frequencyMhz), kBarsTop - (i % 2 == 0 ? 4 : 14), row.band, "font-size=\"10\" text-anchor=\"middle\"");
     }
     picture += "</g>\n" + svg::End();
     return picture;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numbers>
 
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
@@ -13,57 +14,160 @@ namespace orben {
 
 namespace {
 
-// Each verdict's German word and JSON name, in the order of the enum.
-struct VerdictWords {
-    std::string_view text;
-    std::string_view json;
-};
-constexpr VerdictWords kVerdictWords[] = {{"gut", "ok"}, {"warm", "warm"}, {"heiß", "hot"}};
-static_assert(static_cast<std::size_t>(Verdict::Hot) + 1 == std::size(kVerdictWords));
+constexpr std::size_t kScreenWidth = 76;  // between the page frame's edges
 
 // ---------------------------------------------------------------- cells
 
-template <double CheckResult::*Member>
-CheckCell FigureOf(const CheckRow& row) {
-    return {row.result.*Member, {}, {}};
+using figures::kKelvin;
+
+const CaseFigures& Nominal(const CheckRow& row) { return row.point->nominal; }
+const CaseFigures& Worst(const CheckRow& row) { return row.point->worst; }
+
+// Whether the weakest core gives a reason a higher level than the nominal one.
+bool WorstDecides(const CheckRow& row, Reason reason) {
+    return row.point->worstVerdict.Of(reason) > row.point->nominalVerdict.Of(reason);
 }
 
-CheckCell BandCell(const CheckRow& row) { return {std::nullopt, row.band, {}}; }
+CheckCell FigureCell(std::optional<double> value) { return {value, {}, {}, {}, {}, {}, false}; }
 
-CheckCell MarginCell(const CheckRow& row) { return {row.result.margin, {}, {}, row.result.margin < kRequiredMargin}; }
+CheckCell BandCell(const CheckRow& row) { return {{}, {}, {}, std::string(row.band), {}, {}, false}; }
+CheckCell FrequencyCell(const CheckRow& row) { return FigureCell(row.point->frequencyMhz); }
+CheckCell MuRealCell(const CheckRow& row) { return FigureCell(Nominal(row).mu.real); }
+CheckCell MuImagCell(const CheckRow& row) { return FigureCell(Nominal(row).mu.imag); }
+CheckCell ResistanceCell(const CheckRow& row) { return FigureCell(Nominal(row).zw.re); }
+CheckCell ReactanceCell(const CheckRow& row) { return FigureCell(Nominal(row).zw.im); }
+CheckCell ImpedanceCell(const CheckRow& row) { return FigureCell(Nominal(row).impedance); }
+CheckCell InductanceCell(const CheckRow& row) { return FigureCell(Nominal(row).inductance); }
 
+CheckCell MarginCell(const CheckRow& row) {
+    CheckCell cell = FigureCell(Nominal(row).margin);
+    cell.marked = row.point->marginLow;
+    return cell;
+}
+CheckCell MarginWorstCell(const CheckRow& row) { return FigureCell(Worst(row).margin); }
+
+CheckCell SwrCell(const CheckRow& row) {
+    CheckCell cell = FigureCell(Nominal(row).swr);
+    if (WorstDecides(row, Reason::Match)) cell.worst = Worst(row).swr;
+    return cell;
+}
+CheckCell SwrWorstCell(const CheckRow& row) { return FigureCell(Worst(row).swr); }
+
+CheckCell VoltageCell(const CheckRow& row) { return FigureCell(row.point->voltage); }
+CheckCell VoltagePeakCell(const CheckRow& row) { return FigureCell(row.point->voltagePeak); }
+CheckCell HighVoltageCell(const CheckRow& row) { return FigureCell(row.point->highVoltage); }
+CheckCell HighVoltagePeakCell(const CheckRow& row) { return FigureCell(row.point->highVoltagePeak); }
+
+CheckCell FluxCell(const CheckRow& row) {
+    CheckCell cell = FigureCell(row.point->flux);
+    cell.marked = row.point->fluxAboveGuideline;
+    return cell;
+}
+CheckCell FluxLimitCell(const CheckRow& row) { return FigureCell(row.point->fluxGuideline); }
+CheckCell FluxAboveCell(const CheckRow& row) {
+    CheckCell cell;
+    cell.json = row.point->fluxAboveGuideline ? "true" : "false";
+    return cell;
+}
+CheckCell SaturationCell(const CheckRow& row) { return FigureCell(row.point->saturation); }
+CheckCell LossDensityCell(const CheckRow& row) { return FigureCell(row.point->lossDensity); }
+
+// A loss above the power is what the core would take, not what it can:
+// the text says "> P".
+CheckCell CoreLossCell(const CheckRow& row) {
+    CheckCell cell = FigureCell(Nominal(row).coreLoss);
+    cell.largest = row.report->setup.input.power;
+    return cell;
+}
+CheckCell CoreLossWorstCell(const CheckRow& row) { return FigureCell(Worst(row).coreLoss); }
+CheckCell LossShareCell(const CheckRow& row) { return FigureCell(Nominal(row).loss.share); }
 // None where the winding cannot carry the power.
-CheckCell LossDbCell(const CheckRow& row) { return {row.result.lossDb, {}, {}}; }
+CheckCell LossDbCell(const CheckRow& row) { return FigureCell(Nominal(row).loss.decibel); }
+CheckCell LossDbWorstCell(const CheckRow& row) { return FigureCell(Worst(row).loss.decibel); }
 
-CheckCell VerdictCell(const CheckRow& row) {
-    return {std::nullopt, VerdictText(row.result.verdict), VerdictName(row.result.verdict)};
+CheckCell RiseCell(const CheckRow& row) {
+    CheckCell cell = FigureCell(Nominal(row).heat.rise);
+    if (WorstDecides(row, Reason::Heat) || WorstDecides(row, Reason::Curie)) cell.worst = Worst(row).heat.rise;
+    return cell;
 }
+CheckCell RiseWorstCell(const CheckRow& row) { return FigureCell(Worst(row).heat.rise); }
+CheckCell CoreTemperatureCell(const CheckRow& row) { return FigureCell(row.point->coreTemperature); }
+CheckCell CoreTemperatureWorstCell(const CheckRow& row) { return FigureCell(row.point->coreTemperatureWorst); }
+CheckCell TauCell(const CheckRow& row) { return FigureCell(Nominal(row).heat.tauMinutes); }
+CheckCell RiseAfterCell(const CheckRow& row) { return FigureCell(Nominal(row).riseAfterMinutes); }
+CheckCell CapacitanceCell(const CheckRow& row) { return FigureCell(row.report->check.capacitancePf); }
+CheckCell SelfResonanceCell(const CheckRow& row) { return FigureCell(row.report->check.selfResonanceMhz); }
+
+CheckCell VerdictCell(const CheckRow& row);
+CheckCell ReasonsCell(const CheckRow& row) {
+    CheckCell cell;
+    cell.json = ReasonsJson(row.point->verdict);
+    return cell;
+}
+CheckCell WordCell(const CheckRow& row) {
+    CheckCell cell;
+    cell.word = VerdictWordText(row.point->verdict.word);
+    return cell;
+}
+
+bool WithMinutes(const CheckSetup& setup) { return setup.input.minutes.has_value(); }
 
 std::vector<CheckColumn> MakeColumns() {
-    const std::string belowRule = "|Z| unter " + ShortestPlainText(kRequiredMargin);
-    const CellSign lowMargin{"*", "*", belowRule + " · R: zu wenig Windungen für diese Frequenz", belowRule + " R"};
-    const CellSign notCarried{"trägt nicht", "--", "", "mehr Kernverlust als Leistung: trägt sie nicht"};
+    const std::string belowRule = "|Z| unter " + ShortestPlainText(kMarginRule);
+    const CellSign lowMargin{"*", "*", "* " + belowRule + " · R: zu wenig Windungen für diese Frequenz",
+                             "* " + belowRule + " R"};
+    const CellSign aboveGuideline{
+        "+", "+",
+        "+ B über dem Richtwert: bei Ferrit nur ein Hinweis (die Wärme zählt schon der Verlust), bei Eisenpulver knapp",
+        "+ B über dem Richtwert"};
+    const CellSign notCarried{"trägt nicht", "--", "", "-- trägt die Leistung nicht"};
+    const CellSign weakest{"/", "/",
+                           "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf (µ um die "
+                           "Toleranz kleiner), wo b das Urteil gibt",
+                           "a/b: b beim schwächsten Kern"};
+    const CellSign none{kNoFigure.data(), kNoFigure.data(), "", ""};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
-    constexpr int kAny = kShortestDecimals;
-    // key, heading, unit, decimals, align, cell, {screen heading, width, colour}, mark, missing
+    using namespace figures;
+    // key, heading, unit, range, align, cell, {screen heading, width, colour}, mark, missing, worst, shown
     return {
-        {"band", "Band", "", 0, kLeft, BandCell, {"", 6}, {}, {}},
-        {"frequency", "f", "MHz", kAny, kRight, FigureOf<&CheckResult::frequency>, {}, {}, {}},
-        {"muReal", "µ′", "", 1, kRight, FigureOf<&CheckResult::muReal>, {"µ'", 7}, {}, {}},
-        {"muImag", "µ″", "", 1, kRight, FigureOf<&CheckResult::muImag>, {"µ\"", 7}, {}, {}},
-        {"resistance", "", "", kAny, kRight, FigureOf<&CheckResult::resistance>, {}, {}, {}},
-        {"reactance", "", "", kAny, kRight, FigureOf<&CheckResult::reactance>, {}, {}, {}},
-        {"impedance", "|Z|", "Ω", 1, kRight, FigureOf<&CheckResult::impedance>, {"", 8}, {}, {}},
-        {"inductance", "", "", kAny, kRight, FigureOf<&CheckResult::inductance>, {}, {}, {}},
-        {"margin", "|Z|/R", "", 2, kRight, MarginCell, {"", 7}, lowMargin, {}},
-        {"voltage", "", "", kAny, kRight, FigureOf<&CheckResult::voltage>, {}, {}, {}},
-        {"flux", "B", "G", 1, kRight, FigureOf<&CheckResult::flux>, {"", 8}, {}, {}},
-        {"fluxLimit", "Richtwert", "G", 1, kRight, FigureOf<&CheckResult::fluxLimit>, {"Bmax", 6}, {}, {}},
-        {"coreLoss", "Kern", "W", 2, kRight, FigureOf<&CheckResult::coreLoss>, {"PKern/W", 8}, {}, {}},
-        {"lossDb", "Verlust", "dB", 2, kRight, LossDbCell, {"dB", 6}, {}, notCarried},
-        {"rise", "ΔT", "K", 1, kRight, FigureOf<&CheckResult::rise>, {"dT/K", 7}, {}, {}},
-        {"verdict", "Urteil", "", 0, kLeft, VerdictCell, {"", 6, true}, {}, {}},
+        {"band", "Band", "", kGivenFigure, kLeft, BandCell, {"", 6}, {}, {}, {}},
+        {"frequency", "f", "MHz", kGivenFigure, kRight, FrequencyCell, {"f/MHz", 6}, {}, {}, {}},
+        {"muReal", "µ′", "", kPermeability, kRight, MuRealCell, {}, {}, {}, {}},
+        {"muImag", "µ″", "", kPermeability, kRight, MuImagCell, {}, {}, {}, {}},
+        {"resistance", "", "", kOhm, kRight, ResistanceCell, {}, {}, {}, {}},
+        {"reactance", "", "", kOhm, kRight, ReactanceCell, {}, {}, {}, {}},
+        {"impedance", "|Z|", "Ω", kOhm, kRight, ImpedanceCell, {}, {}, {}, {}},
+        {"inductance", "", "", kOhm, kRight, InductanceCell, {}, {}, {}, {}},
+        {"margin", "|Z|/R", "", kMargin, kRight, MarginCell, {"", 8}, lowMargin, {}, {}},
+        {"marginWorst", "", "", kMargin, kRight, MarginWorstCell, {}, {}, {}, {}},
+        {"swr", "SWR", "", kSwr, kRight, SwrCell, {"", 10}, {}, none, weakest},
+        {"swrWorst", "", "", kSwr, kRight, SwrWorstCell, {}, {}, {}, {}},
+        {"voltage", "", "", kVolt, kRight, VoltageCell, {}, {}, {}, {}},
+        {"voltagePeak", "", "", kVolt, kRight, VoltagePeakCell, {}, {}, {}, {}},
+        {"highVoltage", "", "", kVolt, kRight, HighVoltageCell, {}, {}, {}, {}},
+        {"highVoltagePeak", "", "", kVolt, kRight, HighVoltagePeakCell, {}, {}, {}, {}},
+        {"flux", "B", "G", kGauss, kRight, FluxCell, {"B/G", 9}, aboveGuideline, {}, {}},
+        {"fluxLimit", "Richtwert", "G", kGuideline, kRight, FluxLimitCell, {}, {}, {}, {}},
+        {"fluxAboveGuideline", "", "", kGivenFigure, kRight, FluxAboveCell, {}, {}, {}, {}},
+        {"saturation", "", "", kGuideline, kRight, SaturationCell, {}, {}, {}, {}},
+        {"lossDensity", "", "", kWatt, kRight, LossDensityCell, {}, {}, {}, {}},
+        {"coreLoss", "Kern", "W", kWatt, kRight, CoreLossCell, {}, {}, {}, {}},
+        {"coreLossWorst", "", "", kWatt, kRight, CoreLossWorstCell, {}, {}, {}, {}},
+        {"lossShare", "", "", kWatt, kRight, LossShareCell, {}, {}, {}, {}},
+        {"lossDb", "Verlust", "dB", kDecibel, kRight, LossDbCell, {"dB", 7}, {}, notCarried, {}},
+        {"lossDbWorst", "", "", kDecibel, kRight, LossDbWorstCell, {}, {}, {}, {}},
+        {"rise", "ΔT", "K", kKelvin, kRight, RiseCell, {"dT/K", 10}, {}, {}, weakest},
+        {"riseWorst", "", "", kKelvin, kRight, RiseWorstCell, {}, {}, {}, {}},
+        {"coreTemperature", "", "", kCelsius, kRight, CoreTemperatureCell, {}, {}, {}, {}},
+        {"coreTemperatureWorst", "", "", kCelsius, kRight, CoreTemperatureWorstCell, {}, {}, {}, {}},
+        {"tau", "τ", "min", kMinutes, kRight, TauCell, {}, {}, none, {}},
+        {"riseAfter", "ΔT nach T", "K", kKelvin, kRight, RiseAfterCell, {}, {}, none, {}, WithMinutes},
+        {"capacitance", "", "", kPicofarad, kRight, CapacitanceCell, {}, {}, {}, {}},
+        {"selfResonance", "", "", kMegahertz, kRight, SelfResonanceCell, {}, {}, {}, {}},
+        {"verdict", "Urteil", "", kGivenFigure, kLeft, VerdictCell, {"Urteil", 20, true}, {}, {}, {}},
+        {"reasons", "", "", kGivenFigure, kLeft, ReasonsCell, {}, {}, {}, {}},
+        {"word", "", "", kGivenFigure, kLeft, WordCell, {}, {}, {}, {}},
     };
 }
 
@@ -72,15 +176,35 @@ const std::vector<CheckColumn>& Columns() {
     return columns;
 }
 
-bool InText(const CheckColumn& column) { return !column.heading.empty(); }
-bool OnScreen(const CheckColumn& column) { return column.screen.width > 0; }
-
-std::string FigureText(double figure, int decimals) {
-    return decimals == kShortestDecimals ? ShortestPlainText(figure) : FormatFixed(figure, decimals);
+CheckCell VerdictCell(const CheckRow& row) {
+    const CoreVerdict& verdict = row.point->verdict;
+    CheckCell cell;
+    cell.word = VerdictText(verdict, Form::Text);
+    // The screen's column keeps a blank before the words.
+    cell.screenWord = VerdictText(verdict, CheckColumnFor("verdict").screen.width - 1);
+    cell.json = JsonString(LevelName(verdict.level));
+    return cell;
 }
 
-std::string TextHeading(const CheckColumn& column) {
+bool InText(const CheckColumn& column, const CheckSetup& setup) {
+    return !column.heading.empty() && (column.shown == nullptr || column.shown(setup));
+}
+bool OnScreen(const CheckColumn& column, const CheckSetup& setup) {
+    return column.screen.width > 0 && (column.shown == nullptr || column.shown(setup));
+}
+
+const std::string& Sign(const CellSign& sign, Form form) { return form == Form::Text ? sign.text : sign.screen; }
+
+std::string FigureText(const CheckColumn& column, const CheckCell& cell, double figure) {
+    FigureRange range = column.range;
+    if (cell.largest) range.largest = *cell.largest;
+    return BoundedFigure(figure, range);
+}
+
+std::string TextHeading(const CheckColumn& column, const CheckSetup& setup) {
     std::string heading = column.heading;
+    if (column.key == "riseAfter" && setup.input.minutes)
+        heading = "ΔT nach " + ShortestPlainText(*setup.input.minutes) + " min";
     if (!column.unit.empty()) heading += " " + column.unit;
     if (!column.mark.text.empty()) heading += std::string(TextWidth(column.mark.text), ' ');
     return heading;
@@ -98,51 +222,47 @@ std::string ScreenHeading(const CheckColumn& column) {
     return column.unit.empty() ? column.heading : column.heading + "/" + column.unit;
 }
 
-// The cell on the screen (UTF-8): the figure rounded to its room, the mark
-// after it.
-std::string ScreenCell(const CheckColumn& column, const CheckCell& cell) {
-    if (!cell.figure) return cell.word.empty() ? column.missing.screen : std::string(cell.word);
-    const std::size_t markWidth = TextWidth(column.mark.screen);
-    std::string text = column.decimals == kShortestDecimals
-                           ? ShortestPlainText(*cell.figure)
-                           : Fitted(*cell.figure, column.decimals, column.screen.width - 1 - markWidth);
-    if (markWidth > 0) text += cell.marked ? column.mark.screen : std::string(markWidth, ' ');
-    return text;
-}
-
 std::string RowJson(const CheckRow& row) {
     JsonObject json;
     for (const CheckColumn& column : Columns()) {
         const CheckCell cell = column.cell(row);
-        if (cell.figure)
+        if (!cell.json.empty())
+            json.Raw(column.key, cell.json);
+        else if (cell.figure)
             json.Number(column.key, *cell.figure);
         else if (!cell.word.empty())
-            json.String(column.key, cell.jsonWord.empty() ? cell.word : cell.jsonWord);
+            json.String(column.key, cell.word);
         else
             json.Null(column.key);
     }
     return json.Text();
 }
 
-// The legend of what the rows mark or miss, one entry a sign, in the order
-// of the columns (UTF-8).
-std::vector<std::string> LegendEntries(const std::vector<CheckRow>& rows, Form form) {
+// The legend of what the rows mark, miss or show of the weakest core, one
+// entry a sign, in the order of the columns (UTF-8).
+std::vector<std::string> LegendEntries(const CheckReport& report, Form form) {
+    const std::vector<CheckRow> rows = RowsOf(report);
     std::vector<std::string> entries;
     const auto add = [&](const CellSign& sign, bool occurs) {
         const std::string& legend = form == Form::Text ? sign.textLegend : sign.screenLegend;
-        if (occurs && !legend.empty()) entries.push_back((form == Form::Text ? sign.text : sign.screen) + " " + legend);
+        if (occurs && !legend.empty() && std::find(entries.begin(), entries.end(), legend) == entries.end())
+            entries.push_back(legend);
     };
     for (const CheckColumn& column : Columns()) {
-        if (!(form == Form::Text ? InText(column) : OnScreen(column))) continue;
+        if (!(form == Form::Text ? InText(column, report.setup) : OnScreen(column, report.setup))) continue;
         bool marked = false;
         bool missing = false;
+        bool worst = false;
         for (const CheckRow& row : rows) {
             const CheckCell cell = column.cell(row);
             marked = marked || cell.marked;
             missing = missing || (!cell.figure && cell.word.empty());
+            worst = worst || (cell.worst && CheckCellText(column, row, form).find(Sign(column.worst, form)) !=
+                                                std::string::npos);
         }
         add(column.mark, marked);
         add(column.missing, missing);
+        add(column.worst, worst);
     }
     return entries;
 }
@@ -150,17 +270,32 @@ std::vector<std::string> LegendEntries(const std::vector<CheckRow>& rows, Form f
 // "3 Windungen", "1 Windung".
 std::string WindingText(int turns) { return std::to_string(turns) + (turns == 1 ? " Windung" : " Windungen"); }
 
-// "an 50 Ω, 300 W, Tastverhältnis 100 %" (UTF-8).
-std::string ConditionsText(const CheckConditions& c, Form form) {
-    return "an " + Figure(c.resistance, form) + " Ω, " + Figure(c.power, form) + " W, Tastverhältnis " +
-           Figure(c.duty * 100, form) + " %";
+SelfResonanceFacts ResonanceFacts(const CheckReport& report) {
+    const CoreCheck& c = report.check;
+    return {c.capacitanceSource, c.capacitancePf, report.setup.input.resonanceMhz, c.selfResonanceMhz,
+            c.selfResonanceWorstMhz};
 }
 
 }  // namespace
 
-std::string_view VerdictText(Verdict verdict) { return kVerdictWords[static_cast<std::size_t>(verdict)].text; }
+// ---------------------------------------------------------------- the check
 
-std::string_view VerdictName(Verdict verdict) { return kVerdictWords[static_cast<std::size_t>(verdict)].json; }
+Result<CheckReport> RunCheck(const CheckSetup& setup) {
+    std::vector<double> frequencies;
+    frequencies.reserve(setup.places.size());
+    for (const BandFrequency& place : setup.places) frequencies.push_back(place.frequency);
+    Result<CoreCheck> check = CheckCore(setup.input, frequencies);
+    if (!check) return check.failure();
+    return CheckReport{setup, std::move(check).value()};
+}
+
+std::vector<CheckRow> RowsOf(const CheckReport& report) {
+    std::vector<CheckRow> rows;
+    const std::size_t count = std::min(report.setup.places.size(), report.check.points.size());
+    rows.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) rows.push_back({report.setup.places[i].name, &report.check.points[i], &report});
+    return rows;
+}
 
 std::span<const CheckColumn> CheckColumns() { return Columns(); }
 
@@ -169,100 +304,167 @@ const CheckColumn& CheckColumnFor(std::string_view key) {
     return *std::find_if(columns.begin(), columns.end(), [&](const CheckColumn& c) { return c.key == key; });
 }
 
-std::string CheckCellText(const CheckColumn& column, const CheckRow& row) {
+std::string CheckCellText(const CheckColumn& column, const CheckRow& row, Form form) {
     const CheckCell cell = column.cell(row);
-    if (!cell.figure) return cell.word.empty() ? column.missing.text : std::string(cell.word);
-    std::string text = FigureText(*cell.figure, column.decimals);
-    if (!column.mark.text.empty())
-        text += cell.marked ? column.mark.text : std::string(TextWidth(column.mark.text), ' ');
+    if (!cell.figure) {
+        if (form == Form::Screen && !cell.screenWord.empty()) return cell.screenWord;
+        return cell.word.empty() ? Sign(column.missing, form) : cell.word;
+    }
+    std::string text = FigureText(column, cell, *cell.figure);
+    if (cell.worst) {
+        const std::string worst = FigureText(column, cell, *cell.worst);
+        if (worst != text) text += Sign(column.worst, form) + worst;
+    }
+    const std::string& mark = Sign(column.mark, form);
+    if (!mark.empty()) text += cell.marked ? mark : std::string(TextWidth(mark), ' ');
     return text;
 }
 
-std::string CheckTitle(std::string_view title, const CheckSetup& setup) {
-    return std::string(title) + ": " + WindingText(setup.turns) + " auf " + std::string(setup.core->name) + " " +
-           ConditionsText(setup.conditions, Form::Text);
+// ---------------------------------------------------------------- the lines
+
+std::string CheckConditions(const CheckSetup& setup, Form form) {
+    const CoreCheckInput& in = setup.input;
+    return "an " + Figure(in.resistance, form) + " Ω, " + Figure(in.power, form) + " W, " +
+           DutyText(setup.duty, form) + ", Umgebung " + Figure(in.ambient, form) + " °C";
 }
 
-std::vector<std::string> WireLines(const CheckSetup& setup, Form form) {
-    const WireResult wire = WireFor(*setup.core, setup.turns, setup.wireDiameter);
-    const std::string fits =
-        FitsInOneLayer(wire, setup.turns, setup.fold) ? "passt in eine Lage" : "passt nicht in eine Lage";
-    const std::string places = std::to_string(wire.layerPlaces);
+std::string CheckTitle(std::string_view title, const CheckSetup& setup) {
+    return std::string(title) + ": " + WindingText(setup.input.turns) + " auf " + std::string(setup.input.core->name) +
+           " " + CheckConditions(setup, Form::Text);
+}
+
+std::string VoltageLine(const CheckReport& report) {
+    using figures::kVolt;
+    std::string line = "Spannung an der Wicklung " + BoundedFigure(RmsVoltage(report.setup.input.power,
+                                                                               report.setup.input.resistance),
+                                                                    kVolt) +
+                       " V eff., " +
+                       BoundedFigure(RmsVoltage(report.setup.input.power, report.setup.input.resistance) *
+                                         std::numbers::sqrt2,
+                                     kVolt) +
+                       " V Spitze";
+    if (const auto& high = report.setup.input.highSideResistance) {
+        const double v = RmsVoltage(report.setup.input.power, *high);
+        line += "; die hohe Seite an " + Figure(*high, Form::Text) + " Ω: " + BoundedFigure(v, kVolt) +
+                " V eff., " + BoundedFigure(v * std::numbers::sqrt2, kVolt) +
+                " V Spitze (so viel muss ein Kondensator oder die Isolation aushalten)";
+    }
+    return line;
+}
+
+std::vector<std::string> WireLines(const CheckReport& report, Form form) {
+    const CoreCheck& c = report.check;
+    const CoreCheckInput& in = report.setup.input;
+    const std::string fits = c.fitsOneLayer ? "passt in eine Lage" : "passt nicht in eine Lage";
+    const std::string places = std::to_string(c.wire.layerPlaces);
     if (form == Form::Screen)
-        return {ScreenBytes("Draht " + Figure(setup.wireDiameter, form) +
-                            " mm: " + Figure(wire.perWinding / 1000, form) + " m je Wicklung; " + fits + " (" + places +
+        return {ScreenBytes("Draht " + Figure(in.wireMm, form) + " mm: " +
+                            Figure(c.wire.perWinding / 1000, form) + " m je Wicklung; " + fits + " (" + places +
                             " Plätze)")};
-    const std::string folded = setup.fold == 1 ? ""
-                                               : "; " + FoldText(setup.fold) + " gewickelt braucht sie " +
-                                                     std::to_string(setup.fold * setup.turns);
-    return {"Draht: " + FormatFixed(wire.perWinding / 1000, 2) + " m für die Wicklung (" +
-                Figure(setup.wireDiameter, form) + " mm mit Isolation, 2 × 5 cm Anschluss)",
+    const std::string folded =
+        in.fold == 1 ? "" : "; " + FoldText(in.fold) + " gewickelt braucht sie " + std::to_string(c.placesNeeded);
+    return {"Draht: " + FormatFixed(c.wire.perWinding / 1000, 2) + " m für die Wicklung (" +
+                Figure(in.wireMm, form) + " mm mit Isolation, 2 × 5 cm Anschluss)",
             "Eine Lage fasst " + places + " Windungen" + folded + ": " + fits};
 }
 
-std::vector<std::string> CheckText(std::string_view title, const CheckSetup& setup, const std::vector<CheckRow>& rows) {
-    std::vector<std::string> lines = {CheckTitle(title, setup), CoreLine(*setup.core, Form::Text), ""};
+// ---------------------------------------------------------------- the forms
+
+std::vector<std::string> CheckText(std::string_view title, const CheckReport& report) {
+    const CheckSetup& setup = report.setup;
+    const ToroidCore& core = *setup.input.core;
+    std::vector<std::string> lines = {CheckTitle(title, setup),
+                                      CoreIdentity(core, *report.check.revision, Form::Text),
+                                      CoreSize(core, Form::Text),
+                                      SelfResonanceLine(ResonanceFacts(report), Form::Text),
+                                      VoltageLine(report),
+                                      ""};
     std::vector<std::vector<std::string>> table(1);
     std::vector<Align> align;
     for (const CheckColumn& column : Columns())
-        if (InText(column)) {
-            table[0].push_back(TextHeading(column));
+        if (InText(column, setup)) {
+            table[0].push_back(TextHeading(column, setup));
             align.push_back(column.align);
         }
-    for (const CheckRow& row : rows) {
+    for (const CheckRow& row : RowsOf(report)) {
         std::vector<std::string>& cells = table.emplace_back();
         for (const CheckColumn& column : Columns())
-            if (InText(column)) cells.push_back(CheckCellText(column, row));
+            if (InText(column, setup)) cells.push_back(CheckCellText(column, row, Form::Text));
     }
     for (auto& line : AlignedColumns(table, align)) lines.push_back(std::move(line));
-    for (auto& entry : LegendEntries(rows, Form::Text)) lines.push_back(std::move(entry));
+    for (auto& entry : LegendEntries(report, Form::Text)) lines.push_back(std::move(entry));
     lines.emplace_back();
-    for (auto& line : WireLines(setup, Form::Text)) lines.push_back(std::move(line));
+    for (auto& line : WireLines(report, Form::Text)) lines.push_back(std::move(line));
     return lines;
 }
 
-std::string CheckJson(const CheckSetup& setup, const std::vector<CheckRow>& rows) {
+std::string CheckJson(const CheckReport& report) {
+    const CheckSetup& setup = report.setup;
+    const CoreCheckInput& in = setup.input;
+    const CoreCheck& c = report.check;
     std::vector<std::string> rowTexts;
-    rowTexts.reserve(rows.size());
-    for (const CheckRow& row : rows) rowTexts.push_back(RowJson(row));
-    const WireResult wire = WireFor(*setup.core, setup.turns, setup.wireDiameter);
-    return JsonObject()
-        .Raw("core", CoreJson(*setup.core))
-        .Number("turns", setup.turns)
-        .Number("r", setup.conditions.resistance)
-        .Number("power", setup.conditions.power)
-        .Number("duty", setup.conditions.duty)
-        .Raw("rows", JsonArray(rowTexts))
-        .Raw("wire", JsonObject().Number("perWinding", wire.perWinding).Number("layerPlaces", wire.layerPlaces).Text())
-        .Text();
+    for (const CheckRow& row : RowsOf(report)) rowTexts.push_back(RowJson(row));
+    const bool single = setup.places.size() == 1 && setup.places.front().name == "f";
+    const auto optional = [](JsonObject& json, std::string_view key, std::optional<double> value) -> JsonObject& {
+        return value ? json.Number(key, *value) : json.Null(key);
+    };
+    JsonObject json;
+    json.Number("schema", 2).Raw("core", CoreJson(*in.core, *c.revision));
+    json.Number("turns", in.turns).Number("r", in.resistance).Number("power", in.power);
+    if (setup.duty.mode)
+        json.String("mode", ModeName(*setup.duty.mode));
+    else
+        json.Null("mode");
+    json.Number("duty", in.duty);
+    optional(json, "f", single ? std::optional<double>(setup.places.front().frequency) : std::nullopt);
+    json.Number("wire", in.wireMm);
+    optional(json, "cs", in.capacitance == CapacitanceSource::Given ? std::optional<double>(in.capacitancePf)
+                                                                    : std::nullopt);
+    optional(json, "srf", in.capacitance == CapacitanceSource::FromResonance ? std::optional<double>(in.resonanceMhz)
+                                                                             : std::nullopt);
+    json.Number("ambient", in.ambient).String("revision", c.revision->revision);
+    optional(json, "rout", in.highSideResistance);
+    optional(json, "minutes", in.minutes);
+    json.String("capacitanceSource", CapacitanceSourceName(c.capacitanceSource))
+        .Number("capacitance", c.capacitancePf);
+    optional(json, "selfResonance", c.selfResonanceMhz);
+    optional(json, "selfResonanceWorst", c.selfResonanceWorstMhz);
+    json.Number("tolerance", c.tolerance).Number("surface", c.surfaceCm2);
+    json.Raw("rows", JsonArray(rowTexts));
+    json.Raw("winding", JsonObject()
+                         .Number("perTurn", c.wire.perTurn)
+                         .Number("perWinding", c.wire.perWinding)
+                         .Number("layerPlaces", c.wire.layerPlaces)
+                         .Number("placesNeeded", c.placesNeeded)
+                         .Bool("fitsOneLayer", c.fitsOneLayer)
+                         .Text());
+    return json.Text();
 }
 
-CheckScreen CheckScreenLines(const CheckSetup& setup, const std::vector<CheckRow>& rows) {
-    const Core& core = *setup.core;
+CheckScreen CheckScreenLines(const CheckReport& report) {
+    const CheckSetup& setup = report.setup;
+    const ToroidCore& core = *setup.input.core;
     const Form screen = Form::Screen;
     CheckScreen lines;
-    lines.coreLine = CoreLine(core, screen);
-    lines.conditionsLine =
-        ScreenBytes("Ae " + Figure(core.ae, screen) + " mm², le " + Figure(core.le, screen) + " mm;  " +
-                    WindingText(setup.turns) + " " + ConditionsText(setup.conditions, screen));
-    std::string legend;
-    for (const std::string& entry : LegendEntries(rows, screen)) legend += (legend.empty() ? "" : "; ") + entry;
-    lines.legend = ScreenBytes(legend);
+    lines.coreLine = CoreIdentity(core, *report.check.revision, screen) + ScreenBytes(", ") + AlText(core, screen);
+    lines.conditionsLine = ScreenBytes(WindingText(setup.input.turns) + " " + CheckConditions(setup, screen));
+    lines.resonanceLine = ScreenBytes(SelfResonanceLine(ResonanceFacts(report), screen));
+    for (const std::string& entry : LegendEntries(report, screen)) lines.legend.push_back(ScreenBytes(entry));
 
     bool first = true;
     for (const CheckColumn& column : Columns())
-        if (OnScreen(column)) {
+        if (OnScreen(column, setup)) {
             lines.heading += OnScreenAt(column, first, ScreenHeading(column));
             first = false;
         }
     lines.heading = ScreenBytes(lines.heading);
 
-    for (const CheckRow& row : rows) {
-        CheckScreenRow& line = lines.rows.emplace_back(CheckScreenRow{{}, row.result.verdict});
+    for (const CheckRow& row : RowsOf(report)) {
+        CheckScreenRow& line = lines.rows.emplace_back(CheckScreenRow{{}, row.point->verdict.level});
         first = true;
         for (const CheckColumn& column : Columns()) {
-            if (!OnScreen(column)) continue;
-            const std::string text = ScreenBytes(OnScreenAt(column, first, ScreenCell(column, column.cell(row))));
+            if (!OnScreen(column, setup)) continue;
+            const std::string text = ScreenBytes(OnScreenAt(column, first, CheckCellText(column, row, screen)));
             first = false;
             if (line.segments.empty() || line.segments.back().inVerdictColour != column.screen.inVerdictColour)
                 line.segments.push_back({text, column.screen.inVerdictColour});
@@ -270,7 +472,10 @@ CheckScreen CheckScreenLines(const CheckSetup& setup, const std::vector<CheckRow
                 line.segments.back().text += text;
         }
     }
-    lines.wireLine = WireLines(setup, screen).front();
+    lines.wireLine = WireLines(report, screen).front();
+    // Nothing runs past the page's frame.
+    for (std::string* line : {&lines.coreLine, &lines.conditionsLine, &lines.resonanceLine, &lines.wireLine})
+        if (line->size() > kScreenWidth) line->resize(kScreenWidth);
     return lines;
 }
 

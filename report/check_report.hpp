@@ -1,8 +1,9 @@
 // The core check as every output shows it. One column model, a list of
 // the table's columns, is what the text table, the JSON rows, the screen
 // page and the picture draw from: a new column is one entry there. The
-// lines around the table (the title, the conditions, the legend, the wire)
-// are each written once here, in the wording of each form.
+// lines around the table (the title, the core, the self-resonance, the
+// voltage, the legend, the wire) are each written once here, in the wording
+// of each form. Every figure is printed in its range (report/figures.hpp).
 #pragma once
 
 #include <cstddef>
@@ -12,41 +13,59 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/core_check.hpp"
+#include "base/result.hpp"
+#include "calc/bands.hpp"
+#include "calc/core_model.hpp"
+#include "report/check_words.hpp"
+#include "report/figures.hpp"
 #include "report/forms.hpp"
 #include "report/text_table.hpp"
 
 namespace orben {
 
-// What was checked: a winding on a core, under conditions, and the wire
-// the winding is wound with.
+// What is checked: a winding on a core under conditions, and where.
 struct CheckSetup {
-    const Core* core;
-    int turns;
-    CheckConditions conditions;
-    double wireDiameter = kDefaultWireDiameter;  // mm
-    int fold = 1;                                // wires laid side by side
+    CoreCheckInput input;               // the winding, the conditions, the wire
+    DutyChoice duty;                    // how input.duty was given
+    std::vector<BandFrequency> places;  // one row each: a band, "f" or "fmin"
 };
 
-// "gut", "warm", "heiß" (UTF-8): the German words.
-std::string_view VerdictText(Verdict verdict);
-// "ok", "warm", "hot": the JSON names.
-std::string_view VerdictName(Verdict verdict);
+// A check done: what was asked and the model's figures, one point a place.
+struct CheckReport {
+    CheckSetup setup;
+    CoreCheck check;
+};
+// The model's check of the setup; refused as CheckCore refuses (a core
+// without permeability table among them).
+Result<CheckReport> RunCheck(const CheckSetup& setup);
+
+// One row of the table.
+struct CheckRow {
+    std::string_view band;
+    const CheckPoint* point;
+    const CheckReport* report;
+};
+std::vector<CheckRow> RowsOf(const CheckReport& report);
 
 // ---------------------------------------------------------------- the column model
 
-// What one cell of the table holds: a figure, a word, or neither (the
+// What one cell of the table holds: a figure, words, or neither (the
 // figure is missing, as the insertion loss of a winding that cannot carry
 // the power).
 struct CheckCell {
     std::optional<double> figure;
-    std::string_view word;      // UTF-8
-    std::string_view jsonWord;  // the word in JSON, where it differs
-    bool marked = false;        // the figure falls short of a rule
+    // The weakest core's figure, shown after the figure ("96/116") where it
+    // gives its reason a higher level than the nominal figure does.
+    std::optional<double> worst;
+    std::optional<double> largest;  // the range's bound for this row, where not the column's
+    std::string word;               // words instead of a figure (UTF-8)
+    std::string screenWord;         // the words on the screen, where they differ
+    std::string json;               // the JSON value, where it is neither the figure nor the word
+    bool marked = false;            // the figure falls short of a rule, or passes a guideline
 };
 
-// A sign in the table in each form, and what the legend line says of it
-// (empty: the legend leaves it out).
+// A sign in the table in each form, and what the legend says of it (empty:
+// the legend leaves it out).
 struct CellSign {
     std::string text;
     std::string screen;
@@ -61,18 +80,20 @@ struct ScreenColumn {
     bool inVerdictColour = false;  // drawn in the colour of the row's verdict
 };
 
-inline constexpr int kShortestDecimals = -1;  // the shortest digits that read back
-
 struct CheckColumn {
     std::string_view key;  // the member of a JSON row
     std::string heading;   // the text table's, UTF-8; empty: JSON only
     std::string unit;      // after the heading in the text
-    int decimals;          // or kShortestDecimals
+    FigureRange range;
     Align align;
     CheckCell (*cell)(const CheckRow& row);
     ScreenColumn screen;
     CellSign mark;     // after a marked figure; empty: the column marks nothing
     CellSign missing;  // in place of a missing figure
+    CellSign worst;    // between the figure and the weakest core's
+    // Whether the text and the screen show the column for this check
+    // (null: always); the JSON always holds it.
+    bool (*shown)(const CheckSetup& setup) = nullptr;
 };
 
 // Every column, in the order of the JSON row; the text and the screen show
@@ -80,25 +101,34 @@ struct CheckColumn {
 std::span<const CheckColumn> CheckColumns();
 // The column of that JSON member (it must be one).
 const CheckColumn& CheckColumnFor(std::string_view key);
-// The cell as the text table writes it (UTF-8).
-std::string CheckCellText(const CheckColumn& column, const CheckRow& row);
+// The cell as the form writes it (UTF-8): the figure in its range, the
+// weakest core's after it, the mark, or the sign of a missing figure.
+std::string CheckCellText(const CheckColumn& column, const CheckRow& row, Form form);
 
 // ---------------------------------------------------------------- the lines around the table
 
-// "Kernprüfung: 3 Windungen auf FT240-43x2 an 50 Ω, 300 W, Tastverhältnis
-// 100 %": `title`, then the winding and the conditions (UTF-8).
+// "Kernprüfung: 3 Windungen auf FT240-43x2 an 50 Ω, 300 W, Dauerträger
+// (Tastverhältnis 100 %), Umgebung 25 °C": `title`, then the winding and
+// the conditions (UTF-8).
 std::string CheckTitle(std::string_view title, const CheckSetup& setup);
+// "an 50 Ω, 300 W, Dauerträger (Tastverhältnis 100 %), Umgebung 25 °C"
+// (UTF-8; the screen's words for the duty where the form is the screen).
+std::string CheckConditions(const CheckSetup& setup, Form form);
+// The voltage across the winding, RMS and peak, and that of the high side
+// a capacitor or the insulation must stand where R_out is given (UTF-8).
+std::string VoltageLine(const CheckReport& report);
 // The wire the winding takes, and whether it fits in one layer: two lines
 // of text, or one line on the screen.
-std::vector<std::string> WireLines(const CheckSetup& setup, Form form);
+std::vector<std::string> WireLines(const CheckReport& report, Form form);
 
 // ---------------------------------------------------------------- the forms
 
-// The check as text: the title line, the core, the table, its legend and
-// the wire (UTF-8).
-std::vector<std::string> CheckText(std::string_view title, const CheckSetup& setup, const std::vector<CheckRow>& rows);
-// {"core","turns","r","power","duty","rows":[...],"wire":{"perWinding","layerPlaces"}}
-std::string CheckJson(const CheckSetup& setup, const std::vector<CheckRow>& rows);
+// The check as text: the title line, the core, the self-resonance, the
+// voltage, the table, its legend and the wire (UTF-8).
+std::vector<std::string> CheckText(std::string_view title, const CheckReport& report);
+// {"schema": 2, "core": {...}, the inputs by their option names, the
+// self-resonance, "rows": [...], "winding": {...}}
+std::string CheckJson(const CheckReport& report);
 
 // A piece of a screen line (CP437), in the page's colour or the verdict's.
 struct ScreenSegment {
@@ -107,17 +137,19 @@ struct ScreenSegment {
 };
 struct CheckScreenRow {
     std::vector<ScreenSegment> segments;
-    Verdict verdict;
+    Level level;
 };
-// The check page's lines, in CP437; the page places and colours them.
+// The check page's lines, in CP437, each at most 76 characters; the page
+// places and colours them.
 struct CheckScreen {
-    std::string coreLine;
-    std::string conditionsLine;
-    std::string legend;  // empty when nothing is marked or missing
+    std::string coreLine;        // the core, its maker and revision, its AL
+    std::string conditionsLine;  // the winding and the conditions
+    std::string resonanceLine;
     std::string heading;
     std::vector<CheckScreenRow> rows;
     std::string wireLine;
+    std::vector<std::string> legend;  // one entry a sign that occurs, each at most 31 characters
 };
-CheckScreen CheckScreenLines(const CheckSetup& setup, const std::vector<CheckRow>& rows);
+CheckScreen CheckScreenLines(const CheckReport& report);
 
 }  // namespace orben

@@ -1,6 +1,7 @@
 #include "report/check_words.hpp"
 
 #include <array>
+#include <vector>
 
 #include "base/json.hpp"
 #include "report/figures.hpp"
@@ -94,6 +95,33 @@ std::string VerdictText(const CoreVerdict& verdict, Form form) {
     return text;
 }
 
+std::string VerdictText(const CoreVerdict& verdict, std::size_t width) {
+    std::string full = VerdictText(verdict, Form::Screen);
+    if (TextWidth(full) <= width) return full;
+    const auto shortText = [](Reason reason) -> std::string_view {
+        switch (reason) {
+            case Reason::Carry: return "trägt n.";
+            case Reason::Saturation: return "Sätt.";
+            case Reason::Match: return "Anp.";
+            case Reason::Curie:
+            case Reason::Heat:
+            case Reason::Flux: break;
+        }
+        return ReasonText(reason);
+    };
+    std::vector<std::string_view> reasons;
+    for (const Reason reason : kReasons)
+        if (verdict.level != Level::Ok && verdict.Of(reason) == verdict.level) reasons.push_back(shortText(reason));
+    const std::string word(VerdictWordText(verdict.word));
+    // As many reasons as fit, with the count of those left out.
+    for (std::size_t kept = reasons.size();; --kept) {
+        std::string text = word + ":";
+        for (std::size_t i = 0; i < kept; ++i) text += (i == 0 ? " " : ",") + std::string(reasons[i]);
+        if (kept < reasons.size()) text += "+" + std::to_string(reasons.size() - kept);
+        if (TextWidth(text) <= width || kept == 0) return text;
+    }
+}
+
 std::string ReasonsJson(const CoreVerdict& verdict) {
     JsonObject reasons;
     for (const Reason reason : kReasons)
@@ -108,7 +136,9 @@ std::string SelfResonanceLine(const SelfResonanceFacts& facts, Form form) {
     if (facts.nominalMhz || facts.worstMhz)
         line += " (schwächster Kern " +
                 (facts.worstMhz ? BoundedFigure(*facts.worstMhz, kMegahertz) + " MHz" : std::string("keine")) + ")";
-    line += ", C_s " + BoundedFigure(facts.capacitancePf, figures::kPicofarad) + " pF ";
+    // The screen's cells leave no room below the line for an underscore.
+    line += (form == Form::Screen ? ", Cs " : ", C_s ") + BoundedFigure(facts.capacitancePf, figures::kPicofarad) +
+            " pF ";
     switch (facts.source) {
         case CapacitanceSource::Estimate: line += "geschätzt"; break;
         case CapacitanceSource::Given: line += "angegeben"; break;

@@ -43,6 +43,11 @@ std::string_view ReasonText(Reason reason);
 // the text the reasons of a lower level follow in brackets ("heiß: Curie,
 // Wärme (Anpassung)"); the screen leaves them out.
 std::string VerdictText(const CoreVerdict& verdict, Form form);
+// The screen's words in at most `width` characters: the reasons that give
+// the word, shortened where they do not fit ("trägt n.", "Sätt.", "Anp."),
+// and as many as fit with the count of the rest ("heiß: trägt n.+3") where
+// even that is too long.
+std::string VerdictText(const CoreVerdict& verdict, std::size_t width);
 // {"curie": "bad", "heat": "bad", "match": "warn"}: every reason that holds,
 // with its level, in the order of kReasons.
 std::string ReasonsJson(const CoreVerdict& verdict);
@@ -60,7 +65,7 @@ struct SelfResonanceFacts {
 // "Eigenresonanz 39.6 MHz (schwächster Kern 44.9 MHz), C_s 1.5 pF geschätzt";
 // the text says where a C_s from a self-resonance comes from
 // ("C_s 1.45 pF aus der gemessenen Eigenresonanz 13 MHz"), the screen
-// shortly ("C_s 1.45 pF gemessen").
+// shortly ("Cs 1.45 pF gemessen").
 std::string SelfResonanceLine(const SelfResonanceFacts& facts, Form form);
 // "estimate", "given", "resonance": the JSON's names of the C_s sources.
 std::string_view CapacitanceSourceName(CapacitanceSource source);

@@ -35,7 +35,7 @@ inline constexpr ParameterPrompt InputResistancePrompt{
 inline constexpr ParameterPrompt OutputResistancePrompt{
     450, "Ausgangswiderstand des UNUN "_cp, " Eingabe Ausgangswiderstand in Ohm "_cp, 6, 100, 5000};
 inline constexpr ParameterPrompt LowestFrequencyPrompt{
-    1.81, " Unterste Betriebs QRG des Langdrahts "_cp, " Eingabe kleinste Betriebsfrequenz MHz "_cp, 4, 1, 150000};
+    1.81, " Unterste Betriebs QRG des Langdrahts "_cp, " Eingabe kleinste Betriebsfrequenz MHz "_cp, 7, 1, 150000};
 inline constexpr ParameterPrompt UnunAlPrompt{
     2150, " AL-Wert des Ringkerns (Amidon-Tabelle)"_cp, " Eingabe AL-Wert in nH/n^2 "_cp, 7, 3, 150000};
 inline constexpr ParameterPrompt StandardRatioAlPrompt{
@@ -46,9 +46,9 @@ inline constexpr ParameterPrompt LineOutputResistancePrompt{
 inline constexpr ParameterPrompt LineAlPrompt{
     2150, " AL-Wert des Ringkerns"_cp, " Eingabe AL-Wert in nH/N^2 "_cp, 7, 3, 150000};
 inline constexpr ParameterPrompt ToroidAlPrompt{
-    2150, " AL-Wert des Ringkerns (Amidon Tabelle) "_cp, " Eingabe AL-Wert in nH/N^2 "_cp, 5, 1, 100000};
+    2150, " AL-Wert des Ringkerns (Amidon Tabelle) "_cp, " Eingabe AL-Wert in nH/N^2 "_cp, 6, 1, 100000};
 inline constexpr ParameterPrompt ToroidInductancePrompt{
-    15, " Gewünschte Induktivität "_cp, " Eingabe Induktivität in uH "_cp, 6, 0.000001, 1000000};
+    15, " Gewünschte Induktivität "_cp, " Eingabe Induktivität in uH "_cp, 8, 0.000001, 1000000};
 inline constexpr ParameterPrompt ReactancePrompt{
     20, " Blindwiderstand (Reaktanz) in JOhm "_cp, " Eingabe Reaktanz "_cp, 5, 1, 10000};
 inline constexpr ParameterPrompt InductancePrompt{
@@ -65,8 +65,8 @@ inline constexpr std::string_view InductanceToReactanceTitle = "Reaktanz einer S
 
 // ---------------------------------------------------------------- fixed texts
 
-// The rows of one standard ratio on its page. The ratios in the headings
-// are fixed text; they do not follow the input.
+// The rows of one standard ratio on its page. The heading names the output
+// resistance; the ratio it makes with the input given follows in brackets.
 struct StandardRatioRows {
     std::string_view heading;
     int headingRow;
@@ -75,11 +75,15 @@ struct StandardRatioRows {
 
 // One per kStandardOutputResistances.
 inline constexpr std::array<StandardRatioRows, kStandardOutputResistances.size()> kStandardRatioPageRows = {{
-    {"Daten für die Anpassung an 300 Ohm (1:6)"_cp, 2, 3},
-    {"Daten für die Anpassung auf 450 Ohm (1:9)"_cp, 5, 6},
-    {"Daten für die Anpassung an 600 Ohm (1:12)"_cp, 8, 9},
-    {"Daten für die Anpassung an 800 Ohm (1:16)"_cp, 11, 12},
+    {"Daten für die Anpassung an 300 Ohm"_cp, 2, 3},
+    {"Daten für die Anpassung auf 450 Ohm"_cp, 5, 6},
+    {"Daten für die Anpassung an 600 Ohm"_cp, 8, 9},
+    {"Daten für die Anpassung an 800 Ohm"_cp, 11, 12},
 }};
+
+// An impedance ratio as the pages write it, with up to two decimals: "1:9",
+// "1:7.5"; "1.11:1" where the output is the lower.
+std::string RatioText(double ratio);
 
 // "160 m bei 1.82 MHz": a classic band with its frequency, as the JSON names it.
 std::string ClassicBandName(std::size_t band);
@@ -118,8 +122,12 @@ struct ResultBox {
 
 ResultPage UnunChosenRatioPage(const AutotransformerDesign& design);
 ResultPage StandardRatiosPage(const StandardRatioDesign& design);
-// The tap line on row 11 follows row 6 when the ratio needs it.
+// The tap line on row 11 follows row 6 when the ratio needs it. A ratio the
+// winding cannot make gets the refusal's lines instead of a design.
 ResultPage TransmissionLinePage(const TransmissionLineDesign& design);
+// Why a line winding cannot make the design's ratio, in lines of the page;
+// empty for a ratio it makes.
+std::vector<std::string> LineRatioRefusal(const TransmissionLineDesign& design);
 ResultPage InductanceBandPage(const BandTable& table);
 ResultPage ReactanceBandPage(const BandTable& table);
 ResultBox ToroidResultBox(const ToroidDesign& design);

@@ -9,23 +9,29 @@ namespace orben {
 
 namespace {
 
-struct Check {
-    CheckSetup setup;
-    std::vector<CheckRow> rows;
+struct DesignCheck {
     std::string_view what;
+    Result<CheckReport> report;
 };
 
 // The check of the design's winding; nullopt without a winding to check or
 // when the design has no turns at all.
-std::optional<Check> CheckOf(const CalculationCommand& command, const NamedValues& values, const DesignCore& core) {
+std::optional<DesignCheck> CheckOf(const CalculationCommand& command, const NamedValues& values,
+                                   const DesignCore& core) {
     if (command.checkedWinding == nullptr) return std::nullopt;
     const CheckedWinding winding = command.checkedWinding(values);
     if (!(winding.turns >= 1)) return std::nullopt;
-    CheckConditions conditions = core.conditions;
-    conditions.resistance = winding.resistance;
-    const CheckSetup setup{core.core, static_cast<int>(winding.turns), conditions, kDefaultWireDiameter, winding.fold};
-    return Check{setup, CheckFromLowestFrequency(*core.core, setup.turns, conditions, winding.lowestFrequency),
-                 winding.what};
+    CheckSetup setup{core.conditions, core.duty, FromLowestFrequency(winding.lowestFrequency)};
+    setup.input.core = core.core;
+    setup.input.turns = static_cast<int>(winding.turns);
+    setup.input.resistance = winding.resistance;
+    setup.input.highSideResistance = winding.highSideResistance;
+    setup.input.fold = winding.fold;
+    return DesignCheck{winding.what, RunCheck(setup)};
+}
+
+std::vector<std::string> CoreLines(const ToroidCore& core) {
+    return {"", CoreIdentity(core, *core.revision, Form::Text), CoreSize(core, Form::Text)};
 }
 
 }  // namespace
@@ -34,24 +40,32 @@ std::vector<std::string> DesignCoreText(const CalculationCommand& command, const
                                         const DesignCore& core) {
     const auto check = CheckOf(command, values, core);
     if (!check) {
-        std::vector<std::string> lines = {"", CoreLine(*core.core, Form::Text)};
+        std::vector<std::string> lines = CoreLines(*core.core);
         if (command.checkedWinding != nullptr) lines.push_back("Keine Windung, also nichts zu prüfen.");
         return lines;
     }
+    if (!check->report) {
+        std::vector<std::string> lines = CoreLines(*core.core);
+        lines.push_back("Nicht zu prüfen: " + check->report.failure().message);
+        return lines;
+    }
     std::vector<std::string> lines = {""};
-    for (auto& line : CheckText("Kernprüfung " + std::string(check->what), check->setup, check->rows))
+    for (auto& line : CheckText("Kernprüfung " + std::string(check->what), *check->report))
         lines.push_back(std::move(line));
     return lines;
 }
 
 void DesignCoreJson(const CalculationCommand& command, const NamedValues& values, const DesignCore& core,
                     JsonObject& members) {
-    members.Raw("core", CoreJson(*core.core));
+    members.Raw("core", CoreJson(*core.core, *core.core->revision));
     if (command.checkedWinding == nullptr) return;
-    if (const auto check = CheckOf(command, values, core))
-        members.Raw("check", CheckJson(check->setup, check->rows));
-    else
-        members.Null("check");
+    const auto check = CheckOf(command, values, core);
+    if (check && check->report) {
+        members.Raw("check", CheckJson(*check->report));
+        return;
+    }
+    members.Null("check");
+    if (check) members.String("checkRefused", check->report.failure().message);
 }
 
 }  // namespace orben

@@ -14,8 +14,9 @@ std::string BoundedFigure(double value, const FigureRange& range) {
     if (range.significant == kAsGiven) return ShortestPlainText(value);
     const double size = std::fabs(value);
     if (size > 0 && size < range.smallest) return value > 0 ? "< " + ShortestPlainText(range.smallest) : "0";
-    // The decimals the significant digits take, from the exponent as they round it.
-    const int exponent = size > 0 ? RoundedDigits(size, range.significant).exponent : 0;
+    // The decimals the significant digits take. Where rounding carries into
+    // a new digit (9.96 to 10.0), the zero it leaves is dropped below.
+    const int exponent = size > 0 ? static_cast<int>(std::floor(Log10(size))) : 0;
     const int decimals = std::clamp(range.significant - 1 - exponent, 0, range.maxDecimals);
     // The range holds the figure as it is shown: 999.4 K prints as 999.
     const double scale = Pow(10.0, decimals);

@@ -42,7 +42,7 @@ inline constexpr FigureRange kWatt{2, 3, 99999, 0.001};         // a loss: 28, 3
 inline constexpr FigureRange kDecibel{2, 2, 99, 0.01};          // 0.16
 inline constexpr FigureRange kSwr{3, 2, 99};                    // 1.21, 14.6
 inline constexpr FigureRange kOhm{2, 1, 99999, 0.1};            // |Z|: 262, 14, 1.2
-inline constexpr FigureRange kMargin{2, 2, 9999, 0.01};         // |Z|/R: 5.2, 0.28
+inline constexpr FigureRange kMargin{2, 2, 999, 0.01};          // |Z|/R: 5.2, 0.28
 inline constexpr FigureRange kPermeability{2, 3, 99999, 0.001};  // µ′, µ″: 911, 180, 0.033
 inline constexpr FigureRange kGauss{2, 1, 99999, 0.1};          // B: 254, 93, 5.8
 inline constexpr FigureRange kGuideline{3, 0, 99999};           // the guideline, whole gauss

@@ -7,6 +7,7 @@
 
 #include "base/exit_codes.hpp"
 #include "base/german_text.hpp"
+#include "base/shown_text.hpp"
 #include "platform/config_files.hpp"
 #include "platform/script/script_device.hpp"
 #include "platform/system_console.hpp"
@@ -40,8 +41,10 @@ private:
     std::FILE* file_;
 };
 
+// The message whole, whatever bytes it holds.
 void PrintError(const std::string& text) {
-    std::fputs(("orben: " + text + "\n").c_str(), stderr);
+    const std::string line = "orben: " + text + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 // A command word's command on stdout and stderr.
@@ -57,22 +60,22 @@ int RunCommand(Command command, const std::vector<std::string>& arguments) {
 
 int RunScript(const orben::CommandLine& line) {
     const orben::FileContents file = orben::ReadWholeFile(line.scriptPath, kLongestScript);
+    const std::string shownPath = orben::ShownText(line.scriptPath);
     switch (file.outcome) {
         case orben::ReadOutcome::Read: break;
         case orben::ReadOutcome::Failed:
-            PrintError("kann das Skript " + line.scriptPath + " nicht lesen: " + orben::FileErrorText(file.error));
+            PrintError("kann das Skript " + shownPath + " nicht lesen: " + orben::FileErrorText(file.error));
             return orben::kExitBadUse;
         case orben::ReadOutcome::Directory:
-            PrintError("das Skript " + line.scriptPath + " ist ein Verzeichnis");
+            PrintError("das Skript " + shownPath + " ist ein Verzeichnis");
             return orben::kExitBadUse;
         case orben::ReadOutcome::TooLarge:
-            PrintError("das Skript " + line.scriptPath + " ist größer als " + std::to_string(kLongestScript >> 20) +
-                       " MiB");
+            PrintError("das Skript " + shownPath + " ist größer als " + std::to_string(kLongestScript >> 20) + " MiB");
             return orben::kExitBadUse;
     }
     orben::ParsedScript script = orben::ParseScript(file.bytes);
     if (script.error) {
-        PrintError(line.scriptPath + ':' + std::to_string(script.error->line) + ": " + script.error->reason);
+        PrintError(shownPath + ':' + std::to_string(script.error->line) + ": " + script.error->reason);
         return orben::kExitBadUse;
     }
     orben::ScriptOptions options;
@@ -84,7 +87,7 @@ int RunScript(const orben::CommandLine& line) {
     } else if (const auto start = orben::ParseClockStart(line.clockStart)) {
         options.start = *start;
     } else {
-        PrintError("falsche Startzeit bei --clock: " + line.clockStart + " (JJJJ-MM-TTTHH:MM:SS)");
+        PrintError("falsche Startzeit bei --clock: " + orben::ShownText(line.clockStart) + " (JJJJ-MM-TTTHH:MM:SS)");
         return orben::kExitBadUse;
     }
     orben::SetConfigFileTrace(line.fileTracePath);

@@ -7,6 +7,7 @@
 #include "settings/ground_station.hpp"
 #include "settings/rotor.hpp"
 #include "settings/time_offset.hpp"
+#include "platform/config_files.hpp"
 #include "ui/messages.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_dialog.hpp"
@@ -74,6 +75,9 @@ void MainMenuLoop() {
 
 int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, StartPage start) {
     InitConsole(device);
+    // A missing file is created once the first frame is up, while the
+    // title shows; a page that comes first has them made before it.
+    HoldConfigFileCreations();
     const RotorFileOutcome rotorFile = LoadRotorSettings(device);
     ResetRotorPort(device);  // a second time, as the start-up always did; it changes nothing
     ReseedRandom();
@@ -84,14 +88,21 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, Start
     Flags().LcdMode = false;
     ReadCommandWords(words);
     // The first screen says when a short Rotor.cfg was left as it is.
-    if (rotorFile == RotorFileOutcome::LeftReadOnly) ShowNote(kRotorFileNoteCaption, kReadOnlyRotorFileNote);
-    if (WantsColourDialog(words)) ColourDialog();
+    if (rotorFile == RotorFileOutcome::LeftReadOnly) {
+        CreateHeldConfigFiles();
+        ShowNote(kRotorFileNoteCaption, kReadOnlyRotorFileNote);
+    }
+    if (WantsColourDialog(words)) {
+        CreateHeldConfigFiles();
+        ColourDialog();
+    }
     LoadTimeOffset();
     SetBrightBackgrounds(false);  // attribute bit 7 blinks
     if (start == StartPage::CoreCheck) {
+        CreateHeldConfigFiles();
         CoreCheckLoop();  // no title: the check page is a tool to reach at once
     } else {
-        ShowTitleScreen();
+        ShowTitleScreen(CreateHeldConfigFiles);
         MainMenuLoop();
     }
     RestoreExitScreen();

@@ -16,9 +16,12 @@ constexpr std::string_view kUsageHead = R"(Aufruf: orben [WORT ...]
               [--port-log DATEI] [--trace-files DATEI] [WORT ...]
         orben check [--script DATEI ...] [WORT ...]
         orben calc SEITE [--OPTION WERT ...] [--json]
-        orben calc check [--core NAME] [--turns N] [--r OHM] [--power W]
-                         [--duty D] [--f MHZ] [--wire MM] [--json] [--svg DATEI]
-        orben cores [--material M] [--kind ferrite|iron-powder] [--json]
+        orben calc check [--core NAME] [--revision REV] [--turns N] [--r OHM]
+                  [--rout OHM] [--power W] [--mode M | --duty D] [--ambient C]
+                  [--cs PF | --srf MHZ] [--wire MM] [--bands LISTE | --f MHZ]
+                  [--minutes T] [--json] [--svg DATEI]
+        orben cores [--material M] [--kind ferrite|iron-powder] [--maker NAME]
+                    [--json]
         orben -h | --help | -V | --version
 
 ORBEN berechnet UNUN-Anpasstransformatoren auf Ringkernen für Langdraht-
@@ -49,12 +52,18 @@ constexpr std::string_view kUsageTail = R"(  Einheiten: --al nH/N², --l µH, --
   --json gibt ein JSON-Objekt aus.
   --core NAME statt --al (toroid, unun, standard, line): der AL-Wert kommt aus
   dem Kernkatalog; unun, standard und line prüfen dann ihre Eingangswicklung
-  auf dem Kern ab fmin (--power W, Vorgabe 100; --duty D, Vorgabe 1).
+  auf dem Kern ab fmin, die hohe Seite an ihrem Ausgangswiderstand, mit den
+  Optionen der Kernprüfung (--power, --mode oder --duty, --ambient, --cs oder
+  --srf, --wire, --revision, --minutes).
 
 Kernprüfung: orben calc check prüft eine Wicklung auf einem Kern auf den elf
-Bändern oder bei --f (Vorgaben: FT240-43x2, 3 Windungen, 50 Ohm, 100 W,
-Tastverhältnis 1, Draht 1 mm); --svg DATEI zeichnet sie als Bild.
-orben cores zeigt den Kernkatalog.
+Bändern, auf --bands (80-10 oder 80,40,20) oder bei --f (Vorgaben:
+FT240-43x2, 3 Windungen, 50 Ohm, 100 W Dauerträger, 25 °C, Draht 1 mm);
+--svg DATEI zeichnet sie als Bild. --mode key, ssb, cw, ft8, ft4, rtty, am
+oder fm gibt das Tastverhältnis; --duty D gibt es als Zahl: bis 1 ein
+Anteil, darüber in Prozent (0.5 und 50 sind gleich). --rout OHM nennt die
+Spannung der hohen Seite. orben cores zeigt den Kernkatalog der Hersteller;
+die Seite Kernprüfung öffnet orben check oder im Hauptmenü Werkzeuge (W).
 
 Dateien im Arbeitsverzeichnis (fehlen sie, werden sie mit Vorgaben angelegt):
   farben.col   Text- und Hintergrundfarbe

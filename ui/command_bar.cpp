@@ -63,10 +63,26 @@ PcKey BarMouseHit(std::uint8_t hotkey) {
     return PcKey::None();
 }
 
-PcKey CommandBar(BarKind kind) {
+namespace {
+
+// The texts beside the bar's button, each cut to its room.
+void WriteBandText(const BarBandText& band) {
+    constexpr int kLeftColumn = 3;
+    constexpr std::size_t kLeftRoom = 31;
+    constexpr int kRightColumn = 49;
+    constexpr std::size_t kRightRoom = 30;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int row = kBarRow + static_cast<int>(i);
+        if (i < band.left.size()) WriteAt(kLeftColumn, row, std::string_view(band.left[i]).substr(0, kLeftRoom));
+        if (i < band.right.size()) WriteAt(kRightColumn, row, std::string_view(band.right[i]).substr(0, kRightRoom));
+    }
+}
+
+PcKey WaitOnBar(BarKind kind, const BarBandText* band) {
     ClearBarBand();
     HideCursor();
     SetWindow(1, 1, kScreenColumns, kScreenRows);
+    if (band != nullptr) WriteBandText(*band);
 
     const std::string_view text = BarText(kind);
     DrawBarButton(kBarColumn, kBarRow, text, kBarHotkeyPosition);
@@ -81,6 +97,16 @@ PcKey CommandBar(BarKind kind) {
     ClearBarBand();
     SetWindow(1, 1, kScreenColumns, kScreenRows);
     return key;
+}
+
+}  // namespace
+
+PcKey CommandBar(BarKind kind) { return WaitOnBar(kind, nullptr); }
+
+void ShowEndBar(const BarBandText& band) {
+    SetColourRole(ColourRole::PageText);
+    SetWindow(1, 1, kScreenColumns, kScreenRows);
+    WaitOnBar(BarKind::End, &band);
 }
 
 void ShowEndBar() {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/pc_keys.hpp"
 
@@ -21,6 +23,14 @@ PcKey CommandBar(BarKind kind);
 // Colour role 0, the whole screen, then the bar.
 void ShowEndBar();
 void ShowListBar();
+// The end bar with texts beside its button in the bottom band (CP437): up
+// to three lines at the left (columns 3 to 33) and at the right (columns 49
+// to 78), written after the band is cleared, cut to their room.
+struct BarBandText {
+    std::vector<std::string> left;
+    std::vector<std::string> right;
+};
+void ShowEndBar(const BarBandText& band);
 
 // One 14 x 3 button at column, row with the text's hotkey at hotkeyPosition.
 // Its background is never 1, besides what the menu buttons avoid.

@@ -144,6 +144,9 @@ void WaitMilliseconds(int milliseconds) {
     if (milliseconds > 0) Device().Sleep(milliseconds);
 }
 
+// A wait of no time: every device presents its frame before it waits.
+void ShowScreenNow() { Device().Sleep(0); }
+
 std::int64_t MonotonicMilliseconds() { return Device().MonotonicMilliseconds(); }
 
 ClockReading ReadClock() {

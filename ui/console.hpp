@@ -39,6 +39,8 @@ void WriteChar(std::uint8_t character);
 bool KeyWaiting();
 PcKey NextKey();
 void WaitMilliseconds(int milliseconds);
+// The device shows the screen now, without waiting.
+void ShowScreenNow();
 // A clock that never jumps, for waits.
 std::int64_t MonotonicMilliseconds();
 

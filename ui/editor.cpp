@@ -7,7 +7,7 @@
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
-#include "base/format.hpp"
+#include "base/decimal_text.hpp"
 #include "base/number_grammar.hpp"
 #include "ui/boxes.hpp"
 #include "base/german_text.hpp"
@@ -38,12 +38,9 @@ void WriteBlanksAtField(std::size_t count) {
     WriteText(std::string(std::min(count, kMostBlanks), ' '));
 }
 
-// The default as the field shows it: one decimal when that shows a tenth,
-// else a whole number.
-std::string DefaultText(double defaultValue) {
-    const std::string oneDecimal = FormatReal(defaultValue, 0, 1);
-    return oneDecimal.back() != '0' ? oneDecimal : FormatReal(defaultValue, 0, 0);
-}
+// The default as the field shows it: the value that is used, in its
+// shortest digits.
+std::string DefaultText(double defaultValue) { return ShortestPlainText(defaultValue); }
 
 }  // namespace
 
@@ -113,7 +110,7 @@ EditEnd ReadNumber(double defaultValue, double& value, double width, double mini
         if (edited.text.empty() || edited.end == EditEnd::Escape) {
             value = defaultValue;
             MoveCursor(column, row);
-            WriteText(FormatReal(defaultValue, 0, 0));
+            WriteText(DefaultText(defaultValue));
         }
     } while (!AcceptedByPrompt(value, defaultValue, minimum, maximum));
     SetColourRole(ColourRole::PromptBox);

@@ -4,6 +4,7 @@
 
 #include "base/cp437.hpp"
 #include "base/exit_codes.hpp"
+#include "base/shown_text.hpp"
 #include "platform/config_files.hpp"
 #include "platform/parallel_port.hpp"
 #include "platform/script/svg_picture.hpp"
@@ -73,15 +74,15 @@ void ScriptDevice::CarryOutHeld() {
 }
 
 void ScriptDevice::RanDry() const {
-    throw ProgramEnd(kExitScriptRanOut,
-                 options_.scriptPath + ": das Skript ist zu Ende, während das Programm auf eine Taste wartet");
+    throw ProgramEnd(kExitScriptRanOut, ShownText(options_.scriptPath) +
+                                            ": das Skript ist zu Ende, während das Programm auf eine Taste wartet");
 }
 
 void ScriptDevice::WriteOutput(const ScriptEvent& event, std::string_view what, std::string_view bytes) const {
     if (const int error = WriteFileWhole(event.path, bytes))
-        throw ProgramEnd(kExitFailure, options_.scriptPath + ':' + std::to_string(event.line) + ": kann " +
-                                       std::string(what) + " nicht in " + event.path +
-                                       " schreiben: " + FileErrorText(error));
+        throw ProgramEnd(kExitFailure, ShownText(options_.scriptPath) + ':' + std::to_string(event.line) + ": kann " +
+                                           std::string(what) + " nicht in " + ShownText(event.path) +
+                                           " schreiben: " + FileErrorText(error));
 }
 
 bool ScriptDevice::KeyAvailable() {
@@ -118,8 +119,8 @@ void ScriptDevice::WriteParallelPort(unsigned index, std::uint8_t value) {
     if (!NamesParallelPort(index) || options_.portLogPath.empty()) return;
     const std::string line = "lpt " + std::to_string(index) + ' ' + std::to_string(value) + '\n';
     if (const int error = AppendToFile(options_.portLogPath, line))
-        throw ProgramEnd(kExitFailure, "kann das Port-Protokoll nicht in " + options_.portLogPath +
-                                       " schreiben: " + FileErrorText(error));
+        throw ProgramEnd(kExitFailure, "kann das Port-Protokoll nicht in " + ShownText(options_.portLogPath) +
+                                           " schreiben: " + FileErrorText(error));
 }
 
 void ScriptDevice::Finish() { CarryOut(Request::Exit); }

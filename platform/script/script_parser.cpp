@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/cp437.hpp"
+#include "base/shown_text.hpp"
 #include "platform/key_codes.hpp"
 
 namespace orben {
@@ -29,6 +30,9 @@ std::vector<std::string_view> SplitWords(std::string_view s) {
         s.remove_prefix(end);
     }
 }
+
+// A word of the line as a message quotes it.
+std::string Quoted(std::string_view word) { return "'" + ShownText(word) + "'"; }
 
 std::optional<std::int64_t> WholeNumber(std::string_view word, std::int64_t lowest, std::int64_t highest) {
     std::int64_t value = 0;
@@ -62,7 +66,7 @@ public:
         if (verb == "key" || verb == "ext") {
             if (argumentCount != 1) return std::string(verb) + " braucht einen Tastencode";
             const auto code = WholeNumber(words[1], 0, 255);
-            if (!code) return "falscher Tastencode '" + std::string(words[1]) + "' (0-255)";
+            if (!code) return "falscher Tastencode " + Quoted(words[1]) + " (0-255)";
             if (verb == "ext") AddKey(keys::kExtendedKey);
             AddKey(static_cast<std::uint8_t>(*code));
             return std::nullopt;
@@ -71,7 +75,7 @@ public:
             if (argumentCount != 1 || words[1].size() != 1) return "ctrl braucht einen Buchstaben";
             const char letter = words[1][0];
             const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 32) : letter;
-            if (upper < '@' || upper > '_') return "ctrl braucht einen Buchstaben, nicht '" + std::string(words[1]) + "'";
+            if (upper < '@' || upper > '_') return "ctrl braucht einen Buchstaben, nicht " + Quoted(words[1]);
             AddKey(static_cast<std::uint8_t>(upper - '@'));
             return std::nullopt;
         }
@@ -80,9 +84,9 @@ public:
             const auto column = WholeNumber(words[1], 1, 80);
             const auto row = WholeNumber(words[2], 1, 25);
             const auto buttons = WholeNumber(words[3], 0, 7);
-            if (!column) return "falsche Mausspalte '" + std::string(words[1]) + "' (1-80)";
-            if (!row) return "falsche Mauszeile '" + std::string(words[2]) + "' (1-25)";
-            if (!buttons) return "falsche Maustasten '" + std::string(words[3]) + "' (0-7)";
+            if (!column) return "falsche Mausspalte " + Quoted(words[1]) + " (1-80)";
+            if (!row) return "falsche Mauszeile " + Quoted(words[2]) + " (1-25)";
+            if (!buttons) return "falsche Maustasten " + Quoted(words[3]) + " (0-7)";
             ScriptEvent event = Event(ScriptEvent::Kind::Mouse);
             event.column = static_cast<int>(*column);
             event.row = static_cast<int>(*row);
@@ -93,7 +97,7 @@ public:
         if (verb == "wait" || verb == "at") {
             if (argumentCount != 1) return std::string(verb) + " braucht Millisekunden";
             const auto ms = WholeNumber(words[1], 0, kLongestWait);
-            if (!ms) return "falsche Millisekunden '" + std::string(words[1]) + "'";
+            if (!ms) return "falsche Millisekunden " + Quoted(words[1]);
             ScriptEvent event = Event(verb == "wait" ? ScriptEvent::Kind::Wait : ScriptEvent::Kind::At);
             event.milliseconds = *ms;
             out_.events.push_back(event);
@@ -102,6 +106,9 @@ public:
         if (verb == "screen" || verb == "attrs" || verb == "picture") {
             const std::string_view path = TrimBlanks(TrimLeadingIndent(content).substr(verb.size()));
             if (path.empty()) return std::string(verb) + " braucht einen Dateinamen";
+            // No system takes a NUL byte in a file name.
+            if (path.find('\0') != std::string_view::npos)
+                return "der Dateiname " + Quoted(path) + " enthält ein NUL-Byte";
             ScriptEvent event = Event(verb == "screen"  ? ScriptEvent::Kind::Screen
                                       : verb == "attrs" ? ScriptEvent::Kind::Attrs
                                                         : ScriptEvent::Kind::Picture);
@@ -109,7 +116,7 @@ public:
             out_.events.push_back(event);
             return std::nullopt;
         }
-        return "unbekannter Befehl '" + std::string(verb) + "'";
+        return "unbekannter Befehl " + Quoted(verb);
     }
 
 private:

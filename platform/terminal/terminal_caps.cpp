@@ -85,6 +85,7 @@ std::size_t FindLineDrawing(const std::string& acsc, char letter) {
 }
 
 void BuildGlyphs(VtCapabilities& caps, bool utf8) {
+    caps.spellOutOhm = !utf8 && !LocaleCanShow(U'Ω');
     const std::string acsc = caps.enterAlternate.empty() ? std::string() : TerminfoString("acsc");
     for (int code = 0; code < 256; ++code) {
         const char32_t unicode = cp437::ToUnicode(static_cast<std::uint8_t>(code));
@@ -153,6 +154,7 @@ VtCapabilities CapabilitiesFromTerminfo(bool utf8) {
                          Formatted("cuu", 5) == "\033[5A" && Formatted("cud", 5) == "\033[5B";
     caps.backspaceMoves = TerminfoString("cub1") == "\b";
     caps.lastCellScrolls = Flag("am") && !Flag("xenl");
+    caps.insertCharacter = Formatted("ich", 1) == "\033[1@" || TerminfoString("ich1") == "\033[@";
     caps.clearScreen = TerminfoString("clear");
     caps.enterAlternate = TerminfoString("smacs");
     caps.exitAlternate = TerminfoString("rmacs");

@@ -15,7 +15,9 @@ namespace orben {
 // bright background shows as its dark twin. Without colours the roles
 // still stand apart: a band on a ground other than black or blue (a field,
 // a caption, a button) is reversed, bright text bold, and yellow text on a
-// band (a button's hotkey) underlined as well.
+// band (a button's hotkey) underlined as well. The typing colour (bright
+// white on light blue) is not reversed, so typed text stands apart from
+// the reversed prompt box it is typed in.
 VtLook LookOfAttribute(std::uint8_t attribute, bool brightBackgrounds, int terminalColours);
 
 // The curses cursor visibility nearest to a video BIOS cursor shape:
@@ -30,5 +32,12 @@ char AlternateCharacterFor(char32_t c);
 // A plain ASCII stand-in for the letters and signs of code page 437; '?'
 // for the rest.
 char AsciiTwin(char32_t c);
+
+// Where the terminal cannot show Ω, each Ω of the image is written "Ohm":
+// the two letters more take two blanks of the nearest run of at least
+// three blanks (of the Ω's background) in its row, and the cells between
+// move over by two, so the rest of the row keeps its place. An Ω without
+// such a run stays for the glyph's stand-in.
+void SpellOutOhm(VtImage& image);
 
 }  // namespace orben

@@ -130,7 +130,15 @@ void ShowFrame(Terminal& t, const Frame& frame) {
     const CursorState& shown = o.differ.Cursor();
     const VtCursor cursor{std::clamp(shown.column, 1, kScreenColumns) - 1, std::clamp(shown.row, 1, kScreenRows) - 1,
                           CursorVisibilityOf(shown)};
-    Render(t, o.image, {t.left, t.top, t.columns, t.lines}, cursor);
+    const VtPlacement placement{t.left, t.top, t.columns, t.lines};
+    if (!o.caps.spellOutOhm) {
+        Render(t, o.image, placement, cursor);
+        return;
+    }
+    // The image stays the console's cells; the terminal gets "Ohm" spelled out.
+    VtImage spelled = o.image;
+    SpellOutOhm(spelled);
+    Render(t, spelled, placement, cursor);
 }
 
 }  // namespace orben::terminal

@@ -263,16 +263,47 @@ private:
         return column;
     }
 
+    // The bottom-right cell of a terminal where writing it scrolls.
+    bool ScrollingCell(int column, int row) const {
+        return caps_.lastCellScrolls && TerminalRow(row) == placement_.terminalRows - 1 &&
+               TerminalColumn(column) == placement_.terminalColumns - 1;
+    }
+    // Where the runs of a row end: before a cell that must not be written.
+    int RunEnd(int row) const {
+        return ScrollingCell(wanted_.columns - 1, row) ? wanted_.columns - 1 : wanted_.columns;
+    }
+
     void DrawRow(int row) {
         for (int column = NextDifference(row, 0); column < wanted_.columns; column = NextDifference(row, column)) {
-            if (TerminalRow(row) == placement_.terminalRows - 1 &&
-                TerminalColumn(column) == placement_.terminalColumns - 1 && caps_.lastCellScrolls) {
-                Shown(column, row) = {wanted_.At(column, row), true};  // cannot be written without scrolling
+            if (ScrollingCell(column, row)) {
+                if (caps_.insertCharacter && column > 0)
+                    DrawScrollingCell(column, row);
+                else
+                    Shown(column, row) = {wanted_.At(column, row), true};  // cannot be written without scrolling
                 continue;
             }
             MoveTo(column, row);
             column = PlainBlank(wanted_.At(column, row)) ? DrawBlanks(column, row) : DrawCells(column, row);
         }
+    }
+
+    // The cell written one to its left, pushed into place by inserting a
+    // blank before it, and the cell to its left written again over the blank.
+    void DrawScrollingCell(int column, int row) {
+        const auto write = [&](const VtCell& cell) {
+            SetSgr(cell.look);
+            const VtGlyph& glyph = caps_.glyphs[cell.character];
+            SetCharset(IsBlankCharacter(cell.character) ? false : glyph.alternate);
+            out_ += IsBlankCharacter(cell.character) ? std::string(" ") : glyph.bytes;
+        };
+        MoveTo(column - 1, row);
+        write(wanted_.At(column, row));
+        out_ += Move(column - 1, row, TerminalColumn(column), TerminalRow(row));
+        out_ += "\033[@";
+        write(wanted_.At(column - 1, row));
+        Shown(column - 1, row) = {wanted_.At(column - 1, row), true};
+        Shown(column, row) = {wanted_.At(column, row), true};
+        Advance(column - 1, row, 1);
     }
 
     // A run of blanks from `column`: spaces, REP or an erase, whichever
@@ -281,7 +312,7 @@ private:
         const VtCell& first = wanted_.At(column, row);
         int end = column;
         int lastChange = column;
-        while (end < wanted_.columns && PlainBlank(wanted_.At(end, row)) &&
+        while (end < RunEnd(row) && PlainBlank(wanted_.At(end, row)) &&
                wanted_.At(end, row).look.background == first.look.background) {
             if (Differs(end, row)) lastChange = end;
             ++end;
@@ -343,7 +374,7 @@ private:
         int count = 1;
         if (caps_.repeat && (bytes.size() == 1 || caps_.repeatMultibyte)) {
             int end = column + 1, lastChange = column;
-            while (end < wanted_.columns && wanted_.At(end, row) == cell) {
+            while (end < RunEnd(row) && wanted_.At(end, row) == cell) {
                 if (Differs(end, row)) lastChange = end;
                 ++end;
             }

@@ -52,6 +52,8 @@ struct VtCapabilities {
     bool relativeMoves = false;    // CUU, CUD, CUF, CUB with a count
     bool backspaceMoves = true;    // BS moves one cell left
     bool lastCellScrolls = false;  // writing the bottom-right cell scrolls the screen
+    bool insertCharacter = false;  // ICH ("ESC [ @"): the bottom-right cell is drawn one to its left, then pushed
+    bool spellOutOhm = false;      // the terminal cannot show Ω: it is written "Ohm" (SpellOutOhm)
     std::string clearScreen;       // home and erase all; empty: none
     std::string enterAlternate, exitAlternate;
     std::string hideCursor, showCursor, blockCursor;

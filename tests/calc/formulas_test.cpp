@@ -23,10 +23,16 @@ TEST(Formulas, RealValuedResults) {
         {"InductanceForReactance(1.81, 1800)", InductanceForReactance(1.81, 1800), 158.27563401403958},
         {"WindingReactance(50)", WindingReactance(50), 200},
         {"WindingReactance(450)", WindingReactance(450), 1800},
-        {"RfVoltage(50)", RfVoltage(50), 273.8612787525831},
-        {"RfCurrent(50)", RfCurrent(50), 5.477225575051661},
-        {"RfVoltage(450)", RfVoltage(450), 821.5838362577492},
-        {"RfCurrent(450)", RfCurrent(450), 1.8257418583505538},
+        // 750 W: the voltage's peak is sqrt(2 P R), the current's RMS value sqrt(P / R).
+        {"RfPeakVoltage(50)", RfPeakVoltage(50), 273.8612787525831},
+        {"RfRmsCurrent(50)", RfRmsCurrent(50), 3.872983346207417},
+        {"RfPeakCurrent(50)", RfPeakCurrent(50), 5.477225575051661},
+        {"RfPeakVoltage(450)", RfPeakVoltage(450), 821.5838362577492},
+        {"RfRmsCurrent(450)", RfRmsCurrent(450), 1.2909944487358056},
+        {"ImpedanceRatio(50, 450)", ImpedanceRatio(50, 450), 9},
+        {"ImpedanceRatio(60, 450): not cut to 7", ImpedanceRatio(60, 450), 7.5},
+        {"ImpedanceRatio(500, 450): not cut to 0", ImpedanceRatio(500, 450), 0.9},
+        {"ImpedanceRatio(1, 5000)", ImpedanceRatio(1, 5000), 5000},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.result, c.expected, 1e-13 * c.expected) << c.name;
 }
@@ -48,29 +54,39 @@ TEST(Formulas, WholeNumberResultsRoundAsTheRulesSay) {
         {"TurnsForInductance(1E6, 1)", TurnsForInductance(1e6, 1), 31623},
         {"TurnsForInductance(0.001, 2150)", TurnsForInductance(0.001, 2150), 0},
         {"TurnsForInductance beyond 32 bits is held", TurnsForInductance(1e300, 1e-300), kMax},
-        {"ImpedanceRatio(50, 450)", ImpedanceRatio(50, 450), 9},
-        {"ImpedanceRatio(60, 450): 7.5 truncated", ImpedanceRatio(60, 450), 7},
-        {"ImpedanceRatio(500, 450): 0.9 truncated", ImpedanceRatio(500, 450), 0},
-        {"ImpedanceRatio(100, 450): 4.5 truncated", ImpedanceRatio(100, 450), 4},
-        {"ImpedanceRatio(1, 5000)", ImpedanceRatio(1, 5000), 5000},
-        {"ImpedanceRatio beyond 32 bits is held", ImpedanceRatio(1e-300, 1e300), kMax},
+        // A winding that must reach its reactance has at least one turn.
+        {"WoundTurns(0.001, 2150)", WoundTurns(0.001, 2150), 1},
+        {"WoundTurns(15, 2150)", WoundTurns(15, 2150), 3},
+        // The whole winding from the tap: 3 turns at 1:49 make 21, not 20 (1:44).
+        {"WholeWindingTurns(3, 49)", WholeWindingTurns(3, 49), 21},
+        {"WholeWindingTurns(3, 16)", WholeWindingTurns(3, 16), 12},
+        {"WholeWindingTurns(3, 6): 7.35", WholeWindingTurns(3, 6), 7},
+        {"WholeWindingTurns(2, 2.25): 3 exactly", WholeWindingTurns(2, 2.25), 3},
+        {"WholeWindingTurns(4, 0.9): a step down", WholeWindingTurns(4, 0.9), 4},
+        {"WholeWindingTurns(1, 0.01): at least one", WholeWindingTurns(1, 0.01), 1},
+        {"WholeWindingTurns beyond 32 bits is held", WholeWindingTurns(1e300, 4), kMax},
     };
     for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.name;
 }
 
+// The ratio as it is gives the fold that its whole part always gave.
 TEST(Formulas, WindingArrangementFollowsTheRatio) {
     struct Case {
         double ratio;
         int fold;
         bool tap;
+        bool made;  // by a two- to four-fold winding
     };
     const Case cases[] = {
-        {0, 2, false},  {4, 2, false},  {5, 3, false},  {9, 3, false},  {10, 4, true},
-        {12, 4, true},  {15, 4, true},  {16, 4, false}, {5000, 4, false},
+        {0.45, 2, false, false}, {3.99, 2, false, false}, {4, 2, false, true},   {4.99, 2, false, true},
+        {5, 3, false, true},     {9, 3, false, true},     {9.5, 3, false, true}, {10, 4, true, true},
+        {12, 4, true, true},     {15.9, 4, true, true},   {16, 4, false, true},  {16.01, 4, false, false},
+        {800, 4, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WindingFold(c.ratio), c.fold) << c.ratio;
         EXPECT_EQ(NeedsFourthWindingTap(c.ratio), c.tap) << c.ratio;
+        EXPECT_EQ(LineWindingMakes(c.ratio), c.made) << c.ratio;
     }
 }
 

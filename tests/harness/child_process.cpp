@@ -141,4 +141,21 @@ bool RerunAsUnprivilegedUserWhenRoot() {
     return true;
 }
 
+bool WaitsForFifo(pid_t pid) {
+    std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+    std::string where;
+    wchan >> where;
+    if (where == "wait_for_partner") return true;
+    if (where != "0" && !where.empty()) return false;
+    // No kernel symbols here: the system call it sleeps in must be openat.
+    std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+    std::string number;
+    syscall >> number;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string field;
+    for (int i = 0; i < 3 && stat >> field; ++i) {
+    }
+    return number == "257" && field == "S";
+}
+
 }  // namespace orben::test

@@ -40,6 +40,11 @@ struct ChildResult {
 // milliseconds until it ends; then reaps it.
 ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t)>& whileRunning = {});
 
+// True while the process sleeps in the open() of a fifo that has no reader:
+// a `screen` line naming a fifo holds the program there until the test
+// opens the other end.
+bool WaitsForFifo(pid_t pid);
+
 // An unprivileged user id for tests that need permission checks to apply
 // while the suite runs as root.
 inline constexpr uid_t kUnprivilegedUser = 65534;

@@ -46,7 +46,7 @@ TEST(CalculationFlow, AChosenPageStartsAgainFromItsDefaults) {
         {'r', 2, "1250", " Windungszahl bei AL= 2150 und L= 15.000 uH "},
         {'a', 2, "1000", " Induktivität für 20 JOhm bei 3.6   MHz "},
         {'k', 2, "0.5", " Reaktanz (XL) für 20.00 uH bei 3.6   MHz "},
-        {'m', 4, "100", " Leitungsübertrager UNUN für  die Anpassung 1:9  ab 1.8 MHz "},
+        {'m', 4, "100", " Leitungsübertrager UNUN für  die Anpassung 1:9  ab 1.81 MHz "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defaultText);

@@ -45,7 +45,7 @@ TEST(ToolMenu, EachEntryOpensItsPageAndComesBack) {
         const RunResult result =
             scenario.Run("type w\n" + choose + "screen page.txt\nesc\nscreen tools.txt\nesc\nesc\n");
         ASSERT_EQ(result.exitCode, 0) << result.errors;
-        EXPECT_TRUE(scenario.ScreenFile("page.txt").Contains(" Kern wählen "));
+        EXPECT_TRUE(scenario.ScreenFile("page.txt").Contains(" Kern wählen"));
         EXPECT_TRUE(scenario.ScreenFile("tools.txt").Contains(kTitle));
     }
     // The marker in the page frame leaves the second menu too.

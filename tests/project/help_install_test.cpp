@@ -46,7 +46,8 @@ std::string Slurp(const std::filesystem::path& file) {
 const char* const kDocumented[] = {
     "LCD", "CFG", "--script", "--clock", "--no-mouse-driver", "--port-log", "--trace-files", "calc",
     "toroid", "unun", "standard", "line", "x2l", "l2x", "--json", "farben.col", "time.cfg", "ao40.cfg",
-    "Rotor.cfg", "--help", "--version", "cores", "--core", "--svg",
+    "Rotor.cfg", "--help", "--version", "cores", "--core", "--svg", "--mode", "--duty", "--revision", "--rout",
+    "--cs", "--srf", "--ambient", "--bands", "--minutes", "--maker", "Werkzeuge",
 };
 
 TEST(HelpAndVersion, PrintAndExitZeroWithoutTouchingAFile) {
@@ -122,6 +123,32 @@ TEST(HelpAndVersion, OptionsLeaveCommandWordsAlone) {
         ASSERT_TRUE(line) << c.arguments.front() << ": " << line.failure().message;
         EXPECT_EQ(line->mode, c.mode) << c.arguments.front();
         EXPECT_EQ(line->words, c.words) << c.arguments.front();
+    }
+}
+
+// `check` is the first word wherever the options stand; elsewhere it is
+// an ordinary word.
+TEST(CommandLine, CheckIsTheFirstWordWhereverTheOptionsStand) {
+    struct Case {
+        std::vector<std::string> arguments;
+        StartPage start;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {{"check"}, StartPage::CoreCheck, {}},
+        {{"CHECK", "lcd"}, StartPage::CoreCheck, {"lcd"}},
+        {{"--script", "s.txt", "check"}, StartPage::CoreCheck, {}},
+        {{"--script", "s.txt", "check", "--clock", "2024-03-05T10:20:30", "x"}, StartPage::CoreCheck, {"x"}},
+        {{"--no-mouse-driver", "--script", "s.txt", "Check", "cfg"}, StartPage::CoreCheck, {"cfg"}},
+        {{"--script", "check"}, StartPage::MainMenu, {}},  // the script's name
+        {{"lcd", "check"}, StartPage::MainMenu, {"lcd", "check"}},
+        {{"--script", "s.txt", "lcd"}, StartPage::MainMenu, {"lcd"}},
+    };
+    for (const auto& c : cases) {
+        const auto line = ParseCommandLine(c.arguments);
+        ASSERT_TRUE(line) << line.failure().message;
+        EXPECT_EQ(line->startPage, c.start) << c.arguments.size() << " arguments, last " << c.arguments.back();
+        EXPECT_EQ(line->words, c.words) << c.arguments.back();
     }
 }
 

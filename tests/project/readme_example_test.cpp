@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "scenario.hpp"
@@ -65,6 +66,41 @@ TEST(ReadmeExample, PictureIsWhatTheScriptExampleWrites) {
                                   << (next < shown.size() ? shown[next] : "(end of picture)");
     }
     EXPECT_EQ(next, shown.size()) << "the picture has rows the program does not show";
+}
+
+// A left press, or one with the given buttons, and its release.
+std::string Press(int column, int row, int buttons = 1) {
+    const std::string at = std::to_string(column) + " " + std::to_string(row) + " ";
+    return "mouse " + at + std::to_string(buttons) + "\nmouse " + at + "0\n";
+}
+
+// What the README says of the mouse in the main menu holds: a press on the
+// top line ends the program in the columns it names and only there, and
+// the right button chooses nothing.
+TEST(ReadmeExample, TheMouseDoesWhatTheReadmeSays) {
+    const std::string readme = ReadSource("README.md");
+    std::smatch zones;
+    const std::regex zonesSaid("top line above one of the\\s+three columns of buttons \\(columns (\\d+)–(\\d+), "
+                               "(\\d+)–(\\d+) or (\\d+)–(\\d+)\\)");
+    ASSERT_TRUE(std::regex_search(readme, zones, zonesSaid)) << "the README no longer names the columns";
+    ASSERT_NE(readme.find("The right button does\nnothing"), std::string::npos);
+    std::vector<std::pair<int, int>> ranges;
+    for (std::size_t i = 1; i + 1 < zones.size(); i += 2) ranges.emplace_back(std::stoi(zones[i]), std::stoi(zones[i + 1]));
+    const auto inside = [&](int column) {
+        for (const auto& [first, last] : ranges)
+            if (column >= first && column <= last) return true;
+        return false;
+    };
+    std::vector<std::pair<std::string, bool>> presses;  // and whether it ends the program
+    for (const auto& [first, last] : ranges)
+        for (const int column : {first - 1, first, last, last + 1}) presses.emplace_back(Press(column, 1), inside(column));
+    presses.emplace_back(Press(10, 8, 2), false);  // the right button on the first button
+    presses.emplace_back(Press(40, 1, 2), false);
+    for (const auto& [press, ends] : presses) {
+        Scenario scenario;
+        // 3: the press was let be, and the script ran dry at the menu.
+        EXPECT_EQ(scenario.Run(press + "screen after.txt\n").exitCode, ends ? 0 : 3) << press;
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/cp437.hpp"
-#include "base/format.hpp"
+#include "base/decimal_text.hpp"
 
 namespace {
 
@@ -39,7 +39,10 @@ TEST(Prompts, EveryDefaultFitsItsFieldAndLimits) {
         for (const auto& p : prompts) {
             EXPECT_LE(p.minimum, p.defaultValue) << name << Utf8(p.label);
             EXPECT_LE(p.defaultValue, p.maximum) << name << Utf8(p.label);
-            EXPECT_LE(FormatReal(p.defaultValue, 0, 0).size(), static_cast<std::size_t>(p.width)) << name;
+            EXPECT_LE(ShortestPlainText(p.defaultValue).size(), static_cast<std::size_t>(p.width)) << name;
+            // The limits fit written out, as a user types them.
+            EXPECT_LE(ShortestPlainText(p.minimum).size(), static_cast<std::size_t>(p.width)) << name << Utf8(p.label);
+            EXPECT_LE(ShortestPlainText(p.maximum).size(), static_cast<std::size_t>(p.width)) << name << Utf8(p.label);
             EXPECT_LE(p.caption.size(), 80u);
             EXPECT_LE(p.label.size(), 80u);
         }

@@ -135,16 +135,16 @@ TEST(SelfResonanceLine, EachSourceOfTheCapacitance) {
     const Case cases[] = {
         {{CapacitanceSource::Estimate, 1.5, 0, 39.613, 44.851},
          "Eigenresonanz 39.6 MHz (schwächster Kern 44.9 MHz), C_s 1.5 pF geschätzt",
-         "Eigenresonanz 39.6 MHz (schwächster Kern 44.9 MHz), C_s 1.5 pF geschätzt"},
+         "Eigenresonanz 39.6 MHz (schwächster Kern 44.9 MHz), Cs 1.5 pF geschätzt"},
         {{CapacitanceSource::FromResonance, 1.4503, 13, 13.0000004, 14.53},
          "Eigenresonanz 13 MHz (schwächster Kern 14.5 MHz), C_s 1.45 pF aus der gemessenen Eigenresonanz 13 MHz",
-         "Eigenresonanz 13 MHz (schwächster Kern 14.5 MHz), C_s 1.45 pF gemessen"},
+         "Eigenresonanz 13 MHz (schwächster Kern 14.5 MHz), Cs 1.45 pF gemessen"},
         {{CapacitanceSource::Given, 0, 0, std::nullopt, std::nullopt},
          "keine Eigenresonanz von 0.1 bis 1000 MHz, C_s 0 pF angegeben",
-         "keine Eigenresonanz von 0.1 bis 1000 MHz, C_s 0 pF angegeben"},
+         "keine Eigenresonanz von 0.1 bis 1000 MHz, Cs 0 pF angegeben"},
         {{CapacitanceSource::Given, 2, 0, 0.95, std::nullopt},
          "Eigenresonanz 0.95 MHz (schwächster Kern keine), C_s 2 pF angegeben",
-         "Eigenresonanz 0.95 MHz (schwächster Kern keine), C_s 2 pF angegeben"},
+         "Eigenresonanz 0.95 MHz (schwächster Kern keine), Cs 2 pF angegeben"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SelfResonanceLine(c.facts, Form::Text), c.text);

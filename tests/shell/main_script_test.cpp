@@ -47,6 +47,38 @@ TEST(ScriptMode, BadArgumentsExitTwo) {
     }
 }
 
+// The check page opens with its word after the options too.
+TEST(ScriptMode, CheckAfterTheOptionsOpensTheCheckPage) {
+    Scenario scenario;
+    scenario.WriteFile("s.txt", "screen list.txt\nesc\n");
+    const RunResult result = scenario.RunRaw({"--script", "s.txt", "--clock", kFixedClock, "check"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains("Kern wählen"));
+}
+
+// A NUL byte in a script reaches the message as \x00, and the message is
+// written whole, to its newline.
+TEST(ScriptMode, ControlBytesInAScriptAreShownInTheMessage) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"esc\0\n"s, "orben: script.txt:1: unbekannter Befehl 'esc\\x00'\n"},
+        {"at 2500\nscreen menu\0.txt\nesc\n"s, "orben: script.txt:2: der Dateiname 'menu\\x00.txt' enthält ein NUL-Byte\n"},
+        {"at 2500\nscreen gone/\x1b[2J.txt\nesc\n"s,
+         "orben: script.txt:2: kann den Bildschirm nicht in gone/\\x1b[2J.txt schreiben: "
+         "Datei oder Verzeichnis nicht gefunden\n"},
+    };
+    for (const Case& c : cases) {
+        Scenario scenario;
+        const RunResult result = scenario.Run(c.script);
+        EXPECT_NE(result.exitCode, 0) << c.message;
+        EXPECT_EQ(result.errors, c.message);
+    }
+}
+
 // Every output a run writes, to a directory that does not exist: the run
 // ends with exit 1, says which file and why, and leaves nothing behind.
 TEST(ScriptMode, OutputThatCannotBeWrittenEndsTheRunWithExitOne) {

@@ -1,11 +1,15 @@
 // Test kind: script
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 
+#include "child_process.hpp"
+#include "page_checks.hpp"
 #include "scenario.hpp"
 #include "little_endian_words.hpp"
 
@@ -46,6 +50,44 @@ TEST(StartupFiles, AllFourAreCreatedOnceInStartUpOrder) {
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(scenario.ReadFile("trace.log"),
               "write Rotor.cfg\nwrite ao40.cfg\nwrite farben.col\nwrite time.cfg\n");
+}
+
+// The first frame does not wait for the disk: the title is up before the
+// four files are made, within its two seconds. A screen taken at the first
+// frame into a fifo holds the program in open(); none of the files is
+// there yet. By the menu all four are, in their order and with their bytes.
+TEST(StartupFiles, TheTitleIsShownBeforeTheFilesAreCreated) {
+    Scenario scenario;
+    ASSERT_EQ(mkfifo((scenario.Dir() / "title.fifo").c_str(), 0600), 0);
+    scenario.WriteFile("script.txt", "at 0\nscreen title.fifo\nat 2500\nscreen menu.txt\nesc\n");
+    ChildOptions options;
+    options.directory = scenario.Dir();
+    options.arguments = {"--script", "script.txt", "--clock", kFixedClock, "--trace-files", "trace.log"};
+    options.errorsFile = scenario.Dir() / "errors.txt";
+    bool held = false;
+    std::vector<std::string> thereAtTheTitle;
+    std::string title;
+    const ChildResult result = RunChild(options, [&](pid_t pid) {
+        if (held || !WaitsForFifo(pid)) return;
+        held = true;
+        for (const char* name : {"Rotor.cfg", "ao40.cfg", "farben.col", "time.cfg", "trace.log"})
+            if (std::filesystem::exists(scenario.Dir() / name)) thereAtTheTitle.emplace_back(name);
+        const int fd = open((scenario.Dir() / "title.fifo").c_str(), O_RDONLY);
+        if (fd < 0) return;
+        char buffer[4096];
+        for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) title.append(buffer, static_cast<std::size_t>(got));
+        close(fd);
+    });
+    ASSERT_TRUE(result.Exited(0)) << result.Describe() << "\n" << result.errors;
+    ASSERT_TRUE(held) << "the program never stopped at the title";
+    EXPECT_EQ(thereAtTheTitle, std::vector<std::string>{}) << "files made before the first frame";
+    EXPECT_NE(title.find("█"), std::string::npos) << title;
+    EXPECT_TRUE(ShowsMainMenu(scenario.ScreenFile("menu.txt")));
+    EXPECT_EQ(scenario.ReadFile("trace.log"),
+              "write Rotor.cfg\nwrite ao40.cfg\nwrite farben.col\nwrite time.cfg\n");
+    EXPECT_EQ(scenario.ReadFile("farben.col"), std::string("\x0E\x01", 2));
+    EXPECT_EQ(scenario.ReadFile("time.cfg"), std::string(8, '\0'));
+    EXPECT_EQ(scenario.ReadFile("Rotor.cfg"), Words({0, 0, 0, 0, 5}));
 }
 
 TEST(StartupFiles, ExistingFilesAreReadNotWritten) {

@@ -63,7 +63,8 @@ TEST_F(EditorTest, PromptShowsCaptionLabelAndTheDefaultInItsField) {
         double defaultValue;
         const char* shown;
     };
-    for (const Case c : {Case{3.6, "3.6"}, Case{1.81, "1.8"}, Case{2150, "2150"}, Case{20, "20"}}) {
+    // The default as it is used: 1.81 shows as 1.81, not 1.8.
+    for (const Case c : {Case{3.6, "3.6"}, Case{1.81, "1.81"}, Case{2150, "2150"}, Case{20, "20"}}) {
         PromptUntilKeysRunOut(c.defaultValue);
         const int length = static_cast<int>(std::string_view(c.shown).size());
         EXPECT_EQ(ScreenText(kFieldColumn, kFieldRow, length), c.shown);

@@ -57,7 +57,7 @@ TEST(ScriptParser, OtherEventsCarryTheirValues) {
 
 TEST(ScriptParser, BadLinesNameTheLineAndReason) {
     struct Case {
-        const char* text;
+        std::string text;
         int line;
         const char* reasonPart;
     };
@@ -79,6 +79,11 @@ TEST(ScriptParser, BadLinesNameTheLineAndReason) {
         {"picture  ", 1, "Dateinamen"},
         {"ctrl 1", 1, "Buchstaben"},
         {"enter now", 1, "kein Argument"},
+        // A control byte in a quoted word is shown, not written raw.
+        {std::string("esc\0", 4), 1, "unbekannter Befehl 'esc\\x00'"},
+        {"key 1\x1b", 1, "falscher Tastencode '1\\x1b' (0-255)"},
+        // A file name with a NUL byte cannot be written anywhere: refused at the check.
+        {std::string("screen menu\0.txt", 16), 1, "der Dateiname 'menu\\x00.txt' enthält ein NUL-Byte"},
     };
     for (const auto& c : cases) {
         const ParsedScript script = ParseScript(c.text);

@@ -37,7 +37,11 @@ TEST(TerminalLook, AttributesShowInTheTerminalsColours) {
         {0x4F, false, 0, {-1, -1, true, false, true}},
         {0x3B, false, 0, {-1, -1, true, false, true}},
         {0x3E, false, 0, {-1, -1, true, false, true, true}},
-        {0x9F, true, 0, {-1, -1, true, false, true}},
+        // The typing colour stays plain inside the reversed prompt box (0xCF);
+        // a button on light blue is still a band.
+        {0x9F, true, 0, {-1, -1, true, false, false}},
+        {0xCF, true, 0, {-1, -1, true, false, true}},
+        {0x9B, true, 0, {-1, -1, true, false, true}},
         {0x9F, false, 0, {-1, -1, true, true, false}},
         {0x1F, false, 0, {-1, -1, true, false, false}},
     };
@@ -96,6 +100,46 @@ TEST(TerminalLook, CharactersTheTerminalCannotShowHaveStandIns) {
     // Every frame and block piece of code page 437 can be drawn from the line-drawing set.
     for (unsigned code = 0xB0; code <= 0xDF; ++code)
         EXPECT_NE(AlternateCharacterFor(cp437::ToUnicode(static_cast<std::uint8_t>(code))), 0) << std::hex << code;
+}
+
+// Where the terminal cannot show Ω it reads "Ohm": two blanks of the
+// nearest run of three or more make the room, the rest of the row stays.
+TEST(TerminalLook, OhmIsSpelledOutWhereTheRowHasRoom) {
+    struct Case {
+        const char* row;  // UTF-8, 24 cells
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"   |Z|/Ω  |Z|/R  B/G   ", " |Z|/Ohm  |Z|/R  B/G   "},
+        {"an 50 Ω, 100 W      │  ", "an 50 Ohm, 100 W    │  "},
+        {"Ω   x                  ", "Ohm x                  "},
+        {"Ω, Ω                   ", "Ohm, Ohm               "},
+        // No run of three blanks: the Ω stays for the glyph's stand-in.
+        {"a Ω b  c  d  e  f  g  h", "a Ω b  c  d  e  f  g  h"},
+    };
+    for (const Case& c : cases) {
+        const std::u32string row = [&] {
+            std::u32string text;
+            const std::string_view utf8 = c.row;
+            for (std::size_t pos = 0; pos < utf8.size();) text += *cp437::DecodeUtf8(utf8, pos);
+            return text;
+        }();
+        VtImage image(static_cast<int>(row.size()), 1);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            image.At(static_cast<int>(i), 0) = {*cp437::FromUnicode(row[i]), {}};
+        SpellOutOhm(image);
+        std::string shown;
+        for (int i = 0; i < image.columns; ++i) cp437::AppendUtf8(shown, cp437::ToUnicode(image.At(i, 0).character));
+        EXPECT_EQ(shown, c.shown) << c.row;
+    }
+    // Blanks of another background are not taken.
+    VtImage image(6, 1);
+    VtLook red;
+    red.background = 1;
+    image.At(0, 0) = {*cp437::FromUnicode(U'Ω'), {}};
+    for (int i = 1; i < 6; ++i) image.At(i, 0) = {' ', red};
+    SpellOutOhm(image);
+    EXPECT_EQ(image.At(0, 0).character, *cp437::FromUnicode(U'Ω'));
 }
 
 }  // namespace

@@ -107,9 +107,44 @@ TEST_P(TerminalOutputInTmux, PromptShowsTheScreenAndAVisibleCursor) {
     if (!c.colours) {
         const StyledCell blankField = session.CaptureStyled()[kPromptRow - 1].at(field + 4);
         EXPECT_TRUE(blankField.reverse) << "the field stands out";
+        // A digit typed stands apart from the reversed label: not reversed.
+        session.SendLiteral("7");
+        const int fieldColumn = static_cast<int>(field) + 1;
+        ASSERT_TRUE(session.WaitFor([&](const std::string&) { return CellAt(session, fieldColumn, kPromptRow) == U'7'; }))
+            << session.Capture();
+        const auto row = session.CaptureStyled()[kPromptRow - 1];
+        EXPECT_TRUE(row.at(field - 3).reverse) << "the label";
+        EXPECT_FALSE(row.at(field).reverse) << "the typed digit looks like the label";
+        EXPECT_TRUE(row.at(field).bold);
     }
     session.SendKeys({"Escape"});
     ASSERT_TRUE(session.WaitForText("Magnetisch")) << session.Capture();
+    session.SendKeys({"Escape"});
+}
+
+// TERM=ansi writing the bottom-right cell scrolls the screen: the corner is
+// still drawn. In the C locale the check page's Ω reads "Ohm".
+TEST(TerminalAnsiInTmux, TheCornerIsDrawnAndOhmSpelledOut) {
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    {
+        TmuxSession session("env TERM=ansi LC_ALL=C.UTF-8 " + ShellQuote(ORBEN_BINARY) + "; exec sleep 600");
+        ASSERT_TRUE(session.WaitForText("Magnetisch")) << session.Capture();
+        EXPECT_TRUE(session.WaitFor([&](const std::string&) { return CellAt(session, 80, 25) == U'┘'; }))
+            << session.Capture();
+        EXPECT_EQ(CellAt(session, 80, 24), U'│');
+        session.SendKeys({"Escape"});
+    }
+    TmuxSession session("env TERM=ansi LC_ALL=C " + ShellQuote(ORBEN_BINARY) + " check; exec sleep 600");
+    ASSERT_TRUE(session.WaitForText("FT240-43x2")) << session.Capture();
+    session.SendKeys({"Enter"});
+    ASSERT_TRUE(session.WaitForText("Eingabe")) << session.Capture();
+    // Turns, resistance, power, the mode list, the wire.
+    session.SendKeys({"Enter", "Enter", "Enter", "Enter", "Enter"});
+    ASSERT_TRUE(session.WaitForText("Urteil")) << session.Capture();
+    const std::string screen = session.Capture();
+    // The blanks after the line make the room.
+    EXPECT_NE(screen.find("3 Windungen an 50 Ohm, 100 W, Dauertrager (100 %)"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find(" ? "), std::string::npos) << screen;
     session.SendKeys({"Escape"});
 }
 

@@ -64,6 +64,10 @@ private:
             ADD_FAILURE() << "printed past the right margin";
             return;
         }
+        if (caps_.lastCellScrolls && row_ == rows_ - 1 && column_ == columns_ - 1) {
+            ADD_FAILURE() << "wrote the bottom-right cell: the screen scrolled";
+            return;
+        }
         Cell& cell = cells_[static_cast<std::size_t>(row_ * columns_ + column_)];
         cell = {glyph, look_, alternate_ && glyph != " "};
         last_ = glyph;
@@ -104,6 +108,13 @@ private:
             case 'G': column_ = n - 1; break;
             case 'd': row_ = n - 1; break;
             case 'X': Erase(column_, column_ + n); break;
+            case '@': {  // blanks inserted at the cursor; the row's end falls off
+                const int count = std::min(n, columns_ - column_);
+                const auto rowStart = cells_.begin() + row_ * columns_;
+                cells_.erase(rowStart + columns_ - count, rowStart + columns_);
+                cells_.insert(cells_.begin() + row_ * columns_ + column_, static_cast<std::size_t>(count), Cell{});
+                break;
+            }
             case 'K': Erase(column_, columns_); break;
             case 'J':
                 for (int r = 0; r < rows_; ++r) {
@@ -354,6 +365,27 @@ TEST(VtRenderer, ShownCursorStartsFromTheNormalCursor) {
         rig.Show({0, 0, c.from});
         EXPECT_EQ(rig.Show({0, 0, c.to}), c.expected) << c.from << " -> " << c.to;
     }
+}
+
+// Where writing the bottom-right cell scrolls the screen (am without
+// xenl, as TERM=ansi), the cell is written one to its left and pushed into
+// place by an inserted blank; runs of blanks and of equal characters stop
+// short of it.
+TEST(VtRenderer, TheBottomRightCellIsDrawnWithoutScrolling) {
+    VtCapabilities caps = XtermCapabilities();
+    caps.lastCellScrolls = true;
+    caps.insertCharacter = true;
+    Rig rig(caps, 6, 2);
+    rig.Write(0, 1, "abcdef", kWhiteOnBlue);
+    rig.Show();
+    rig.Write(4, 1, "xy", kYellowOnBlue);  // the last two change
+    rig.Show();
+    rig.Write(0, 1, "zzzzzz", kWhiteOnBlue);  // a run of equal characters to the corner
+    rig.Show();
+    rig.Write(0, 1, "      ", kYellowOnBlue);  // and of blanks
+    rig.Show({2, 0, 1});
+    rig.Write(5, 1, "j", kWhiteOnBlue);  // the corner alone
+    rig.Show({0, 0, 0});
 }
 
 TEST(VtRenderer, PlacedInALargerTerminalAndNeverWritingPastTheMargin) {
