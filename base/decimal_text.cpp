@@ -11,9 +11,16 @@
 namespace orben {
 
 DecimalDigits RoundedDigits(double magnitude, int significant) {
-    // d.ddde±XX; whatever stands after the first digit is the point.
+    // d.ddde±XX; whatever stands after the first digit is the point. Where
+    // the library converts doubles itself, it gives printf's digits faster.
     char buffer[80];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const auto converted =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
+    const auto length = converted.ec == std::errc{} ? converted.ptr - buffer : 0;
+#else
     const int length = std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
+#endif
     const std::string_view text(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
     const std::size_t ePos = text.find('e');
     DecimalDigits decimal;
@@ -25,7 +32,15 @@ DecimalDigits RoundedDigits(double magnitude, int significant) {
 
 double DecimalToDouble(std::string_view digits, std::int64_t scale) {
     const std::string text = std::string(digits) + 'e' + std::to_string(scale);
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    // Correctly rounded as strtod is; out of range it leaves the value alone.
+    double value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec == std::errc::result_out_of_range) return std::strtod(text.c_str(), nullptr);
+    return value;
+#else
     return std::strtod(text.c_str(), nullptr);
+#endif
 }
 
 std::string WholeNumberText(double whole) {

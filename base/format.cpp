@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/decimal_text.hpp"
@@ -14,8 +16,43 @@ constexpr std::size_t kMaxText = 20;
 constexpr int kSignificantDigits = 18;
 constexpr int kMaxDecimals = 18;
 
+// Where |x| · 10^decimals stays below this, the double product is within
+// 3 · 10^-7 of the exact one, 18 significant digits included.
+constexpr double kFastProductBelow = 2147483648.0;  // 2^31
+constexpr double kTieMargin = 1e-6;
+
+// The fixed-point digits of a |x| that the fast path can round, or none: the
+// product with 10^decimals in doubles decides the rounding as the 18 digits
+// would wherever its fraction lies clear of a half. Most figures of a table
+// are done so, without a conversion through text.
+std::optional<std::string> FastFixedDigits(double magnitude, int decimals) {
+    if (decimals > 9) return std::nullopt;
+    double power = 1;
+    for (int i = 0; i < decimals; ++i) power *= 10;
+    const double product = magnitude * power;
+    if (!(product < kFastProductBelow)) return std::nullopt;
+    const double whole = std::floor(product);
+    const double fraction = product - whole;
+    if (std::fabs(fraction - 0.5) <= kTieMargin) return std::nullopt;
+    auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    } while (rounded > 0 || count < decimals + 1);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(count) + 1);
+    for (int i = count - 1; i >= 0; --i) {
+        text += digits[i];
+        if (i == decimals && decimals > 0) text += '.';
+    }
+    return text;
+}
+
 // The fixed-point digits of |x| with `decimals` decimals, without sign.
 std::string FixedDigits(double magnitude, int decimals) {
+    if (auto fast = FastFixedDigits(magnitude, decimals)) return *std::move(fast);
     // 18 significant digits, nearest.
     const DecimalDigits rounded = RoundedDigits(magnitude, kSignificantDigits);
     const std::string& digits = rounded.digits;

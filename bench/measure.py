@@ -10,6 +10,7 @@ the last byte of a burst, so the quiet period itself is never counted.
 """
 import argparse
 import fcntl
+import math
 import os
 import platform
 import pty
@@ -335,19 +336,83 @@ def bench_core_commands(binary, env):
             for label, _, limit in CORE_COMMANDS]
 
 
-def core_command_lines(figures):
-    lines = [
-        "",
-        f"Core check commands: {COMMAND_RUNS} runs each, taken in turns, output to /dev/null; a run is the "
-        "time from just before posix_spawn to its reaped exit.",
-        "",
-        "| Command | median | 90th percentile | Target |",
-        "|---|---:|---:|---|",
+def timed_runs(argv, env):
+    """Median and 90th percentile in ms of COMMAND_RUNS whole runs of a command."""
+    devnull = os.open(os.devnull, os.O_WRONLY)
+    actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
+    times = []
+    try:
+        for _ in range(COMMAND_RUNS + 10):
+            start = time.perf_counter()
+            pid = os.posix_spawn(argv[0], argv, env, file_actions=actions)
+            _, status = os.waitpid(pid, 0)
+            times.append((time.perf_counter() - start) * 1000)
+            if os.waitstatus_to_exitcode(status) != 0:
+                raise RuntimeError(f"{' '.join(argv)} failed")
+    finally:
+        os.close(devnull)
+    times = times[10:]  # the first runs warm the caches
+    return median(times), percentile(times, 0.9)
+
+
+# `orben measure` on a sweep of 10,001 two-port points, beside a reference
+# reader that only splits the same file into numbers (bench/touchstone_reference.c).
+SWEEP_POINTS = 10_001
+MEASURE_TARGET_MS = 30.0
+
+
+def write_sweep(path):
+    """A nanovna-saver style two-port sweep of one turn on FT240-43, 0.05 to 100 MHz, S21 in series."""
+    l0 = 4e-7 * math.pi * 158e-6 / 0.145
+    lines = ["! a test winding through a series fixture", "# HZ S RI R 50"]
+    for i in range(SWEEP_POINTS):
+        f = 5e4 * (2000 ** (i / (SWEEP_POINTS - 1)))
+        mu = complex(900 / (1 + f / 3e6), -(40 + 30 * f / 1e6))
+        z = 1j * 2 * math.pi * f * l0 * mu
+        s21 = 100 / (z + 100)
+        s11 = z / (z + 100)
+        lines.append(f"{f:.0f} {s11.real:.9f} {s11.imag:.9f} {s21.real:.9f} {s21.imag:.9f} "
+                     f"{s21.real:.9f} {s21.imag:.9f} {s11.real:.9f} {s11.imag:.9f}")
+    with open(path, "w") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+def bench_measure(binary, reference, workdir, env):
+    sweep = os.path.join(workdir, "sweep.s2p")
+    write_sweep(sweep)
+    measure = [binary, "measure", sweep, "--core", "FT240-43", "--turns", "1", "--fixture", "series"]
+    commands = [
+        (f"`orben measure` ({SWEEP_POINTS:,} two-port points, text)", measure, MEASURE_TARGET_MS),
+        ("`orben measure --json` (nine figures a point in their shortest digits)", measure + ["--json"], None),
     ]
+    if reference:
+        commands.append(("reference reader (bench/touchstone_reference.c: splits the numbers)",
+                         [reference, sweep], None))
+    figures = [(label, *timed_runs(argv, env), limit) for label, argv, limit in commands]
+    os.unlink(sweep)
+    return figures
+
+
+def command_table(introduction, figures):
+    """The lines of a table of whole runs: median, 90th percentile and the target met or missed."""
+    lines = [introduction, "", "| Command | median | 90th percentile | Target |", "|---|---:|---:|---|"]
     for label, middle, p90, limit in figures:
         target = "" if limit is None else f"median ≤ {limit:g} ms: {'met' if middle <= limit else 'MISSED'}"
         lines.append(f"| {label} | {middle:.2f} ms | {p90:.2f} ms | {target} |")
     return lines
+
+
+def measure_lines(figures):
+    return command_table(
+        f"`orben measure`: {COMMAND_RUNS} runs each on one file of {SWEEP_POINTS:,} two-port points (about 1 MB, "
+        "S21 of one turn on FT240-43 through a series fixture), output to /dev/null; a run is the time from just "
+        "before posix_spawn to its reaped exit, so the process start is included.", figures)
+
+
+def core_command_lines(figures):
+    return [""] + command_table(
+        f"Core check commands: {COMMAND_RUNS} runs each, taken in turns, output to /dev/null; a run is the "
+        "time from just before posix_spawn to its reaped exit.", figures)
 
 
 def main():
@@ -356,6 +421,9 @@ def main():
     parser.add_argument("binary")
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--dialog-version", default="")
+    parser.add_argument("--reference", default="", help="the compiled bench/touchstone_reference.c")
+    parser.add_argument("--only-measure", action="store_true",
+                        help="only the figures of `orben measure` and the reference reader")
     args = parser.parse_args()
 
     CAPS = vt.Caps(TERM)
@@ -364,6 +432,10 @@ def main():
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": TERM, "LANG": "C.UTF-8",
            "LC_ALL": "C.UTF-8", "HOME": workdir}
     binary = os.path.abspath(args.binary)
+    if args.only_measure:
+        print("\n".join(measure_lines(bench_measure(binary, args.reference, workdir, env))))
+        os.rmdir(workdir)
+        return 0
     programs = ["orben", "dialog", "whiptail"]
     # A first run of each, not counted: ORBEN creates its four files, and
     # the programs and their libraries come into the page cache.

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <string>
 
+#include "calc/measured_core.hpp"
+
 namespace orben {
 
 namespace {
@@ -13,17 +15,6 @@ constexpr double kMu0 = 4e-7 * std::numbers::pi;  // H/m
 // Where the maker gives no AL tolerance.
 constexpr double kFerriteTolerance = 0.20;
 constexpr double kIronPowderTolerance = 0.05;
-
-// A label as the look-ups compare it: ASCII lower case, blanks dropped.
-std::string LabelKey(std::string_view label) {
-    std::string key;
-    key.reserve(label.size());
-    for (const char c : label) {
-        if (c == ' ' || c == '\t') continue;
-        key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return key;
-}
 
 // Levenshtein distance.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
@@ -65,8 +56,23 @@ std::string_view MaterialKindName(MaterialKind kind) {
     return kind == MaterialKind::Ferrite ? "ferrite" : "iron-powder";
 }
 
+std::string LabelKeyOf(std::string_view label) {
+    std::string key;
+    key.reserve(label.size());
+    for (const char c : label) {
+        if (c == ' ' || c == '\t') continue;
+        key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return key;
+}
+
 const ToroidCore* FindToroid(std::string_view nameOrAlias) {
-    const std::string key = LabelKey(nameOrAlias);
+    if (const ToroidCore* core = FindCatalogueToroid(nameOrAlias)) return core;
+    return FindMeasuredToroid(nameOrAlias);
+}
+
+const ToroidCore* FindCatalogueToroid(std::string_view nameOrAlias) {
+    const std::string key = LabelKeyOf(nameOrAlias);
     const auto labels = CoreLabels();
     const auto found = std::lower_bound(labels.begin(), labels.end(), key,
                                         [](const CoreLabel& label, const std::string& k) { return label.key < k; });
@@ -75,12 +81,17 @@ const ToroidCore* FindToroid(std::string_view nameOrAlias) {
 }
 
 std::vector<std::string_view> NearestToroidNames(std::string_view nameOrAlias, std::size_t count) {
-    const std::string key = LabelKey(nameOrAlias);
+    const std::string key = LabelKeyOf(nameOrAlias);
     const auto cores = ToroidCores();
+    const std::vector<const ToroidCore*> measured = MeasuredToroids();
     std::vector<std::size_t> distance(cores.size(), static_cast<std::size_t>(-1));
     for (const CoreLabel& label : CoreLabels())
         distance[label.core] = std::min(distance[label.core], EditDistance(key, label.key));
-    std::vector<std::size_t> order(cores.size());
+    for (const ToroidCore* core : measured) distance.push_back(EditDistance(key, LabelKeyOf(core->name)));
+    const auto nameAt = [&](std::size_t i) {
+        return i < cores.size() ? cores[i].name : measured[i - cores.size()]->name;
+    };
+    std::vector<std::size_t> order(distance.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     const std::size_t kept = std::min(count, order.size());
     std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(kept), order.end(),
@@ -89,7 +100,7 @@ std::vector<std::string_view> NearestToroidNames(std::string_view nameOrAlias, s
                       });
     std::vector<std::string_view> names;
     names.reserve(kept);
-    for (std::size_t i = 0; i < kept; ++i) names.push_back(cores[order[i]].name);
+    for (std::size_t i = 0; i < kept; ++i) names.push_back(nameAt(order[i]));
     return names;
 }
 
@@ -101,12 +112,17 @@ std::vector<const MaterialRevision*> RevisionsOf(std::string_view material) {
 }
 
 Result<const MaterialRevision*> ChooseRevision(const ToroidCore& core, std::string_view revision) {
-    const std::string wanted = LabelKey(revision);
+    const std::string wanted = LabelKeyOf(revision);
     if (wanted.empty()) return core.revision;
+    if (MeasurementOf(core) != nullptr) {
+        if (wanted == LabelKeyOf(core.revision->revision)) return core.revision;
+        return Failure{std::string(core.name) + " ist gemessen und hat nur die eigene Messung (" +
+                       std::string(core.revision->revision) + "), keine Revision " + std::string(revision)};
+    }
     for (const MaterialRevision* r : RevisionsOf(core.material))
-        if (LabelKey(r->revision) == wanted) return r;
+        if (LabelKeyOf(r->revision) == wanted) return r;
     for (const MaterialRevision& r : MaterialRevisions())
-        if (LabelKey(r.revision) == wanted)
+        if (LabelKeyOf(r.revision) == wanted)
             return Failure{"Die Revision " + std::string(r.revision) + " gehört zu Material " +
                            std::string(r.material) + ", " + std::string(core.name) + " ist aus Material " +
                            std::string(core.material) + " (" + RevisionList(core.material) + ")"};

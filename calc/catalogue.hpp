@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -110,13 +111,19 @@ std::span<const CoreLabel> CoreLabels();
 
 // ---------------------------------------------------------------- look-ups
 
+// A label as the look-ups compare it: ASCII lower case, blanks dropped.
+std::string LabelKeyOf(std::string_view label);
+
 // The core a name or alias names: case and blanks ignored, hyphens count
 // ("ft 240-43" finds FT240-43, "FT-240-43" Amidon's part, "5943003801"
-// FT240-43); nullptr if none.
+// FT240-43); then the user's measured cores (calc/measured_core.hpp) by
+// their names; nullptr if none.
 const ToroidCore* FindToroid(std::string_view nameOrAlias);
+// The same among the makers' cores only.
+const ToroidCore* FindCatalogueToroid(std::string_view nameOrAlias);
 // The names of the cores whose name or an alias is closest to one not found
-// (edit distance as the look-up compares; ties in catalogue order), at most
-// `count` of them, each once.
+// (edit distance as the look-up compares; ties in catalogue order, the
+// measured cores after the catalogue), at most `count` of them, each once.
 std::vector<std::string_view> NearestToroidNames(std::string_view nameOrAlias, std::size_t count = 3);
 
 // The revisions of a material in file order ("43": FR-2020-02, FR-pre-2020).
@@ -124,7 +131,7 @@ std::vector<const MaterialRevision*> RevisionsOf(std::string_view material);
 // The revision a check of the core uses: the core's default where
 // `revision` is empty, another revision of its material by name (case and
 // blanks ignored); a revision of another material, or an unknown one, is
-// refused.
+// refused. A measured core has its own revision only.
 Result<const MaterialRevision*> ChooseRevision(const ToroidCore& core, std::string_view revision);
 
 // Whether the model can check a winding on the material: a ferrite needs

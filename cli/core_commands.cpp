@@ -6,6 +6,7 @@
 #include "base/json.hpp"
 #include "cli/command_options.hpp"
 #include "cli/core_options.hpp"
+#include "cli/measure_command.hpp"
 #include "platform/config_files.hpp"
 #include "report/check_picture.hpp"
 #include "report/check_report.hpp"
@@ -16,7 +17,8 @@ namespace orben {
 namespace {
 
 constexpr std::string_view kCoresUsage =
-    "Aufruf: orben cores [--material M] [--kind ferrite|iron-powder] [--maker Fair-Rite|Amidon|Micrometals] [--json]";
+    "Aufruf: orben cores [--material M] [--kind ferrite|iron-powder] [--maker Fair-Rite|Amidon|Micrometals] [--json] "
+    "| orben cores --remove NAME";
 
 // The check takes every option the core pages share.
 constexpr unsigned kCheckGroups = kAllCoreOptions;
@@ -138,22 +140,26 @@ std::string CheckCommandUsage() {
 int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     constexpr std::string_view prefix = "orben cores: ";
     const auto options =
-        CommandOptions::Read(args, {{"material", true}, {"kind", true}, {"maker", true}, {"json", false}});
+        CommandOptions::Read(args, {{"material", true}, {"kind", true}, {"maker", true}, {"json", false}, {"remove", true}});
     if (!options) return BadUse(err, prefix, options.failure(), kCoresUsage);
     if (options->help()) {
         out << kCoresUsage << '\n';
         return Finish(out, err, prefix);
     }
+    if (const auto name = options->Value("remove")) return RemoveMeasuredCoreCommand(*name, out, err);
     const auto cores = SelectedCores(*options);
     if (!cores) return BadUse(err, prefix, cores.failure());
+    const MeasuredCoreList measured = MeasuredCoresFor(*options);
     if (options->Has("json")) {
         std::vector<std::string> items;
         items.reserve(cores->size());
         for (const ToroidCore* core : *cores) items.push_back(CoreJson(*core, *core->revision));
-        out << JsonObject().Raw("cores", JsonArray(items)).Text() << '\n';
+        out << JsonObject().Raw("cores", JsonArray(items)).Raw("measured", measured.Json()).Text() << '\n';
     } else {
         for (const std::string& line : CoreListText(*cores)) out << line << '\n';
+        for (const std::string& line : measured.Text()) out << line << '\n';
     }
+    ReportStoredCoreProblems(err);
     return Finish(out, err, prefix);
 }
 

@@ -7,6 +7,7 @@
 #include "base/cp437.hpp"
 #include "calc/catalogue.hpp"
 #include "calc/check_limits.hpp"
+#include "calc/measured_core.hpp"
 #include "pages/result_page.hpp"
 #include "report/check_report.hpp"
 #include "report/core_report.hpp"
@@ -65,9 +66,11 @@ struct PageValues {
     double wireMm = kDefaultWireDiameter;
 };
 
-std::vector<ListEntry> CatalogueEntries() {
+// The catalogue's cores, then the user's measured ones (their revision says so).
+std::vector<ListEntry> CatalogueEntries(const std::vector<const ToroidCore*>& cores) {
     std::vector<ListEntry> entries;
-    for (const ToroidCore& core : ToroidCores()) entries.push_back({std::string(core.name), CoreListEntry(core)});
+    entries.reserve(cores.size());
+    for (const ToroidCore* core : cores) entries.push_back({std::string(core->name), CoreListEntry(*core)});
     return entries;
 }
 
@@ -231,7 +234,8 @@ CheckSetup PageSetup(const ToroidCore& core, const PageValues& values) {
 }  // namespace
 
 void CoreCheckLoop() {
-    const std::vector<ListEntry> entries = CatalogueEntries();
+    const std::vector<const ToroidCore*> cores = CatalogueAndMeasuredToroids();
+    const std::vector<ListEntry> entries = CatalogueEntries(cores);
     ListState list;
     list.highlighted = DefaultCoreIndex();
     PageValues values;
@@ -240,7 +244,7 @@ void CoreCheckLoop() {
         WriteHints(kListHints);
         const auto chosen = ChooseFromList(entries, kListPlace, list);
         if (!chosen) return;
-        const ToroidCore& core = ToroidCores()[*chosen];
+        const ToroidCore& core = *cores[*chosen];
         if (const auto usable = ModelRevision(core, {}); !usable) {
             ShowUncheckable(core, usable.failure().message);
             continue;

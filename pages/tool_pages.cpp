@@ -4,6 +4,7 @@
 
 #include "base/cp437.hpp"
 #include "pages/core_check_page.hpp"
+#include "pages/measured_core_page.hpp"
 #include "pages/result_page.hpp"
 #include "ui/list_box.hpp"
 
@@ -13,12 +14,17 @@ namespace {
 constexpr std::string_view kMenuTitle = " Werkzeuge für Ringkerne "_cp;
 // Room for the pages to come; the box keeps its size as entries are added.
 constexpr ListBoxPlace kMenuPlace{10, 7, 71, 15, " Seite wählen "_cp};
+// The entries' lines, named: clang 14 crashes on a _cp literal inside the
+// table's dynamic initialisation.
+constexpr std::string_view kCheckLine = " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp;
+constexpr std::string_view kMeasuredCoresLine = " Gemessene Kerne eigene Messungen neben den Herstellerdaten"_cp;
 
 }  // namespace
 
 const std::vector<ToolPage>& ToolPages() {
     static const std::vector<ToolPage> pages = {
-        {"Kernpruefung", " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp, CoreCheckLoop},
+        {"Kernpruefung", kCheckLine, CoreCheckLoop},
+        {"Gemessene Kerne", kMeasuredCoresLine, MeasuredCoresLoop},
     };
     return pages;
 }

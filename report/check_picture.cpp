@@ -42,6 +42,7 @@ std::string_view LevelColour(Level level) {
 }
 
 using svg::Escaped;
+using svg::NiceTop;
 using svg::Line;
 using svg::Text;
 
@@ -50,15 +51,6 @@ std::string N(double value) { return svg::Number(value); }
 double X(double frequencyMhz) {
     const double f = std::clamp(frequencyMhz, kLowMhz, kHighMhz);
     return kLeft + (Log10(f) - Log10(kLowMhz)) / (Log10(kHighMhz) - Log10(kLowMhz)) * (kRight - kLeft);
-}
-
-// A round top for an axis that holds `value`: 1, 2 or 5 times a power of ten.
-double NiceTop(double value) {
-    if (!(value > 0)) return 1;
-    const double power = Pow(10.0, std::floor(Log10(value)));
-    for (const double step : {1.0, 2.0, 5.0, 10.0})
-        if (step * power >= value) return step * power;
-    return 10 * power;
 }
 
 double Clamped(double ohm) { return std::clamp(ohm, -kLargestOhm, kLargestOhm); }

@@ -1,10 +1,21 @@
 #include "report/svg_writer.hpp"
 
+#include <cmath>
+
 #include "base/format.hpp"
+#include "base/portable_math.hpp"
 
 namespace orben::svg {
 
 std::string Number(double value) { return FormatFixed(value, 1); }
+
+double NiceTop(double value) {
+    if (!(value > 0)) return 1;
+    const double power = Pow(10.0, std::floor(Log10(value)));
+    for (const double step : {1.0, 2.0, 5.0, 10.0})
+        if (step * power >= value) return step * power;
+    return 10 * power;
+}
 
 std::string Escaped(std::string_view text) {
     std::string out;

@@ -9,6 +9,9 @@ namespace orben::svg {
 
 // A coordinate or a length: one decimal.
 std::string Number(double value);
+// A round top for an axis that holds `value`: 1, 2 or 5 times a power of
+// ten (1 for a value that is not above 0).
+double NiceTop(double value);
 // The text with &, <, > and " escaped.
 std::string Escaped(std::string_view text);
 

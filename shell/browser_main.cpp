@@ -16,6 +16,7 @@
 #include "platform/browser/browser_device.hpp"
 #include "platform/wall_clock.hpp"
 #include "cli/command_line.hpp"
+#include "cli/measured_core_store.hpp"
 #include "shell/startup.hpp"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
                    stderr);
         code = orben::kExitBadUse;
     } else if (::chdir("/data") == 0) {
+        orben::LoadMeasuredCores();  // from /data/orben, stored with the four files
         orben::BrowserDevice device(fixedStart);
         code = orben::RunOrben(device, line->words, line->startPage);
     }

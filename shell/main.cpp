@@ -15,6 +15,8 @@
 #include "cli/calc_command.hpp"
 #include "cli/command_line.hpp"
 #include "cli/core_commands.hpp"
+#include "cli/measure_command.hpp"
+#include "cli/measured_core_store.hpp"
 #include "shell/startup.hpp"
 #include "shell/usage.hpp"
 
@@ -126,7 +128,10 @@ int main(int argc, char** argv) {
     const auto named = [&](std::size_t at, std::string_view name) {
         return arguments.size() > at && orben::UpperText(arguments[at]) == name;
     };
+    // The user's measured cores join the catalogue for every command and page.
+    orben::LoadMeasuredCores();
     if (named(0, "CALC")) return RunCommand(orben::RunCalcCommand, {arguments.begin() + 1, arguments.end()});
+    if (named(0, "MEASURE")) return RunCommand(orben::RunMeasureCommand, {arguments.begin() + 1, arguments.end()});
     if (named(0, "CORES")) return RunCommand(orben::RunCoresCommand, {arguments.begin() + 1, arguments.end()});
     const auto parsed = orben::ParseCommandLine(arguments);
     if (!parsed) {

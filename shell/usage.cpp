@@ -22,6 +22,10 @@ constexpr std::string_view kUsageHead = R"(Aufruf: orben [WORT ...]
                   [--minutes T] [--json] [--svg DATEI]
         orben cores [--material M] [--kind ferrite|iron-powder] [--maker NAME]
                     [--json]
+        orben cores --remove NAME
+        orben measure DATEI.s1p|DATEI.s2p --core NAME --turns N
+                      [--fixture series|shunt] [--fixture-nh NH] [--cs PF]
+                      [--save NAME] [--json] [--svg DATEI]
         orben -h | --help | -V | --version
 
 ORBEN berechnet UNUN-Anpasstransformatoren auf Ringkernen für Langdraht-
@@ -62,8 +66,17 @@ FT240-43x2, 3 Windungen, 50 Ohm, 100 W Dauerträger, 25 °C, Draht 1 mm);
 --svg DATEI zeichnet sie als Bild. --mode key, ssb, cw, ft8, ft4, rtty, am
 oder fm gibt das Tastverhältnis; --duty D gibt es als Zahl: bis 1 ein
 Anteil, darüber in Prozent (0.5 und 50 sind gleich). --rout OHM nennt die
-Spannung der hohen Seite. orben cores zeigt den Kernkatalog der Hersteller;
-die Seite Kernprüfung öffnet orben check oder im Hauptmenü Werkzeuge (W).
+Spannung der hohen Seite. orben cores zeigt den Kernkatalog der Hersteller
+und die eigenen gemessenen Kerne; die Seite Kernprüfung öffnet orben check
+oder im Hauptmenü Werkzeuge (W).
+
+Gemessene Kerne: orben measure rechnet aus dem Sweep einer Messwicklung von N
+Windungen auf einem Katalogkern (Touchstone-Datei, S11, Z oder Y; S21 mit
+--fixture series oder shunt) µ' und µ" über der Frequenz aus, neben denen des
+Herstellers; --fixture-nh und --cs rechnen Vorrichtung und Wicklungskapazität
+heraus. --save NAME speichert den Kern im Datenordner (XDG_DATA_HOME/orben,
+sonst ~/.local/share/orben; unter Windows %APPDATA%\ORBEN); alle Befehle und
+Seiten finden ihn dann unter NAME. orben cores --remove NAME löscht ihn.
 
 Dateien im Arbeitsverzeichnis (fehlen sie, werden sie mit Vorgaben angelegt):
   farben.col   Text- und Hintergrundfarbe

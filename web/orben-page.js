@@ -383,12 +383,15 @@ let filesKept = true;
 // True once every change of the files is in IndexedDB.
 window.orbenFilesSaved = () => !filesKept || (!saving && filesState() === savedState);
 
-function filesState() {
+// The files of a folder and of its folders (the measured cores in orben/).
+function filesState(folder = DATA) {
   let state = '';
-  for (const name of FS.readdir(DATA)) {
+  for (const name of FS.readdir(folder)) {
     if (name === '.' || name === '..') continue;
-    const info = FS.stat(DATA + '/' + name);
-    state += name + ':' + info.size + ':' + info.mtime.getTime() + ';';
+    const path = folder + '/' + name;
+    const info = FS.stat(path);
+    state += path + ':' + info.size + ':' + info.mtime.getTime() + ';';
+    if (FS.isDir(info.mode)) state += filesState(path);
   }
   return state;
 }

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "base/format.hpp"
 
@@ -62,6 +65,38 @@ TEST(FormatReal, TakesEighteenSignificantDigitsBeforeRounding) {
         {0.1 + 0.2, 0, 17, "0.30000000000000004"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatReal(c.x, c.width, c.decimals), c.expected) << c.x;
+}
+
+// Most figures are rounded from their product with 10^decimals in doubles;
+// where that product's fraction lies close to a half, from their digits.
+// Away from a half both give what printf gives for the exact value, and
+// near one the digits decide as the 18-digit step has them.
+TEST(FormatReal, RoundsFromTheProductExactlyAsFromTheDigits) {
+    std::mt19937_64 random(20240305);
+    std::uniform_real_distribution<double> exponent(-8, 12);
+    std::uniform_int_distribution<int> decimals(0, 9);
+    for (int i = 0; i < 200000; ++i) {
+        const double x = std::pow(10.0, exponent(random)) * (random() % 2 == 0 ? 1 : -1);
+        const int d = decimals(random);
+        const double product = std::fabs(x) * std::pow(10.0, d);
+        // Beyond 18 digits printf shows more than the 18-digit step keeps; a near
+        // tie printf rounds from the exact value, not from the 18 digits.
+        if (product >= 1e15 || std::fabs(product - std::floor(product) - 0.5) < 1e-5) continue;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.*f", d, x);
+        std::string text = expected;
+        if (x < 0 && text.find_first_not_of("-0.") == std::string::npos && text[0] != '-') text.insert(0, "-");
+        EXPECT_EQ(FormatReal(x, 0, d), text) << x << " " << d;
+    }
+    const RealCase nearTies[] = {
+        {2.675, 0, 2, "2.67"},   // 2.67499999999999982...
+        {1.005, 0, 2, "1.00"},   // 1.00499999999999989...
+        {0.285, 0, 2, "0.28"},   // 0.284999999999999975...
+        {1234567.5, 0, 0, "1234568"},
+        {-1234567.5, 0, 0, "-1234568"},
+        {8.5e-7, 0, 6, "0.000001"},
+    };
+    for (const auto& c : nearTies) EXPECT_EQ(FormatReal(c.x, c.width, c.decimals), c.expected) << c.x;
 }
 
 TEST(FormatReal, CutsToTwentyCharacters) {

@@ -76,7 +76,7 @@ TEST(CoresCommand, JsonHoldsTheWholeCatalogueWithMakersPartsAndRevisions) {
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const Json json = ParseJson(result.output);
     ExpectWellFormed(json);
-    ASSERT_EQ(Keys(json), std::vector<std::string>{"cores"});
+    ASSERT_EQ(Keys(json), (std::vector<std::string>{"cores", "measured"}));
     const auto& cores = json["cores"].items;
     ASSERT_EQ(cores.size(), ToroidCores().size());
     for (std::size_t i = 0; i < cores.size(); ++i) {

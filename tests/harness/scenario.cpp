@@ -142,13 +142,15 @@ RunResult Scenario::Run(const std::string& script, const std::vector<std::string
 }
 
 RunResult Scenario::RunRaw(const std::vector<std::string>& arguments) {
-    Record(dir_, arguments);
+    if (replayedOnWindows_) Record(dir_, arguments);
     const std::filesystem::path errorsFile = dir_ / ".stderr";
     const std::filesystem::path outputFile = dir_ / ".stdout";
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         if (chdir(dir_.c_str()) != 0) _exit(126);
+        // The user's own data (measured cores) lies in the scenario, never in the tester's home.
+        setenv("XDG_DATA_HOME", DataHome().c_str(), 1);
         const int errorsFd = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int outputFd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int nullFd = open("/dev/null", O_RDWR);

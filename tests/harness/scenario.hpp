@@ -59,6 +59,14 @@ public:
     Screen ScreenFile(const std::string& name) const { return Screen(dir_ / name); }
     Attributes AttrsFile(const std::string& name) const { return Attributes(dir_ / name); }
     const std::filesystem::path& Dir() const { return dir_; }
+    // XDG_DATA_HOME of the runs: "data-home" in the directory (not made
+    // until a run writes there); the measured cores lie in its "orben".
+    std::filesystem::path DataHome() const { return dir_ / "data-home"; }
+    // The runs store or read measured cores in DataHome(), so the Windows
+    // stage does not replay them: what they print and store names the data
+    // folder, which is each system's own (%APPDATA%\ORBEN under wine, and
+    // wine lets no variable move it). tests/windows_build_test.cpp checks it.
+    void UsesStoredCores() { replayedOnWindows_ = false; }
     std::string ReadFile(const std::string& name) const;
     // The file's bytes, or "" when the run left no such file.
     std::string ReadFileIfPresent(const std::string& name) const;
@@ -66,6 +74,7 @@ public:
 
 private:
     std::filesystem::path dir_;
+    bool replayedOnWindows_ = true;
 };
 
 // The text's lines, without their line ends.

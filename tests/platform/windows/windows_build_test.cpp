@@ -37,6 +37,8 @@ protected:
                                               : std::filesystem::path(ORBEN_SOURCE_DIR) / "build-windows/orben.exe";
         if (!std::filesystem::exists(exe_)) GTEST_SKIP() << exe_ << " is not built (scripts/build-windows)";
         setenv("WINEDEBUG", "-all", 1);
+        // The Linux runs see no measured cores of the tester's (a folder that is not there).
+        setenv("XDG_DATA_HOME", (std::filesystem::temp_directory_path() / "orben-no-user-data").c_str(), 1);
     }
 
     static bool Installed(const std::string& program) {
@@ -136,6 +138,28 @@ TEST_F(WindowsBuild, CommandLineAnswersAsOnLinuxLineEndsAside) {
         EXPECT_FALSE(want.output.empty()) << what;
         EXPECT_EQ(WithoutCarriageReturns(got.output), want.output) << what;
     }
+}
+
+// A measured core goes to %APPDATA%\ORBEN, where `orben cores` finds it
+// and --remove deletes it again.
+TEST_F(WindowsBuild, KeepsMeasuredCoresInAppData) {
+    if (!Installed("wine")) GTEST_SKIP() << "wine is not installed (scripts/setup windows)";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("orben-windows-measure-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "duffy.s1p") << "# MHz Z RI R 50\n1 0.0032 0.1068\n";
+    const std::string name = "WineBench" + std::to_string(getpid());
+    const std::string exe = exe_.string();
+    const CommandResult saved = RunCommand(
+        {"wine", exe, "measure", "Z:" + (dir / "duffy.s1p").string(), "--core", "FT240-43", "--turns", "1", "--save", name});
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(saved.exitCode, 0) << saved.output;
+    EXPECT_NE(saved.output.find("\\AppData\\Roaming\\ORBEN\\" + name + ".core"), std::string::npos) << saved.output;
+    EXPECT_NE(saved.output.find("620.7  18.60"), std::string::npos) << saved.output;
+    const CommandResult listed = RunCommand({"wine", exe, "cores", "--json"});
+    EXPECT_NE(listed.output.find("\"name\":\"" + name + "\",\"measured\":true"), std::string::npos);
+    EXPECT_EQ(RunCommand({"wine", exe, "cores", "--remove", name}).exitCode, 0);
+    EXPECT_EQ(RunCommand({"wine", exe, "cores", "--json"}).output.find(name), std::string::npos);
 }
 
 // Wine's console on a terminal takes a lone Esc byte as the start of a key
