@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/cp437.hpp"
+#include "calc/designs.hpp"
 #include "json_reader.hpp"
+#include "report/classic_pages.hpp"
 #include "scenario.hpp"
 #include "base/format.hpp"
 
@@ -30,47 +33,53 @@ bool HasNumber(const std::string& line, const std::string& number) {
 
 // ---------------------------------------------------------------- tests
 
+// `orben calc` prints the report's lines of a result, as the page shows
+// them, in UTF-8 without their trailing blanks.
+std::vector<std::string> PrintedLines(const std::vector<std::string>& cp437Lines) {
+    std::vector<std::string> lines;
+    for (const std::string& line : cp437Lines) {
+        std::string text = cp437::ToUtf8(line);
+        text.erase(text.find_last_not_of(' ') + 1);
+        lines.push_back(text);
+    }
+    return lines;
+}
+// A framed page: its heading, then its lines in row order.
+std::vector<std::string> Printed(const ResultPage& page) {
+    std::vector<PageLine> byRow = page.lines;
+    std::stable_sort(byRow.begin(), byRow.end(), [](const PageLine& a, const PageLine& b) { return a.row < b.row; });
+    std::vector<std::string> lines = {page.heading};
+    for (const PageLine& line : byRow) lines.push_back(line.text);
+    return PrintedLines(lines);
+}
+// A result box: its caption, then its text; then the band table that follows it, if any.
+std::vector<std::string> Printed(const ResultBox& box, const ResultPage* bands = nullptr) {
+    std::vector<std::string> lines = PrintedLines({box.caption, box.text});
+    if (bands != nullptr)
+        for (std::string& line : Printed(*bands)) lines.push_back(std::move(line));
+    return lines;
+}
+std::vector<std::string> PrintedConversion(const ReactanceToInductanceInput& input) {
+    const ResultPage bands = InductanceBandPage(InductanceBandTable(input.reactanceOhm));
+    return Printed(ReactanceToInductanceBox(ConvertReactanceToInductance(input)), &bands);
+}
+std::vector<std::string> PrintedConversion(const InductanceToReactanceInput& input) {
+    const ResultPage bands = ReactanceBandPage(ReactanceBandTable(input.inductanceMicrohenry));
+    return Printed(InductanceToReactanceBox(ConvertInductanceToReactance(input)), &bands);
+}
+
 TEST(CalcCommand, EveryPageWithItsDefaultsPrintsWhatThePageShows) {
     struct Case {
         const char* page;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"toroid", {" Windungszahl bei AL= 2150 und L= 15.000 uH", " Die Windungszahl beträgt 3"}},
-        {"unun",
-         {" UNUN Berechnungen für die Anpassung 1:9  ab 1.81 MHz", "Reaktanz der Koppelspule.......: 200 JOhm",
-          "Reaktanz der Hauptspule........: 1800 JOhm", "Induktivität Koppelspule.......: 17.6  micro Henry",
-          "Induktivität Hauptspule........: 158.3 micro Henry", "Windungsanzahl Koppelspule.....: 3",
-          "Windungsanzahl Hauptspule......:  9", "HF-Uspitze Eingang bei 750 Watt: 274  Volt",
-          "HF-Uspitze Ausgang bei 750 Watt: 822  Volt", "HF-Ieff Eingang bei 750 Watt...: 3.87  Ampere",
-          "HF-Ieff Ausgang bei 750 Watt...: 1.29  Ampere"}},
-        {"standard",
-         {" UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", "Daten für die Anpassung an 300 Ohm (1:6)",
-          "Windungen für Koppel/Hauptspule:  3 / 7", "Daten für die Anpassung auf 450 Ohm (1:9)",
-          "Windungen für Koppel/Hauptspule:  3 / 9", "Daten für die Anpassung an 600 Ohm (1:12)",
-          "Windungen für Koppel/Hauptspule:  3 /10", "Daten für die Anpassung an 800 Ohm (1:16)",
-          "Windungen für Koppel/Hauptspule:  3 /12"}},
-        {"line",
-         {" Leitungsübertrager UNUN für  die Anpassung 1:9  ab 1.81 MHz", "Reaktanz der ersten Spule......: 200 JOhm",
-          "Induktivität 1.Spule...........: 17.6  micro Henry", "Gesamt Induktivität............: 158.3 micro Henry",
-          "Gesamt Reaktanz................: 1800 JOhm", "3fach-Windungen auf dem Kern...:   3",
-          "HF-Uspitze Eingang bei 750 Watt: 274   Volt", "HF-Uspitze Ausgang bei 750 Watt:  822  Volt",
-          "HF-Ieff Eingang bei 750 Watt...: 3.87  Ampere", "HF-Ieff Ausgang bei 750 Watt...: 1.29  Ampere"}},
-        {"x2l",
-         {" Induktivität für 20 JOhm bei 3.6   MHz", "Die Induktivität beträgt 0.88 uH",
-          " Induktivitätswerte der Reaktanz 20.0 JOhm Amateurfunkbänder",
-          " 160 m bei 1.82 MHz............: 1.75   uH", " 80 m bei 3.6 MHz..............: 0.88   uH",
-          " 40 m bei 7.0 MHz..............: 0.45   uH", " 30 m bei 10.1 MHz.............: 0.32   uH",
-          " 20 m bei 14.0 MHz.............: 0.23   uH", " 15 m bei 21.0 MHz.............: 0.15   uH",
-          " 12 m bei 24.9 MHz.............: 0.13   uH", " 10 m bei 28.5 MHz.............: 0.11   uH",
-          " 6 m bei 51.0 MHz..............: 0.06   uH"}},
-        {"l2x",
-         {" Reaktanz (XL) für 20.00 uH bei 3.6   MHz", "Der Blindwiderstand beträgt  452.39 Ohm",
-          " Reaktanzwerte für 20.0 uH Amateurfunkbänder", " 160 m bei 1.82 MHz............: 228.7 JOhm",
-          " 80 m bei 3.6 MHz..............: 452.4 JOhm", " 40 m bei 7.0 MHz..............: 879.6 JOhm",
-          " 30 m bei 10.1 MHz.............: 1269.2 JOhm", " 20 m bei 14.0 MHz.............: 1759.3 JOhm",
-          " 15 m bei 21.0 MHz.............: 2638.9 JOhm", " 12 m bei 24.9 MHz.............: 3129.0 JOhm",
-          " 10 m bei 28.5 MHz.............: 3581.4 JOhm", " 6 m bei 51.0 MHz..............: 6408.8 JOhm"}},
+        {"toroid", Printed(ToroidResultBox(DesignToroid({2150, 15})))},
+        {"unun", Printed(UnunChosenRatioPage(DesignUnunChosenRatio({50, 450, 1.81, 2150})))},
+        {"standard", Printed(StandardRatiosPage(DesignStandardRatios({50, 1.81, 2150})))},
+        {"line", Printed(TransmissionLinePage(DesignTransmissionLine({50, 450, 1.81, 2150})))},
+        {"x2l", PrintedConversion(ReactanceToInductanceInput{20, 3.6})},
+        {"l2x", PrintedConversion(InductanceToReactanceInput{20, 3.6})},
     };
     for (const auto& c : cases) {
         Scenario scenario;
@@ -86,45 +95,39 @@ TEST(CalcCommand, EveryPageWithItsDefaultsPrintsWhatThePageShows) {
 TEST(CalcCommand, OptionsChangeTheDesign) {
     struct Case {
         std::vector<std::string> arguments;
-        std::vector<std::string> wanted;  // lines the output must hold
+        std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {{"toroid", "--al", "1000", "--l", "6,25"}, {" Windungszahl bei AL= 1000 und L= 6.250 uH"}},
-        {{"toroid", "--al", "1", "--l", "1E6"}, {" Die Windungszahl beträgt 31623"}},
-        {{"toroid", "--al=1000", "--l=12.25"}, {" Die Windungszahl beträgt 4"}},
-        {{"toroid", "--l", "1e-3"}, {" Die Windungszahl beträgt unter 1 Windung"}},
-        {{"unun", "--rin", "60"}, {" UNUN Berechnungen für die Anpassung 1:7.5 ab 1.81 MHz"}},
+        {{"toroid", "--al", "1000", "--l", "6,25"}, Printed(ToroidResultBox(DesignToroid({1000, 6.25})))},
+        {{"toroid", "--al", "1", "--l", "1E6"}, Printed(ToroidResultBox(DesignToroid({1, 1e6})))},
+        {{"toroid", "--al=1000", "--l=12.25"}, Printed(ToroidResultBox(DesignToroid({1000, 12.25})))},
+        {{"toroid", "--l", "1e-3"}, Printed(ToroidResultBox(DesignToroid({2150, 0.001})))},
+        {{"unun", "--rin", "60"}, Printed(UnunChosenRatioPage(DesignUnunChosenRatio({60, 450, 1.81, 2150})))},
         {{"unun", "--rin", "50000", "--rout", "450"},
-         {" UNUN Berechnungen für die Anpassung 111.11:1 ab 1.81 MHz", "Windungsanzahl Hauptspule......:  9"}},
-        {{"unun", "--fmin", "1.8123456789"}, {" UNUN Berechnungen für die Anpassung 1:9  ab 1.8123456789 MHz"}},
-        {{"standard", "--rin", "75"},
-         {"Daten für die Anpassung an 300 Ohm (1:4)", "Windungen für Koppel/Hauptspule:  4 / 8",
-          "Daten für die Anpassung an 800 Ohm (1:10.67)", "Windungen für Koppel/Hauptspule:  4 /13"}},
+         Printed(UnunChosenRatioPage(DesignUnunChosenRatio({50000, 450, 1.81, 2150})))},
+        {{"unun", "--fmin", "1.8123456789"},
+         Printed(UnunChosenRatioPage(DesignUnunChosenRatio({50, 450, 1.8123456789, 2150})))},
+        {{"standard", "--rin", "75"}, Printed(StandardRatiosPage(DesignStandardRatios({75, 1.81, 2150})))},
         {{"line", "--rin", "100", "--fmin", "3.5"},
-         {" Leitungsübertrager UNUN für  die Anpassung 1:4.5 ab 3.5 MHz", "Gesamt Reaktanz................: 1800 JOhm"}},
-        {{"l2x", "--f", "100"},
-         {"Der Blindwiderstand beträgt  12566.37 Ohm", " 160 m bei 1.82 MHz............: 228.7 JOhm"}},
+         Printed(TransmissionLinePage(DesignTransmissionLine({100, 450, 3.5, 2150})))},
+        {{"l2x", "--f", "100"}, PrintedConversion(InductanceToReactanceInput{20, 100})},
     };
     for (const auto& c : cases) {
         const RunResult result = Calc(c.arguments);
         EXPECT_EQ(result.exitCode, 0) << c.arguments[1] << ": " << result.errors;
-        const auto lines = Lines(result.output);
-        for (const auto& line : c.wanted)
-            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << result.output;
+        EXPECT_EQ(Lines(result.output), c.expected) << c.arguments[1];
     }
 }
 
 TEST(CalcCommand, TapLineComesLastInRowOrder) {
     const RunResult result = Calc({"line", "--rout", "600"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const ResultPage page = TransmissionLinePage(DesignTransmissionLine({50, 600, 1.81, 2150}));
     const auto lines = Lines(result.output);
     ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[0], " Leitungsübertrager UNUN für  die Anpassung 1:12 ab 1.81 MHz");
-    EXPECT_EQ(lines[3], "Gesamt Induktivität............: 211.0 micro Henry");
-    EXPECT_EQ(lines[4], "Gesamt Reaktanz................: 2400 JOhm");
-    EXPECT_EQ(lines[5], "4fach-Windungen auf dem Kern...:   3");
-    EXPECT_EQ(lines[6], "HF-Uspitze Eingang bei 750 Watt: 274   Volt");
-    EXPECT_EQ(lines[10], "Anzapfung bei der vierten Spule erforderlich");
+    EXPECT_EQ(lines, Printed(page));
+    EXPECT_EQ(page.lines[5].row, 11);  // written right after row 6
+    EXPECT_EQ(lines.back(), PrintedLines({page.lines[5].text}).front());
 }
 
 TEST(CalcCommand, ValuesOutsideThePromptsLimitsAreRefused) {

@@ -1,7 +1,9 @@
 // Test kind: script
 #include <gtest/gtest.h>
 
+#include "calc/designs.hpp"
 #include "page_checks.hpp"
+#include "report/classic_pages.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {
@@ -12,32 +14,30 @@ constexpr const char* kTitle = " Berechnung der Windungszahl bei Ringkernen ";
 TEST(ToroidPage, TurnsForTheValuesGiven) {
     struct Case {
         std::vector<std::string> typed;  // AL, inductance
-        const char* caption;
-        const char* text;
+        ToroidInput input;               // what the page computes with
     };
     const Case cases[] = {
-        {{"", ""}, " Windungszahl bei AL= 2150 und L= 15.000 uH ", " Die Windungszahl beträgt 3"},
-        {{"1250", ""}, " Windungszahl bei AL= 1250 und L= 15.000 uH ", " Die Windungszahl beträgt 3"},
+        {{"", ""}, {2150, 15}},
+        {{"1250", ""}, {1250, 15}},
         // 2.5 and 3.5 exactly: halves go to the even neighbour.
-        {{"1000", "6.25"}, " Windungszahl bei AL= 1000 und L= 6.250 uH ", " Die Windungszahl beträgt 2"},
-        {{"1000", "12.25"}, " Windungszahl bei AL= 1000 und L= 12.250 uH ", " Die Windungszahl beträgt 4"},
-        {{"1", "1E6"}, " Windungszahl bei AL= 1 und L= 1000000.000 uH ", " Die Windungszahl beträgt 31623"},
-        // Less than a turn is not "0".
-        {{"2150", "0.001"}, " Windungszahl bei AL= 2150 und L= 0.001 uH ", " Die Windungszahl beträgt unter 1 Windung"},
+        {{"1000", "6.25"}, {1000, 6.25}},
+        {{"1000", "12.25"}, {1000, 12.25}},
+        {{"1", "1E6"}, {1, 1e6}},
+        {{"2150", "0.001"}, {2150, 0.001}},
         // The fields hold their limits written out: AL 100000 (a seventh
-        // character is not taken) and the least inductance, shown in nH.
-        {{"1000009", "250"}, " Windungszahl bei AL= 100000 und L= 250.000 uH ", " Die Windungszahl beträgt 2"},
-        {{"", "0.000001"}, " Windungszahl bei AL= 2150 und L= 0.001 nH ", " Die Windungszahl beträgt unter 1 Windung"},
+        // character is not taken) and the least inductance.
+        {{"1000009", "250"}, {100000, 250}},
+        {{"", "0.000001"}, {2150, 0.000001}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption);
+        SCOPED_TRACE(c.typed[0] + "/" + c.typed[1]);
         Scenario scenario;
         const RunResult result =
             scenario.Run("type r\n" + Answers(c.typed) + "screen result.txt\ntype e\nscreen menu.txt\nesc\n");
         ASSERT_EQ(result.exitCode, 0) << result.errors;
         const Screen screen = scenario.ScreenFile("result.txt");
         ExpectTitle(screen, kTitle);
-        ExpectResultBox(screen, c.caption, c.text);
+        ExpectResultBox(screen, ToroidResultBox(DesignToroid(c.input)));
         ExpectBar(screen, "  Ende");
         EXPECT_TRUE(ShowsMainMenu(scenario.ScreenFile("menu.txt")));
     }
@@ -75,8 +75,7 @@ TEST(ToroidPage, TheValueAfterARefusalCounts) {
     Scenario scenario;
     const std::string script = "type r\n" + Answers({"0", "1000", "6.25"}) + "screen result.txt\ntype e\nesc\n";
     ASSERT_EQ(scenario.Run(script).exitCode, 0);
-    ExpectResultBox(scenario.ScreenFile("result.txt"), " Windungszahl bei AL= 1000 und L= 6.250 uH ",
-                    " Die Windungszahl beträgt 2");
+    ExpectResultBox(scenario.ScreenFile("result.txt"), ToroidResultBox(DesignToroid({1000, 6.25})));
 }
 
 }  // namespace

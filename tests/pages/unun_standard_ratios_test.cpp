@@ -1,7 +1,9 @@
 // Test kind: script
 #include <gtest/gtest.h>
 
+#include "calc/designs.hpp"
 #include "page_checks.hpp"
+#include "report/classic_pages.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {
@@ -15,40 +17,21 @@ const std::string kAl = " AL-Wert des Ringkerns (Amidon-Tabelle)";
 TEST(StandardRatiosPage, TurnPairsUnderHeadingsWithTheirRatios) {
     struct Case {
         std::vector<std::string> typed;  // Rin, fmin, AL
-        const char* fmin;                // as the heading shows it
-        const char* ratios[4];           // as the headings show them
-        const char* pairs[4];
+        StandardRatiosInput input;       // what the page computes with
     };
     const Case cases[] = {
-        // Each count of width 2 takes three characters, so a blank stands before the slash.
-        {{"", "", ""}, "1.81", {"1:6", "1:9", "1:12", "1:16"}, {" 3 / 7", " 3 / 9", " 3 /10", " 3 /12"}},
+        {{"", "", ""}, {50, 1.81, 2150}},
         // The coupling winding and the ratios follow the input.
-        {{"75", "", ""}, "1.81", {"1:4", "1:6", "1:8", "1:10.67"}, {" 4 / 8", " 4 /10", " 4 /11", " 4 /13"}},
-        {{"100", "", ""}, "1.81", {"1:3", "1:4.5", "1:6", "1:8"}, {" 4 / 7", " 4 / 8", " 4 /10", " 4 /11"}},
-        {{"", "3.5", ""}, "3.50", {"1:6", "1:9", "1:12", "1:16"}, {" 2 / 5", " 2 / 6", " 2 / 7", " 2 / 8"}},
-        {{"", "", "100"}, "1.81", {"1:6", "1:9", "1:12", "1:16"}, {"13 /32", "13 /39", "13 /45", "13 /52"}},
+        {{"75", "", ""}, {75, 1.81, 2150}},
+        {{"100", "", ""}, {100, 1.81, 2150}},
+        {{"", "3.5", ""}, {50, 3.5, 2150}},
+        {{"", "", "100"}, {50, 1.81, 100}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pairs[0]);
+        SCOPED_TRACE(c.typed[0] + "/" + c.typed[1] + "/" + c.typed[2]);
         Scenario scenario;
         const Screen screen = ResultPageScreen(scenario, 'u', c.typed);
-        ExpectTitle(screen, std::string(" UNUN Berechnung für die Anpassung ") + c.ratios[0] + " bis " + c.ratios[3] +
-                                " ab " + c.fmin + " MHz");
-        const std::string turns = "Windungen für Koppel/Hauptspule: ";
-        const auto heading = [&](const char* output, std::size_t i) {
-            return std::string("Daten für die Anpassung ") + output + " Ohm (" + c.ratios[i] + ")";
-        };
-        ExpectFramedPage(screen, 5, 19,
-                         {
-                             {6, heading("an 300", 0)},
-                             {7, turns + c.pairs[0]},
-                             {9, heading("auf 450", 1)},
-                             {10, turns + c.pairs[1]},
-                             {12, heading("an 600", 2)},
-                             {13, turns + c.pairs[2]},
-                             {15, heading("an 800", 3)},
-                             {16, turns + c.pairs[3]},
-                         });
+        ExpectResultPage(screen, StandardRatiosPage(DesignStandardRatios(c.input)));
         ExpectBar(screen, "  Ende");
     }
 }

@@ -1,16 +1,17 @@
 // Test kind: unit
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/designs.hpp"
 #include "report/calculations.hpp"
 #include "report/classic_pages.hpp"
 #include "base/cp437.hpp"
-#include "base/decimal_text.hpp"
-#include "base/format.hpp"
 #include "base/number_grammar.hpp"
 
 namespace {
@@ -31,6 +32,15 @@ std::vector<Line> Lines(const ResultPage& page) {
     std::vector<Line> lines;
     for (const auto& line : page.lines) lines.push_back({line.row, Utf8(line.text)});
     return lines;
+}
+
+// Of the page's lines, those on the rows the expected lines name.
+std::vector<Line> LinesOnRowsOf(const ResultPage& page, const std::vector<Line>& expected) {
+    std::vector<Line> found;
+    for (const Line& want : expected)
+        for (const auto& line : page.lines)
+            if (line.row == want.row) found.push_back({line.row, Utf8(line.text)});
+    return found;
 }
 
 // The number that follows a line's 33-character label.
@@ -66,29 +76,97 @@ TEST(UnunChosenRatio, DefaultsGiveTheFullPage) {
     EXPECT_NEAR(design.lh, 158.27563401403958, 1e-12);
 }
 
+// A formatted number takes width + decimals + 1 characters at least, so a
+// short one is followed by blanks: "1:9  ab", "17.6  micro Henry".
 TEST(UnunChosenRatio, TheRatioAsItIsAndTheWholeWindingFromTheTap) {
     struct Case {
-        double rin, rout;
+        UnunChosenRatioInput input;
         const char* heading;
         double xk, xh;
         double nk, nh;
+        std::vector<Line> lines;  // those the case is about
     };
     const Case cases[] = {
-        {60, 450, " UNUN Berechnungen für die Anpassung 1:7.5 ab 1.81 MHz", 240, 1800, 3, 8},
+        // 7.5 as it is; the windings use 60 Ohm.
+        {{60, 450, 1.81, 2150},
+         " UNUN Berechnungen für die Anpassung 1:7.5 ab 1.81 MHz",
+         240,
+         1800,
+         3,
+         8,
+         {{2, "Reaktanz der Koppelspule.......: 240 JOhm"},
+          {4, "Induktivität Koppelspule.......: 21.1  micro Henry"},
+          {7, "Windungsanzahl Hauptspule......:  8 "},
+          {8, "HF-Uspitze Eingang bei 750 Watt: 300  Volt"},
+          {10, "HF-Ieff Eingang bei 750 Watt...: 3.54  Ampere"}}},
         // The output the lower: the ratio the other way round.
-        {500, 450, " UNUN Berechnungen für die Anpassung 1.11:1 ab 1.81 MHz", 2000, 1800, 9, 9},
-        {50, 2450, " UNUN Berechnungen für die Anpassung 1:49 ab 1.81 MHz", 200, 9800, 3, 21},
+        {{500, 450, 1.81, 2150},
+         " UNUN Berechnungen für die Anpassung 1.11:1 ab 1.81 MHz",
+         2000,
+         1800,
+         9,
+         9,
+         {{2, "Reaktanz der Koppelspule.......: 2000 JOhm"}, {3, "Reaktanz der Hauptspule........: 1800 JOhm"}}},
+        {{50000, 450, 1.81, 2150},
+         " UNUN Berechnungen für die Anpassung 111.11:1 ab 1.81 MHz",
+         200000,
+         1800,
+         90,
+         9,
+         {{7, "Windungsanzahl Hauptspule......:  9 "}}},
+        // 1:49: the whole winding from the tap's 3 turns, 21 (not 20, which make 1:44).
+        {{50, 2450, 1.81, 2150},
+         " UNUN Berechnungen für die Anpassung 1:49 ab 1.81 MHz",
+         200,
+         9800,
+         3,
+         21,
+         {{6, "Windungsanzahl Koppelspule.....: 3 "}, {7, "Windungsanzahl Hauptspule......: 21 "}}},
         // Less than a turn is wound as one; the whole winding follows from it.
-        {1, 5000, " UNUN Berechnungen für die Anpassung 1:5000 ab 1.81 MHz", 4, 20000, 1, 71},
+        {{1, 5000, 1.81, 2150}, " UNUN Berechnungen für die Anpassung 1:5000 ab 1.81 MHz", 4, 20000, 1, 71, {}},
+        // The highest AL a prompt takes, and a tap under one turn wound as one.
+        {{1, 450, 1.81, 150000},
+         " UNUN Berechnungen für die Anpassung 1:450 ab 1.81 MHz",
+         4,
+         1800,
+         1,
+         21,
+         {{4, "Induktivität Koppelspule.......: 0.4   micro Henry"},
+          {6, "Windungsanzahl Koppelspule.....: 1 "},
+          {7, "Windungsanzahl Hauptspule......: 21 "}}},
+        {{50, 3200, 3.5, 1000},
+         " UNUN Berechnungen für die Anpassung 1:64 ab 3.50 MHz",
+         200,
+         12800,
+         3,
+         24,
+         {{3, "Reaktanz der Hauptspule........: 12800 JOhm"},
+          {5, "Induktivität Hauptspule........: 582.1 micro Henry"},
+          {6, "Windungsanzahl Koppelspule.....: 3 "},
+          {7, "Windungsanzahl Hauptspule......: 24 "},
+          {9, "HF-Uspitze Ausgang bei 750 Watt: 2191 Volt"},
+          {11, "HF-Ieff Ausgang bei 750 Watt...: 0.48  Ampere"}}},
+        // The lowest frequency as given: every digit is used and shown.
+        {{50, 450, 1.825, 2150},
+         " UNUN Berechnungen für die Anpassung 1:9  ab 1.825 MHz",
+         200,
+         1800,
+         3,
+         9,
+         {{4, "Induktivität Koppelspule.......: 17.4  micro Henry"}}},
+        {{50, 450, 1.8123456789, 2150}, " UNUN Berechnungen für die Anpassung 1:9  ab 1.8123456789 MHz", 200, 1800, 3, 9, {}},
     };
     for (const auto& c : cases) {
-        const auto design = DesignUnunChosenRatio({c.rin, c.rout, 1.81, 2150});
-        EXPECT_EQ(Utf8(UnunChosenRatioPage(design).heading), c.heading);
-        EXPECT_EQ(design.ratio, c.rout / c.rin);
+        SCOPED_TRACE(c.heading);
+        const auto design = DesignUnunChosenRatio(c.input);
+        const ResultPage page = UnunChosenRatioPage(design);
+        EXPECT_EQ(Utf8(page.heading), c.heading);
+        EXPECT_EQ(LinesOnRowsOf(page, c.lines), c.lines);
+        EXPECT_EQ(design.ratio, c.input.outputOhm / c.input.inputOhm);
         EXPECT_EQ(design.xk, c.xk);
         EXPECT_EQ(design.xh, c.xh);
-        EXPECT_EQ(design.nk, c.nk) << c.rin << ' ' << c.rout;
-        EXPECT_EQ(design.nh, c.nh) << c.rin << ' ' << c.rout;
+        EXPECT_EQ(design.nk, c.nk);
+        EXPECT_EQ(design.nh, c.nh);
     }
 }
 
@@ -116,22 +194,29 @@ TEST(Autotransformers, TheTurnsMakeTheRatioTheyName) {
 
 TEST(StandardRatios, TurnPairsForEachOutputResistance) {
     struct Case {
-        double rin;
+        StandardRatiosInput input;
         const char* heading;
         const char* ratios[4];
-        const char* pairs[4];
+        const char* pairs[4];  // each count of width 2 takes three characters: a blank before the slash
     };
     const Case cases[] = {
-        {50, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", {"1:6", "1:9", "1:12", "1:16"},
+        {{50, 1.81, 2150}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", {"1:6", "1:9", "1:12", "1:16"},
          {" 3 / 7 ", " 3 / 9 ", " 3 /10 ", " 3 /12 "}},
         // The ratios follow the input: 1:6 of 50 Ohm is 1:4 of 75 Ohm.
-        {75, " UNUN Berechnung für die Anpassung 1:4 bis 1:10.67 ab 1.81 MHz", {"1:4", "1:6", "1:8", "1:10.67"},
+        {{75, 1.81, 2150}, " UNUN Berechnung für die Anpassung 1:4 bis 1:10.67 ab 1.81 MHz", {"1:4", "1:6", "1:8", "1:10.67"},
          {" 4 / 8 ", " 4 /10 ", " 4 /11 ", " 4 /13 "}},
-        {1000, " UNUN Berechnung für die Anpassung 3.33:1 bis 1.25:1 ab 1.81 MHz",
+        {{100, 1.81, 2150}, " UNUN Berechnung für die Anpassung 1:3 bis 1:8 ab 1.81 MHz", {"1:3", "1:4.5", "1:6", "1:8"},
+         {" 4 / 7 ", " 4 / 8 ", " 4 /10 ", " 4 /11 "}},
+        {{1000, 1.81, 2150}, " UNUN Berechnung für die Anpassung 3.33:1 bis 1.25:1 ab 1.81 MHz",
          {"3.33:1", "2.22:1", "1.67:1", "1.25:1"}, {"13 / 7 ", "13 / 9 ", "13 /10 ", "13 /12 "}},
+        {{50, 3.5, 2150}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 3.50 MHz", {"1:6", "1:9", "1:12", "1:16"},
+         {" 2 / 5 ", " 2 / 6 ", " 2 / 7 ", " 2 / 8 "}},
+        {{50, 1.81, 100}, " UNUN Berechnung für die Anpassung 1:6 bis 1:16 ab 1.81 MHz", {"1:6", "1:9", "1:12", "1:16"},
+         {"13 /32 ", "13 /39 ", "13 /45 ", "13 /52 "}},
     };
     for (const auto& c : cases) {
-        const auto design = DesignStandardRatios({c.rin, 1.81, 2150});
+        SCOPED_TRACE(c.heading);
+        const auto design = DesignStandardRatios(c.input);
         const ResultPage page = StandardRatiosPage(design);
         EXPECT_EQ(Utf8(page.heading), c.heading);
         const std::string turns = "Windungen für Koppel/Hauptspule: ";
@@ -145,7 +230,7 @@ TEST(StandardRatios, TurnPairsForEachOutputResistance) {
             {11, std::string("Daten für die Anpassung an 800 Ohm (") + c.ratios[3] + ")"},
             {12, turns + c.pairs[3]},
         };
-        EXPECT_EQ(Lines(page), expected) << c.rin;
+        EXPECT_EQ(Lines(page), expected);
         EXPECT_EQ(page.frame.top, 5);
         EXPECT_EQ(page.frame.bottom, 19);
         // The working values are those of the last row.
@@ -185,6 +270,7 @@ TEST(TransmissionLine, RatiosTheWindingCannotMakeAreRefused) {
         {300, 450, " Leitungsübertrager UNUN für  die Anpassung 1:1.5 ab 1.81 MHz", "1:1.5"},
         {1, 800, " Leitungsübertrager UNUN für  die Anpassung 1:800 ab 1.81 MHz", "1:800"},
         {115, 450, " Leitungsübertrager UNUN für  die Anpassung 1:3.91 ab 1.81 MHz", "1:3.91"},
+        {1000, 450, " Leitungsübertrager UNUN für  die Anpassung 2.22:1 ab 1.81 MHz", "2.22:1"},
     };
     for (const auto& c : cases) {
         const auto design = DesignTransmissionLine({c.rin, c.rout, 1.81, 2150});
@@ -204,34 +290,112 @@ TEST(TransmissionLine, RatiosTheWindingCannotMakeAreRefused) {
 }
 
 TEST(TransmissionLine, ArrangementAndTapFollowTheRatio) {
+    const std::string tap = "Anzapfung bei der vierten Spule erforderlich";
     struct Case {
-        double rin, rout;
+        TransmissionLineInput input;
         double ratio;
         std::string_view multiplicity;
         bool tap;
         double turns, totalReactance, totalInductance;  // as the page shows them
+        const char* heading;
+        std::vector<Line> lines;  // those the case is about
     };
     const Case cases[] = {
-        {50, 600, 12, "4fach", true, 3, 2400, 211.0},
-        {50, 800, 16, "4fach", false, 3, 3200, 281.4},
+        {{50, 600, 1.81, 2150},
+         12,
+         "4fach",
+         true,
+         3,
+         2400,
+         211.0,
+         " Leitungsübertrager UNUN für  die Anpassung 1:12 ab 1.81 MHz",
+         {{4, "Gesamt Induktivität............: 211.0 micro Henry"},
+          {5, "Gesamt Reaktanz................: 2400 JOhm"},
+          {6, "4fach-Windungen auf dem Kern...:   3 "},
+          {7, "HF-Uspitze Eingang bei 750 Watt: 274   Volt"},
+          {8, "HF-Uspitze Ausgang bei 750 Watt:  949  Volt"},
+          {10, "HF-Ieff Ausgang bei 750 Watt...: 1.12  Ampere"},
+          {11, tap}}},
+        {{50, 800, 1.81, 2150},
+         16,
+         "4fach",
+         false,
+         3,
+         3200,
+         281.4,
+         " Leitungsübertrager UNUN für  die Anpassung 1:16 ab 1.81 MHz",
+         {{4, "Gesamt Induktivität............: 281.4 micro Henry"},
+          {5, "Gesamt Reaktanz................: 3200 JOhm"},
+          {6, "4fach-Windungen auf dem Kern...:   3 "},
+          {8, "HF-Uspitze Ausgang bei 750 Watt: 1095  Volt"}}},
         // 4.5 as it is: the totals reach the output's 4 x 450 Ohm.
-        {100, 450, 4.5, "2fach", false, 4, 1800, 158.3},
-        {90, 450, 5, "3fach", false, 4, 1800, 158.3},
-        {47, 450, 450.0 / 47, "3fach", false, 3, 1800, 158.3},
+        {{100, 450, 1.81, 2150},
+         4.5,
+         "2fach",
+         false,
+         4,
+         1800,
+         158.3,
+         " Leitungsübertrager UNUN für  die Anpassung 1:4.5 ab 1.81 MHz",
+         {{2, "Reaktanz der ersten Spule......: 400 JOhm"},
+          {3, "Induktivität 1.Spule...........: 35.2  micro Henry"},
+          {4, "Gesamt Induktivität............: 158.3 micro Henry"},
+          {5, "Gesamt Reaktanz................: 1800 JOhm"},
+          {6, "2fach-Windungen auf dem Kern...:   4 "},
+          {7, "HF-Uspitze Eingang bei 750 Watt: 387   Volt"},
+          {9, "HF-Ieff Eingang bei 750 Watt...: 2.74  Ampere"}}},
+        {{90, 450, 1.81, 2150},
+         5,
+         "3fach",
+         false,
+         4,
+         1800,
+         158.3,
+         " Leitungsübertrager UNUN für  die Anpassung 1:5  ab 1.81 MHz",
+         {{6, "3fach-Windungen auf dem Kern...:   4 "}}},
+        {{47, 450, 1.81, 2150}, 450.0 / 47, "3fach", false, 3, 1800, 158.3,
+         " Leitungsübertrager UNUN für  die Anpassung 1:9.57 ab 1.81 MHz", {}},
+        // One decimal of the frequency in this heading.
+        {{50, 450, 3.5, 2150},
+         9,
+         "3fach",
+         false,
+         2,
+         1800,
+         81.9,
+         " Leitungsübertrager UNUN für  die Anpassung 1:9  ab 3.5 MHz",
+         {{3, "Induktivität 1.Spule...........: 9.1   micro Henry"},
+          {4, "Gesamt Induktivität............: 81.9  micro Henry"}}},
+        {{100, 450, 3.5, 2150},
+         4.5,
+         "2fach",
+         false,
+         3,
+         1800,
+         81.9,
+         " Leitungsübertrager UNUN für  die Anpassung 1:4.5 ab 3.5 MHz",
+         {{5, "Gesamt Reaktanz................: 1800 JOhm"}}},
     };
     for (const auto& c : cases) {
-        const auto design = DesignTransmissionLine({c.rin, c.rout, 1.81, 2150});
-        EXPECT_EQ(design.ratio, c.ratio) << c.rin << ' ' << c.rout;
-        EXPECT_EQ(FoldText(design.fold), c.multiplicity) << c.rin << ' ' << c.rout;
+        SCOPED_TRACE(c.heading);
+        const auto design = DesignTransmissionLine(c.input);
+        EXPECT_EQ(design.ratio, c.ratio);
+        EXPECT_EQ(FoldText(design.fold), c.multiplicity);
         const ResultPage page = TransmissionLinePage(design);
-        // The tap line is written right after row 6.
+        EXPECT_EQ(Utf8(page.heading), c.heading);
+        EXPECT_EQ(LinesOnRowsOf(page, c.lines), c.lines);
+        // The tap line is written right after row 6, and printed in row order, last.
         std::vector<int> rows;
         for (const auto& line : page.lines) rows.push_back(line.row);
         const std::vector<int> expectedRows =
             c.tap ? std::vector<int>{2, 3, 4, 5, 6, 11, 7, 8, 9, 10} : std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10};
-        ASSERT_EQ(rows, expectedRows) << c.rin << ' ' << c.rout;
+        ASSERT_EQ(rows, expectedRows);
+        const std::vector<std::string> text = TransmissionLineCalculation.text(design);
+        ASSERT_EQ(text.size(), page.lines.size() + 1);
+        EXPECT_EQ(text.front(), page.heading);
         if (c.tap) {
-            EXPECT_EQ(page.lines[5].text, "Anzapfung bei der vierten Spule erforderlich");
+            EXPECT_EQ(page.lines[5].text, tap);
+            EXPECT_EQ(text.back(), tap);
         }
         EXPECT_EQ(page.lines[4].text.substr(0, 33), std::string(c.multiplicity) + "-Windungen auf dem Kern...: ");
         EXPECT_EQ(ValueAfterLabel(page.lines[4].text), c.turns);
@@ -303,6 +467,7 @@ TEST(Toroid, ResultBoxTexts) {
         {1000, 12.25, " Windungszahl bei AL= 1000 und L= 12.250 uH ", " Die Windungszahl beträgt 4"},
         {1, 1e6, " Windungszahl bei AL= 1 und L= 1000000.000 uH ", " Die Windungszahl beträgt 31623"},
         {2150, 0.001, " Windungszahl bei AL= 2150 und L= 0.001 uH ", " Die Windungszahl beträgt unter 1 Windung"},
+        {100000, 250, " Windungszahl bei AL= 100000 und L= 250.000 uH ", " Die Windungszahl beträgt 2"},
     };
     for (const auto& c : cases) {
         const ResultBox box = ToroidResultBox(DesignToroid({.alNanohenry = c.al, .inductanceMicrohenry = c.inductance}));
@@ -312,42 +477,76 @@ TEST(Toroid, ResultBoxTexts) {
 }
 
 TEST(Conversions, ResultBoxTexts) {
-    const ResultBox toInductance = ReactanceToInductanceBox(ConvertReactanceToInductance({.reactanceOhm = 20, .frequencyMegahertz = 3.6}));
-    EXPECT_EQ(Utf8(toInductance.caption), " Induktivität für 20 JOhm bei 3.6   MHz ");
-    EXPECT_EQ(Utf8(toInductance.text), "Die Induktivität beträgt 0.88 uH");
-    const ResultBox toReactance = InductanceToReactanceBox(ConvertInductanceToReactance({.inductanceMicrohenry = 20, .frequencyMegahertz = 3.6}));
-    EXPECT_EQ(Utf8(toReactance.caption), " Reaktanz (XL) für 20.00 uH bei 3.6   MHz ");
-    EXPECT_EQ(Utf8(toReactance.text), "Der Blindwiderstand beträgt  452.39 Ohm");
-    const ResultBox at100 = InductanceToReactanceBox(ConvertInductanceToReactance({.inductanceMicrohenry = 20, .frequencyMegahertz = 100}));
-    EXPECT_EQ(Utf8(at100.caption), " Reaktanz (XL) für 20.00 uH bei 100.0 MHz ");
-    EXPECT_EQ(Utf8(at100.text), "Der Blindwiderstand beträgt  12566.37 Ohm");
+    struct Case {
+        double value, frequency;  // Ohm or uH, MHz
+        const char* caption;
+        const char* text;
+    };
+    const Case toInductance[] = {
+        {20, 3.6, " Induktivität für 20 JOhm bei 3.6   MHz ", "Die Induktivität beträgt 0.88 uH"},
+        {20, 100, " Induktivität für 20 JOhm bei 100.0 MHz ", "Die Induktivität beträgt 0.03 uH"},
+        {1000, 1.82, " Induktivität für 1000 JOhm bei 1.8   MHz ", "Die Induktivität beträgt 87.45 uH"},
+    };
+    for (const Case& c : toInductance) {
+        const ResultBox box = ReactanceToInductanceBox(ConvertReactanceToInductance({c.value, c.frequency}));
+        EXPECT_EQ(Utf8(box.caption), c.caption);
+        EXPECT_EQ(Utf8(box.text), c.text);
+    }
+    // Two decimals of the inductance in the box.
+    const Case toReactance[] = {
+        {20, 3.6, " Reaktanz (XL) für 20.00 uH bei 3.6   MHz ", "Der Blindwiderstand beträgt  452.39 Ohm"},
+        {20, 100, " Reaktanz (XL) für 20.00 uH bei 100.0 MHz ", "Der Blindwiderstand beträgt  12566.37 Ohm"},
+        {0.5, 3.6, " Reaktanz (XL) für 0.50 uH bei 3.6   MHz ", "Der Blindwiderstand beträgt  11.31 Ohm"},
+    };
+    for (const Case& c : toReactance) {
+        const ResultBox box = InductanceToReactanceBox(ConvertInductanceToReactance({c.value, c.frequency}));
+        EXPECT_EQ(Utf8(box.caption), c.caption);
+        EXPECT_EQ(Utf8(box.text), c.text);
+    }
 }
 
+// One decimal of the value in each heading.
 TEST(BandTables, NineBandsAtTheirFixedFrequencies) {
+    const std::string bands[9] = {
+        " 160 m bei 1.82 MHz............: ", " 80 m bei 3.6 MHz..............: ",
+        " 40 m bei 7.0 MHz..............: ", " 30 m bei 10.1 MHz.............: ",
+        " 20 m bei 14.0 MHz.............: ", " 15 m bei 21.0 MHz.............: ",
+        " 12 m bei 24.9 MHz.............: ", " 10 m bei 28.5 MHz.............: ",
+        " 6 m bei 51.0 MHz..............: ",
+    };
     struct Case {
         ResultPage page;
         const char* heading;
-        const char* firstLine;
-        std::vector<double> values;
+        std::array<const char*, 9> values;  // each with its unit
     };
     const Case cases[] = {
-        {InductanceBandPage(InductanceBandTable(20)), " Induktivitätswerte der Reaktanz 20.0 JOhm Amateurfunkbänder ",
-         " 160 m bei 1.82 MHz............: 1.75   uH",
-         {1.75, 0.88, 0.45, 0.32, 0.23, 0.15, 0.13, 0.11, 0.06}},
-        {ReactanceBandPage(ReactanceBandTable(20)), " Reaktanzwerte für 20.0 uH Amateurfunkbänder ",
-         " 160 m bei 1.82 MHz............: 228.7 JOhm",
-         {228.7, 452.4, 879.6, 1269.2, 1759.3, 2638.9, 3129.0, 3581.4, 6408.8}},
+        {InductanceBandPage(InductanceBandTable(20)),
+         " Induktivitätswerte der Reaktanz 20.0 JOhm Amateurfunkbänder ",
+         {"1.75   uH", "0.88   uH", "0.45   uH", "0.32   uH", "0.23   uH", "0.15   uH", "0.13   uH", "0.11   uH",
+          "0.06   uH"}},
+        {InductanceBandPage(InductanceBandTable(1000)),
+         " Induktivitätswerte der Reaktanz 1000.0 JOhm Amateurfunkbänder ",
+         {"87.45  uH", "44.21  uH", "22.74  uH", "15.76  uH", "11.37  uH", "7.58   uH", "6.39   uH", "5.58   uH",
+          "3.12   uH"}},
+        {ReactanceBandPage(ReactanceBandTable(20)),
+         " Reaktanzwerte für 20.0 uH Amateurfunkbänder ",
+         {"228.7 JOhm", "452.4 JOhm", "879.6 JOhm", "1269.2 JOhm", "1759.3 JOhm", "2638.9 JOhm", "3129.0 JOhm",
+          "3581.4 JOhm", "6408.8 JOhm"}},
+        {ReactanceBandPage(ReactanceBandTable(0.5)),
+         " Reaktanzwerte für 0.5 uH Amateurfunkbänder ",
+         {"5.7   JOhm", "11.3  JOhm", "22.0  JOhm", "31.7  JOhm", "44.0  JOhm", "66.0  JOhm", "78.2  JOhm",
+          "89.5  JOhm", "160.2 JOhm"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
         EXPECT_EQ(Utf8(c.page.heading), c.heading);
         EXPECT_EQ(c.page.frame.top, 6);
         EXPECT_EQ(c.page.frame.bottom, 16);
         ASSERT_EQ(c.page.lines.size(), 9u);
-        EXPECT_EQ(Utf8(c.page.lines[0].text), c.firstLine);
         for (std::size_t i = 0; i < 9; ++i) {
             EXPECT_EQ(c.page.lines[i].row, static_cast<int>(i) + 2);
+            EXPECT_EQ(Utf8(c.page.lines[i].text), bands[i] + c.values[i]);
             EXPECT_EQ(c.page.lines[i].text.substr(0, 33), ClassicBandLabel(i));
-            EXPECT_EQ(ValueAfterLabel(c.page.lines[i].text), c.values[i]) << c.heading << ' ' << i;
         }
     }
 }
