@@ -65,7 +65,8 @@ public:
     // The runs store or read measured cores in DataHome(), so the Windows
     // stage does not replay them: what they print and store names the data
     // folder, which is each system's own (%APPDATA%\ORBEN under wine, and
-    // wine lets no variable move it). tests/windows_build_test.cpp checks it.
+    // wine lets no variable move it). tests/platform/windows/windows_build_test.cpp
+    // checks it.
     void UsesStoredCores() { replayedOnWindows_ = false; }
     std::string ReadFile(const std::string& name) const;
     // The file's bytes, or "" when the run left no such file.
