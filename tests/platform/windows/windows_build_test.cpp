@@ -172,9 +172,8 @@ TEST_F(WindowsBuild, PrintedTextShowsItsUmlautsInAConsole) {
     if (!Installed("wine")) GTEST_SKIP() << "wine is not installed (scripts/setup windows)";
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
     const std::string usage = RunCommand({ORBEN_BINARY, "--help"}).output;
-    // The last line with an umlaut: the usage is longer than the pane, whose
-    // last lines stay in view.
-    const std::size_t umlaut = usage.rfind("für");
+    // The last line with an umlaut: the usage is longer than the console's rows.
+    const std::size_t umlaut = usage.rfind("ü");
     ASSERT_NE(umlaut, std::string::npos) << usage;
     const std::size_t begin = usage.rfind('\n', umlaut) + 1;
     const std::string line = usage.substr(begin, usage.find('\n', umlaut) - begin);
