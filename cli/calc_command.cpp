@@ -130,7 +130,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (command.refusal != nullptr)
         if (const auto refusal = command.refusal(values)) {
             // The calculation that makes every ratio.
-            err << prefix << cp437::ToUtf8(*refusal) << " (orben calc " << UnunChosenRatioCalculation.name << ")\n";
+            err << prefix << cp437::ToUtf8(*refusal) << " (orben calc " << kUnunChosenRatioCalculation.name << ")\n";
             return kExitBadUse;
         }
 

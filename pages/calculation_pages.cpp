@@ -26,12 +26,12 @@ CalculationPage PageOf(std::uint16_t menuChoice, MenuItem button) {
 
 const std::vector<CalculationPage>& CalculationPages() {
     static const std::vector<CalculationPage> pages = {
-        PageOf<ToroidCalculation, ShowToroidWindingCount>(3, {" Ringkern", " Windung", 2}),
-        PageOf<UnunChosenRatioCalculation, ShowUnunChosenRatio>(1, {std::string(kUnunForChosen), " best. Z", 3}),
-        PageOf<StandardRatiosCalculation, ShowUnunStandardRatios>(2, {std::string(kUnunForAll), " alle Z", 2}),
-        PageOf<TransmissionLineCalculation, ShowTransmissionLineUnun>(6, {"Magnetisch", "  UNUN", 1}),
-        PageOf<ReactanceToInductanceCalculation, ShowReactanceToInductance>(4, {" Reaktanz ", "  in L", 4}),
-        PageOf<InductanceToReactanceCalculation, ShowInductanceToReactance>(5, {" Reaktanz ", "  aus L", 5}),
+        PageOf<kToroidCalculation, ShowToroidWindingCount>(3, {" Ringkern", " Windung", 2}),
+        PageOf<kUnunChosenRatioCalculation, ShowUnunChosenRatio>(1, {std::string(kUnunForChosen), " best. Z", 3}),
+        PageOf<kStandardRatiosCalculation, ShowUnunStandardRatios>(2, {std::string(kUnunForAll), " alle Z", 2}),
+        PageOf<kTransmissionLineCalculation, ShowTransmissionLineUnun>(6, {"Magnetisch", "  UNUN", 1}),
+        PageOf<kReactanceToInductanceCalculation, ShowReactanceToInductance>(4, {" Reaktanz ", "  in L", 4}),
+        PageOf<kInductanceToReactanceCalculation, ShowInductanceToReactance>(5, {" Reaktanz ", "  aus L", 5}),
     };
     return pages;
 }

@@ -30,38 +30,38 @@ struct ParameterPrompt {
     double maximum;
 };
 
-inline constexpr ParameterPrompt InputResistancePrompt{
+inline constexpr ParameterPrompt kInputResistancePrompt{
     50, "Eingangswiderstand des UNUN "_cp, " Eingabe Eingangswiderstand in Ohm "_cp, 6, 1, 50000};
-inline constexpr ParameterPrompt OutputResistancePrompt{
+inline constexpr ParameterPrompt kOutputResistancePrompt{
     450, "Ausgangswiderstand des UNUN "_cp, " Eingabe Ausgangswiderstand in Ohm "_cp, 6, 100, 5000};
-inline constexpr ParameterPrompt LowestFrequencyPrompt{
+inline constexpr ParameterPrompt kLowestFrequencyPrompt{
     1.81, " Unterste Betriebs QRG des Langdrahts "_cp, " Eingabe kleinste Betriebsfrequenz MHz "_cp, 7, 1, 150000};
-inline constexpr ParameterPrompt UnunAlPrompt{
+inline constexpr ParameterPrompt kUnunAlPrompt{
     2150, " AL-Wert des Ringkerns (Amidon-Tabelle)"_cp, " Eingabe AL-Wert in nH/n^2 "_cp, 7, 3, 150000};
-inline constexpr ParameterPrompt StandardRatioAlPrompt{
+inline constexpr ParameterPrompt kStandardRatioAlPrompt{
     2150, " AL-Wert des Ringkerns (Amidon-Tabelle)"_cp, " Eingabe AL-Wert in nH/N^2 "_cp, 7, 3, 150000};
 // The transmission-line UNUN takes only 450 to 800 Ohm on its output.
-inline constexpr ParameterPrompt LineOutputResistancePrompt{
+inline constexpr ParameterPrompt kLineOutputResistancePrompt{
     450, "Ausgangswiderstand des UNUN "_cp, " Eingabe Ausgangswiderstand in Ohm "_cp, 3, 450, 800};
-inline constexpr ParameterPrompt LineAlPrompt{
+inline constexpr ParameterPrompt kLineAlPrompt{
     2150, " AL-Wert des Ringkerns"_cp, " Eingabe AL-Wert in nH/N^2 "_cp, 7, 3, 150000};
-inline constexpr ParameterPrompt ToroidAlPrompt{
+inline constexpr ParameterPrompt kToroidAlPrompt{
     2150, " AL-Wert des Ringkerns (Amidon Tabelle) "_cp, " Eingabe AL-Wert in nH/N^2 "_cp, 6, 1, 100000};
-inline constexpr ParameterPrompt ToroidInductancePrompt{
+inline constexpr ParameterPrompt kToroidInductancePrompt{
     15, " Gewünschte Induktivität "_cp, " Eingabe Induktivität in uH "_cp, 8, 0.000001, 1000000};
-inline constexpr ParameterPrompt ReactancePrompt{
+inline constexpr ParameterPrompt kReactancePrompt{
     20, " Blindwiderstand (Reaktanz) in JOhm "_cp, " Eingabe Reaktanz "_cp, 5, 1, 10000};
-inline constexpr ParameterPrompt InductancePrompt{
+inline constexpr ParameterPrompt kInductancePrompt{
     20, "Induktivität in uH "_cp, " Eingabe Induktivität "_cp, 12, 0.000001, 1000000000};
-inline constexpr ParameterPrompt ConversionFrequencyPrompt{
+inline constexpr ParameterPrompt kConversionFrequencyPrompt{
     3.6, " Gewünschte Frequenz in MHz "_cp, " Eingabe Frequenz in MHz "_cp, 8, 0.01, 10000};
 
 // Titles on line 2 of each page while its prompts are asked.
-inline constexpr std::string_view UnunTitle = " Langdrahtanpassung mit UNUN Transformator "_cp;
-inline constexpr std::string_view TransmissionLineTitle = " Langdrahtanpassung mit Magnetischem Balun "_cp;
-inline constexpr std::string_view ToroidTitle = " Berechnung der Windungszahl bei Ringkernen "_cp;
-inline constexpr std::string_view ReactanceToInductanceTitle = "Reaktanz einer Spule in Induktivität umwandeln "_cp;
-inline constexpr std::string_view InductanceToReactanceTitle = "Reaktanz einer Spule aus Induktivität "_cp;
+inline constexpr std::string_view kUnunTitle = " Langdrahtanpassung mit UNUN Transformator "_cp;
+inline constexpr std::string_view kTransmissionLineTitle = " Langdrahtanpassung mit Magnetischem Balun "_cp;
+inline constexpr std::string_view kToroidTitle = " Berechnung der Windungszahl bei Ringkernen "_cp;
+inline constexpr std::string_view kReactanceToInductanceTitle = "Reaktanz einer Spule in Induktivität umwandeln "_cp;
+inline constexpr std::string_view kInductanceToReactanceTitle = "Reaktanz einer Spule aus Induktivität "_cp;
 
 // ---------------------------------------------------------------- fixed texts
 
@@ -105,14 +105,14 @@ struct FrameRect {
 };
 
 // A framed result page: the heading centred on line 2, then each line at
-// ResultColumn of the frame, in the order the page writes them.
+// kResultColumn of the frame, in the order the page writes them.
 struct ResultPage {
     std::string heading;
     FrameRect frame;
     std::vector<PageLine> lines;
 };
 
-inline constexpr int ResultColumn = 4;
+inline constexpr int kResultColumn = 4;
 
 // The result box of a page without frame: caption in its top line, text below.
 struct ResultBox {

@@ -30,7 +30,7 @@ constexpr std::size_t kCommandWordLength = 3;
 
 // The main menu's answer: 0 ends the loop, 1 to 6 name a calculation, 7
 // the second menu.
-std::uint16_t MenuChoice = 0;
+std::uint16_t menuChoice = 0;
 
 void RunCalculation(std::uint16_t choice) {
     if (choice == kBandButtonChoice) ToolMenuLoop();
@@ -47,12 +47,12 @@ void ReadCommandWords(const std::vector<std::string>& words) {
         lcd = lcd || word == "LCD";
         noMouse = noMouse || word == "X";
     }
-    if (lcd) Flags().LcdMode = true;
+    if (lcd) Flags().lcdMode = true;
     if (noMouse) {
-        Flags().MouseEnabled = false;
+        Flags().mouseEnabled = false;
         Device().DisableMouse();
     } else {
-        Flags().MouseEnabled = true;
+        Flags().mouseEnabled = true;
         MouseInit();  // clears the flag again when no driver is resident
     }
     LoadColours();
@@ -66,12 +66,12 @@ void MainMenuLoop() {
     do {
         // A calculation abandoned with Esc in a prompt comes back here, to a fresh menu.
         try {
-            MenuChoice = ShowMainMenu();
-            RunCalculation(MenuChoice);
+            menuChoice = ShowMainMenu();
+            RunCalculation(menuChoice);
         } catch (const CalculationAbort&) {
             // Back to the menu; the prompt has already put the screen back.
         }
-    } while (MenuChoice != 0);
+    } while (menuChoice != 0);
 }
 
 int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, StartPage start) {
@@ -87,7 +87,7 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, Start
     InitMonthNames();
     InitRulerLine();
     // Ctrl-Break: the devices deliver Ctrl+C as key 3, so nothing ends the program.
-    Flags().LcdMode = false;
+    Flags().lcdMode = false;
     ReadCommandWords(words);
     // The first screen says when a short Rotor.cfg was left as it is.
     if (rotorFile == RotorFileOutcome::LeftReadOnly) {

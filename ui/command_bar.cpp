@@ -39,7 +39,7 @@ void DrawBarButton(int column, int row, std::string_view text, int hotkeyPositio
     text = text.substr(0, kBarTextLength);
     ButtonColours colours = PickButtonColours();
     // A bar button must stand out from the blue page frame, so it never takes background 1.
-    if (!Flags().LcdMode && colours.background == 1) {
+    if (!Flags().lcdMode && colours.background == 1) {
         int background = 0;
         do {
             background = RandomBelow(9) + 1;
@@ -89,7 +89,7 @@ PcKey WaitOnBar(BarKind kind, const BarBandText* band) {
     const std::uint8_t hotkey = UpCaseGerman(static_cast<std::uint8_t>(text[kBarHotkeyPosition - 1]));
     PcKey key = PcKey::None();
     WaitForChoice([&] {
-        key = Flags().MouseEnabled ? BarMouseHit(hotkey) : PcKey::None();
+        key = Flags().mouseEnabled ? BarMouseHit(hotkey) : PcKey::None();
         ReadWaitingKey(key);
         return key.Is(hotkey) || key.Is(keys::kEscape);
     });

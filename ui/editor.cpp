@@ -62,7 +62,7 @@ EditedLine EditLine(int maxLength) {
         std::uint8_t key = UpCaseGerman(typed.Code());
         if (key == keys::kEnter) return {field.text, EditEnd::Enter};
         if (key == keys::kEscape) return {field.text, EditEnd::Escape};
-        if (NumericFilter.find(static_cast<char>(key)) != std::string_view::npos && field.text.size() < longest) {
+        if (kNumericFilter.find(static_cast<char>(key)) != std::string_view::npos && field.text.size() < longest) {
             if (key == ',') key = '.';
             // The first character typed clears the whole field as a blank
             // field, so no digit of a longer default stays visible beside a

@@ -172,7 +172,7 @@ std::optional<std::size_t> ChooseFromList(const std::vector<ListEntry>& entries,
     std::optional<std::size_t> chosen;
     WaitForChoice([&] {
         HideCursor();
-        if (Flags().MouseEnabled) {
+        if (Flags().mouseEnabled) {
             const MouseAnswer answer = LookAtMouse(place, state, entries.size());
             if (answer == MouseAnswer::Choose) {
                 DrawLines(entries, place, state);

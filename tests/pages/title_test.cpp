@@ -89,7 +89,7 @@ TEST(TitleScreen, WaitMakesUpTheRestOfTwoSeconds) {
         device.steadyReadCost = c.steadyReadCost;
         device.wallReadCost = c.wallReadCost;
         InitConsole(device);
-        Flags().LcdMode = false;
+        Flags().lcdMode = false;
         SetUserColours(kDefaultTextColour, kDefaultBackgroundColour);
         ShowTitleScreen();
         EXPECT_EQ(std::accumulate(device.sleeps.begin(), device.sleeps.end(), std::int64_t{0}), c.slept) << c.what;

@@ -390,7 +390,7 @@ TEST(TransmissionLine, ArrangementAndTapFollowTheRatio) {
         const std::vector<int> expectedRows =
             c.tap ? std::vector<int>{2, 3, 4, 5, 6, 11, 7, 8, 9, 10} : std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10};
         ASSERT_EQ(rows, expectedRows);
-        const std::vector<std::string> text = TransmissionLineCalculation.text(design);
+        const std::vector<std::string> text = kTransmissionLineCalculation.text(design);
         ASSERT_EQ(text.size(), page.lines.size() + 1);
         EXPECT_EQ(text.front(), page.heading);
         if (c.tap) {

@@ -24,7 +24,7 @@ namespace {
 class ColourFileTest : public ::testing::Test, protected ConsoleFixtureBase {
 protected:
     ColourFileTest() {
-        Flags().LcdMode = false;
+        Flags().lcdMode = false;
         SetUserColours(kDefaultTextColour, kDefaultBackgroundColour);
     }
 
