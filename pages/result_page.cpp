@@ -1,8 +1,8 @@
 #include "pages/result_page.hpp"
 
+#include "ui/boxes.hpp"
 #include "ui/colours.hpp"
 #include "ui/editor.hpp"
-#include "ui/boxes.hpp"
 
 namespace orben {
 namespace {

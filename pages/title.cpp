@@ -4,10 +4,10 @@
 
 #include "base/cp437.hpp"
 #include "platform/glyph_font.hpp"
+#include "ui/boxes.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
-#include "ui/boxes.hpp"
 
 namespace orben {
 namespace {

@@ -7,8 +7,8 @@
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
 #include "base/json.hpp"
-#include "report/column_json.hpp"
 #include "report/classic_pages.hpp"
+#include "report/column_json.hpp"
 #include "report/core_report.hpp"
 
 namespace orben {

@@ -2,10 +2,9 @@
 // words of its address ("check" first for the check page, then the command
 // words; for repeatable runs "--clock" and a start time before them), once
 // the stored files are in /data.
+#include <emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <emscripten.h>
 
 #include <cstdio>
 #include <new>
@@ -14,10 +13,10 @@
 #include <vector>
 
 #include "base/exit_codes.hpp"
-#include "platform/browser/browser_device.hpp"
-#include "platform/wall_clock.hpp"
 #include "cli/command_line.hpp"
 #include "cli/measured_core_store.hpp"
+#include "platform/browser/browser_device.hpp"
+#include "platform/wall_clock.hpp"
 #include "shell/startup.hpp"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/decimal_text.hpp"
+#include "base/german_text.hpp"
+#include "base/number_grammar.hpp"
 #include "platform/key_codes.hpp"
+#include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
-#include "base/decimal_text.hpp"
-#include "base/number_grammar.hpp"
-#include "ui/boxes.hpp"
-#include "base/german_text.hpp"
 
 namespace orben {
 namespace {

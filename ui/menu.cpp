@@ -1,15 +1,15 @@
 #include "ui/menu.hpp"
 
 #include "base/cp437.hpp"
+#include "base/german_text.hpp"
 #include "platform/key_codes.hpp"
+#include "ui/boxes.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/command_bar.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/mouse.hpp"
-#include "ui/boxes.hpp"
-#include "base/german_text.hpp"
 
 namespace orben {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/mouse.hpp"
 
-#include "ui/mouse_driver.hpp"
 #include "ui/colours.hpp"
 #include "ui/display_flags.hpp"
+#include "ui/mouse_driver.hpp"
 
 namespace orben {
 namespace {

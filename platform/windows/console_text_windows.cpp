@@ -2,13 +2,13 @@
 // reach it whole and unrecoded, and the user's code page comes back at the end.
 #include <fcntl.h>
 #include <io.h>
-#include "platform/windows/windows_api.hpp"
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/system_console.hpp"
+#include "platform/windows/windows_api.hpp"
 
 namespace orben {
 

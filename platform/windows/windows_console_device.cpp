@@ -1,7 +1,5 @@
 #include "platform/windows/windows_console_device.hpp"
 
-#include "platform/windows/windows_api.hpp"
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -15,6 +13,7 @@
 #include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
 #include "platform/windows/start_folder_windows.hpp"
+#include "platform/windows/windows_api.hpp"
 #include "platform/windows/windows_console_map.hpp"
 
 namespace orben {

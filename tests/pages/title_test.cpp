@@ -1,4 +1,6 @@
 // Test kind: script
+#include "pages/title.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +12,6 @@
 #include "platform/glyph_font.hpp"
 #include "platform/wall_clock.hpp"
 #include "scenario.hpp"
-#include "pages/title.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"

@@ -1,4 +1,6 @@
 // Test kind: unit
+#include "report/classic_pages.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,11 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/designs.hpp"
-#include "report/calculations.hpp"
-#include "report/classic_pages.hpp"
 #include "base/cp437.hpp"
 #include "base/number_grammar.hpp"
+#include "calc/designs.hpp"
+#include "report/calculations.hpp"
 
 namespace {
 

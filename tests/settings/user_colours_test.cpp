@@ -2,6 +2,7 @@
 #include "settings/user_colours.hpp"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <cstdint>

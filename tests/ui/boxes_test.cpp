@@ -1,13 +1,14 @@
 // Test kind: unit
+#include "ui/boxes.hpp"
+
 #include <gtest/gtest.h>
 
-#include "fake_device.hpp"
 #include "base/cp437.hpp"
-#include "ui/messages.hpp"
+#include "fake_device.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
-#include "ui/boxes.hpp"
+#include "ui/messages.hpp"
 
 namespace orben::test {
 namespace {

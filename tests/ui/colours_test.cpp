@@ -1,11 +1,12 @@
 // Test kind: unit
+#include "ui/colours.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "fake_device.hpp"
 #include "base/cp437.hpp"
-#include "ui/colours.hpp"
+#include "fake_device.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 

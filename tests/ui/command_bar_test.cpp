@@ -7,15 +7,15 @@
 #include <set>
 #include <stdexcept>
 
-#include "fake_device.hpp"
 #include "base/cp437.hpp"
-#include "ui/mouse_driver.hpp"
+#include "fake_device.hpp"
+#include "ui/boxes.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
-#include "ui/boxes.hpp"
+#include "ui/mouse_driver.hpp"
 
 namespace orben::test {
 namespace {

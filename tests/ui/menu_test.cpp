@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <set>
 
-#include "fake_device.hpp"
 #include "base/cp437.hpp"
-#include "ui/mouse_driver.hpp"
+#include "fake_device.hpp"
 #include "pages/calculation_pages.hpp"
 #include "report/calculations.hpp"
 #include "shell/startup.hpp"
@@ -16,6 +15,7 @@
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/mouse.hpp"
+#include "ui/mouse_driver.hpp"
 
 namespace orben::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "fake_device.hpp"
-#include "ui/mouse_driver.hpp"
 #include "ui/display_flags.hpp"
+#include "ui/mouse_driver.hpp"
 
 namespace orben::test {
 namespace {
