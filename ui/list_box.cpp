@@ -5,6 +5,7 @@
 #include "base/cp437.hpp"
 #include "base/german_text.hpp"
 #include "platform/key_codes.hpp"
+#include "texts/ui_texts.hpp"
 #include "ui/colour_roles.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -75,7 +76,7 @@ void DrawLines(const std::vector<ListEntry>& entries, const ListBoxPlace& place,
     SetColourRole(kBoxRole);
     const int bottomLine = place.bottom;
     MoveCursor(place.left + 1, bottomLine);
-    const std::string label = state.search.empty() ? std::string() : std::string(" Suche: "_cp) + state.search + " ";
+    const std::string label = state.search.empty() ? std::string() : std::string(Tr(ui_texts::kSearch)) + state.search + " ";
     const std::string_view horizontal = "─"_cp;
     std::string line;
     for (int i = 0; i < width; ++i) line += horizontal;
