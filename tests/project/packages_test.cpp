@@ -123,7 +123,8 @@ TEST_F(Packages, TheZipHoldsTheProgramAndTheGermanAndEnglishReadmes) {
     const std::string folder = std::string("orben-") + ORBEN_VERSION + "-win64";
     const auto zip = Pack(build, "ZIP", folder + ".zip");
     ASSERT_TRUE(std::filesystem::exists(zip)) << zip;
-    const CommandResult list = RunCommand({"unzip", "-Z1", zip.string()});
+    // The order of the entries is the packer's: sorted, the list says what is there.
+    const CommandResult list = RunCommand({"sh", "-c", "unzip -Z1 " + ShellQuote(zip.string()) + " | LC_ALL=C sort"});
     EXPECT_EQ(list.output, folder + "/LIESMICH.txt\n" + folder + "/README.txt\n" + folder + "/orben.exe\n");
 
     // Plain text for Notepad, packed as it is: UTF-8 marked as such, every
