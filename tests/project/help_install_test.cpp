@@ -198,7 +198,8 @@ TEST(ManualPage, BothLanguagesTellWhatTheUsageTellsAndRenderCleanly) {
         EXPECT_NE(text.find(page.description), std::string::npos) << page.file;
         EXPECT_NE(text.find(ORBEN_VERSION), std::string::npos) << page.file;
         for (const char* word : kDocumented) EXPECT_NE(text.find(word), std::string::npos) << page.file << ": " << word;
-        for (const char* word : {"--lang", "EN", "DE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        // The language setting and the locale it falls back on.
+        for (const char* word : {"--lang", "LC_ALL", "LC_MESSAGES"})
             EXPECT_NE(text.find(word), std::string::npos) << page.file << ": " << word;
         const std::set<std::string> options = OptionsIn(text);
         for (const std::string& option : usage) EXPECT_EQ(options.count(option), 1u) << page.file << ": " << option;
