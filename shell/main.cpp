@@ -189,7 +189,7 @@ constexpr std::string_view kOutOfMemory = "orben: nicht genug Arbeitsspeicher\n"
 int main(int argc, char** argv) try {
     orben::PrepareConsoleText();
     orben::PrepareSignals(true);  // RunOnConsole changes it for the full-screen program
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = orben::ProgramArguments(argc, argv);
     // A calculation from the command line needs no device and no file.
     // The command names match in capitals as well, as the command words do.
     const auto named = [&](std::size_t at, std::string_view name) {
