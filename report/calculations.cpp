@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "calc/formulas.hpp"
+#include "texts/classic_texts.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace orben {
 
@@ -196,8 +198,8 @@ CheckedWinding TransmissionLineWinding(const TransmissionLineDesign& d) {
 
 const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> kUnunChosenRatioCalculation{
     "unun",
-    "UNUN für ein gewähltes Verhältnis",
-    kUnunTitle,
+    cli_texts::kUnunSummary,
+    classic_texts::kUnunTitle,
     {{
         {"rin", "OHM", kInputResistancePrompt, &UnunChosenRatioInput::inputOhm},
         {"rout", "OHM", kOutputResistancePrompt, &UnunChosenRatioInput::outputOhm},
@@ -212,8 +214,8 @@ const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> kUnunChosenRat
 
 const Calculation<StandardRatiosInput, StandardRatioDesign, 3> kStandardRatiosCalculation{
     "standard",
-    "UNUN für 1:6, 1:9, 1:12 und 1:16",
-    kUnunTitle,
+    cli_texts::kStandardSummary,
+    classic_texts::kUnunTitle,
     {{
         {"rin", "OHM", kInputResistancePrompt, &StandardRatiosInput::inputOhm},
         {"fmin", "MHZ", kLowestFrequencyPrompt, &StandardRatiosInput::lowestFrequencyMegahertz},
@@ -227,8 +229,8 @@ const Calculation<StandardRatiosInput, StandardRatioDesign, 3> kStandardRatiosCa
 
 const Calculation<ToroidInput, ToroidDesign, 2> kToroidCalculation{
     "toroid",
-    "Windungszahl eines Ringkerns",
-    kToroidTitle,
+    cli_texts::kToroidSummary,
+    classic_texts::kToroidTitle,
     {{
         {"al", "N", kToroidAlPrompt, &ToroidInput::alNanohenry},
         {"l", "UH", kToroidInductancePrompt, &ToroidInput::inductanceMicrohenry},
@@ -240,8 +242,8 @@ const Calculation<ToroidInput, ToroidDesign, 2> kToroidCalculation{
 
 const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> kReactanceToInductanceCalculation{
     "x2l",
-    "Reaktanz in Induktivität",
-    kReactanceToInductanceTitle,
+    cli_texts::kReactanceToInductanceSummary,
+    classic_texts::kReactanceToInductanceTitle,
     {{
         {"x", "OHM", kReactancePrompt, &ReactanceToInductanceInput::reactanceOhm},
         {"f", "MHZ", kConversionFrequencyPrompt, &ReactanceToInductanceInput::frequencyMegahertz},
@@ -253,8 +255,8 @@ const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> kReactance
 
 const Calculation<InductanceToReactanceInput, InductanceConversion, 2> kInductanceToReactanceCalculation{
     "l2x",
-    "Induktivität in Reaktanz",
-    kInductanceToReactanceTitle,
+    cli_texts::kInductanceToReactanceSummary,
+    classic_texts::kInductanceToReactanceTitle,
     {{
         {"l", "UH", kInductancePrompt, &InductanceToReactanceInput::inductanceMicrohenry},
         {"f", "MHZ", kConversionFrequencyPrompt, &InductanceToReactanceInput::frequencyMegahertz},
@@ -266,8 +268,8 @@ const Calculation<InductanceToReactanceInput, InductanceConversion, 2> kInductan
 
 const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> kTransmissionLineCalculation{
     "line",
-    "Leitungs-UNUN",
-    kTransmissionLineTitle,
+    cli_texts::kLineSummary,
+    classic_texts::kTransmissionLineTitle,
     {{
         {"rin", "OHM", kInputResistancePrompt, &TransmissionLineInput::inputOhm},
         {"rout", "OHM", kLineOutputResistancePrompt, &TransmissionLineInput::outputOhm},
