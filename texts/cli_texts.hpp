@@ -170,12 +170,12 @@ on --bands (80-10 or 80,40,20) or at --f (defaults: FT240-43x2, 3 turns,
 gives it as a number: up to 1 a share, above 1 a per cent (0.5 and 50 are
 the same). --rout OHM names the voltage of the high side. orben cores shows
 the makers' core catalogue and your own measured cores; the check page opens
-with orben check or in the main menu under Tools (T).
+with orben check or in the main menu under Workbench (W).
 
 Choke: orben calc choke computes a common-mode choke over the bands
 (defaults: 12 turns of RG-58 through FT240-31x2, 1.5 pF, common-mode path
 100 Ohm); orben calc choke --help shows every option, the choke page is in
-the main menu under Tools (T).
+the main menu under Workbench (W).
 
 Measured cores: orben measure computes from the sweep of a test winding of N
 turns on a catalogue core (a Touchstone file, S11, Z or Y; S21 with --fixture
@@ -189,7 +189,7 @@ Transformer: orben calc transformer designs a transformer (1:49, 1:64 ...) on
 a core and shows per band the loss, the temperature rise, the SWR and the
 capacitor across the input (defaults: FT240-43, 1:49, 3 primary turns,
 100 W, 80 to 10 m); orben calc transformer --help names every option, the
-page opens in the main menu under Tools (T), then Transformer.
+page opens in the main menu under Workbench (W), then Transformer.
 
 Files in the working directory (created with defaults where missing):
   farben.col   text and background colour

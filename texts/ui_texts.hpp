@@ -11,27 +11,26 @@ inline constexpr Text kEndButton{"EndButton", "  Ende", "  End", AtMost(10)};
 inline constexpr Text kListButton{"ListButton", "  Liste", "  List", AtMost(10)};
 
 // The colour dialog: its caption on line 2 and one button
-// per background colour. The English buttons keep the German hotkeys
-// (H in "Light", L in "Blue", R in "Grey"), which each label holds.
+// per background colour.
 inline constexpr Text kColourDialogCaption{"ColourDialogCaption", " Farben für Bildschirmhintergrund einstellen "_cp,
                                            " Setting the colour of the screen background "_cp, AtMost(76)};
 inline constexpr ButtonText kLightGreyButton{
-    {"LightGreyButton", " Hellgrau", " Light grey", AtMost(11)}, kNoText,
-    {"LightGreyButtonKey", "H", "H", kSameWidth}};
+    {"LightGreyButton", " Hellgrau", " Pale grey", AtMost(10)}, kNoText,
+    {"LightGreyButtonKey", "H", "P", kSameWidth}};
 inline constexpr ButtonText kBlueButton{
-    {"BlueButton", "  Blau ", "  Blue ", AtMost(11)}, kNoText,
+    {"BlueButton", "  Blau ", "  Blue ", AtMost(10)}, kNoText,
     {"BlueButtonKey", "L", "L", kSameWidth}};
 inline constexpr ButtonText kGreenButton{
-    {"GreenButton", "  Grün"_cp, "  Green", AtMost(11)}, kNoText,
+    {"GreenButton", "  Grün"_cp, "  Green", AtMost(10)}, kNoText,
     {"GreenButtonKey", "G", "G", kSameWidth}};
 inline constexpr ButtonText kGreyButton{
-    {"GreyButton", "  Grau", "  Grey", AtMost(11)}, kNoText,
+    {"GreyButton", "  Grau", "  Grey", AtMost(10)}, kNoText,
     {"GreyButtonKey", "R", "R", kSameWidth}};
 inline constexpr ButtonText kTurquoiseButton{
-    {"TurquoiseButton", " Türkis"_cp, " Turquoise", AtMost(11)}, kNoText,
+    {"TurquoiseButton", " Türkis"_cp, " Turquoise", AtMost(10)}, kNoText,
     {"TurquoiseButtonKey", "T", "T", kSameWidth}};
 inline constexpr ButtonText kBrownButton{
-    {"BrownButton", "  Braun", "  Brown", AtMost(11)}, kNoText,
+    {"BrownButton", "  Braun", "  Brown", AtMost(10)}, kNoText,
     {"BrownButtonKey", "B", "B", kSameWidth}};
 
 // A note box's last line.
