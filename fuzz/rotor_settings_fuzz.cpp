@@ -7,7 +7,7 @@
 #include <string>
 
 #include "private_directory.hpp"
-#include "tests/fake_device.hpp"
+#include "tests/harness/fake_device.hpp"
 #include "settings/rotor.hpp"
 #include "ui/console.hpp"
 

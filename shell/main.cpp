@@ -192,7 +192,7 @@ int RunOnConsole(const orben::CommandLine& line) {
 int main(int argc, char** argv) try {
     orben::PrepareConsoleText();
     orben::PrepareSignals(true);  // RunOnConsole changes it for the full-screen program
-    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::vector<std::string> arguments = orben::ProgramArguments(argc, argv);
     // The language first, so that every message is in it: --lang, else the
     // environment; the command words EN and DE follow once they are read.
     const auto language = orben::TakeLanguageOption(arguments);

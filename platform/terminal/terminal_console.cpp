@@ -21,6 +21,8 @@ Result<std::unique_ptr<ConsoleDevice>> OpenSystemConsole() {
     return std::unique_ptr<ConsoleDevice>(std::move(device).value());
 }
 
+std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+
 // Terminals take UTF-8 as the locale says; nothing to prepare.
 void PrepareConsoleText() {}
 
