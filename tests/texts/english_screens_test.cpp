@@ -1,5 +1,6 @@
+// Test kind: script
 // The program in English: a handful of its screens kept as expected files
-// (tests/english/), and how the language is chosen: --lang, the command
+// (tests/texts/english/), and how the language is chosen: --lang, the command
 // words EN and DE, the locale.
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace orben::test {
 namespace {
 
 std::string Expected(const std::string& name) {
-    std::ifstream in(std::filesystem::path(ORBEN_SOURCE_DIR) / "tests" / "english" / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(ORBEN_SOURCE_DIR) / "tests" / "texts" / "english" / name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -25,7 +26,7 @@ void ExpectScreensAsKept(const Scenario& scenario, const std::vector<std::string
     for (const std::string& name : names) {
         const std::vector<std::string> expected = Lines(Expected(name));
         const std::vector<std::string> shown = Lines(scenario.ReadFile(name));
-        ASSERT_EQ(expected.size(), 25u) << "tests/english/" << name;
+        ASSERT_EQ(expected.size(), 25u) << "tests/texts/english/" << name;
         ASSERT_EQ(shown.size(), 25u) << name;
         for (std::size_t row = 0; row < expected.size(); ++row)
             EXPECT_EQ(shown[row], expected[row]) << name << ", row " << row + 1;
