@@ -242,6 +242,26 @@ inline constexpr Text kCannotWriteOutput{"CannotWriteOutput", "kann nicht auf di
                                          "cannot write to standard output: ", AtMost(60)};
 inline constexpr Text kBrowserWordsOnly{"BrowserWordsOnly", "im Browser gelten nur Befehlswörter",
                                         "in the browser only command words hold", AtMost(60)};
+// The options of `orben calc` and the other commands, and their values.
+inline constexpr Text kCalcUsage{"CalcUsage", "Aufruf: orben calc ", "Usage: orben calc ", AtMost(20)};
+inline constexpr Text kOptionValue{"OptionValue", " [--OPTION WERT]... [--json]", " [--OPTION VALUE]... [--json]",
+                                   AtMost(40)};
+inline constexpr Text kWhichCalculation{"WhichCalculation", "welche Berechnung?", "which calculation?", AtMost(40)};
+inline constexpr Text kUnknownCalculation{"UnknownCalculation", "unbekannte Berechnung ", "unknown calculation ",
+                                          AtMost(40)};
+inline constexpr Text kUnexpectedArgument{"UnexpectedArgument", "unerwartetes Argument ", "unexpected argument ",
+                                          AtMost(40)};
+inline constexpr Text kTakesNoValue{"TakesNoValue", " nimmt keinen Wert", " takes no value", AtMost(40)};
+inline constexpr Text kAbove{"Above", "über ", "above ", AtMost(10)};
+inline constexpr Text kTo{"To", " bis ", " to ", AtMost(10)};
+inline constexpr Text kWholeNumberFrom{"WholeNumberFrom", "eine ganze Zahl von ", "a whole number from ", AtMost(30)};
+inline constexpr Text kIsNoNumber{"IsNoNumber", " ist keine Zahl (erlaubt: ", " is no number (allowed: ", AtMost(30)};
+inline constexpr Text kIsNoWholeNumber{"IsNoWholeNumber", " ist keine ganze Zahl (erlaubt: ",
+                                       " is no whole number (allowed: ", AtMost(40)};
+inline constexpr Text kOutsideLimits{"OutsideLimits", " liegt außerhalb der Grenzen (erlaubt: ",
+                                     " lies outside the limits (allowed: ", AtMost(40)};
+inline constexpr Text kOutputNotWritten{"OutputNotWritten", "die Ausgabe lässt sich nicht schreiben",
+                                        "the output cannot be written", AtMost(60)};
 // Written as it stands when memory runs out.
 inline constexpr Text kOutOfMemory{"OutOfMemory", "orben: nicht genug Arbeitsspeicher\n",
                                    "orben: not enough memory\n", AtMost(80)};
@@ -277,6 +297,19 @@ inline constexpr const Text* kAll[] = {
     &kBadClock,
     &kClockForm,
     &kCannotWriteOutput,
+    &kCalcUsage,
+    &kOptionValue,
+    &kWhichCalculation,
+    &kUnknownCalculation,
+    &kUnexpectedArgument,
+    &kTakesNoValue,
+    &kAbove,
+    &kTo,
+    &kWholeNumberFrom,
+    &kIsNoNumber,
+    &kIsNoWholeNumber,
+    &kOutsideLimits,
+    &kOutputNotWritten,
     &kBrowserWordsOnly,
     &kOutOfMemory,
     &kNeedsTerminal,
