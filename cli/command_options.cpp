@@ -19,7 +19,8 @@ Result<CommandOptions> CommandOptions::Read(const std::vector<std::string>& args
             options.help_ = true;
             continue;
         }
-        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) return Failure{std::string(Tr(cli_texts::kUnexpectedArgument)) + "'" + arg + "'"};
+        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0)
+            return Failure{std::string(Tr(cli_texts::kUnexpectedArgument)) + "'" + arg + "'"};
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         const auto option =

@@ -103,7 +103,8 @@ Script mode, without a terminal:
 
 orben calc PAGE computes without a screen and without files; PAGE is:
 )", LinesAtMost(80)};
-inline constexpr Text kUsageTail{"UsageTail", R"(  Einheiten: --al nH/N², --l µH, --rin, --rout und --x Ohm, --fmin und --f MHz.
+inline constexpr Text kUsageTail{"UsageTail",
+                                 R"(  Einheiten: --al nH/N², --l µH, --rin, --rout und --x Ohm, --fmin und --f MHz.
   Fehlende Werte nehmen die Vorgabe der Eingabe; Zahlen mit Punkt oder Komma.
   SEITE groß oder klein; jede Option höchstens einmal.
   --json gibt ein JSON-Objekt aus.
@@ -201,7 +202,8 @@ Exit status: 0 normal end, 1 start-up failure, an output not written or
 too little memory, 2 bad arguments or a faulty script, 3 the script ran out
 while a key was awaited.
 More in the manual page: man orben
-)", LinesAtMost(80)};
+)",
+                                 LinesAtMost(80)};
 // The last line of the usage, with the language in use.
 inline constexpr Text kUsageLanguageNow{"UsageLanguageNow", "Sprache jetzt: Deutsch (--lang de)\n",
                                         "Language now: English (--lang en)\n", AtMost(80)};
@@ -256,12 +258,55 @@ inline constexpr Text kAbove{"Above", "über ", "above ", AtMost(10)};
 inline constexpr Text kTo{"To", " bis ", " to ", AtMost(10)};
 inline constexpr Text kWholeNumberFrom{"WholeNumberFrom", "eine ganze Zahl von ", "a whole number from ", AtMost(30)};
 inline constexpr Text kIsNoNumber{"IsNoNumber", " ist keine Zahl (erlaubt: ", " is no number (allowed: ", AtMost(30)};
-inline constexpr Text kIsNoWholeNumber{"IsNoWholeNumber", " ist keine ganze Zahl (erlaubt: ",
-                                       " is no whole number (allowed: ", AtMost(40)};
-inline constexpr Text kOutsideLimits{"OutsideLimits", " liegt außerhalb der Grenzen (erlaubt: ",
-                                     " lies outside the limits (allowed: ", AtMost(40)};
+inline constexpr Text kIsNoWholeNumber{
+    "IsNoWholeNumber", " ist keine ganze Zahl (erlaubt: ", " is no whole number (allowed: ", AtMost(40)};
+inline constexpr Text kOutsideLimits{
+    "OutsideLimits", " liegt außerhalb der Grenzen (erlaubt: ", " lies outside the limits (allowed: ", AtMost(40)};
 inline constexpr Text kOutputNotWritten{"OutputNotWritten", "die Ausgabe lässt sich nicht schreiben",
                                         "the output cannot be written", AtMost(60)};
+// Why a file could not be read or written, after the file's name.
+inline constexpr Text kFileNotFound{"FileNotFound", "Datei oder Verzeichnis nicht gefunden", "no such file or folder",
+                                    AtMost(50)};
+inline constexpr Text kPathNotFolder{"PathNotFolder", "ein Teil des Pfades ist kein Verzeichnis",
+                                     "a part of the path is no folder", AtMost(50)};
+inline constexpr Text kIsAFolder{"IsAFolder", "ist ein Verzeichnis", "is a folder", AtMost(50)};
+inline constexpr Text kNoPermission{"NoPermission", "keine Berechtigung", "permission denied", AtMost(50)};
+inline constexpr Text kNotAllowed{"NotAllowed", "nicht erlaubt", "not allowed", AtMost(50)};
+inline constexpr Text kDiskFull{"DiskFull", "kein Platz mehr auf dem Datenträger", "no space left on the disk",
+                                AtMost(50)};
+inline constexpr Text kQuotaExceeded{"QuotaExceeded", "Speicherkontingent erschöpft", "disk quota exceeded",
+                                     AtMost(50)};
+inline constexpr Text kFileTooLarge{"FileTooLarge", "Datei zu groß", "file too large", AtMost(50)};
+inline constexpr Text kReadOnlyFileSystem{"ReadOnlyFileSystem", "Dateisystem nur lesbar", "read-only file system",
+                                          AtMost(50)};
+inline constexpr Text kInputOutputError{"InputOutputError", "Ein-/Ausgabefehler", "input/output error", AtMost(50)};
+inline constexpr Text kNameTooLong{"NameTooLong", "Dateiname zu lang", "file name too long", AtMost(50)};
+inline constexpr Text kBadFileName{"BadFileName", "ungültiger Dateiname", "invalid file name", AtMost(50)};
+inline constexpr Text kPipeHasNoReader{"PipeHasNoReader", "die Pipe hat keinen Leser mehr", "the pipe has no reader",
+                                       AtMost(50)};
+inline constexpr Text kTooManyLinks{"TooManyLinks", "zu viele symbolische Verweise", "too many symbolic links",
+                                    AtMost(50)};
+inline constexpr Text kFileBusy{"FileBusy", "Datei belegt", "file busy", AtMost(50)};
+inline constexpr Text kTooManyOpenFiles{"TooManyOpenFiles", "zu viele offene Dateien", "too many open files",
+                                        AtMost(50)};
+inline constexpr Text kSystemError{"SystemError", "Systemfehler ", "system error ", AtMost(50)};
+// The terminal's faults at the start.
+inline constexpr Text kTraceNotWritten{"TraceNotWritten", "kann das Dateiprotokoll nicht in ",
+                                       "cannot write the file log into ", AtMost(40)};
+inline constexpr Text kWriteBecause{"WriteBecause", " schreiben: ", ": ", AtMost(20)};
+inline constexpr Text kNoTermVariable{
+    "NoTermVariable", "die Umgebungsvariable TERM ist nicht gesetzt; sie nennt den Terminaltyp, etwa TERM=xterm",
+    "the environment variable TERM is not set; it names the terminal type, as TERM=xterm", AtMost(100)};
+inline constexpr Text kTerminalInUse{"TerminalInUse", "das Terminal ist schon in Gebrauch",
+                                     "the terminal is in use already", AtMost(60)};
+inline constexpr Text kUnknownTerminalType{"UnknownTerminalType", "kann mit dem Terminaltyp ",
+                                           "cannot work with the terminal type ", AtMost(40)};
+inline constexpr Text kUnknownTerminalTypeEnd{
+    "UnknownTerminalTypeEnd", " nicht arbeiten; TERM muss einen Typ nennen, den terminfo kennt, etwa TERM=xterm",
+    "; TERM must name a type terminfo knows, as TERM=xterm", AtMost(100)};
+inline constexpr Text kTerminalType{"TerminalType", "der Terminaltyp ", "the terminal type ", AtMost(30)};
+inline constexpr Text kCannotPlaceCursor{"CannotPlaceCursor", " kann den Cursor nicht setzen",
+                                         " cannot place the cursor", AtMost(40)};
 // Written as it stands when memory runs out.
 inline constexpr Text kOutOfMemory{"OutOfMemory", "orben: nicht genug Arbeitsspeicher\n",
                                    "orben: not enough memory\n", AtMost(80)};
@@ -310,6 +355,31 @@ inline constexpr const Text* kAll[] = {
     &kIsNoWholeNumber,
     &kOutsideLimits,
     &kOutputNotWritten,
+    &kFileNotFound,
+    &kPathNotFolder,
+    &kIsAFolder,
+    &kNoPermission,
+    &kNotAllowed,
+    &kDiskFull,
+    &kQuotaExceeded,
+    &kFileTooLarge,
+    &kReadOnlyFileSystem,
+    &kInputOutputError,
+    &kNameTooLong,
+    &kBadFileName,
+    &kPipeHasNoReader,
+    &kTooManyLinks,
+    &kFileBusy,
+    &kTooManyOpenFiles,
+    &kSystemError,
+    &kTraceNotWritten,
+    &kWriteBecause,
+    &kNoTermVariable,
+    &kTerminalInUse,
+    &kUnknownTerminalType,
+    &kUnknownTerminalTypeEnd,
+    &kTerminalType,
+    &kCannotPlaceCursor,
     &kBrowserWordsOnly,
     &kOutOfMemory,
     &kNeedsTerminal,

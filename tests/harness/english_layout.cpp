@@ -110,8 +110,9 @@ void EnglishLayoutReplay::Check(const std::string& script, const std::string& cl
     Scenario germanRun;
     Scenario englishRun;
     for (Scenario* run : {&germanRun, &englishRun})
-        std::filesystem::copy(before_, run->Dir(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            before_, run->Dir(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     // Both name their language, so neither is replayed again.
     std::vector<std::string> arguments = arguments_;
     arguments.insert(arguments.begin(), {"--lang", "de"});
@@ -135,8 +136,8 @@ void EnglishLayoutReplay::Check(const std::string& script, const std::string& cl
             const int row = static_cast<int>(i / 80) + 1;
             const int column = static_cast<int>(i % 80) + 1;
             ADD_FAILURE() << "English layout of " << name << " differs at column " << column << ", row " << row
-                          << ": German " << germanMask[i] << ", English " << englishMask[i] << "\n  German:  "
-                          << germanScreen.Row(row) << "\n  English: " << englishScreen.Row(row);
+                          << ": German " << germanMask[i] << ", English " << englishMask[i]
+                          << "\n  German:  " << germanScreen.Row(row) << "\n  English: " << englishScreen.Row(row);
             ++reported;
         }
     }

@@ -92,10 +92,10 @@ TEST(EnglishScreens, TheLanguageComesFromTheOptionThenTheWordsThenTheLocale) {
         {{"LCD", "EN"}, nullptr, nullptr, "C.UTF-8", true},
         {{"--lang", "de", "EN"}, nullptr, nullptr, "C.UTF-8", false},  // the option over the word
         {{}, nullptr, nullptr, "en_US.UTF-8", true},
-        {{"DE"}, nullptr, nullptr, "en_US.UTF-8", false},               // the word over the locale
+        {{"DE"}, nullptr, nullptr, "en_US.UTF-8", false},  // the word over the locale
         {{"--lang", "de"}, "en_GB.UTF-8", nullptr, nullptr, false},
         {{}, nullptr, "en_GB.UTF-8", "de_DE.UTF-8", true},
-        {{}, "de_DE.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", false},       // LC_ALL first
+        {{}, "de_DE.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", false},               // LC_ALL first
         {{"A", "B", "C", "D", "E", "EN"}, nullptr, nullptr, "C.UTF-8", false},  // a sixth word does not count
     };
     for (const Case& c : cases) {
