@@ -5,9 +5,9 @@
 
 #include "base/exit_codes.hpp"
 #include "platform/system_console.hpp"
-#include "texts/cli_texts.hpp"
 #include "platform/terminal/terminal_device.hpp"
 #include "platform/terminal/terminal_restore.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace orben {
 

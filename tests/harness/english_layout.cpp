@@ -1,10 +1,10 @@
 #include "english_layout.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "scenario.hpp"
 
