@@ -57,6 +57,19 @@ std::string LimitText(const CheckLimit& limit) {
            std::string(Tr(cli_texts::kTo)) + ShortestPlainText(limit.maximum);
 }
 
+std::string UsageLine(std::string_view synopsis) {
+    constexpr std::string_view kFile = "DATEI";
+    std::string line(Tr(cli_texts::kUsagePrefix));
+    for (std::size_t at = 0; at < synopsis.size();) {
+        const std::size_t file = synopsis.find(kFile, at);
+        line += synopsis.substr(at, file - at);
+        if (file == std::string_view::npos) break;
+        line += Tr(cli_texts::kFileWord);
+        at = file + kFile.size();
+    }
+    return line;
+}
+
 Result<double> ReadLimitedNumber(std::string_view option, const std::string& text, const NumberRule& rule) {
     // Blanks a user leaves around the value do not count.
     constexpr std::string_view kBlanks = " \t";

@@ -245,6 +245,8 @@ inline constexpr Text kCannotWriteOutput{"CannotWriteOutput", "kann nicht auf di
 inline constexpr Text kBrowserWordsOnly{"BrowserWordsOnly", "im Browser gelten nur Befehlswörter",
                                         "in the browser only command words hold", AtMost(60)};
 // The options of `orben calc` and the other commands, and their values.
+inline constexpr Text kUsagePrefix{"UsagePrefix", "Aufruf: ", "Usage: ", AtMost(10)};
+inline constexpr Text kFileWord{"FileWord", "DATEI", "FILE", AtMost(10)};
 inline constexpr Text kCalcUsage{"CalcUsage", "Aufruf: orben calc ", "Usage: orben calc ", AtMost(20)};
 inline constexpr Text kOptionValue{"OptionValue", " [--OPTION WERT]... [--json]", " [--OPTION VALUE]... [--json]",
                                    AtMost(40)};
@@ -342,6 +344,8 @@ inline constexpr const Text* kAll[] = {
     &kBadClock,
     &kClockForm,
     &kCannotWriteOutput,
+    &kUsagePrefix,
+    &kFileWord,
     &kCalcUsage,
     &kOptionValue,
     &kWhichCalculation,
