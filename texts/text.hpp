@@ -51,7 +51,9 @@ struct Text {
 inline constexpr Text kNoText{"NoText", "", "", kSameWidth};
 
 // A button's two lines and its hotkey, a letter of the first line: its
-// first place there, in any case, is the place highlighted.
+// first place there, in any case, is the place highlighted. Both languages
+// highlight the same place of a button (on LCD screens the hotkey has a
+// background of its own), and the first line takes at most 10 characters.
 struct ButtonText {
     Text firstLine;
     Text secondLine;
