@@ -1,6 +1,7 @@
 // The words the core pages share: the transmit modes, the duty, the
-// verdict's German word with its reasons, and the self-resonance line.
-// Composed in UTF-8; the screen takes them through ScreenBytes.
+// verdict's word with its reasons, the turns and the self-resonance line,
+// in the language in use (texts/check_texts.hpp). Composed in UTF-8; the
+// screen takes them through ScreenBytes.
 #pragma once
 
 #include <optional>
@@ -21,7 +22,7 @@ std::string_view ModeName(TransmitMode mode);
 std::optional<TransmitMode> ModeNamed(std::string_view word);
 // "key|ssb|cw|ft8|ft4|rtty|am|fm".
 std::string ModeNameList();
-// "Dauerträger", "SSB", "CW", "FT8", "FT4", "RTTY", "AM" and "FM".
+// "Dauerträger" (English "key-down"), "SSB", "CW", "FT8", "FT4", "RTTY", "AM" and "FM".
 std::string_view ModeText(TransmitMode mode);
 
 // How the duty was given: by a mode, or as a number.
@@ -35,7 +36,10 @@ std::string DutyText(const DutyChoice& choice, Form form);
 
 // ---------------------------------------------------------------- the verdict
 
-// "gut", "warm", "knapp", "heiß", "schlecht": VerdictWordText of the model.
+// The verdict's word as every output shows it: "gut", "warm", "knapp",
+// "heiß", "schlecht" (the model's VerdictWordText), in English "good",
+// "warm", "tight", "hot", "bad".
+std::string_view ShownVerdictWord(VerdictWord word);
 // The reasons in words: "trägt nicht", "Curie", "Sättigung", "Wärme",
 // "Anpassung", "Fluss".
 std::string_view ReasonText(Reason reason);
@@ -51,6 +55,9 @@ std::string VerdictText(const CoreVerdict& verdict, std::size_t width);
 // {"curie": "bad", "heat": "bad", "match": "warn"}: every reason that holds,
 // with its level, in the order of kReasons.
 std::string ReasonsJson(const CoreVerdict& verdict);
+
+// "3 Windungen", "1 Windung".
+std::string TurnCountText(int turns);
 
 // ---------------------------------------------------------------- the self-resonance
 
