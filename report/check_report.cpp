@@ -10,10 +10,13 @@
 #include "report/column_json.hpp"
 #include "report/classic_pages.hpp"
 #include "report/core_report.hpp"
+#include "texts/check_texts.hpp"
 
 namespace orben {
 
 namespace {
+
+using namespace check_texts;
 
 constexpr std::size_t kScreenWidth = 76;  // between the page frame's edges
 
@@ -107,25 +110,20 @@ CheckCell ReasonsCell(const CheckRow& row) {
 }
 CheckCell WordCell(const CheckRow& row) {
     CheckCell cell;
-    cell.word = VerdictWordText(row.point->verdict.word);
+    cell.word = ShownVerdictWord(row.point->verdict.word);
     return cell;
 }
 
 bool WithMinutes(const CheckSetup& setup) { return setup.input.minutes.has_value(); }
 
+// The columns in the language in use.
 std::vector<CheckColumn> MakeColumns() {
-    const std::string belowRule = "|Z| unter " + ShortestPlainText(kMarginRule);
-    const CellSign lowMargin{"*", "*", "* " + belowRule + " · R: zu wenig Windungen für diese Frequenz",
-                             "* " + belowRule + " R"};
-    const CellSign aboveGuideline{
-        "+", "+",
-        "+ B über dem Richtwert: bei Ferrit nur ein Hinweis (die Wärme zählt schon der Verlust), bei Eisenpulver knapp",
-        "+ B über dem Richtwert"};
-    const CellSign notCarried{"trägt nicht", "--", "", "-- trägt die Leistung nicht"};
-    const CellSign weakest{"/", "/",
-                           "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf (µ um die "
-                           "Toleranz kleiner), wo b das Urteil gibt",
-                           "a/b: b beim schwächsten Kern"};
+    const auto tr = [](const Text& text) { return std::string(Tr(text)); };
+    const std::string belowRule = tr(kZBelow) + ShortestPlainText(kMarginRule);
+    const CellSign lowMargin{"*", "*", "* " + belowRule + tr(kTooFewTurns), "* " + belowRule + " R"};
+    const CellSign aboveGuideline{"+", "+", tr(kAboveGuideline), tr(kAboveGuidelineShort)};
+    const CellSign notCarried{tr(kCarry), "--", "", tr(kCannotCarryPower)};
+    const CellSign weakest{"/", "/", tr(kWeakestLegend), tr(kWeakestLegendShort)};
     const CellSign none{kNoFigure.data(), kNoFigure.data(), "", ""};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
@@ -149,32 +147,37 @@ std::vector<CheckColumn> MakeColumns() {
         {"highVoltage", "", "", kVolt, kRight, HighVoltageCell, {}, {}, {}, {}},
         {"highVoltagePeak", "", "", kVolt, kRight, HighVoltagePeakCell, {}, {}, {}, {}},
         {"flux", "B", "G", kGauss, kRight, FluxCell, {"B/G", 9}, aboveGuideline, {}, {}},
-        {"fluxLimit", "Richtwert", "G", kGuideline, kRight, FluxLimitCell, {}, {}, {}, {}},
+        {"fluxLimit", tr(kGuidelineHeading), "G", kGuideline, kRight, FluxLimitCell, {}, {}, {}, {}},
         {"fluxAboveGuideline", "", "", kGivenFigure, kRight, FluxAboveCell, {}, {}, {}, {}},
         {"saturation", "", "", kGuideline, kRight, SaturationCell, {}, {}, {}, {}},
         {"lossDensity", "", "", kWatt, kRight, LossDensityCell, {}, {}, {}, {}},
-        {"coreLoss", "Kern", "W", kWatt, kRight, CoreLossCell, {}, {}, {}, {}},
+        {"coreLoss", tr(kCoreLossHeading), "W", kWatt, kRight, CoreLossCell, {}, {}, {}, {}},
         {"coreLossWorst", "", "", kWatt, kRight, CoreLossWorstCell, {}, {}, {}, {}},
         {"lossShare", "", "", kWatt, kRight, LossShareCell, {}, {}, {}, {}},
-        {"lossDb", "Verlust", "dB", kDecibel, kRight, LossDbCell, {"dB", 7}, {}, notCarried, {}},
+        {"lossDb", tr(kLossHeading), "dB", kDecibel, kRight, LossDbCell, {"dB", 7}, {}, notCarried, {}},
         {"lossDbWorst", "", "", kDecibel, kRight, LossDbWorstCell, {}, {}, {}, {}},
         {"rise", "ΔT", "K", kKelvin, kRight, RiseCell, {"dT/K", 10}, {}, {}, weakest},
         {"riseWorst", "", "", kKelvin, kRight, RiseWorstCell, {}, {}, {}, {}},
         {"coreTemperature", "", "", kCelsius, kRight, CoreTemperatureCell, {}, {}, {}, {}},
         {"coreTemperatureWorst", "", "", kCelsius, kRight, CoreTemperatureWorstCell, {}, {}, {}, {}},
         {"tau", "τ", "min", kMinutes, kRight, TauCell, {}, {}, none, {}},
-        {"riseAfter", "ΔT nach T", "K", kKelvin, kRight, RiseAfterCell, {}, {}, none, {}, WithMinutes},
+        {"riseAfter", tr(kRiseAfterHeading), "K", kKelvin, kRight, RiseAfterCell, {}, {}, none, {}, WithMinutes},
         {"capacitance", "", "", kPicofarad, kRight, CapacitanceCell, {}, {}, {}, {}},
         {"selfResonance", "", "", kMegahertz, kRight, SelfResonanceCell, {}, {}, {}, {}},
-        {"verdict", "Urteil", "", kGivenFigure, kLeft, VerdictCell, {"Urteil", 20, true}, {}, {}, {}},
+        {"verdict", tr(kVerdictHeading), "", kGivenFigure, kLeft, VerdictCell, {tr(kVerdictHeading), 20, true}, {}, {}, {}},
         {"reasons", "", "", kGivenFigure, kLeft, ReasonsCell, {}, {}, {}, {}},
         {"word", "", "", kGivenFigure, kLeft, WordCell, {}, {}, {}, {}},
     };
 }
 
+// Built once for each language, the first time that language asks.
 const std::vector<CheckColumn>& Columns() {
-    static const std::vector<CheckColumn> columns = MakeColumns();
-    return columns;
+    if (CurrentLanguage() == Language::English) {
+        static const std::vector<CheckColumn> english = MakeColumns();
+        return english;
+    }
+    static const std::vector<CheckColumn> german = MakeColumns();
+    return german;
 }
 
 CheckCell VerdictCell(const CheckRow& row) {
@@ -205,7 +208,7 @@ std::string FigureText(const CheckColumn& column, const CheckCell& cell, double 
 std::string TextHeading(const CheckColumn& column, const CheckSetup& setup) {
     std::string heading = column.heading;
     if (column.key == "riseAfter" && setup.input.minutes)
-        heading = "ΔT nach " + ShortestPlainText(*setup.input.minutes) + " min";
+        heading = std::string(Tr(kRiseAfter)) + ShortestPlainText(*setup.input.minutes) + " min";
     if (!column.unit.empty()) heading += " " + column.unit;
     if (!column.mark.text.empty()) heading += std::string(TextWidth(column.mark.text), ' ');
     return heading;
@@ -253,9 +256,6 @@ std::vector<std::string> LegendEntries(const CheckReport& report, Form form) {
     }
     return entries;
 }
-
-// "3 Windungen", "1 Windung".
-std::string WindingText(int turns) { return std::to_string(turns) + (turns == 1 ? " Windung" : " Windungen"); }
 
 SelfResonanceFacts ResonanceFacts(const CheckReport& report) {
     const CoreCheck& c = report.check;
@@ -311,48 +311,44 @@ std::string CheckCellText(const CheckColumn& column, const CheckRow& row, Form f
 
 std::string CheckConditions(const CheckSetup& setup, Form form) {
     const CoreCheckInput& in = setup.input;
-    return "an " + Figure(in.resistance, form) + " Ω, " + Figure(in.power, form) + " W, " +
-           DutyText(setup.duty, form) + ", Umgebung " + Figure(in.ambient, form) + " °C";
+    return std::string(Tr(kAt)) + Figure(in.resistance, form) + " Ω, " + Figure(in.power, form) + " W, " +
+           DutyText(setup.duty, form) + std::string(Tr(kAmbient)) + Figure(in.ambient, form) + " °C";
 }
 
 std::string CheckTitle(std::string_view title, const CheckSetup& setup) {
-    return std::string(title) + ": " + WindingText(setup.input.turns) + " auf " + std::string(setup.input.core->name) +
-           " " + CheckConditions(setup, Form::Text);
+    return std::string(title) + ": " + TurnCountText(setup.input.turns) + std::string(Tr(kOn)) +
+           std::string(setup.input.core->name) + " " + CheckConditions(setup, Form::Text);
 }
 
 std::string VoltageLine(const CheckReport& report) {
     using figures::kVolt;
-    std::string line = "Spannung an der Wicklung " + BoundedFigure(RmsVoltage(report.setup.input.power,
-                                                                               report.setup.input.resistance),
-                                                                    kVolt) +
-                       " V eff., " +
-                       BoundedFigure(RmsVoltage(report.setup.input.power, report.setup.input.resistance) *
-                                         std::numbers::sqrt2,
-                                     kVolt) +
-                       " V Spitze";
-    if (const auto& high = report.setup.input.highSideResistance) {
-        const double v = RmsVoltage(report.setup.input.power, *high);
-        line += "; die hohe Seite an " + Figure(*high, Form::Text) + " Ω: " + BoundedFigure(v, kVolt) +
-                " V eff., " + BoundedFigure(v * std::numbers::sqrt2, kVolt) +
-                " V Spitze (so viel muss ein Kondensator oder die Isolation aushalten)";
-    }
+    const auto volts = [](double rms) {
+        return BoundedFigure(rms, kVolt) + std::string(Tr(kVoltsRms)) + BoundedFigure(rms * std::numbers::sqrt2, kVolt) +
+               std::string(Tr(kVoltsPeak));
+    };
+    std::string line =
+        std::string(Tr(kVoltageAcross)) + volts(RmsVoltage(report.setup.input.power, report.setup.input.resistance));
+    if (const auto& high = report.setup.input.highSideResistance)
+        line += std::string(Tr(kHighSideAt)) + Figure(*high, Form::Text) +
+                " Ω: " + volts(RmsVoltage(report.setup.input.power, *high)) + std::string(Tr(kWhatMustStand));
     return line;
 }
 
 std::vector<std::string> WireLines(const CheckReport& report, Form form) {
     const CoreCheck& c = report.check;
     const CoreCheckInput& in = report.setup.input;
-    const std::string fits = c.fitsOneLayer ? "passt in eine Lage" : "passt nicht in eine Lage";
+    const std::string fits(Tr(c.fitsOneLayer ? kFitsOneLayer : kFitsNotOneLayer));
     const std::string places = std::to_string(c.wire.layerPlaces);
     if (form == Form::Screen)
-        return {ScreenBytes("Draht " + Figure(in.wireMm, form) + " mm: " +
-                            Figure(c.wire.perWinding / 1000, form) + " m je Wicklung; " + fits + " (" + places +
-                            " Plätze)")};
-    const std::string folded =
-        in.fold == 1 ? "" : "; " + FoldText(in.fold) + " gewickelt braucht sie " + std::to_string(c.placesNeeded);
-    return {"Draht: " + FormatFixed(c.wire.perWinding / 1000, 2) + " m für die Wicklung (" +
-                Figure(in.wireMm, form) + " mm mit Isolation, 2 × 5 cm Anschluss)",
-            "Eine Lage fasst " + places + " Windungen" + folded + ": " + fits};
+        return {ScreenBytes(std::string(Tr(kWireLead)) + Figure(in.wireMm, form) + " mm: " +
+                            Figure(c.wire.perWinding / 1000, form) + std::string(Tr(kPerWinding)) + fits + " (" +
+                            places + std::string(Tr(kPlaces)))};
+    const std::string folded = in.fold == 1 ? ""
+                                            : std::string(Tr(kWoundBefore)) + FoldText(in.fold) +
+                                                  std::string(Tr(kWoundAfter)) + std::to_string(c.placesNeeded);
+    return {std::string(Tr(kWireText)) + FormatFixed(c.wire.perWinding / 1000, 2) + std::string(Tr(kForTheWinding)) +
+                Figure(in.wireMm, form) + std::string(Tr(kWithInsulation)),
+            std::string(Tr(kOneLayerHolds)) + places + std::string(Tr(kTurns)) + folded + ": " + fits};
 }
 
 // ---------------------------------------------------------------- the forms
@@ -434,7 +430,7 @@ CheckScreen CheckScreenLines(const CheckReport& report) {
     const Form screen = Form::Screen;
     CheckScreen lines;
     lines.coreLine = CoreIdentity(core, *report.check.revision, screen) + ScreenBytes(", ") + AlText(core, screen);
-    lines.conditionsLine = ScreenBytes(WindingText(setup.input.turns) + " " + CheckConditions(setup, screen));
+    lines.conditionsLine = ScreenBytes(TurnCountText(setup.input.turns) + " " + CheckConditions(setup, screen));
     lines.resonanceLine = ScreenBytes(SelfResonanceLine(ResonanceFacts(report), screen));
     for (const std::string& entry : LegendEntries(report, screen)) lines.legend.push_back(ScreenBytes(entry));
 

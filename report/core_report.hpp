@@ -12,7 +12,7 @@
 
 namespace orben {
 
-// "Ferrit" or "Eisenpulver": the German word, the same in UTF-8 and CP437.
+// "Ferrit" or "Eisenpulver" ("ferrite", "iron powder"): the same in UTF-8 and CP437.
 std::string_view KindText(MaterialKind kind);
 // "61 × 35.55 × 25.4 mm" in the text, "61 x 35.55 x 25.4 mm" on the screen.
 std::string RingText(const ToroidCore& core, Form form);
