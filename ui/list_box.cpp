@@ -27,15 +27,22 @@ bool Searchable(std::uint8_t key) {
     return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || key == '-' || key == '.';
 }
 
-// The entry whose key is the text, else the first that starts with it.
+// The entry whose key is the text, else the first whose key starts with
+// it; only where no key does, the same among the other keys.
 std::optional<std::size_t> FirstWithPrefix(const std::vector<ListEntry>& entries, std::string_view prefix) {
-    std::optional<std::size_t> first;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string key = UpperText(entries[i].key);
-        if (key == prefix) return i;
-        if (!first && key.starts_with(prefix)) first = i;
-    }
-    return first;
+    const auto search = [&](const auto& keysOf) -> std::optional<std::size_t> {
+        std::optional<std::size_t> first;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            for (const std::string& each : keysOf(entries[i])) {
+                const std::string key = UpperText(each);
+                if (key == prefix) return i;
+                if (!first && key.starts_with(prefix)) first = i;
+            }
+        return first;
+    };
+    if (const auto byKey = search([](const ListEntry& e) { return std::span<const std::string>(&e.key, 1); }))
+        return byKey;
+    return search([](const ListEntry& e) { return std::span<const std::string>(e.otherKeys); });
 }
 
 // The view follows the highlight: it scrolls only as far as needed.
