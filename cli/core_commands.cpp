@@ -19,8 +19,6 @@ namespace {
 
 using namespace check_texts;
 
-std::string Tr8(const Text& text) { return std::string(Tr(text)); }
-
 // The check takes every option the core pages share.
 constexpr unsigned kCheckGroups = kAllCoreOptions;
 
@@ -58,19 +56,21 @@ Result<std::vector<const ToroidCore*>> SelectedCores(const CommandOptions& optio
     const auto material = options.Value("material");
     if (material && std::none_of(MaterialRevisions().begin(), MaterialRevisions().end(),
                                  [&](const MaterialRevision& r) { return MaterialMatches(r.material, *material); }))
-        return Failure{Tr8(kMaterialQuoted) + *material + Tr8(kNotInCatalogueKnown) + MaterialNames() + ")"};
+        return Failure{TrString(kMaterialQuoted) + *material + TrString(kNotInCatalogueKnown) + MaterialNames() + ")"};
     std::optional<MaterialKind> kind;
     if (const auto name = options.Value("kind")) {
         for (const MaterialKind k : {MaterialKind::Ferrite, MaterialKind::IronPowder})
             if (Lower(*name) == MaterialKindName(k)) kind = k;
-        if (!kind) return Failure{"--kind " + *name + Tr8(kAllowedAre) + "ferrite" + Tr8(kAnd) + "iron-powder"};
+        if (!kind)
+            return Failure{"--kind " + *name + TrString(kAllowedAre) + "ferrite" + TrString(kAnd) + "iron-powder"};
     }
     std::optional<Maker> maker;
     if (const auto name = options.Value("maker")) {
         for (const Maker m : {Maker::FairRite, Maker::Amidon, Maker::Micrometals})
             if (Lower(*name) == Lower(MakerName(m))) maker = m;
         if (!maker)
-            return Failure{"--maker " + *name + Tr8(kAllowedAre) + "Fair-Rite, Amidon" + Tr8(kAnd) + "Micrometals"};
+            return Failure{"--maker " + *name + TrString(kAllowedAre) + "Fair-Rite, Amidon" + TrString(kAnd) +
+                           "Micrometals"};
     }
     std::vector<const ToroidCore*> cores;
     for (const ToroidCore& core : ToroidCores())
@@ -116,7 +116,7 @@ Result<CheckSetup> ReadCheckSetup(const CommandOptions& options) {
         if (!value) return value.failure();
         *number.into = *value;
     }
-    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{Tr8(kSvgNeedsName)};
+    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{TrString(kSvgNeedsName)};
     input.turns = static_cast<int>(turns);
     if (options.Has("rout")) input.highSideResistance = highSide;
     if (options.Has("minutes")) input.minutes = minutes;
@@ -126,7 +126,7 @@ Result<CheckSetup> ReadCheckSetup(const CommandOptions& options) {
 }  // namespace
 
 std::string CheckCommandUsage() {
-    return Tr8(kCheckUsageHead) + CoreOptionsUsage(kCheckGroups) + Tr8(kCheckUsageTail);
+    return TrString(kCheckUsageHead) + CoreOptionsUsage(kCheckGroups) + TrString(kCheckUsageTail);
 }
 
 int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -31,14 +31,12 @@ constexpr std::array<GroupOption, 11> kGroupOptions = {{
     {kFrequencyOption, "f", "MHZ"},
 }};
 
-std::string Tr8(const Text& text) { return std::string(Tr(text)); }
-
 }  // namespace
 
 Outcome NotBoth(const CommandOptions& options, std::string_view a, std::string_view b) {
     if (options.Has(a) && options.Has(b))
-        return Failure{"--" + std::string(a) + Tr8(check_texts::kAndOption) + std::string(b) +
-                       Tr8(check_texts::kExcludeEachOther)};
+        return Failure{"--" + std::string(a) + TrString(check_texts::kAndOption) + std::string(b) +
+                       TrString(check_texts::kExcludeEachOther)};
     return Done{};
 }
 
@@ -68,8 +66,8 @@ Result<const ToroidCore*> ReadToroidName(const std::string& name) {
     if (const ToroidCore* core = FindToroid(name)) return core;
     std::string near;
     for (const std::string_view candidate : NearestToroidNames(name)) near += (near.empty() ? "" : ", ") + std::string(candidate);
-    return Failure{Tr8(check_texts::kCoreQuoted) + name + Tr8(check_texts::kNotInCatalogueNearest) + near +
-                   Tr8(check_texts::kAllCoresShown)};
+    return Failure{TrString(check_texts::kCoreQuoted) + name + TrString(check_texts::kNotInCatalogueNearest) + near +
+                   TrString(check_texts::kAllCoresShown)};
 }
 
 Result<double> ReadTypedDuty(const std::string& text) {
@@ -98,7 +96,7 @@ Result<CoreOptionValues> ReadCoreOptions(const CommandOptions& options, unsigned
             if (!revision) return revision.failure();
             values.chosenRevision = *revision;
         } else if (options.Has("revision")) {
-            return Failure{"--revision" + Tr8(check_texts::kOnlyWithCore)};
+            return Failure{"--revision" + TrString(check_texts::kOnlyWithCore)};
         }
     }
     if ((groups & kPowerOption) != 0)
@@ -107,7 +105,7 @@ Result<CoreOptionValues> ReadCoreOptions(const CommandOptions& options, unsigned
     if ((groups & kDutyOption) != 0) {
         if (const auto word = options.Value("mode")) {
             const auto mode = ModeNamed(*word);
-            if (!mode) return Failure{"--mode " + *word + Tr8(check_texts::kAllowedAre) + ModeNameList()};
+            if (!mode) return Failure{"--mode " + *word + TrString(check_texts::kAllowedAre) + ModeNameList()};
             values.duty = {*mode, DutyOf(*mode)};
         } else if (const auto text = options.Value("duty")) {
             const auto duty = ReadTypedDuty(*text);
@@ -193,7 +191,7 @@ Failure CoreRefusal(const ToroidCore& core, std::string_view revision, const Fai
 
 Outcome WritePicture(const std::string& path, std::string_view svg) {
     if (const int failure = WriteFileWhole(path, svg); failure != 0)
-        return Failure{Tr8(check_texts::kThePicture) + path + Tr8(check_texts::kCannotBeWritten) +
+        return Failure{TrString(check_texts::kThePicture) + path + TrString(check_texts::kCannotBeWritten) +
                            FileErrorText(failure),
                        kExitFailure};
     return Done{};

@@ -64,10 +64,11 @@ Result<DesignCoreWords> TakeDesignCore(const CalculationCommand& command, const 
     if (!options) return options.failure();
     if (!options->Has("core")) {
         for (const KnownOption& option : known)
-            if (options->Has(option.name)) return Failure{"--" + std::string(option.name) + std::string(Tr(check_texts::kOnlyWithCore))};
+            if (options->Has(option.name))
+                return Failure{"--" + std::string(option.name) + TrString(check_texts::kOnlyWithCore)};
         return taken;
     }
-    if (alGiven) return Failure{std::string(Tr(check_texts::kCoreAndAl))};
+    if (alGiven) return Failure{TrString(check_texts::kCoreAndAl)};
     const unsigned groups = GroupsOf(command);
     const auto values = ReadCoreOptions(*options, groups, {""});
     if (!values) return values.failure();

@@ -94,8 +94,8 @@ PageValues AskValues(const PageValues& last) {
         AskParameter(PromptWithin(last.power, ScreenText(kPowerCaption), ScreenText(kPowerLabel), 6, kPowerLimit));
     values.duty = AskDutyFromList(last.duty);
     WritePromptHint();
-    values.wireMm = AskParameter(
-        PromptWithin(last.wireMm, ScreenText(kWireCaption), ScreenText(kWireLabel), 5, kWireLimit));
+    values.wireMm =
+        AskParameter(PromptWithin(last.wireMm, ScreenText(kWireCaption), ScreenText(kWireLabel), 5, kWireLimit));
     return values;
 }
 

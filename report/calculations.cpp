@@ -175,7 +175,8 @@ CheckedWinding UnunChosenRatioWinding(const AutotransformerDesign& d) {
 // The coupling winding is the same for all four ratios; the high side must
 // stand the highest of their outputs.
 CheckedWinding StandardRatiosWinding(const StandardRatioDesign& d) {
-    return {Tr(check_texts::kOfCouplingWinding), d.turns[0].coupling, d.rin, d.fmin, 1, kStandardOutputResistances.back()};
+    return {Tr(check_texts::kOfCouplingWinding), d.turns[0].coupling, d.rin, d.fmin, 1,
+            kStandardOutputResistances.back()};
 }
 
 // A line winding that cannot make the ratio: why, in one line.

@@ -35,8 +35,8 @@ constexpr std::string_view kReactanceColour = "#2c8a4a";
 
 using svg::Escaped;
 using svg::LevelColour;
-using svg::NiceTop;
 using svg::Line;
+using svg::NiceTop;
 
 std::string N(double value) { return svg::Number(value); }
 
@@ -90,8 +90,8 @@ std::string CheckPicture(const CheckReport& report) {
 
     std::string picture = svg::Start(kWidth, kHeight);
     picture += Text(kLeft, 24,
-                    std::string(Tr(check_texts::kCoreCheck)) + ": " + TurnCountText(input.turns) +
-                        std::string(Tr(check_texts::kOn)) + std::string(input.core->name),
+                    TrString(check_texts::kCoreCheck) + ": " + TurnCountText(input.turns) + TrString(check_texts::kOn) +
+                        std::string(input.core->name),
                     "font-size=\"15\" font-weight=\"bold\"");
     picture += Text(kLeft, 44, CheckConditions(setup, Form::Text));
     picture += Text(kLeft, 62, CoreIdentity(*input.core, *report.check.revision, Form::Text), "fill=\"#444444\"");
@@ -107,8 +107,7 @@ std::string CheckPicture(const CheckReport& report) {
         picture += Line(X(f), kPlotTop, X(f), kPlotBottom, "stroke=\"#dddddd\"");
         picture += Text(X(f), kPlotBottom + 16, ShortestPlainText(f), "text-anchor=\"middle\"");
     }
-    picture +=
-        Text((kLeft + kRight) / 2, kPlotBottom + 34, Tr(check_texts::kFrequencyAxis), "text-anchor=\"middle\"");
+    picture += Text((kLeft + kRight) / 2, kPlotBottom + 34, Tr(check_texts::kFrequencyAxis), "text-anchor=\"middle\"");
     picture += "</g>\n<g id=\"bands\">\n";
     // Neighbouring bands lie close on the log axis: their names take turns
     // on two lines.
@@ -123,7 +122,8 @@ std::string CheckPicture(const CheckReport& report) {
     if (const auto& srf = report.check.selfResonanceMhz; srf && *srf >= kLowMhz && *srf <= kHighMhz) {
         picture += "<g id=\"self-resonance\">\n" +
                    Line(X(*srf), kPlotTop, X(*srf), kPlotBottom, "stroke=\"#7a2a8a\" stroke-dasharray=\"8 3\"") +
-                   Text(X(*srf) + 4, kPlotBottom - 6, Tr(check_texts::kSelfResonanceMark), "fill=\"#7a2a8a\" font-size=\"10\"") +
+                   Text(X(*srf) + 4, kPlotBottom - 6, Tr(check_texts::kSelfResonanceMark),
+                        "fill=\"#7a2a8a\" font-size=\"10\"") +
                    "</g>\n";
     }
 
@@ -181,8 +181,7 @@ std::string CheckPicture(const CheckReport& report) {
     }
     picture += Text(kLeft - 6, kBarsTop + 4, ShortestPlainText(riseTop) + " K", "text-anchor=\"end\"");
     picture += Text(kLeft - 6, kBarsBottom + 4, "0 K", "text-anchor=\"end\"");
-    picture += Text(kLeft, kBarsBottom + 22,
-                    Tr(check_texts::kRiseBarsCaption));
+    picture += Text(kLeft, kBarsBottom + 22, Tr(check_texts::kRiseBarsCaption));
     picture += "</g>\n<g id=\"rise-bars\">\n";
     const CheckColumn& riseColumn = CheckColumnFor("rise");
     const CheckColumn& verdictColumn = CheckColumnFor("verdict");

@@ -118,12 +118,11 @@ bool WithMinutes(const CheckSetup& setup) { return setup.input.minutes.has_value
 
 // The columns in the language in use.
 std::vector<CheckColumn> MakeColumns() {
-    const auto tr = [](const Text& text) { return std::string(Tr(text)); };
-    const std::string belowRule = tr(kZBelow) + ShortestPlainText(kMarginRule);
-    const CellSign lowMargin{"*", "*", "* " + belowRule + tr(kTooFewTurns), "* " + belowRule + " R"};
-    const CellSign aboveGuideline{"+", "+", tr(kAboveGuideline), tr(kAboveGuidelineShort)};
-    const CellSign notCarried{tr(kCarry), "--", "", tr(kCannotCarryPower)};
-    const CellSign weakest{"/", "/", tr(kWeakestLegend), tr(kWeakestLegendShort)};
+    const std::string belowRule = TrString(kZBelow) + ShortestPlainText(kMarginRule);
+    const CellSign lowMargin{"*", "*", "* " + belowRule + TrString(kTooFewTurns), "* " + belowRule + " R"};
+    const CellSign aboveGuideline{"+", "+", TrString(kAboveGuideline), TrString(kAboveGuidelineShort)};
+    const CellSign notCarried{TrString(kCarry), "--", "", TrString(kCannotCarryPower)};
+    const CellSign weakest{"/", "/", TrString(kWeakestLegend), TrString(kWeakestLegendShort)};
     const CellSign none{kNoFigure.data(), kNoFigure.data(), "", ""};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
@@ -147,24 +146,33 @@ std::vector<CheckColumn> MakeColumns() {
         {"highVoltage", "", "", kVolt, kRight, HighVoltageCell, {}, {}, {}, {}},
         {"highVoltagePeak", "", "", kVolt, kRight, HighVoltagePeakCell, {}, {}, {}, {}},
         {"flux", "B", "G", kGauss, kRight, FluxCell, {"B/G", 9}, aboveGuideline, {}, {}},
-        {"fluxLimit", tr(kGuidelineHeading), "G", kGuideline, kRight, FluxLimitCell, {}, {}, {}, {}},
+        {"fluxLimit", TrString(kGuidelineHeading), "G", kGuideline, kRight, FluxLimitCell, {}, {}, {}, {}},
         {"fluxAboveGuideline", "", "", kGivenFigure, kRight, FluxAboveCell, {}, {}, {}, {}},
         {"saturation", "", "", kGuideline, kRight, SaturationCell, {}, {}, {}, {}},
         {"lossDensity", "", "", kWatt, kRight, LossDensityCell, {}, {}, {}, {}},
-        {"coreLoss", tr(kCoreLossHeading), "W", kWatt, kRight, CoreLossCell, {}, {}, {}, {}},
+        {"coreLoss", TrString(kCoreLossHeading), "W", kWatt, kRight, CoreLossCell, {}, {}, {}, {}},
         {"coreLossWorst", "", "", kWatt, kRight, CoreLossWorstCell, {}, {}, {}, {}},
         {"lossShare", "", "", kWatt, kRight, LossShareCell, {}, {}, {}, {}},
-        {"lossDb", tr(kLossHeading), "dB", kDecibel, kRight, LossDbCell, {"dB", 7}, {}, notCarried, {}},
+        {"lossDb", TrString(kLossHeading), "dB", kDecibel, kRight, LossDbCell, {"dB", 7}, {}, notCarried, {}},
         {"lossDbWorst", "", "", kDecibel, kRight, LossDbWorstCell, {}, {}, {}, {}},
         {"rise", "ΔT", "K", kKelvin, kRight, RiseCell, {"dT/K", 10}, {}, {}, weakest},
         {"riseWorst", "", "", kKelvin, kRight, RiseWorstCell, {}, {}, {}, {}},
         {"coreTemperature", "", "", kCelsius, kRight, CoreTemperatureCell, {}, {}, {}, {}},
         {"coreTemperatureWorst", "", "", kCelsius, kRight, CoreTemperatureWorstCell, {}, {}, {}, {}},
         {"tau", "τ", "min", kMinutes, kRight, TauCell, {}, {}, none, {}},
-        {"riseAfter", tr(kRiseAfterHeading), "K", kKelvin, kRight, RiseAfterCell, {}, {}, none, {}, WithMinutes},
+        {"riseAfter", TrString(kRiseAfterHeading), "K", kKelvin, kRight, RiseAfterCell, {}, {}, none, {}, WithMinutes},
         {"capacitance", "", "", kPicofarad, kRight, CapacitanceCell, {}, {}, {}, {}},
         {"selfResonance", "", "", kMegahertz, kRight, SelfResonanceCell, {}, {}, {}, {}},
-        {"verdict", tr(kVerdictHeading), "", kGivenFigure, kLeft, VerdictCell, {tr(kVerdictHeading), 20, true}, {}, {}, {}},
+        {"verdict",
+         TrString(kVerdictHeading),
+         "",
+         kGivenFigure,
+         kLeft,
+         VerdictCell,
+         {TrString(kVerdictHeading), 20, true},
+         {},
+         {},
+         {}},
         {"reasons", "", "", kGivenFigure, kLeft, ReasonsCell, {}, {}, {}, {}},
         {"word", "", "", kGivenFigure, kLeft, WordCell, {}, {}, {}, {}},
     };
@@ -208,7 +216,7 @@ std::string FigureText(const CheckColumn& column, const CheckCell& cell, double 
 std::string TextHeading(const CheckColumn& column, const CheckSetup& setup) {
     std::string heading = column.heading;
     if (column.key == "riseAfter" && setup.input.minutes)
-        heading = std::string(Tr(kRiseAfter)) + ShortestPlainText(*setup.input.minutes) + " min";
+        heading = TrString(kRiseAfter) + ShortestPlainText(*setup.input.minutes) + " min";
     if (!column.unit.empty()) heading += " " + column.unit;
     if (!column.mark.text.empty()) heading += std::string(TextWidth(column.mark.text), ' ');
     return heading;
@@ -311,26 +319,26 @@ std::string CheckCellText(const CheckColumn& column, const CheckRow& row, Form f
 
 std::string CheckConditions(const CheckSetup& setup, Form form) {
     const CoreCheckInput& in = setup.input;
-    return std::string(Tr(kAt)) + Figure(in.resistance, form) + " Ω, " + Figure(in.power, form) + " W, " +
-           DutyText(setup.duty, form) + std::string(Tr(kAmbient)) + Figure(in.ambient, form) + " °C";
+    return TrString(kAt) + Figure(in.resistance, form) + " Ω, " + Figure(in.power, form) + " W, " +
+           DutyText(setup.duty, form) + TrString(kAmbient) + Figure(in.ambient, form) + " °C";
 }
 
 std::string CheckTitle(std::string_view title, const CheckSetup& setup) {
-    return std::string(title) + ": " + TurnCountText(setup.input.turns) + std::string(Tr(kOn)) +
+    return std::string(title) + ": " + TurnCountText(setup.input.turns) + TrString(kOn) +
            std::string(setup.input.core->name) + " " + CheckConditions(setup, Form::Text);
 }
 
 std::string VoltageLine(const CheckReport& report) {
     using figures::kVolt;
     const auto volts = [](double rms) {
-        return BoundedFigure(rms, kVolt) + std::string(Tr(kVoltsRms)) + BoundedFigure(rms * std::numbers::sqrt2, kVolt) +
-               std::string(Tr(kVoltsPeak));
+        return BoundedFigure(rms, kVolt) + TrString(kVoltsRms) + BoundedFigure(rms * std::numbers::sqrt2, kVolt) +
+               TrString(kVoltsPeak);
     };
     std::string line =
-        std::string(Tr(kVoltageAcross)) + volts(RmsVoltage(report.setup.input.power, report.setup.input.resistance));
+        TrString(kVoltageAcross) + volts(RmsVoltage(report.setup.input.power, report.setup.input.resistance));
     if (const auto& high = report.setup.input.highSideResistance)
-        line += std::string(Tr(kHighSideAt)) + Figure(*high, Form::Text) +
-                " Ω: " + volts(RmsVoltage(report.setup.input.power, *high)) + std::string(Tr(kWhatMustStand));
+        line += TrString(kHighSideAt) + Figure(*high, Form::Text) +
+                " Ω: " + volts(RmsVoltage(report.setup.input.power, *high)) + TrString(kWhatMustStand);
     return line;
 }
 
@@ -340,15 +348,15 @@ std::vector<std::string> WireLines(const CheckReport& report, Form form) {
     const std::string fits(Tr(c.fitsOneLayer ? kFitsOneLayer : kFitsNotOneLayer));
     const std::string places = std::to_string(c.wire.layerPlaces);
     if (form == Form::Screen)
-        return {ScreenBytes(std::string(Tr(kWireLead)) + Figure(in.wireMm, form) + " mm: " +
-                            Figure(c.wire.perWinding / 1000, form) + std::string(Tr(kPerWinding)) + fits + " (" +
-                            places + std::string(Tr(kPlaces)))};
+        return {ScreenBytes(TrString(kWireLead) + Figure(in.wireMm, form) +
+                            " mm: " + Figure(c.wire.perWinding / 1000, form) + TrString(kPerWinding) + fits + " (" +
+                            places + TrString(kPlaces))};
     const std::string folded = in.fold == 1 ? ""
-                                            : std::string(Tr(kWoundBefore)) + FoldText(in.fold) +
-                                                  std::string(Tr(kWoundAfter)) + std::to_string(c.placesNeeded);
-    return {std::string(Tr(kWireText)) + FormatFixed(c.wire.perWinding / 1000, 2) + std::string(Tr(kForTheWinding)) +
-                Figure(in.wireMm, form) + std::string(Tr(kWithInsulation)),
-            std::string(Tr(kOneLayerHolds)) + places + std::string(Tr(kTurns)) + folded + ": " + fits};
+                                            : TrString(kWoundBefore) + FoldText(in.fold) + TrString(kWoundAfter) +
+                                                  std::to_string(c.placesNeeded);
+    return {TrString(kWireText) + FormatFixed(c.wire.perWinding / 1000, 2) + TrString(kForTheWinding) +
+                Figure(in.wireMm, form) + TrString(kWithInsulation),
+            TrString(kOneLayerHolds) + places + TrString(kTurns) + folded + ": " + fits};
 }
 
 // ---------------------------------------------------------------- the forms

@@ -16,7 +16,7 @@ using namespace check_texts;
 struct ModeWords {
     TransmitMode mode;
     std::string_view name;
-    const Text* text;       // none: `same` in every language
+    const Text* text;  // none: `same` in every language
     std::string_view same;
 };
 constexpr std::array<ModeWords, kTransmitModes.size()> kModeWords = {{
@@ -68,11 +68,11 @@ std::string_view ModeText(TransmitMode mode) {
 std::string DutyText(const DutyChoice& choice, Form form) {
     const std::string share = PerCent(choice.duty);
     if (form == Form::Screen) {
-        if (!choice.mode) return std::string(Tr(kDutyShort)) + share;
+        if (!choice.mode) return TrString(kDutyShort) + share;
         return std::string(ModeText(*choice.mode)) + " (" + share + ")";
     }
-    if (!choice.mode) return std::string(Tr(kDutyWord)) + share;
-    return std::string(ModeText(*choice.mode)) + " (" + std::string(Tr(kDutyWord)) + share + ")";
+    if (!choice.mode) return TrString(kDutyWord) + share;
+    return std::string(ModeText(*choice.mode)) + " (" + TrString(kDutyWord) + share + ")";
 }
 
 std::string_view ReasonText(Reason reason) {
@@ -98,7 +98,7 @@ std::string_view ShownVerdictWord(VerdictWord word) {
     return Tr(kGood);
 }
 
-std::string TurnCountText(int turns) { return std::to_string(turns) + std::string(Tr(turns == 1 ? kTurn : kTurns)); }
+std::string TurnCountText(int turns) { return std::to_string(turns) + TrString(turns == 1 ? kTurn : kTurns); }
 
 std::string VerdictText(const CoreVerdict& verdict, Form form) {
     std::string atLevel;
@@ -152,11 +152,11 @@ std::string ReasonsJson(const CoreVerdict& verdict) {
 std::string SelfResonanceLine(const SelfResonanceFacts& facts, Form form) {
     using figures::kMegahertz;
     std::string line = facts.nominalMhz
-                           ? std::string(Tr(kSelfResonance)) + BoundedFigure(*facts.nominalMhz, kMegahertz) + " MHz"
-                           : std::string(Tr(kNoSelfResonance));
+                           ? TrString(kSelfResonance) + BoundedFigure(*facts.nominalMhz, kMegahertz) + " MHz"
+                           : TrString(kNoSelfResonance);
     if (facts.nominalMhz || facts.worstMhz)
-        line += std::string(Tr(kWeakestCore)) +
-                (facts.worstMhz ? BoundedFigure(*facts.worstMhz, kMegahertz) + " MHz" : std::string(Tr(kNone))) + ")";
+        line += TrString(kWeakestCore) +
+                (facts.worstMhz ? BoundedFigure(*facts.worstMhz, kMegahertz) + " MHz" : TrString(kNone)) + ")";
     // The screen's cells leave no room below the line for an underscore.
     line += (form == Form::Screen ? ", Cs " : ", C_s ") + BoundedFigure(facts.capacitancePf, figures::kPicofarad) +
             " pF ";
@@ -164,9 +164,9 @@ std::string SelfResonanceLine(const SelfResonanceFacts& facts, Form form) {
         case CapacitanceSource::Estimate: line += Tr(kEstimated); break;
         case CapacitanceSource::Given: line += Tr(kGiven); break;
         case CapacitanceSource::FromResonance:
-            line += form == Form::Screen ? std::string(Tr(kMeasured))
-                                         : std::string(Tr(kFromMeasuredResonance)) +
-                                               BoundedFigure(facts.measuredMhz, kGivenFigure) + " MHz";
+            line += form == Form::Screen
+                        ? TrString(kMeasured)
+                        : TrString(kFromMeasuredResonance) + BoundedFigure(facts.measuredMhz, kGivenFigure) + " MHz";
             break;
     }
     return line;

@@ -11,8 +11,6 @@ namespace {
 
 using namespace check_texts;
 
-std::string Tr8(const Text& text) { return std::string(Tr(text)); }
-
 // Padded, or cut, to exactly `width` characters (CP437 or ASCII).
 std::string Field(std::string_view text, std::size_t width) {
     std::string field(text.substr(0, width));
@@ -35,7 +33,7 @@ std::string RevisionDate(const MaterialRevision& revision) {
     const std::string_view date = revision.revisionDate;
     if (!date.empty() && date.front() >= '0' && date.front() <= '9') return " (" + std::string(date) + ")";
     constexpr std::string_view kBefore = "before ";
-    if (date.starts_with(kBefore)) return Tr8(kBeforeDate) + std::string(date.substr(kBefore.size())) + ")";
+    if (date.starts_with(kBefore)) return TrString(kBeforeDate) + std::string(date.substr(kBefore.size())) + ")";
     return {};
 }
 
@@ -60,18 +58,18 @@ std::string CoreIdentity(const ToroidCore& core, const MaterialRevision& revisio
     const std::string material(revision.material);
     const std::string kind(KindText(revision.kind));
     if (form == Form::Text)
-        return Tr8(kCoreLead) + name + ": " + MakerPart(core, form) + ", " + kind + Tr8(kMaterialLead) + material +
-               Tr8(kRevisionLead) + std::string(revision.revision) + RevisionDate(revision);
+        return TrString(kCoreLead) + name + ": " + MakerPart(core, form) + ", " + kind + TrString(kMaterialLead) +
+               material + TrString(kRevisionLead) + std::string(revision.revision) + RevisionDate(revision);
     return ScreenBytes(name + ": " + MakerPart(core, form) + ", " + material + " " + std::string(revision.revision));
 }
 
 std::string AlText(const ToroidCore& core, Form form) {
     const InductanceFactor al = AlOf(core);
     const std::string value = AlFigure(al.nanohenry);
-    if (form == Form::Screen) return ScreenBytes("AL " + value + " nH/N²" + (al.computed ? Tr8(kComputed) : ""));
+    if (form == Form::Screen) return ScreenBytes("AL " + value + " nH/N²" + (al.computed ? TrString(kComputed) : ""));
     std::string text = "AL " + value + " nH ±" + Figure(ToleranceOf(core) * 100, form) + " %";
     if (al.computed)
-        text += Tr8(kComputedFrom) + Figure(core.revision->muInitial, form) + Tr8(kMakerGivesNone);
+        text += TrString(kComputedFrom) + Figure(core.revision->muInitial, form) + TrString(kMakerGivesNone);
     return text;
 }
 
@@ -120,17 +118,18 @@ std::string CoreJson(const ToroidCore& core, const MaterialRevision& revision) {
 std::string MaterialLine(const ToroidCore& core, const MaterialRevision& revision, Form form) {
     std::string line = std::string(KindText(revision.kind)) + ", µi " + Figure(revision.muInitial, form);
     if (const double bsat = SaturationOf(revision); bsat > 0)
-        line += ", Bsat " + Figure(bsat, form) + Tr8(kSaturationAt) + (revision.bsat100Gauss ? "100" : "25") + " °C";
+        line +=
+            ", Bsat " + Figure(bsat, form) + TrString(kSaturationAt) + (revision.bsat100Gauss ? "100" : "25") + " °C";
     if (revision.curieCelsius) line += ", Curie " + Figure(*revision.curieCelsius, form) + " °C";
-    line += Tr8(kToleranceLead) + Figure(ToleranceOf(core) * 100, form) + " %";
+    line += TrString(kToleranceLead) + Figure(ToleranceOf(core) * 100, form) + " %";
     return InForm(line, form);
 }
 
 std::vector<std::string> CoreListText(const std::vector<const ToroidCore*>& cores) {
     const Form text = Form::Text;
-    std::vector<std::vector<std::string>> rows = {{Tr8(kCoreHeading), Tr8(kMakerHeading), Tr8(kPartHeading),
-                                                   Tr8(kMaterialHeading), Tr8(kRevisionHeading), Tr8(kRingHeading),
-                                                   "AL nH", "Ae mm²", "le mm", Tr8(kAlsoHeading)}};
+    std::vector<std::vector<std::string>> rows = {
+        {TrString(kCoreHeading), TrString(kMakerHeading), TrString(kPartHeading), TrString(kMaterialHeading),
+         TrString(kRevisionHeading), TrString(kRingHeading), "AL nH", "Ae mm²", "le mm", TrString(kAlsoHeading)}};
     bool computed = false;
     for (const ToroidCore* core : cores) {
         const InductanceFactor al = AlOf(*core);
@@ -147,7 +146,7 @@ std::vector<std::string> CoreListText(const std::vector<const ToroidCore*>& core
     std::vector<std::string> lines =
         AlignedColumns(rows, {Align::Left, Align::Left, Align::Left, Align::Left, Align::Left, Align::Left,
                               Align::Right, Align::Right, Align::Right, Align::Left});
-    if (computed) lines.push_back(Tr8(kComputedAlNote));
+    if (computed) lines.push_back(TrString(kComputedAlNote));
     return lines;
 }
 

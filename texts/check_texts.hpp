@@ -63,8 +63,8 @@ inline constexpr Text kRevisionLead{"RevisionLead", ", Revision ", ", revision "
 inline constexpr Text kBeforeDate{"BeforeDate", " (vor ", " (before ", AtMost(10)};
 inline constexpr Text kComputed{"Computed", " berechnet", " computed", kNoWider};
 inline constexpr Text kComputedFrom{"ComputedFrom", " (berechnet aus µi ", " (computed from µi ", AtMost(20)};
-inline constexpr Text kMakerGivesNone{"MakerGivesNone", ": der Hersteller nennt keinen)",
-                                      ": the maker publishes none)", AtMost(30)};
+inline constexpr Text kMakerGivesNone{"MakerGivesNone", ": der Hersteller nennt keinen)", ": the maker publishes none)",
+                                      AtMost(30)};
 inline constexpr Text kSaturationAt{"SaturationAt", " G bei ", " G at ", kNoWider};
 inline constexpr Text kToleranceLead{"ToleranceLead", ", Toleranz ±", ", tolerance ±", AtMost(13)};
 // The heading of `orben cores`, a column each, and its note.
@@ -92,8 +92,8 @@ inline constexpr Text kAboveGuideline{
 // The screen's legend: each entry at most 31 characters.
 inline constexpr Text kAboveGuidelineShort{"AboveGuidelineShort", "+ B über dem Richtwert", "+ B above the guideline",
                                            AtMost(31)};
-inline constexpr Text kCannotCarryPower{"CannotCarryPower", "-- trägt die Leistung nicht",
-                                        "-- cannot carry the power", AtMost(31)};
+inline constexpr Text kCannotCarryPower{"CannotCarryPower", "-- trägt die Leistung nicht", "-- cannot carry the power",
+                                        AtMost(31)};
 inline constexpr Text kWeakestLegend{
     "WeakestLegend",
     "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf (µ um die Toleranz kleiner), "
@@ -196,11 +196,10 @@ inline constexpr Text kTurnsCaption{"TurnsCaption", " Windungen der Wicklung ", 
 inline constexpr Text kTurnsLabel{"TurnsLabel", " Eingabe Windungen ", " Enter the turns   ", kSameWidth};
 inline constexpr Text kResistanceCaption{"ResistanceCaption", " Widerstand am Anschluss in Ohm ",
                                          " Resistance at the terminals in Ohm ", AtMost(57)};
-inline constexpr Text kResistanceLabel{"ResistanceLabel", " Eingabe Widerstand in Ohm ",
-                                       " Enter resistance in Ohm   ", kSameWidth};
+inline constexpr Text kResistanceLabel{"ResistanceLabel", " Eingabe Widerstand in Ohm ", " Enter resistance in Ohm   ",
+                                       kSameWidth};
 inline constexpr Text kPowerCaption{"PowerCaption", " Leistung in Watt ", " Power in watts ", AtMost(57)};
-inline constexpr Text kPowerLabel{"PowerLabel", " Eingabe Leistung in Watt ", " Enter power in watts     ",
-                                  kSameWidth};
+inline constexpr Text kPowerLabel{"PowerLabel", " Eingabe Leistung in Watt ", " Enter power in watts     ", kSameWidth};
 inline constexpr Text kWireCaption{"WireCaption", " Drahtdurchmesser mit Isolation in mm ",
                                    " Wire diameter with insulation in mm ", AtMost(57)};
 inline constexpr Text kWireLabel{"WireLabel", " Eingabe Draht in mm ", " Enter wire in mm    ", kSameWidth};
@@ -229,8 +228,8 @@ inline constexpr Text kCoreAndAl{"CoreAndAl",
 // "--mode x: erlaubt sind key|ssb|…", "… ferrite und iron-powder".
 inline constexpr Text kAllowedAre{"AllowedAre", ": erlaubt sind ", ": allowed are ", AtMost(20)};
 inline constexpr Text kAnd{"And", " und ", " and ", AtMost(6)};
-inline constexpr Text kDutyNote{"DutyNote", "bis 1 als Anteil, darüber in Prozent", "up to 1 a share, above it a per cent",
-                                AtMost(40)};
+inline constexpr Text kDutyNote{"DutyNote", "bis 1 als Anteil, darüber in Prozent",
+                                "up to 1 a share, above it a per cent", AtMost(40)};
 // "Kern 'X' ist nicht im Katalog (am ähnlichsten: A, B, C; alle zeigt: orben cores)".
 inline constexpr Text kCoreQuoted{"CoreQuoted", "Kern '", "core '", AtMost(10)};
 inline constexpr Text kNotInCatalogueNearest{"NotInCatalogueNearest", "' ist nicht im Katalog (am ähnlichsten: ",
@@ -239,43 +238,143 @@ inline constexpr Text kAllCoresShown{"AllCoresShown", "; alle zeigt: orben cores
                                      AtMost(40)};
 // "Material 'X' ist nicht im Katalog (bekannt: 43, 61, …)".
 inline constexpr Text kMaterialQuoted{"MaterialQuoted", "Material '", "material '", AtMost(12)};
-inline constexpr Text kNotInCatalogueKnown{"NotInCatalogueKnown", "' ist nicht im Katalog (bekannt: ",
-                                           "' is not in the catalogue (known: ", AtMost(50)};
+inline constexpr Text kNotInCatalogueKnown{
+    "NotInCatalogueKnown", "' ist nicht im Katalog (bekannt: ", "' is not in the catalogue (known: ", AtMost(50)};
 inline constexpr Text kSvgNeedsName{"SvgNeedsName", "--svg braucht einen Dateinamen", "--svg needs a file name",
                                     AtMost(60)};
 // "das Bild X lässt sich nicht schreiben: Grund".
 inline constexpr Text kThePicture{"ThePicture", "das Bild ", "the picture ", AtMost(20)};
-inline constexpr Text kCannotBeWritten{"CannotBeWritten", " lässt sich nicht schreiben: ", " cannot be written: ",
-                                       AtMost(40)};
+inline constexpr Text kCannotBeWritten{"CannotBeWritten",
+                                       " lässt sich nicht schreiben: ", " cannot be written: ", AtMost(40)};
 
 // Every text of the area, for the tests.
 inline constexpr const Text* kAll[] = {
-    &kKeyDown, &kDutyShort, &kDutyWord,
-    &kGood, &kWarm, &kTight, &kHot, &kBad,
-    &kCarry, &kCurie, &kSaturation, &kHeat, &kMatch, &kFlux,
-    &kCarryShort, &kSaturationShort, &kMatchShort,
-    &kTurn, &kTurns,
-    &kSelfResonance, &kNoSelfResonance, &kWeakestCore, &kNone, &kEstimated, &kGiven, &kMeasured,
+    &kKeyDown,
+    &kDutyShort,
+    &kDutyWord,
+    &kGood,
+    &kWarm,
+    &kTight,
+    &kHot,
+    &kBad,
+    &kCarry,
+    &kCurie,
+    &kSaturation,
+    &kHeat,
+    &kMatch,
+    &kFlux,
+    &kCarryShort,
+    &kSaturationShort,
+    &kMatchShort,
+    &kTurn,
+    &kTurns,
+    &kSelfResonance,
+    &kNoSelfResonance,
+    &kWeakestCore,
+    &kNone,
+    &kEstimated,
+    &kGiven,
+    &kMeasured,
     &kFromMeasuredResonance,
-    &kFerrite, &kIronPowder, &kCoreLead, &kMaterialLead, &kRevisionLead, &kBeforeDate, &kComputed, &kComputedFrom,
-    &kMakerGivesNone, &kSaturationAt, &kToleranceLead,
-    &kCoreHeading, &kMakerHeading, &kPartHeading, &kMaterialHeading, &kRevisionHeading, &kRingHeading,
-    &kAlsoHeading, &kComputedAlNote,
-    &kZBelow, &kTooFewTurns, &kAboveGuideline, &kAboveGuidelineShort, &kCannotCarryPower, &kWeakestLegend,
-    &kWeakestLegendShort, &kGuidelineHeading, &kCoreLossHeading, &kLossHeading, &kRiseAfterHeading, &kRiseAfter,
+    &kFerrite,
+    &kIronPowder,
+    &kCoreLead,
+    &kMaterialLead,
+    &kRevisionLead,
+    &kBeforeDate,
+    &kComputed,
+    &kComputedFrom,
+    &kMakerGivesNone,
+    &kSaturationAt,
+    &kToleranceLead,
+    &kCoreHeading,
+    &kMakerHeading,
+    &kPartHeading,
+    &kMaterialHeading,
+    &kRevisionHeading,
+    &kRingHeading,
+    &kAlsoHeading,
+    &kComputedAlNote,
+    &kZBelow,
+    &kTooFewTurns,
+    &kAboveGuideline,
+    &kAboveGuidelineShort,
+    &kCannotCarryPower,
+    &kWeakestLegend,
+    &kWeakestLegendShort,
+    &kGuidelineHeading,
+    &kCoreLossHeading,
+    &kLossHeading,
+    &kRiseAfterHeading,
+    &kRiseAfter,
     &kVerdictHeading,
-    &kAt, &kAmbient, &kOn, &kVoltageAcross, &kVoltsRms, &kVoltsPeak, &kHighSideAt, &kWhatMustStand,
-    &kFitsOneLayer, &kFitsNotOneLayer, &kWireLead, &kPerWinding, &kPlaces, &kWireText, &kForTheWinding,
-    &kWithInsulation, &kOneLayerHolds, &kWoundBefore, &kWoundAfter,
-    &kCoreCheck, &kOfCouplingWinding, &kOfEachWinding, &kNoTurnNothingToCheck, &kCannotCheck,
-    &kFrequencyAxis, &kSelfResonanceMark, &kResistanceCurve, &kRiseBarsCaption,
-    &kCheckPageTitle, &kBackToList, &kCatalogueListCaption, &kListScrollHint, &kListChooseHint, &kComputedAlHint,
-    &kPromptHint, &kModeCaption, &kModeChooseHint, &kModeTakeHint, &kTypeDuty,
-    &kDutyCaption, &kDutyLabel, &kTurnsCaption, &kTurnsLabel, &kResistanceCaption, &kResistanceLabel,
-    &kPowerCaption, &kPowerLabel, &kWireCaption, &kWireLabel,
-    &kCoresUsage, &kCheckUsageHead, &kCheckUsageTail, &kAndOption, &kExcludeEachOther, &kOnlyWithCore, &kCoreAndAl,
-    &kAllowedAre, &kAnd, &kDutyNote, &kCoreQuoted, &kNotInCatalogueNearest, &kAllCoresShown, &kMaterialQuoted,
-    &kNotInCatalogueKnown, &kSvgNeedsName, &kThePicture, &kCannotBeWritten,
+    &kAt,
+    &kAmbient,
+    &kOn,
+    &kVoltageAcross,
+    &kVoltsRms,
+    &kVoltsPeak,
+    &kHighSideAt,
+    &kWhatMustStand,
+    &kFitsOneLayer,
+    &kFitsNotOneLayer,
+    &kWireLead,
+    &kPerWinding,
+    &kPlaces,
+    &kWireText,
+    &kForTheWinding,
+    &kWithInsulation,
+    &kOneLayerHolds,
+    &kWoundBefore,
+    &kWoundAfter,
+    &kCoreCheck,
+    &kOfCouplingWinding,
+    &kOfEachWinding,
+    &kNoTurnNothingToCheck,
+    &kCannotCheck,
+    &kFrequencyAxis,
+    &kSelfResonanceMark,
+    &kResistanceCurve,
+    &kRiseBarsCaption,
+    &kCheckPageTitle,
+    &kBackToList,
+    &kCatalogueListCaption,
+    &kListScrollHint,
+    &kListChooseHint,
+    &kComputedAlHint,
+    &kPromptHint,
+    &kModeCaption,
+    &kModeChooseHint,
+    &kModeTakeHint,
+    &kTypeDuty,
+    &kDutyCaption,
+    &kDutyLabel,
+    &kTurnsCaption,
+    &kTurnsLabel,
+    &kResistanceCaption,
+    &kResistanceLabel,
+    &kPowerCaption,
+    &kPowerLabel,
+    &kWireCaption,
+    &kWireLabel,
+    &kCoresUsage,
+    &kCheckUsageHead,
+    &kCheckUsageTail,
+    &kAndOption,
+    &kExcludeEachOther,
+    &kOnlyWithCore,
+    &kCoreAndAl,
+    &kAllowedAre,
+    &kAnd,
+    &kDutyNote,
+    &kCoreQuoted,
+    &kNotInCatalogueNearest,
+    &kAllCoresShown,
+    &kMaterialQuoted,
+    &kNotInCatalogueKnown,
+    &kSvgNeedsName,
+    &kThePicture,
+    &kCannotBeWritten,
 };
 
 }  // namespace orben::check_texts

@@ -24,11 +24,15 @@ RunResult RunOrben(const std::vector<std::string>& arguments) {
 // German words the English output must not hold, each matched whole.
 std::vector<std::string> GermanWordsIn(const std::string& text) {
     static const char* const kWords[] = {
-        "und",       "auf",       "an",         "bei",       "nicht",     "ist",        "Kern",
-        "Windung",   "Windungen", "Urteil",     "gut",       "knapp",     "heiß",       "schlecht",
-        "Leistung",  "Verlust",   "Wärme",      "Draht",     "Lage",      "Spannung",   "Eigenresonanz",
-        "Umgebung",  "Dauerträger", "Tastverhältnis", "Ferrit", "Eisenpulver", "berechnet", "Hersteller",
-        "Richtwert", "Frequenz",  "Erwärmung",  "Aufruf",    "geschätzt", "Kernprüfung", "erlaubt",
+        "und",           "auf",         "an",          "bei",
+        "nicht",         "ist",         "Kern",        "Windung",
+        "Windungen",     "Urteil",      "gut",         "knapp",
+        "heiß",          "schlecht",    "Leistung",    "Verlust",
+        "Wärme",         "Draht",       "Lage",        "Spannung",
+        "Eigenresonanz", "Umgebung",    "Dauerträger", "Tastverhältnis",
+        "Ferrit",        "Eisenpulver", "berechnet",   "Hersteller",
+        "Richtwert",     "Frequenz",    "Erwärmung",   "Aufruf",
+        "geschätzt",     "Kernprüfung", "erlaubt",
     };
     std::vector<std::string> found;
     for (const char* word : kWords)
@@ -56,9 +60,9 @@ std::vector<std::string> Lines(const std::string& text) {
 // A check that shows every line and sign: the high side, the minutes, a C_s
 // from a self-resonance, a winding that cannot carry the power, B above the
 // guideline and the weakest core's figures.
-const std::vector<std::string> kFullCheck = {"calc",   "check", "--core", "T200-2", "--turns", "1",   "--r",
-                                             "1000",   "--power", "10",   "--rout", "2450",    "--minutes", "5",
-                                             "--srf",  "13",    "--bands", "160,80,10"};
+const std::vector<std::string> kFullCheck = {"calc",      "check", "--core",  "T200-2", "--turns", "1",
+                                             "--r",       "1000",  "--power", "10",     "--rout",  "2450",
+                                             "--minutes", "5",     "--srf",   "13",     "--bands", "160,80,10"};
 
 TEST(CheckInEnglish, TheTextSpeaksEnglishThroughout) {
     std::vector<std::string> arguments = kFullCheck;
@@ -137,8 +141,9 @@ TEST(CoresInEnglish, TheListAndItsNoteSpeakEnglish) {
     EXPECT_NE(lines[0].find("OD × ID × H mm"), std::string::npos) << lines[0];
     EXPECT_NE(result.output.find(" 31 ferrite "), std::string::npos);
     EXPECT_NE(result.output.find(" iron powder "), std::string::npos);
-    EXPECT_NE(result.output.find("\n* AL computed from µi · Ae/le: the maker publishes none (it gives the impedance)\n"),
-              std::string::npos);
+    EXPECT_NE(
+        result.output.find("\n* AL computed from µi · Ae/le: the maker publishes none (it gives the impedance)\n"),
+        std::string::npos);
 }
 
 // A classic design on a catalogue core: its check's heading and lines.

@@ -24,9 +24,7 @@ RunResult RunCheckPage(Scenario& scenario, const std::string& script, const std:
 // The frames' characters that fix where a box stands: corners, tees,
 // vertical lines, shadows and the marker. A horizontal line may carry a
 // caption, whose width follows the language.
-bool IsFrame(char32_t c) {
-    return ((c >= U'\u2500' && c <= U'\u259F') || c == U'■') && c != U'─' && c != U'═';
-}
+bool IsFrame(char32_t c) { return ((c >= U'\u2500' && c <= U'\u259F') || c == U'■') && c != U'─' && c != U'═'; }
 
 std::string LayoutFaults(const Screen& german, const Screen& english) {
     std::string faults;
@@ -42,10 +40,10 @@ std::string LayoutFaults(const Screen& german, const Screen& english) {
 
 // German words no English screen may show, each matched whole.
 std::string GermanWordsOn(const Screen& screen) {
-    static const char* const kWords[] = {"und",   "Kern",      "Windungen", "Urteil", "gut",       "Leistung",
-                                         "Draht", "Wicklung",  "Eingabe",   "oder",   "zurück",    "wählen",
-                                         "Ende",  "Betriebsart", "Tastverhältnis", "Dauerträger", "geschätzt",
-                                         "Ferrit", "Toleranz", "bei",       "Plätze", "Lage"};
+    static const char* const kWords[] = {
+        "und",       "Kern",   "Windungen", "Urteil", "gut",    "Leistung",    "Draht",          "Wicklung",
+        "Eingabe",   "oder",   "zurück",    "wählen", "Ende",   "Betriebsart", "Tastverhältnis", "Dauerträger",
+        "geschätzt", "Ferrit", "Toleranz",  "bei",    "Plätze", "Lage"};
     std::string found;
     for (int row = 1; row <= 25; ++row)
         for (const char* word : kWords)
@@ -81,7 +79,8 @@ TEST(CoreCheckPageInEnglish, EachScreenKeepsTheGermanLayoutAndSpeaksEnglish) {
     }
 
     const Screen list = english.ScreenFile("list.txt");
-    EXPECT_NE(list.Row(5).find(" Choose a core: name, maker, part, revision, size in mm, AL in nH "), std::string::npos);
+    EXPECT_NE(list.Row(5).find(" Choose a core: name, maker, part, revision, size in mm, AL in nH "),
+              std::string::npos);
     EXPECT_EQ(list.Text(3, 22, 64), " ↑↓ PgUp PgDn Home End: scroll   letters, digits: find the name ");
     EXPECT_EQ(list.Text(3, 23, 46), " Enter or a click: check this core   Esc: end ");
 
@@ -130,19 +129,18 @@ TEST(CoreCheckPageInEnglish, EachLetterOfTheModeListTakesItsOwnEntry) {
     };
     for (const Case& c : cases) {
         Scenario scenario;
-        const RunResult result = RunCheckPage(
-            scenario,
-            "enter\n" + Answers({"", "", ""}) + "type " + c.letter + "\nenter\n" + Answers({""}) +
-                "screen result.txt\nesc\nesc\n",
-            "en");
+        const RunResult result = RunCheckPage(scenario,
+                                              "enter\n" + Answers({"", "", ""}) + "type " + c.letter + "\nenter\n" +
+                                                  Answers({""}) + "screen result.txt\nesc\nesc\n",
+                                              "en");
         ASSERT_EQ(result.exitCode, 0) << result.errors;
         EXPECT_EQ(scenario.ScreenFile("result.txt").Text(3, 6, static_cast<int>(DecodeUtf8(c.conditions).size())),
                   c.conditions)
             << c.letter;
     }
     Scenario scenario;
-    const RunResult result = RunCheckPage(
-        scenario, "enter\n" + Answers({"", "", ""}) + "type t\nenter\nscreen duty.txt\nesc\nesc\n", "en");
+    const RunResult result =
+        RunCheckPage(scenario, "enter\n" + Answers({"", "", ""}) + "type t\nenter\nscreen duty.txt\nesc\nesc\n", "en");
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const Screen duty = scenario.ScreenFile("duty.txt");
     EXPECT_TRUE(duty.Contains(" Duty cycle: up to 1 a share, above it in % "));

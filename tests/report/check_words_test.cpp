@@ -165,9 +165,9 @@ struct InLanguage {
 // column), the duty and the self-resonance.
 TEST(CheckWordsInEnglish, VerdictDutyAndSelfResonance) {
     const InLanguage english(Language::English);
-    const CoreVerdict hot = VerdictOf(
-        Level::Bad, {{Reason::Match, Level::Warn}, {Reason::Heat, Level::Bad}, {Reason::Curie, Level::Bad}},
-        VerdictWord::Heiss);
+    const CoreVerdict hot =
+        VerdictOf(Level::Bad, {{Reason::Match, Level::Warn}, {Reason::Heat, Level::Bad}, {Reason::Curie, Level::Bad}},
+                  VerdictWord::Heiss);
     EXPECT_EQ(VerdictText(hot, Form::Text), "hot: Curie, heat (match)");
     EXPECT_EQ(ReasonsJson(hot), R"({"curie":"bad","heat":"bad","match":"warn"})");
     const CoreVerdict all = VerdictOf(Level::Bad,
