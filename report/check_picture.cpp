@@ -90,8 +90,7 @@ std::string CheckPicture(const CheckReport& report) {
 
     std::string picture = svg::Start(kWidth, kHeight);
     picture += Text(kLeft, 24,
-                    TrString(check_texts::kCoreCheck) + ": " + TurnCountText(input.turns) + TrString(check_texts::kOn) +
-                        std::string(input.core->name),
+                    CheckHeading(Tr(check_texts::kCoreCheck), setup),
                     "font-size=\"15\" font-weight=\"bold\"");
     picture += Text(kLeft, 44, CheckConditions(setup, Form::Text));
     picture += Text(kLeft, 62, CoreIdentity(*input.core, *report.check.revision, Form::Text), "fill=\"#444444\"");

@@ -7,8 +7,8 @@
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
 #include "base/json.hpp"
-#include "report/column_json.hpp"
 #include "report/classic_pages.hpp"
+#include "report/column_json.hpp"
 #include "report/core_report.hpp"
 #include "texts/check_texts.hpp"
 
@@ -324,8 +324,11 @@ std::string CheckConditions(const CheckSetup& setup, Form form) {
 }
 
 std::string CheckTitle(std::string_view title, const CheckSetup& setup) {
-    return std::string(title) + ": " + TurnCountText(setup.input.turns) + TrString(kOn) +
-           std::string(setup.input.core->name) + " " + CheckConditions(setup, Form::Text);
+    return CheckHeading(title, setup) + " " + CheckConditions(setup, Form::Text);
+}
+
+std::string CheckHeading(std::string_view title, const CheckSetup& setup) {
+    return std::string(title) + ": " + TurnsText(setup.input.turns) + TrString(kOn) + std::string(setup.input.core->name);
 }
 
 std::string VoltageLine(const CheckReport& report) {
@@ -345,7 +348,7 @@ std::string VoltageLine(const CheckReport& report) {
 std::vector<std::string> WireLines(const CheckReport& report, Form form) {
     const CoreCheck& c = report.check;
     const CoreCheckInput& in = report.setup.input;
-    const std::string fits(Tr(c.fitsOneLayer ? kFitsOneLayer : kFitsNotOneLayer));
+    const std::string fits(OneLayerText(c.fitsOneLayer));
     const std::string places = std::to_string(c.wire.layerPlaces);
     if (form == Form::Screen)
         return {ScreenBytes(TrString(kWireLead) + Figure(in.wireMm, form) +
@@ -438,7 +441,7 @@ CheckScreen CheckScreenLines(const CheckReport& report) {
     const Form screen = Form::Screen;
     CheckScreen lines;
     lines.coreLine = CoreIdentity(core, *report.check.revision, screen) + ScreenBytes(", ") + AlText(core, screen);
-    lines.conditionsLine = ScreenBytes(TurnCountText(setup.input.turns) + " " + CheckConditions(setup, screen));
+    lines.conditionsLine = ScreenBytes(TurnsText(setup.input.turns) + " " + CheckConditions(setup, screen));
     lines.resonanceLine = ScreenBytes(SelfResonanceLine(ResonanceFacts(report), screen));
     for (const std::string& entry : LegendEntries(report, screen)) lines.legend.push_back(ScreenBytes(entry));
 

@@ -42,6 +42,10 @@ std::string PerCent(double duty) { return BoundedFigure(duty * 100, {3, 1, 100})
 
 }  // namespace
 
+std::string TurnsText(int turns) { return std::to_string(turns) + TrString(turns == 1 ? kTurn : kTurns); }
+
+std::string_view OneLayerText(bool fits) { return Tr(fits ? kFitsOneLayer : kFitsNotOneLayer); }
+
 std::string_view ModeName(TransmitMode mode) { return WordsOf(mode).name; }
 
 std::optional<TransmitMode> ModeNamed(std::string_view word) {
@@ -97,8 +101,6 @@ std::string_view ShownVerdictWord(VerdictWord word) {
     }
     return Tr(kGood);
 }
-
-std::string TurnCountText(int turns) { return std::to_string(turns) + TrString(turns == 1 ? kTurn : kTurns); }
 
 std::string VerdictText(const CoreVerdict& verdict, Form form) {
     std::string atLevel;

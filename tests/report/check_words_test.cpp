@@ -1,6 +1,8 @@
 // Test kind: unit
 // What the core pages share in their words: figures in their ranges, the
 // modes and the duty, the verdict with its reasons, the self-resonance line.
+#include "report/check_words.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "base/cp437.hpp"
-#include "report/check_words.hpp"
 #include "report/figures.hpp"
 #include "texts/language.hpp"
 
@@ -184,8 +185,8 @@ TEST(CheckWordsInEnglish, VerdictDutyAndSelfResonance) {
 
     EXPECT_EQ(DutyText({TransmitMode::Key, 1}, Form::Text), "key-down (duty cycle 100 %)");
     EXPECT_EQ(DutyText({std::nullopt, 0.5}, Form::Screen), "duty 50 %");
-    EXPECT_EQ(TurnCountText(1), "1 turn");
-    EXPECT_EQ(TurnCountText(3), "3 turns");
+    EXPECT_EQ(TurnsText(1), "1 turn");
+    EXPECT_EQ(TurnsText(3), "3 turns");
 
     EXPECT_EQ(SelfResonanceLine({CapacitanceSource::FromResonance, 1.4503, 13, 13.0000004, 14.53}, Form::Text),
               "Self-resonance 13 MHz (weakest core 14.5 MHz), C_s 1.45 pF from the measured self-resonance 13 MHz");
