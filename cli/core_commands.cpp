@@ -19,6 +19,10 @@ namespace {
 
 using namespace check_texts;
 
+constexpr std::string_view kCoresUsage =
+    "Aufruf: orben cores [--material M] [--kind ferrite|iron-powder] [--maker Fair-Rite|Amidon|Micrometals] [--json] "
+    "| orben cores --remove NAME";
+
 // The check takes every option the core pages share.
 constexpr unsigned kCheckGroups = kAllCoreOptions;
 
@@ -126,16 +130,17 @@ Result<CheckSetup> ReadCheckSetup(const CommandOptions& options) {
 }  // namespace
 
 std::string CheckCommandUsage() {
-    return TrString(kCheckUsageHead) + CoreOptionsUsage(kCheckGroups) + TrString(kCheckUsageTail);
+    return "Aufruf: orben calc check [--turns N] [--r OHM] [--rout OHM] " + CoreOptionsUsage(kCheckGroups) +
+           " [--minutes T] [--json] [--svg DATEI]";
 }
 
 int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     constexpr std::string_view kPrefix = "orben cores: ";
     const auto options =
         CommandOptions::Read(args, {{"material", true}, {"kind", true}, {"maker", true}, {"json", false}, {"remove", true}});
-    if (!options) return BadUse(err, kPrefix, options.failure(), Tr(kCoresUsage));
+    if (!options) return BadUse(err, kPrefix, options.failure(), kCoresUsage);
     if (options->help()) {
-        out << Tr(kCoresUsage) << '\n';
+        out << kCoresUsage << '\n';
         return FinishOutput(out, err, kPrefix);
     }
     if (const auto name = options->Value("remove")) return RemoveMeasuredCoreCommand(*name, out, err);

@@ -206,17 +206,6 @@ inline constexpr Text kWireLabel{"WireLabel", " Eingabe Draht in mm ", " Enter w
 
 // ---------------------------------------------------------------- the command line
 
-inline constexpr Text kCoresUsage{
-    "CoresUsage",
-    "Aufruf: orben cores [--material M] [--kind ferrite|iron-powder] [--maker Fair-Rite|Amidon|Micrometals] [--json] "
-    "| orben cores --remove NAME",
-    "Usage: orben cores [--material M] [--kind ferrite|iron-powder] [--maker Fair-Rite|Amidon|Micrometals] [--json] "
-    "| orben cores --remove NAME",
-    AtMost(140)};
-inline constexpr Text kCheckUsageHead{"CheckUsageHead", "Aufruf: orben calc check [--turns N] [--r OHM] [--rout OHM] ",
-                                      "Usage: orben calc check [--turns N] [--r OHM] [--rout OHM] ", AtMost(60)};
-inline constexpr Text kCheckUsageTail{"CheckUsageTail", " [--minutes T] [--json] [--svg DATEI]",
-                                      " [--minutes T] [--json] [--svg FILE]", AtMost(60)};
 // "--cs und --srf schließen einander aus".
 inline constexpr Text kAndOption{"AndOption", " und --", " and --", AtMost(10)};
 inline constexpr Text kExcludeEachOther{"ExcludeEachOther", " schließen einander aus", " exclude each other",
@@ -357,9 +346,6 @@ inline constexpr const Text* kAll[] = {
     &kPowerLabel,
     &kWireCaption,
     &kWireLabel,
-    &kCoresUsage,
-    &kCheckUsageHead,
-    &kCheckUsageTail,
     &kAndOption,
     &kExcludeEachOther,
     &kOnlyWithCore,

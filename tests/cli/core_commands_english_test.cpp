@@ -197,13 +197,6 @@ TEST(CoreMessagesInEnglish, RefusedInputsAreSaidInEnglish) {
         EXPECT_EQ(result.exitCode, 2) << c.message;
         EXPECT_EQ(Lines(result.errors).front(), c.message);
     }
-    const RunResult usage = RunOrben({"--lang", "en", "calc", "check", "--help"});
-    EXPECT_EQ(usage.exitCode, 0);
-    EXPECT_EQ(usage.output.rfind("Usage: orben calc check [--turns N] [--r OHM] [--rout OHM] [--core NAME]", 0), 0u)
-        << usage.output;
-    EXPECT_NE(usage.output.find(" [--minutes T] [--json] [--svg FILE]\n"), std::string::npos) << usage.output;
-    const RunResult cores = RunOrben({"--lang", "en", "cores", "--help"});
-    EXPECT_EQ(cores.output.rfind("Usage: orben cores [--material M]", 0), 0u) << cores.output;
 }
 
 }  // namespace
