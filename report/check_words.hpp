@@ -1,7 +1,8 @@
-// The words the core pages share: the transmit modes, the duty, the
-// verdict's word with its reasons, the turns and the self-resonance line,
-// in the language in use (texts/check_texts.hpp). Composed in UTF-8; the
-// screen takes them through ScreenBytes.
+// The words the core pages share: the turns, the transmit modes, the duty,
+// the verdict's word with its reasons, the legends of the weakest core and
+// the guideline, and the self-resonance line, in the language in use
+// (texts/check_texts.hpp). Composed in UTF-8; the screen takes them through
+// ScreenBytes.
 #pragma once
 
 #include <optional>
