@@ -12,7 +12,9 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/cp437.hpp"
@@ -60,6 +62,11 @@ struct ButtonText {
 
 // The text in the current language.
 inline std::string_view Tr(const Text& text) { return text.In(CurrentLanguage()); }
+
+// The text with each "{}" in it replaced by the next of the values: a
+// text with figures or names inside, which each language places where its
+// words want them. A "{}" beyond the values stays as it is.
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> values);
 
 // How an area's texts are stored: CP437 bytes for the screen (one byte a
 // cell) or UTF-8 for the command line.
