@@ -22,8 +22,6 @@ inline constexpr Text kYParameters{"YParameters", "Y-Parameter", "Y parameters",
 inline constexpr Text kRangeFrom{"RangeFrom", "ab {} Ω", "from {} Ω", AtMost(20)};
 inline constexpr Text kRangeUpTo{"RangeUpTo", "bis {} Ω", "up to {} Ω", AtMost(20)};
 inline constexpr Text kRangeBetween{"RangeBetween", "{} bis {} Ω", "{} to {} Ω", AtMost(20)};
-inline constexpr Text kOneTurn{"OneTurn", " Windung", " turn", AtMost(12)};
-inline constexpr Text kTurns{"Turns", " Windungen", " turns", AtMost(12)};
 
 // The warning on points that are not trusted, and its reasons.
 inline constexpr Text kCaution{"Caution", "Achtung: {} von {}", "Caution: {} of {}", AtMost(30)};
@@ -251,7 +249,7 @@ inline constexpr Text kTouchstoneFile{"TouchstoneFile", "als Touchstone-Datei (e
 // Every text of the area, for the tests.
 inline constexpr const Text* kAll[] = {
     &kSeriesFixture, &kShuntFixture, &kZParameters, &kYParameters, &kRangeFrom, &kRangeUpTo, &kRangeBetween,
-    &kOneTurn, &kTurns, &kCaution, &kPointIs, &kPointsAre, &kUncertain, &kOutsideRange, &kNegativeLoss,
+    &kCaution, &kPointIs, &kPointsAre, &kUncertain, &kOutsideRange, &kNegativeLoss,
     &kUndefined, &kOnlyReliableStored, &kMeasurementLine, &kCoreLine, &kTakenOut, &kNothingToCompare, &kStoredAs,
     &kMakerMuReal, &kMakerMuImag, &kPictureTitle, &kFromFile, &kSavedAs, &kFrequencyAxis, &kMuRealMeasured,
     &kMuImagMeasured, &kGreyPoints,
