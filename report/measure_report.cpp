@@ -490,8 +490,18 @@ MeasuredCoreScreen MeasuredCoreScreenLines(const ToroidCore& measured) {
     const MeasuredCoreRecord& r = *MeasurementOf(measured);
     const auto table = measured.revision->permeability;
     MeasuredCoreScreen screen;
-    screen.titleLine =
-        ScreenBytes(Filled(Tr(kTitleLine), {r.name, r.baseCore, measured.material, TurnsText(r.turns), r.date}));
+    // The line stays inside the page's frame: a long name leaves out the
+    // date, and what is still too long ends in "..." after its last whole word.
+    constexpr std::size_t kLineWidth = 76;
+    std::string title = Filled(Tr(kTitleLine), {r.name, r.baseCore, measured.material, TurnsText(r.turns), r.date});
+    if (TextWidth(title) > kLineWidth)
+        title = Filled(Tr(kTitleLineWithoutDate), {r.name, r.baseCore, measured.material, TurnsText(r.turns)});
+    screen.titleLine = ScreenBytes(title);
+    if (screen.titleLine.size() > kLineWidth) {
+        std::string cut = screen.titleLine.substr(0, kLineWidth - 3);
+        if (const std::size_t blank = cut.rfind(' '); blank != std::string::npos) cut.resize(blank);
+        screen.titleLine = cut + "...";
+    }
     std::string span = table.empty() ? std::string()
                                      : Filled(Tr(kSpan), {Figure(table.front().frequencyMhz, Form::Screen),
                                                           Figure(table.back().frequencyMhz, Form::Screen)});

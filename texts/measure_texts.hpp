@@ -221,6 +221,8 @@ inline constexpr Text kChooseCore{"ChooseCore", " Gemessenen Kern wählen ", " C
 inline constexpr Text kOnCore{"OnCore", "auf {}", "on {}", kNoWider};
 inline constexpr Text kTitleLine{"TitleLine", "{}: gemessen auf {} (Material {}), {}, {}",
                                  "{}: measured on {} (material {}), {}, {}", kNoWider};
+inline constexpr Text kTitleLineWithoutDate{"TitleLineWithoutDate", "{}: gemessen auf {} (Material {}), {}",
+                                            "{}: measured on {} (material {}), {}", kNoWider};
 inline constexpr Text kSpan{"Span", ", {} bis {} MHz", ", {} to {} MHz", kNoWider};
 inline constexpr Text kSourceLine{"SourceLine", "aus {}: {} von {} Punkten verlässlich{}", "from {}: {} of {} points reliable{}",
                                   kNoWider};
@@ -265,7 +267,7 @@ inline constexpr const Text* kAll[] = {
     &kStoredNames, &kCannotDelete,
     &kMeasuredHeading, &kOnCoreHeading, &kMaterialHeading, &kTurnsHeading, &kPointsHeading, &kDateHeading,
     &kSweepFileHeading, &kOwnMeasuredCores,
-    &kPageTitle, &kChooseCore, &kOnCore, &kTitleLine, &kSpan, &kSourceLine, &kBandHeading, &kMuRealHeading,
+    &kPageTitle, &kChooseCore, &kOnCore, &kTitleLine, &kTitleLineWithoutDate, &kSpan, &kSourceLine, &kBandHeading, &kMuRealHeading,
     &kMakerRealHeading, &kRatioHeading, &kMuImagHeading, &kMakerImagHeading, &kRatioLegend, &kOutsideLegend,
     &kNoMakerTable, &kNoneStoredYet, &kStoreCommand, &kSweepIs, &kTouchstoneFile,
 };

@@ -75,6 +75,31 @@ TEST(MeasuredCorePage, SaysWhereTheMakerPublishesNoTable) {
     ExpectAt(page, 9, "160 m     1.81    591.6        --     --    102.8        --     --");
 }
 
+// A long name keeps the title line inside the page's frame: the date is
+// left out first, then the line's end.
+TEST(MeasuredCorePage, ALongNameStaysInsideTheFrame) {
+    struct Case {
+        std::string name;
+        std::string title;  // from column 3
+    };
+    const Case cases[] = {
+        {"Amidon-bench", "Amidon-bench: gemessen auf FT-240-43 (Material Amidon-43), 2 Windungen"},
+        {std::string(40, 'N'), std::string(40, 'N') + ": gemessen auf FT-240-43..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario scenario;
+        scenario.UsesStoredCores();
+        Store(scenario, Bench(c.name, "FT-240-43"));
+        const RunResult result = scenario.Run(kToTheFirstCore);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        const Screen page = scenario.ScreenFile("page.txt");
+        EXPECT_EQ(page.Text(3, 5, 76), c.title + std::string(76 - DecodeUtf8(c.title).size(), ' '));
+        EXPECT_EQ(page.Cell(80, 5), U'│');
+        EXPECT_EQ(page.Cell(1, 6), U'│');
+    }
+}
+
 TEST(MeasuredCorePage, WithNoneStoredSaysHowToStoreOne) {
     Scenario scenario;
     const RunResult result =
