@@ -1,5 +1,7 @@
 #include "english_checks.hpp"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace orben::test {
@@ -57,6 +59,39 @@ std::vector<std::string> FrameDifferences(const Screen& german, const Screen& en
             if ((IsFrame(g) || IsFrame(e)) && g != e) cells.push_back(std::to_string(column) + "," + std::to_string(row));
         }
     return cells;
+}
+
+std::string RowsOf(const Screen& screen, const std::vector<int>& rows) {
+    std::string text;
+    for (const int row : rows) text += screen.Row(row) + "\n";
+    return text;
+}
+
+std::vector<ScreenInBoth> RunInBoth(Scenario& scenario, const std::string& germanStart,
+                                    const std::string& englishStart, const std::string& keys,
+                                    const std::vector<std::string>& screens) {
+    for (const bool english : {false, true}) {
+        std::string script = (english ? englishStart : germanStart) + keys;
+        for (const std::string& name : screens) {
+            const std::string marker = "screen " + name + "\n";
+            if (const std::size_t at = script.find(marker); at != std::string::npos)
+                script.replace(at, marker.size(), "screen " + name + (english ? ".en" : ".de") + "\n");
+        }
+        const RunResult result =
+            scenario.Run(script, english ? std::vector<std::string>{"--lang", "en"} : std::vector<std::string>{});
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+    }
+    std::vector<ScreenInBoth> both;
+    for (const std::string& name : screens)
+        both.push_back({scenario.ScreenFile(name + ".de"), scenario.ScreenFile(name + ".en")});
+    return both;
+}
+
+void ExpectSameFrames(const std::vector<ScreenInBoth>& screens) {
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        EXPECT_EQ(FrameDifferences(screens[i].german, screens[i].english), std::vector<std::string>{})
+            << "screen " << i << ":\n"
+            << RowsOf(screens[i].english, {1, 5, 6, 7, 8, 9, 10, 20, 21, 22});
 }
 
 }  // namespace orben::test

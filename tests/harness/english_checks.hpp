@@ -20,4 +20,21 @@ std::vector<std::string> GermanWordsIn(const std::string& utf8);
 // plain horizontal lines are not compared, as a caption stands in them.
 std::vector<std::string> FrameDifferences(const Screen& german, const Screen& english);
 
+// The rows of a screen, each ended by a new line.
+std::string RowsOf(const Screen& screen, const std::vector<int>& rows);
+
+// A screen as the German and as the English page show it.
+struct ScreenInBoth {
+    Screen german;
+    Screen english;
+};
+// Runs the same keys in German and with --lang en, each after its own start
+// (the menus' keys differ: "type w" and "type t" open the tools); each
+// `screen NAME` line of `keys` whose NAME is in `screens` is kept for both.
+std::vector<ScreenInBoth> RunInBoth(Scenario& scenario, const std::string& germanStart,
+                                    const std::string& englishStart, const std::string& keys,
+                                    const std::vector<std::string>& screens);
+// Each English screen has its frames where the German one has them.
+void ExpectSameFrames(const std::vector<ScreenInBoth>& screens);
+
 }  // namespace orben::test

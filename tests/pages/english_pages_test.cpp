@@ -1,18 +1,15 @@
 // Test kind: script
-// The second menu, the ranking page and the page of the measured cores in
-// English through `orben --script --lang en`: their texts, their keys, and
-// frames that stand where the German pages have them. The verdicts, the
-// duty and the end bar are the words of other parts and are left to their
-// tests.
+// The second menu and the ranking page in English through `orben --script
+// --lang en`: their texts, their keys, and frames that stand where the
+// German pages have them. The verdicts and the duty are the core check's
+// words and are left to its tests.
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "cli/measured_core_store.hpp"
 #include "english_checks.hpp"
 #include "pages/tool_pages.hpp"
 #include "scenario.hpp"
@@ -21,43 +18,6 @@ namespace orben::test {
 namespace {
 
 const std::vector<std::string> kEnglish = {"--lang", "en"};
-
-// The rows of a screen that a page writes itself, joined.
-std::string RowsOf(const Screen& screen, const std::vector<int>& rows) {
-    std::string text;
-    for (const int row : rows) text += screen.Row(row) + "\n";
-    return text;
-}
-
-// The same keys run in German and in English, the menu's key first (W or
-// T); each screen named in `screens` is kept as NAME.de and NAME.en.
-struct Both {
-    Screen german;
-    Screen english;
-};
-std::vector<Both> RunInBoth(Scenario& scenario, const std::string& germanStart, const std::string& englishStart,
-                            const std::string& keys, const std::vector<std::string>& screens) {
-    std::vector<Both> both;
-    for (const bool english : {false, true}) {
-        std::string script = (english ? englishStart : germanStart) + keys;
-        for (const std::string& name : screens) {
-            const std::string marker = "screen " + name + "\n";
-            const std::size_t at = script.find(marker);
-            if (at != std::string::npos) script.replace(at, marker.size(), "screen " + name + (english ? ".en" : ".de") + "\n");
-        }
-        const RunResult result = scenario.Run(script, english ? kEnglish : std::vector<std::string>{});
-        EXPECT_EQ(result.exitCode, 0) << result.errors;
-    }
-    for (const std::string& name : screens)
-        both.push_back({scenario.ScreenFile(name + ".de"), scenario.ScreenFile(name + ".en")});
-    return both;
-}
-
-void ExpectSameFrames(const std::vector<Both>& screens) {
-    for (std::size_t i = 0; i < screens.size(); ++i)
-        EXPECT_EQ(FrameDifferences(screens[i].german, screens[i].english), std::vector<std::string>{})
-            << "screen " << i << ":\n" << RowsOf(screens[i].english, {1, 5, 6, 7, 8, 9, 10, 20, 21, 22});
-}
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -76,7 +36,7 @@ TEST(PagesInEnglish, TheSecondMenuKeepsItsFramesAndEachPageItsOwnLetter) {
         }
     }
     Scenario scenario;
-    const std::vector<Both> menu = RunInBoth(scenario, "type w\n", "type t\n", "screen menu\nesc\nesc\n", {"menu"});
+    const std::vector<ScreenInBoth> menu = RunInBoth(scenario, "type w\n", "type t\n", "screen menu\nesc\nesc\n", {"menu"});
     ExpectSameFrames(menu);
     const Screen& english = menu[0].english;
     EXPECT_EQ(english.Text(29, 2, 24), " Tools for toroid cores ");
@@ -110,7 +70,7 @@ constexpr const char* kTransformerRanking =
 
 TEST(PagesInEnglish, TheRankingPage) {
     Scenario scenario;
-    const std::vector<Both> screens =
+    const std::vector<ScreenInBoth> screens =
         RunInBoth(scenario, "type w\n", "type t\n", kTransformerRanking, {"jobs", "prompt", "materials", "rank"});
     ExpectSameFrames(screens);
     const Screen& jobs = screens[0].english;
@@ -128,7 +88,7 @@ TEST(PagesInEnglish, TheRankingPage) {
     EXPECT_EQ(rank.Text(3, 8, 48), "Core            OD   Turns Ly  Band     dB   dT/");
     // The rows list the same cores as the German page, in the same order.
     for (int row = 9; row <= 19; ++row) EXPECT_EQ(rank.Text(3, row, 12), screens[3].german.Text(3, row, 12));
-    for (const Both& screen : screens)
+    for (const ScreenInBoth& screen : screens)
         EXPECT_EQ(GermanWordsIn(RowsOf(screen.english, {2, 5, 6, 7, 8, 22, 23, 24})), std::vector<std::string>{})
             << RowsOf(screen.english, {2, 5, 6, 7, 8, 22, 23, 24});
 }
@@ -152,56 +112,6 @@ TEST(PagesInEnglish, TheRankingsJobsByTheirEnglishKeys) {
         ASSERT_EQ(result.exitCode, 0) << result.errors;
         EXPECT_TRUE(scenario.ScreenFile("prompt.txt").Contains(job.caption)) << scenario.ScreenFile("prompt.txt").Row(10);
     }
-}
-
-MeasuredCoreRecord Bench(const std::string& name, const std::string& base) {
-    MeasuredCoreRecord record;
-    record.name = name;
-    record.baseCore = base;
-    record.turns = 2;
-    record.sourceFile = "/home/dl1abc/ft240.s1p";
-    record.date = "2024-05-01";
-    record.samples = {{1, {600, 100}, true}, {10, {9999, 9999}, false}, {30, {300, 200}, true}};
-    return record;
-}
-
-TEST(PagesInEnglish, TheMeasuredCoresPage) {
-    Scenario scenario;
-    scenario.UsesStoredCores();
-    for (const MeasuredCoreRecord& record : {Bench("Bench-43", "FT240-43"), Bench("Amidon-bench", "FT-240-43")}) {
-        std::filesystem::create_directories(scenario.DataHome() / "orben");
-        scenario.WriteFile("data-home/orben/" + StoredCoreFileName(record.name), StoredCoreText(record));
-    }
-    const std::vector<Both> screens =
-        RunInBoth(scenario, "type w\ntype g\n", "type t\ntype m\n",
-                  "enter\nscreen list\nenter\nscreen amidon\ntype e\next 80\nenter\nscreen bench\ntype e\nesc\nesc\nesc\n",
-                  {"list", "amidon", "bench"});
-    ExpectSameFrames(screens);
-    const Screen& list = screens[0].english;
-    EXPECT_NE(list.Row(5).find(" Choose a measured core "), std::string::npos) << list.Row(5);
-    EXPECT_NE(list.Row(7).find(" Bench-43           on FT240-43     2024-05-01"), std::string::npos) << list.Row(7);
-    const Screen& amidon = screens[1].english;
-    EXPECT_EQ(amidon.Text(3, 7, 59), "For material Amidon-43 the maker publishes no permeability.");
-    const Screen& bench = screens[2].english;
-    EXPECT_EQ(bench.Text(3, 5, 46), "Bench-43: measured on FT240-43 (material 43), ");
-    EXPECT_EQ(bench.Text(3, 6, 64), "from /home/dl1abc/ft240.s1p: 2 of 3 points reliable, 1 to 30 MHz");
-    EXPECT_EQ(bench.Text(3, 8, 66), "Band     f/MHz  µ' meas  µ' maker  Ratio  µ\" meas  µ\" maker  Ratio");
-    // The figures stand where the German page has them.
-    for (int row = 9; row <= 19; ++row) EXPECT_EQ(bench.Row(row), screens[2].german.Row(row));
-    EXPECT_EQ(bench.Text(3, 20, 67), "Ratio = measured / maker; ~ outside the sweep: its edge value holds");
-    // Row 5's turns are the check's words.
-    for (const Both& screen : screens)
-        EXPECT_EQ(GermanWordsIn(RowsOf(screen.english, {2, 6, 7, 8, 20})), std::vector<std::string>{})
-            << RowsOf(screen.english, {2, 6, 7, 8, 20});
-
-    Scenario none;
-    const std::vector<Both> empty = RunInBoth(none, "type w\ntype g\n", "type t\ntype m\n",
-                                              "enter\nscreen none\ntype e\nesc\nesc\n", {"none"});
-    ExpectSameFrames(empty);
-    const Screen& page = empty[0].english;
-    EXPECT_EQ(page.Text(3, 5, 57), "No measured core is stored yet. A measurement stores one:");
-    EXPECT_EQ(page.Text(3, 7, 58), "  orben measure FILE.s1p --core CORE --turns N --save NAME");
-    EXPECT_EQ(GermanWordsIn(RowsOf(page, {2, 5, 7, 9, 10})), std::vector<std::string>{});
 }
 
 }  // namespace
