@@ -18,15 +18,13 @@ struct ToolEntryText {
     Text key;
 };
 
-// The German line of the transformer is wider than the box, which cuts it;
-// the English one fits.
 inline constexpr ToolEntryText kCheckEntry{
     {"CheckLine", " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp,
      " Winding check  a winding on a core, band by band"_cp, AtMost(60)},
     {"CheckKey", "Kernpruefung", "Winding check", AtMost(20)}};
 inline constexpr ToolEntryText kTransformerEntry{
-    {"TransformerLine", " Übertrager     1:49, 1:64 und mehr: Verlust, SWR und Kondensator"_cp,
-     " Transformer    1:49, 1:64 and more: loss, SWR and capacitor"_cp, kNoWider},
+    {"TransformerLine", " Übertrager     1:49, 1:64: Verlust, SWR und Kondensator"_cp,
+     " Transformer    1:49, 1:64 and more: loss, SWR and capacitor"_cp, AtMost(60)},
     {"TransformerKey", "Uebertrager", "Transformer", AtMost(20)}};
 inline constexpr ToolEntryText kChokeEntry{
     {"ChokeLine", " Drossel        Gleichtaktdrossel und 1:1-Strombalun"_cp,
