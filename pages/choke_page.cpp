@@ -347,6 +347,8 @@ void ShowChoke(const ChokeSetup& setup) {
 
 }  // namespace
 
+void ChokePageFrom(const ChokeSetup& start) { ShowChoke(start); }
+
 void ChokeLoop() {
     const CoreList list = MakeCoreList();
     ListState state;

@@ -54,6 +54,7 @@ struct PageValues {
     double power = kDefaultCheckPower;
     DutyChoice duty{TransmitMode::Key, 1};
     double wireMm = kDefaultWireDiameter;
+    double ambient = kDefaultAmbient;  // not asked; another page may open the check with its own
 };
 
 std::optional<std::size_t> CoreIndex(const std::vector<const ToroidCore*>& cores, const ToroidCore* wanted) {
@@ -91,6 +92,7 @@ PageValues AskValues(const PageValues& last) {
     WriteBandHints(kPromptHints);
     values.wireMm = AskParameter(PromptWithin(last.wireMm, " Drahtdurchmesser mit Isolation in mm "_cp,
                                               " Eingabe Draht in mm "_cp, 5, kWireLimit));
+    values.ambient = last.ambient;
     return values;
 }
 
@@ -125,6 +127,7 @@ CheckSetup PageSetup(const ToroidCore& core, const PageValues& values) {
     setup.input.power = values.power;
     setup.input.duty = values.duty.duty;
     setup.input.wireMm = values.wireMm;
+    setup.input.ambient = values.ambient;
     setup.duty = values.duty;
     setup.places.assign(kBandEdges.begin(), kBandEdges.end());
     return setup;
@@ -140,7 +143,8 @@ void CoreCheckLoopFrom(const CheckPageStart& start) {
     ListState list;
     const std::optional<std::size_t> startAt = CoreIndex(cores, start.core);
     list.highlighted = startAt.value_or(CoreIndex(cores, FindToroid(kDefaultCheckCore)).value_or(0));
-    PageValues values{static_cast<double>(start.turns), start.resistance, start.power, start.duty, start.wireMm};
+    PageValues values{static_cast<double>(start.turns), start.resistance, start.power, start.duty, start.wireMm,
+                      start.ambient};
     // Opened on a core, the first check is the start's, without the list or the prompts.
     bool opened = startAt.has_value();
     for (;;) {

@@ -265,7 +265,25 @@ void ShowResultViews(const TransformerReport& report) {
     }
 }
 
+// The setup's design in the two views, or why it has none below the core.
+void ShowDesign(const TransformerSetup& setup) {
+    const Result<TransformerReport> report = RunTransformer(setup);
+    if (report)
+        ShowResultViews(*report);
+    else
+        ShowUncomputable(kTitle, *setup.input.core, "Nicht zu berechnen: ", report.failure().message, kBackHint);
+}
+
 }  // namespace
+
+void TransformerPageFrom(const TransformerSetup& start) {
+    if (start.input.core == nullptr) return;
+    if (const auto usable = ModelRevision(*start.input.core, {}); !usable) {
+        ShowUncomputable(kTitle, *start.input.core, "Nicht zu berechnen: ", usable.failure().message, kBackHint);
+        return;
+    }
+    ShowDesign(start);
+}
 
 void TransformerPageLoop() {
     const std::vector<const ToroidCore*> cores = CatalogueAndMeasuredToroids();
@@ -288,11 +306,7 @@ void TransformerPageLoop() {
         try {
             DrawChosenCore(kTitle, core);
             values = AskValues(core, values, bands);
-            const Result<TransformerReport> report = RunTransformer(PageSetup(core, values, bands));
-            if (report)
-                ShowResultViews(*report);
-            else
-                ShowUncomputable(kTitle, core, "Nicht zu berechnen: ", report.failure().message, kBackHint);
+            ShowDesign(PageSetup(core, values, bands));
         } catch (const CalculationAbort&) {
             // Esc in a question: back to the list, where it stood.
         }

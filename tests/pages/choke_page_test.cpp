@@ -259,5 +259,35 @@ TEST(ChokePage, ARefusedChokeSaysWhyAndGoesBack) {
     EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen: "));
 }
 
+// A row of the ranking opens the page on that core with those turns and the
+// job's values: what `orben calc choke` prints for them; "Ende" goes back
+// to the ranking as it stood.
+TEST(ChokePage, ARankingRowOpensThePageOnItsCoreAndTurns) {
+    // A choke of 1500 Ω on 40 to 10 m at 0.5 A and half duty; the second row.
+    Scenario scenario;
+    const RunResult result = scenario.Run(
+        "at 2500\ntype w\ntype r\nenter\next 80\nenter\n"
+        "ctrl Y\ntype 1500\nenter\nctrl Y\ntype 0.5\nenter\nctrl Y\ntype 50\nenter\nctrl Y\ntype 40\nenter\n"
+        "ctrl Y\ntype 10\nenter\nenter\nenter\nenter\nenter\nenter\n"
+        "ext 80\nscreen rank.txt\nenter\nscreen summary.txt\ntype l\nscreen table.txt\nattrs table.attrs\n"
+        "type e\nscreen back.txt\nesc\nesc\nesc\nesc\n");
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const Screen rank = scenario.ScreenFile("rank.txt");
+    std::istringstream row(rank.Text(3, 10, 76));
+    std::string core, od, turns;
+    row >> core >> od >> turns;
+    ASSERT_FALSE(turns.empty());
+
+    const RunResult command = Calc({"choke", "--core", core, "--turns", turns, "--target-r", "1500", "--cable-od", "5",
+                                    "--icm", "0.5", "--duty", "50", "--bands", "40-10"});
+    ASSERT_EQ(command.exitCode, 0) << command.errors;
+    const PageRun page{scenario.ScreenFile("summary.txt"), scenario.ScreenFile("table.txt"),
+                       scenario.AttrsFile("table.attrs")};
+    ExpectPageShowsTheText(page, command.output);
+    EXPECT_EQ(PageLine(page.summary, kTitleRow).rfind(turns + " Windungen Kabel 5 mm durch " + core, 0), 0u)
+        << PageLine(page.summary, kTitleRow);
+    EXPECT_EQ(scenario.ReadFile("back.txt"), scenario.ReadFile("rank.txt"));
+}
+
 }  // namespace
 }  // namespace orben::test
