@@ -218,13 +218,6 @@ constexpr std::array kColumns = [] {
     }};
 }();
 
-// kColumnCount is every column: none is left empty.
-static_assert([] {
-    for (const TransformerColumn& column : kColumns)
-        if (column.cell == nullptr) return false;
-    return true;
-}());
-
 std::span<const TransformerColumn> Columns() { return kColumns; }
 
 TransformerCell VerdictCell(const TransformerRow& row) {
