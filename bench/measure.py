@@ -465,7 +465,7 @@ def rank_lines(figures, tried):
 
 
 def core_command_lines(figures):
-    return [""] + command_table(
+    return command_table(
         f"Core check and choke commands: {COMMAND_RUNS} runs each, taken in turns, output to /dev/null; a run is the "
         "time from just before posix_spawn to its reaped exit.", figures)
 
@@ -481,6 +481,8 @@ def main():
                         help="only the figures of `orben measure` and the reference reader")
     parser.add_argument("--only-rank", action="store_true",
                         help="only the figures of the ranking beside one transformer's choice")
+    parser.add_argument("--only-commands", action="store_true",
+                        help="only the figures of the core check, transformer and choke commands")
     args = parser.parse_args()
 
     CAPS = vt.Caps(TERM)
@@ -489,6 +491,10 @@ def main():
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": TERM, "LANG": "C.UTF-8",
            "LC_ALL": "C.UTF-8", "HOME": workdir}
     binary = os.path.abspath(args.binary)
+    if args.only_commands:
+        print("\n".join(core_command_lines(bench_core_commands(binary, env))))
+        os.rmdir(workdir)
+        return 0
     if args.only_rank:
         print("\n".join(rank_lines(*bench_rank(binary, env))))
         os.rmdir(workdir)
@@ -523,7 +529,6 @@ def main():
                 argv = [binary] if program == "orben" else dialog_like(program)[0]
                 fresh_starts[program].append(first_frame_ms(argv, fresh, env))
                 shutil.rmtree(fresh)
-    core_commands = bench_core_commands(binary, env)
     for name in os.listdir(workdir):
         os.unlink(os.path.join(workdir, name))
     os.rmdir(workdir)
@@ -606,7 +611,6 @@ def main():
         f"Bytes written while idle at the menu: {spread(values('orben', 'idle_bytes'))}; "
         f"ORBEN's exit code: {o['exit']}.",
     ]
-    lines += core_command_lines(core_commands)
     print("\n".join(lines))
     return 0
 
