@@ -31,6 +31,18 @@ const Json* RowOf(const Json& ranking, const std::string& name) {
     return nullptr;
 }
 
+// The row of a band in the JSON of `orben calc transformer` or `choke`
+// for the core and turns of a ranked row, over the same bands.
+Json CommandRowAt(const std::vector<std::string>& command, const Json& ranked) {
+    const RunResult run = Calc(command);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const Json json = ParseJson(run.output);
+    for (const Json& row : json["rows"].items)
+        if (row["band"].string == ranked["band"].string) return row;
+    ADD_FAILURE() << "no row of " << ranked["band"].string;
+    return {};
+}
+
 // The text line of a core's row.
 std::string TextRowOf(const std::string& output, const std::string& name) {
     for (const std::string& line : Lines(output)) {
@@ -105,6 +117,14 @@ TEST(RankCommand, TheEndFedTransformerAtOneHundredWattsFt8) {
               BoundedFigure(worst->nominal.heat.rise, figures::kKelvin)})
             EXPECT_NE(line.find(" " + cell + " "), std::string::npos) << cell << " in " << line;
         EXPECT_NE(line.find("  " + std::string(VerdictWordText(worst->verdict.word))), std::string::npos) << line;
+        // And the command prints them for that core and those turns.
+        const Json same = CommandRowAt({"transformer", "--core", name, "--np", std::to_string(design.turns.primary),
+                                        "--mode", "ft8", "--bands", "80-10", "--json"},
+                                       *row);
+        EXPECT_EQ((*row)["lossDb"].number, same["lossDb"].number);
+        EXPECT_EQ((*row)["rise"].number, same["rise"].number);
+        EXPECT_EQ((*row)["swr"].number, same["swr"].number);
+        EXPECT_EQ((*row)["word"].string, same["word"].string);
     }
 }
 
@@ -136,6 +156,13 @@ TEST(RankCommand, AChokeOfOneKiloOhmOnFortyToTenMetres) {
         EXPECT_EQ((*row)["rise"].number, worst->nominal.heat.rise);
         EXPECT_EQ((*row)["verdict"].string, LevelName(worst->verdict.level));
         EXPECT_GE(worst->nominal.zw.re, 1000);
+        const Json same = CommandRowAt({"choke", "--core", name, "--turns", std::to_string(*choice->turns),
+                                        "--cable-od", "5", "--icm", "0.1", "--bands", "40-10", "--json"},
+                                       *row);
+        EXPECT_EQ((*row)["resistance"].number, same["resistance"].number);
+        EXPECT_EQ((*row)["dissipation"].number, same["dissipation"].number);
+        EXPECT_EQ((*row)["rise"].number, same["rise"].number);
+        EXPECT_EQ((*row)["word"].string, same["word"].string);
     }
 }
 
