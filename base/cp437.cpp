@@ -27,4 +27,16 @@ std::string ToUtf8(std::string_view cp437Text) {
     return out;
 }
 
+std::string CutAtWord(std::string_view cp437Text, std::size_t width) {
+    if (cp437Text.size() <= width) return std::string(cp437Text);
+    std::size_t cut = width;
+    // A blank just past the room ends a word that fits whole.
+    if (cp437Text[width] != ' ') {
+        const std::size_t blank = cp437Text.rfind(' ', width);
+        if (blank != std::string_view::npos && cp437Text.find_first_not_of(' ') < blank) cut = blank;
+    }
+    const std::size_t end = cut == 0 ? std::string_view::npos : cp437Text.find_last_not_of(' ', cut - 1);
+    return std::string(cp437Text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
 }  // namespace cp437

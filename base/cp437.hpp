@@ -95,6 +95,11 @@ void AppendUtf8(std::string& out, char32_t c);
 // The UTF-8 text of a string of CP437 bytes.
 std::string ToUtf8(std::string_view cp437Text);
 
+// CP437 bytes (one cell each) cut to at most `width` cells between words:
+// at the last blank that keeps them within it, with the blanks before the
+// cut dropped. Only a first word wider than the whole room is cut inside.
+std::string CutAtWord(std::string_view cp437Text, std::size_t width);
+
 namespace detail {
 
 template <std::size_t N>

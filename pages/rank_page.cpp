@@ -36,6 +36,7 @@ constexpr int kRankRight = 79;
 constexpr int kRankTop = 8;
 constexpr int kRankBottom = 20;
 constexpr std::size_t kRankWidth = kRankRight - kRankLeft - 1;
+static_assert(kRankWidth == kRankScreenWidth, "the ranking's entries are made for the list's width");
 
 constexpr ColourRole kPageRole = ColourRole::PageText;
 constexpr int kJobRow = 5;
@@ -87,7 +88,7 @@ struct PageValues {
 
 void WriteRow(int row, std::string_view text) {
     MoveCursor(kLeftColumn, row);
-    WriteText(text.substr(0, std::min<std::size_t>(text.size(), 76)));
+    WriteText(cp437::CutAtWord(text, 76));
 }
 
 template <std::size_t N>

@@ -22,7 +22,7 @@ constexpr ListBoxPlace kMenuPlace{10, 7, 71, 15, " Seite wählen "_cp};
 constexpr std::string_view kCheckLine = " Kernprüfung    eine Wicklung auf einem Kern, Band für Band"_cp;
 constexpr std::string_view kRankLine = " Rangliste      die Kerne des Katalogs für eine Aufgabe"_cp;
 constexpr std::string_view kMeasuredCoresLine = " Gemessene Kerne eigene Messungen neben den Herstellerdaten"_cp;
-constexpr std::string_view kTransformerLine = " Übertrager     1:49, 1:64 und mehr: Verlust, SWR und Kondensator"_cp;
+constexpr std::string_view kTransformerLine = " Übertrager     1:49 und mehr: Verlust, SWR und Kondensator"_cp;
 constexpr std::string_view kChokeLine = " Drossel        Gleichtaktdrossel und 1:1-Strombalun"_cp;
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/cp437.hpp"
 #include "base/decimal_text.hpp"
 #include "base/json.hpp"
 #include "report/core_report.hpp"
@@ -336,7 +337,8 @@ std::string_view RefusalName(RankRefusal reason) {
     return "refused";
 }
 
-std::string UnrankedText(const RankSetup& setup, const UnrankedCore& core) {
+std::string UnrankedText(const RankSetup& setup, const UnrankedCore& core, Form form) {
+    const bool screen = form == Form::Screen;
     switch (core.reason) {
         case RankRefusal::NoPermeabilityTable:
             return "keine Permeabilitätstabelle für Material " + std::string(core.core->material) + ": messen";
@@ -344,8 +346,9 @@ std::string UnrankedText(const RankSetup& setup, const UnrankedCore& core) {
             return "zu groß: AD " + BoundedFigure(core.core->od, kMillimetres) + " mm über " +
                    BoundedFigure(setup.input.limits.largestOdMm.value_or(0), kGivenFigure) + " mm";
         case RankRefusal::NoTurns:
-            return std::to_string(kMostChokeTurns) + " Windungen erreichen " + Ohm(setup.input.targetResistance) +
-                   " nicht (höchstens " + BoundedFigure(core.lowestResistance, kOhm) + " Ω bei " +
+            return std::to_string(kMostChokeTurns) + (screen ? " Wdg." : " Windungen") + " erreichen " +
+                   Ohm(setup.input.targetResistance) + (screen ? " nicht (max. " : " nicht (höchstens ") +
+                   BoundedFigure(core.lowestResistance, kOhm) + " Ω bei " +
                    BoundedFigure(core.lowestAt, kGivenFigure) + " MHz)";
         case RankRefusal::Refused: return core.message;
     }
@@ -647,12 +650,16 @@ RankScreen RankScreenLines(const RankSetup& setup, const Ranking& ranking) {
             text += cellAt(column, column.cell(row, Form::Screen), first);
             first = false;
         }
-        screen.entries.push_back({std::string(row.core.core->name), ScreenBytes(text), &ranking.ranked[i]});
+        screen.entries.push_back(
+            {std::string(row.core.core->name), cp437::CutAtWord(ScreenBytes(text), kRankScreenWidth), &ranking.ranked[i]});
     }
     for (const UnrankedCore& core : ranking.unranked) {
         const std::string name(core.core->name);
         screen.entries.push_back(
-            {name, ScreenBytes(LeftAligned(name, kNameWidth) + " " + UnrankedText(setup, core)), nullptr});
+            {name,
+             cp437::CutAtWord(ScreenBytes(LeftAligned(name, kNameWidth) + " " + UnrankedText(setup, core, Form::Screen)),
+                       kRankScreenWidth),
+             nullptr});
     }
     return screen;
 }
