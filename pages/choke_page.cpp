@@ -1,6 +1,5 @@
 #include "pages/choke_page.hpp"
 
-#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "calc/bands.hpp"
 #include "calc/choke_inputs.hpp"
 #include "calc/measured_core.hpp"
+#include "pages/core_page_parts.hpp"
 #include "pages/result_page.hpp"
 #include "report/choke_report.hpp"
 #include "report/core_report.hpp"
@@ -26,9 +26,6 @@ namespace orben {
 namespace {
 
 constexpr std::string_view kTitle = " Gleichtaktdrossel "_cp;
-// The cores' list as the check page shows it.
-constexpr ListBoxPlace kCoreListPlace{3, 5, 78, 20,
-                                      " Kern wählen: Name, Hersteller, Teil, Revision, Größe in mm, AL in nH "_cp};
 constexpr ListBoxPlace kMoreListPlace{3, 7, 78, 20, " Weiterer Kern im Stapel? Esc: keiner "_cp};
 constexpr ListBoxPlace kCableListPlace{16, 7, 65, 18, " Kabel wählen "_cp};
 constexpr ListBoxPlace kModeListPlace{20, 7, 61, 18, " Betriebsart wählen "_cp};
@@ -87,7 +84,6 @@ constexpr int kStackRow = 5;  // above the list of a further core
 constexpr int kHeadingRow = 8;
 constexpr int kFirstBandRow = 9;
 constexpr int kLeftColumn = 3;
-constexpr int kBandRow = 22;  // the bottom band, where the hints stand
 
 // The cores the model can work with, and where the default stands.
 struct CoreList {
@@ -104,8 +100,8 @@ CoreList MakeCoreList() {
         if (!ModelRevision(*core, {})) continue;
         if (core->name == kDefaultChokeCore) list.defaultIndex = list.cores.size();
         list.cores.push_back(core);
-        list.entries.push_back({std::string(core->name), CoreListEntry(*core)});
     }
+    list.entries = CatalogueEntries(list.cores);
     return list;
 }
 
@@ -114,20 +110,10 @@ void WriteRow(int row, std::string_view text) {
     WriteText(text);
 }
 
-// The bottom band's lines, in the page's colour.
-void WriteHints(std::span<const std::string_view> hints) {
-    SetColourRole(kPageRole);
-    SetWindow(2, kBandRow, 79, kBandRow + 2);
-    ClearWindow();
-    SetWindow(1, 1, kScreenColumns, kScreenRows);
-    int row = kBandRow;
-    for (const std::string_view hint : hints) WriteRow(row++, hint);
-}
-
 // A cleared page with the hints for what waits on it.
 void DrawPage(std::span<const std::string_view> hints) {
     DrawCalculationPage(kTitle);
-    WriteHints(hints);
+    WriteBandHints(hints);
 }
 
 std::vector<ListEntry> CableEntries() {
@@ -157,19 +143,10 @@ std::vector<ListEntry> ModeEntries() {
     return entries;
 }
 
-// A whole number from a prompt; a fraction is asked again, as a value
-// outside the limits is.
-int AskWhole(const ParameterPrompt& prompt) {
-    for (;;) {
-        const double value = AskParameter(prompt);
-        if (value == std::floor(value)) return static_cast<int>(value);
-    }
-}
-
 // A band by its metres; another number is asked again.
 std::string_view AskBand(const ParameterPrompt& prompt) {
     for (;;) {
-        const int metres = AskWhole(prompt);
+        const int metres = AskWholeNumber(prompt);
         for (const AmateurBand& band : kAmateurBands)
             if (band.name == std::to_string(metres) + " m") return band.name;
     }
@@ -188,7 +165,7 @@ void AskStack(const CoreList& list, std::size_t first, ChokeSetup& setup) {
         const int room = std::min(static_cast<int>(kChokeStackLimit.maximum), kMostChokePieces - pieces);
         const ParameterPrompt count{1, " Anzahl dieses Kerns im Stapel "_cp, " Eingabe Anzahl "_cp, 2, 1,
                                     static_cast<double>(room)};
-        const int n = AskWhole(count);
+        const int n = AskWholeNumber(count);
         for (int i = 0; i < n; ++i) setup.cores.push_back({list.cores[*chosen], ""});
         pieces += n;
         ++distinct;
@@ -197,13 +174,13 @@ void AskStack(const CoreList& list, std::size_t first, ChokeSetup& setup) {
         SetColourRole(kPageRole);
         WriteCentred(ScreenBytes("Stapel bisher: " + StackText(setup, Form::Screen)), kStackRow);
         chosen = ChooseFromList(list.entries, kMoreListPlace, more);
-        WriteHints(kPromptHints);
+        WriteBandHints(kPromptHints);
     }
 }
 
 // The turns, or the fewest for a target on a range of bands.
 void AskTurns(ChokeSetup& setup) {
-    const int turns = AskWhole(kTurnsPrompt);
+    const int turns = AskWholeNumber(kTurnsPrompt);
     if (turns > 0) {
         setup.turns = turns;
         return;
@@ -224,7 +201,7 @@ void AskCable(ChokeSetup& setup) {
     state.highlighted = DefaultCableIndex();
     DrawPage(kChoiceHints);
     const auto chosen = ChooseFromList(entries, kCableListPlace, state);
-    WriteHints(kPromptHints);
+    WriteBandHints(kPromptHints);
     if (!chosen) throw CalculationAbort();
     if (*chosen < kChokeCables.size()) {
         setup.cable = &kChokeCables[*chosen];
@@ -280,16 +257,6 @@ void AskDrive(ChokeSetup& setup) {
     setup.ambient = AskParameter(kAmbientPrompt);
 }
 
-ColourRole LevelRole(std::optional<Level> level) {
-    if (!level) return kPageRole;
-    switch (*level) {
-        case Level::Ok: return ColourRole::VerdictGood;
-        case Level::Warn: return ColourRole::VerdictWarm;
-        case Level::Bad: return ColourRole::VerdictHot;
-    }
-    return kPageRole;
-}
-
 void DrawSummary(const ChokeScreen& lines) {
     DrawCalculationPage(kTitle);
     SetColourRole(kPageRole);
@@ -308,32 +275,17 @@ void DrawTable(const ChokeScreen& lines) {
     for (const ChokeScreenRow& band : lines.rows) {
         MoveCursor(kLeftColumn, row++);
         for (const ChokeScreenSegment& segment : band.segments) {
-            SetColourRole(segment.inVerdictColour ? LevelRole(band.level) : kPageRole);
+            SetColourRole(segment.inVerdictColour && band.level ? LevelRole(*band.level) : kPageRole);
             WriteText(segment.text);
         }
     }
-}
-
-// The text on lines of at most `width` characters, broken between words.
-std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
-    std::vector<std::string> lines(1);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start).substr(0, width);
-        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width) lines.emplace_back();
-        lines.back() += (lines.back().empty() ? "" : " ") + word;
-        start = end + 1;
-    }
-    return lines;
 }
 
 void ShowChoke(const ChokeSetup& setup) {
     const Result<ChokeReport> report = RunChoke(setup);
     if (!report) {
         // The note takes lines of up to 70 characters.
-        const std::vector<std::string> lines = Wrapped(ScreenBytes(report.failure().message), 70);
+        const std::vector<std::string> lines = WrappedAtBlanks(ScreenBytes(report.failure().message), 70);
         const std::vector<std::string_view> views(lines.begin(), lines.end());
         ShowNote(" Gleichtaktdrossel "_cp, views);
         return;
@@ -355,12 +307,12 @@ void ChokeLoop() {
     state.highlighted = list.defaultIndex;
     for (;;) {
         DrawPage(kListHints);
-        const auto chosen = ChooseFromList(list.entries, kCoreListPlace, state);
+        const auto chosen = ChooseFromList(list.entries, kCatalogueListPlace, state);
         if (!chosen) return;
         try {
             ChokeSetup setup;
             setup.places.assign(kBandEdges.begin(), kBandEdges.end());
-            WriteHints(kPromptHints);
+            WriteBandHints(kPromptHints);
             AskStack(list, *chosen, setup);
             DrawPage(kPromptHints);
             AskTurns(setup);

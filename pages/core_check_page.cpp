@@ -1,6 +1,5 @@
 #include "pages/core_check_page.hpp"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,12 +70,7 @@ void WriteRow(int row, std::string_view text) {
 // A whole number of turns: a fraction is asked again, as a value outside
 // the limits is.
 int AskTurns(double last) {
-    const ParameterPrompt prompt =
-        PromptWithin(last, " Windungen der Wicklung "_cp, " Eingabe Windungen "_cp, 4, kTurnsLimit);
-    for (;;) {
-        const double turns = AskParameter(prompt);
-        if (turns == std::floor(turns)) return static_cast<int>(turns);
-    }
+    return AskWholeNumber(PromptWithin(last, " Windungen der Wicklung "_cp, " Eingabe Windungen "_cp, 4, kTurnsLimit));
 }
 
 // The values of one check, asked one by one; Esc throws CalculationAbort.

@@ -12,6 +12,7 @@
 #include "calc/check_limits.hpp"
 #include "pages/choke_page.hpp"
 #include "pages/core_check_page.hpp"
+#include "pages/core_page_parts.hpp"
 #include "pages/result_page.hpp"
 #include "pages/transformer_page.hpp"
 #include "report/core_report.hpp"
@@ -42,7 +43,6 @@ constexpr ColourRole kPageRole = ColourRole::PageText;
 constexpr int kJobRow = 5;
 constexpr int kLimitsRow = 6;
 constexpr int kCountRow = 7;
-constexpr int kBandRow = 22;
 constexpr int kLeftColumn = 3;
 
 constexpr std::string_view kJobHints[] = {
@@ -91,32 +91,9 @@ void WriteRow(int row, std::string_view text) {
     WriteText(cp437::CutAtWord(text, 76));
 }
 
-template <std::size_t N>
-void WriteHints(const std::string_view (&hints)[N]) {
-    SetColourRole(kPageRole);
-    SetWindow(2, kBandRow, 79, kBandRow + 2);
-    ClearWindow();
-    SetWindow(1, 1, kScreenColumns, kScreenRows);
-    for (std::size_t i = 0; i < N; ++i) WriteRow(kBandRow + static_cast<int>(i), hints[i]);
-}
-
-ParameterPrompt Prompt(double value, std::string_view caption, std::string_view label, int width,
-                       const CheckLimit& limit) {
-    return {value, caption, label, width, limit.minimum, limit.maximum};
-}
-
-// A value asked again until `fits` takes it.
-template <class Fits>
-double AskUntil(const ParameterPrompt& prompt, Fits fits) {
-    for (;;) {
-        const double value = AskParameter(prompt);
-        if (fits(value)) return value;
-    }
-}
-
 // One entry of a short list; Esc throws CalculationAbort.
 std::size_t AskChoice(const std::vector<ListEntry>& entries, std::string_view caption, std::size_t last) {
-    WriteHints(kChoiceHints);
+    WriteBandHints(kChoiceHints);
     ListState state;
     state.highlighted = last;
     ListBoxPlace place = kChoicePlace;
@@ -130,41 +107,40 @@ std::size_t AskChoice(const std::vector<ListEntry>& entries, std::string_view ca
 constexpr std::string_view kAllMaterials = " alle Materialien"_cp;
 
 void AskJobValues(PageValues& v) {
-    WriteHints(kPromptHints);
+    WriteBandHints(kPromptHints);
     switch (v.job) {
         case RankJob::Transformer:
-            v.ratio = AskUntil(Prompt(v.ratio, " Impedanzverhältnis 1:N, N "_cp, " Eingabe N "_cp, 6, {1, 10000}),
+            v.ratio = AskParameterUntil(PromptWithin(v.ratio, " Impedanzverhältnis 1:N, N "_cp, " Eingabe N "_cp, 6, {1, 10000}),
                                [](double n) { return n > 1; });
             v.power =
-                AskParameter(Prompt(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+                AskParameter(PromptWithin(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
             break;
         case RankJob::Choke:
-            v.targetResistance = AskParameter(Prompt(v.targetResistance, " Widerstand R der Drossel ab ... Ohm "_cp,
+            v.targetResistance = AskParameter(PromptWithin(v.targetResistance, " Widerstand R der Drossel ab ... Ohm "_cp,
                                                      " Eingabe Widerstand in Ohm "_cp, 6, {1, 100000}));
-            v.commonModeCurrent = AskParameter(Prompt(v.commonModeCurrent, " Gleichtaktstrom in A (0: keiner) "_cp,
+            v.commonModeCurrent = AskParameter(PromptWithin(v.commonModeCurrent, " Gleichtaktstrom in A (0: keiner) "_cp,
                                                       " Eingabe Strom in A "_cp, 6, {0, 100}));
             break;
         case RankJob::Winding:
-            v.resistance = AskParameter(Prompt(v.resistance, " Widerstand am Anschluss in Ohm "_cp,
+            v.resistance = AskParameter(PromptWithin(v.resistance, " Widerstand am Anschluss in Ohm "_cp,
                                                " Eingabe Widerstand in Ohm "_cp, 6, kResistanceLimit));
             v.power =
-                AskParameter(Prompt(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+                AskParameter(PromptWithin(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
             break;
     }
     if (v.job != RankJob::Choke || v.commonModeCurrent > 0)
         v.dutyPerCent = AskParameter(
-            Prompt(v.dutyPerCent, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3, {1, 100}));
+            PromptWithin(v.dutyPerCent, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3, {1, 100}));
     v.lowestBand =
-        AskUntil(Prompt(v.lowestBand, " Unterstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
+        AskParameterUntil(PromptWithin(v.lowestBand, " Unterstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
     v.highestBand =
-        AskUntil(Prompt(v.highestBand, " Oberstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
+        AskParameterUntil(PromptWithin(v.highestBand, " Oberstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
     v.ambient = AskParameter(
-        Prompt(v.ambient, " Umgebungstemperatur in °C "_cp, " Eingabe Temperatur in °C "_cp, 4, kAmbientLimit));
-    v.largestOd = AskParameter(Prompt(v.largestOd, " Größter Außendurchmesser in mm (0: jeder) "_cp,
+        PromptWithin(v.ambient, " Umgebungstemperatur in °C "_cp, " Eingabe Temperatur in °C "_cp, 4, kAmbientLimit));
+    v.largestOd = AskParameter(PromptWithin(v.largestOd, " Größter Außendurchmesser in mm (0: jeder) "_cp,
                                       " Eingabe Durchmesser in mm "_cp, 5, {0, 1000}));
-    v.mostStacked =
-        AskUntil(Prompt(v.mostStacked, " Höchstens so viele Kerne gestapelt "_cp, " Eingabe 1 bis 3 "_cp, 1, {1, 3}),
-                 [](double n) { return n == std::floor(n); });
+    v.mostStacked = AskWholeNumber(
+        PromptWithin(v.mostStacked, " Höchstens so viele Kerne gestapelt "_cp, " Eingabe 1 bis 3 "_cp, 1, {1, 3}));
 
     std::vector<ListEntry> materials;
     materials.push_back(ListEntry{"*", std::string(kAllMaterials)});
@@ -293,7 +269,7 @@ void ShowRanking(const RankSetup& setup, const Ranking& ranking) {
         WriteRow(kJobRow, lines.jobLine);
         WriteRow(kLimitsRow, lines.limitsLine);
         WriteRow(kCountRow, lines.countLine);
-        WriteHints(kRankHints);
+        WriteBandHints(kRankHints);
         const auto chosen = ChooseFromList(entries, place, state);
         if (!chosen) return;
         if (const RankedCore* ranked = lines.entries[*chosen].ranked) OpenRanked(setup, *ranked);
@@ -316,7 +292,7 @@ void RankLoop() {
     PageValues values;
     for (;;) {
         DrawCalculationPage(kTitle);
-        WriteHints(kJobHints);
+        WriteBandHints(kJobHints);
         const auto chosen = ChooseFromList(jobs, kJobPlace, jobList);
         if (!chosen) return;
         PageValues asked = values;

@@ -1,6 +1,5 @@
 #include "pages/transformer_page.hpp"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -124,13 +123,8 @@ BandSets BandList() {
 
 // A whole number of turns, or 0 for the choice: a fraction is asked again.
 double AskTurns(double last) {
-    const ParameterPrompt prompt =
-        PromptWithin(last, " Windungen der Primärseite "_cp, " Eingabe Windungen (0: wählen) "_cp, 4,
-                     {0, kPrimaryTurnsLimit.maximum});
-    for (;;) {
-        const double turns = AskParameter(prompt);
-        if (turns == std::floor(turns)) return turns;
-    }
+    return AskWholeNumber(PromptWithin(last, " Windungen der Primärseite "_cp, " Eingabe Windungen (0: wählen) "_cp, 4,
+                                       {0, kPrimaryTurnsLimit.maximum}));
 }
 
 // The values of one design, asked one by one below the core; Esc throws
