@@ -6,6 +6,7 @@
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
 #include "base/json.hpp"
+#include "report/column_json.hpp"
 #include "report/core_report.hpp"
 
 namespace orben {
@@ -186,21 +187,7 @@ std::string OnScreenAt(const ChokeColumn& column, bool first, const std::string&
     return LeftAligned((first ? "" : " ") + text, column.screen.width);
 }
 
-std::string RowJson(const ChokeRow& row) {
-    JsonObject json;
-    for (const ChokeColumn& column : Columns()) {
-        const ChokeCell cell = column.cell(row);
-        if (!cell.json.empty())
-            json.Raw(column.key, cell.json);
-        else if (cell.figure)
-            json.Number(column.key, *cell.figure);
-        else if (!cell.word.empty())
-            json.String(column.key, cell.word);
-        else
-            json.Null(column.key);
-    }
-    return json.Text();
-}
+std::string RowJson(const ChokeRow& row) { return ColumnsRowJson(std::span<const ChokeColumn>(Columns()), row); }
 
 // The legend of what the rows mark, miss or show of the weakest core, one
 // entry a sign, in the order of the columns (UTF-8).
