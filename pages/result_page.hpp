@@ -27,9 +27,9 @@ void DrawResultPage(const ResultPage& page);
 template <class Input, class Design, std::size_t FieldCount>
 void RunCalculationPage(const Calculation<Input, Design, FieldCount>& calculation,
                         void (*showResult)(const Design&)) {
-    DrawCalculationPage(calculation.title);
+    DrawCalculationPage(Tr(calculation.title));
     Input input{};
-    for (const auto& field : calculation.fields) input.*field.member = AskParameter(field.prompt);
+    for (const auto& field : calculation.fields) input.*field.member = AskParameter(field.prompt.Shown());
     showResult(calculation.design(input));
 }
 

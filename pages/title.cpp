@@ -4,6 +4,7 @@
 
 #include "base/cp437.hpp"
 #include "platform/glyph_font.hpp"
+#include "texts/classic_texts.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -61,7 +62,7 @@ void ShowTitleScreen(const std::function<void()>& whileShown) {
     // The steady clock, not the time of day: a title drawn across midnight
     // still shows its full time.
     const std::int64_t start = MonotonicMilliseconds();
-    DrawTitle(kTitleFirstLine);
+    DrawTitle(Tr(classic_texts::kTitleFirstLine));
     if (whileShown) {
         ShowScreenNow();
         whileShown();

@@ -9,8 +9,8 @@
 namespace orben {
 
 inline constexpr std::string_view TitleWord = "ORBEN";
-// Only its first nine characters are drawn.
-inline constexpr std::string_view kTitleFirstLine = "Langdraht ";
+// The first line is texts/classic_texts.hpp's kTitleFirstLine; only its
+// first nine characters are drawn.
 inline constexpr std::int64_t kTitleMilliseconds = 2000;
 
 // Draws the title and returns once at least 2000 ms have passed on the

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "calc/formulas.hpp"
+#include "texts/classic_texts.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace orben {
 
@@ -196,8 +198,8 @@ CheckedWinding TransmissionLineWinding(const TransmissionLineDesign& d) {
 
 const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRatioCalculation{
     "unun",
-    "UNUN für ein gewähltes Verhältnis",
-    UnunTitle,
+    cli_texts::kUnunSummary,
+    classic_texts::kUnunTitle,
     {{
         {"rin", "OHM", InputResistancePrompt, &UnunChosenRatioInput::inputOhm},
         {"rout", "OHM", OutputResistancePrompt, &UnunChosenRatioInput::outputOhm},
@@ -212,8 +214,8 @@ const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRati
 
 const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCalculation{
     "standard",
-    "UNUN für 1:6, 1:9, 1:12 und 1:16",
-    UnunTitle,
+    cli_texts::kStandardSummary,
+    classic_texts::kUnunTitle,
     {{
         {"rin", "OHM", InputResistancePrompt, &StandardRatiosInput::inputOhm},
         {"fmin", "MHZ", LowestFrequencyPrompt, &StandardRatiosInput::lowestFrequencyMegahertz},
@@ -227,8 +229,8 @@ const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCal
 
 const Calculation<ToroidInput, ToroidDesign, 2> ToroidCalculation{
     "toroid",
-    "Windungszahl eines Ringkerns",
-    ToroidTitle,
+    cli_texts::kToroidSummary,
+    classic_texts::kToroidTitle,
     {{
         {"al", "N", ToroidAlPrompt, &ToroidInput::alNanohenry},
         {"l", "UH", ToroidInductancePrompt, &ToroidInput::inductanceMicrohenry},
@@ -240,8 +242,8 @@ const Calculation<ToroidInput, ToroidDesign, 2> ToroidCalculation{
 
 const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> ReactanceToInductanceCalculation{
     "x2l",
-    "Reaktanz in Induktivität",
-    ReactanceToInductanceTitle,
+    cli_texts::kReactanceToInductanceSummary,
+    classic_texts::kReactanceToInductanceTitle,
     {{
         {"x", "OHM", ReactancePrompt, &ReactanceToInductanceInput::reactanceOhm},
         {"f", "MHZ", ConversionFrequencyPrompt, &ReactanceToInductanceInput::frequencyMegahertz},
@@ -253,8 +255,8 @@ const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> ReactanceT
 
 const Calculation<InductanceToReactanceInput, InductanceConversion, 2> InductanceToReactanceCalculation{
     "l2x",
-    "Induktivität in Reaktanz",
-    InductanceToReactanceTitle,
+    cli_texts::kInductanceToReactanceSummary,
+    classic_texts::kInductanceToReactanceTitle,
     {{
         {"l", "UH", InductancePrompt, &InductanceToReactanceInput::inductanceMicrohenry},
         {"f", "MHZ", ConversionFrequencyPrompt, &InductanceToReactanceInput::frequencyMegahertz},
@@ -266,8 +268,8 @@ const Calculation<InductanceToReactanceInput, InductanceConversion, 2> Inductanc
 
 const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> TransmissionLineCalculation{
     "line",
-    "Leitungs-UNUN",
-    TransmissionLineTitle,
+    cli_texts::kLineSummary,
+    classic_texts::kTransmissionLineTitle,
     {{
         {"rin", "OHM", InputResistancePrompt, &TransmissionLineInput::inputOhm},
         {"rout", "OHM", LineOutputResistancePrompt, &TransmissionLineInput::outputOhm},

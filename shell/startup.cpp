@@ -9,6 +9,7 @@
 #include "settings/rotor.hpp"
 #include "settings/time_offset.hpp"
 #include "settings/user_colours.hpp"
+#include "texts/ui_texts.hpp"
 #include "ui/messages.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_dialog.hpp"
@@ -92,7 +93,9 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, Start
     // The first screen says when a short Rotor.cfg was left as it is.
     if (rotorFile == RotorFileOutcome::LeftReadOnly) {
         CreateHeldConfigFiles();
-        ShowNote(kRotorFileNoteCaption, kReadOnlyRotorFileNote);
+        const std::array<std::string_view, 2> note = {Tr(ui_texts::kReadOnlyRotorFirst),
+                                                      Tr(ui_texts::kReadOnlyRotorSecond)};
+        ShowNote(Tr(ui_texts::kNoteCaption), note);
     }
     if (WantsColourDialog(words)) {
         CreateHeldConfigFiles();

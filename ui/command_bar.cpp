@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/cp437.hpp"
+#include "texts/ui_texts.hpp"
 #include "platform/key_codes.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -24,7 +25,7 @@ constexpr std::string_view kBarTop = " ┌──────────┐ "_cp
 constexpr std::string_view kBarSide = " │          │ "_cp;
 constexpr std::string_view kBarBottom = " └──────────┘ "_cp;
 
-std::string_view BarText(BarKind kind) { return kind == BarKind::List ? "  Liste" : "  Ende"; }
+std::string_view BarText(BarKind kind) { return Tr(kind == BarKind::List ? ui_texts::kListButton : ui_texts::kEndButton); }
 
 void ClearBarBand() {
     SetWindow(2, 22, 78, 24);

@@ -49,7 +49,26 @@ std::uint8_t HotkeyOf(std::string_view firstLine, std::size_t position) {
     return static_cast<std::uint8_t>(firstLine[position - 1]);
 }
 
+// The 1-based place of the key letter in the text, any case; 0 where it is missing.
+std::uint8_t PlaceOfKey(std::string_view text, std::string_view key) {
+    if (key.empty()) return 0;
+    const std::uint8_t wanted = UpCaseGerman(static_cast<std::uint8_t>(key.front()));
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (UpCaseGerman(static_cast<std::uint8_t>(text[i])) == wanted) return static_cast<std::uint8_t>(i + 1);
+    return 0;
+}
+
 }  // namespace
+
+MenuItem MenuItemOf(const ButtonText& button) {
+    const std::string_view first = Tr(button.firstLine);
+    return {std::string(first), std::string(Tr(button.secondLine)), PlaceOfKey(first, Tr(button.hotkey))};
+}
+
+BandButton BandButtonOf(const ButtonText& button) {
+    const std::string_view text = Tr(button.firstLine);
+    return {std::string(text), PlaceOfKey(text, Tr(button.hotkey))};
+}
 
 std::string HotkeyText(const MenuItems& items) {
     std::string hotkeys;

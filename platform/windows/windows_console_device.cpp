@@ -11,6 +11,7 @@
 
 #include "base/cp437.hpp"
 #include "base/exit_codes.hpp"
+#include "texts/cli_texts.hpp"
 #include "platform/screen_differ.hpp"
 #include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
@@ -171,7 +172,7 @@ Result<std::unique_ptr<WindowsConsoleDevice>> WindowsConsoleDevice::Open() {
     DWORD inputMode = 0;
     if (c->input == INVALID_HANDLE_VALUE || c->userBuffer == INVALID_HANDLE_VALUE ||
         !::GetConsoleMode(c->input, &inputMode))
-        return Failure{"braucht eine Konsole; ohne Konsole ein Skript mit --script DATEI ausführen", kExitFailure};
+        return Failure{std::string(Tr(cli_texts::kNeedsConsole)), kExitFailure};
     c->buffer = ::CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                             nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
     if (c->buffer == INVALID_HANDLE_VALUE)

@@ -22,7 +22,7 @@ std::vector<std::pair<std::string_view, std::vector<ParameterPrompt>>> PagePromp
     std::vector<std::pair<std::string_view, std::vector<ParameterPrompt>>> pages;
     const auto add = [&](const auto& calculation) {
         std::vector<ParameterPrompt> prompts;
-        for (const auto& field : calculation.fields) prompts.push_back(field.prompt);
+        for (const auto& field : calculation.fields) prompts.push_back(field.prompt.Shown());
         pages.emplace_back(calculation.name, std::move(prompts));
     };
     add(UnunChosenRatioCalculation);
@@ -49,17 +49,17 @@ TEST(Prompts, EveryDefaultFitsItsFieldAndLimits) {
 }
 
 TEST(Prompts, PagesDifferWhereTheyShould) {
-    EXPECT_EQ(Utf8(UnunChosenRatioCalculation.fields[3].prompt.label), " Eingabe AL-Wert in nH/n^2 ");
-    EXPECT_EQ(Utf8(StandardRatiosCalculation.fields[2].prompt.label), " Eingabe AL-Wert in nH/N^2 ");
-    EXPECT_EQ(Utf8(TransmissionLineCalculation.fields[3].prompt.caption), " AL-Wert des Ringkerns");
-    EXPECT_EQ(Utf8(ToroidCalculation.fields[0].prompt.caption), " AL-Wert des Ringkerns (Amidon Tabelle) ");
-    const ParameterPrompt& lineOutput = TransmissionLineCalculation.fields[1].prompt;
+    EXPECT_EQ(Utf8(UnunChosenRatioCalculation.fields[3].prompt.Shown().label), " Eingabe AL-Wert in nH/n^2 ");
+    EXPECT_EQ(Utf8(StandardRatiosCalculation.fields[2].prompt.Shown().label), " Eingabe AL-Wert in nH/N^2 ");
+    EXPECT_EQ(Utf8(TransmissionLineCalculation.fields[3].prompt.Shown().caption), " AL-Wert des Ringkerns");
+    EXPECT_EQ(Utf8(ToroidCalculation.fields[0].prompt.Shown().caption), " AL-Wert des Ringkerns (Amidon Tabelle) ");
+    const ParameterPrompt lineOutput = TransmissionLineCalculation.fields[1].prompt.Shown();
     EXPECT_EQ(lineOutput.width, 3);
     EXPECT_EQ(lineOutput.minimum, 450);
     EXPECT_EQ(lineOutput.maximum, 800);
     EXPECT_EQ(UnunChosenRatioCalculation.fields[1].prompt.minimum, 100);
     EXPECT_EQ(UnunChosenRatioCalculation.fields[1].prompt.maximum, 5000);
-    EXPECT_EQ(Utf8(ToroidCalculation.fields[1].prompt.caption), " Gewünschte Induktivität ");
+    EXPECT_EQ(Utf8(ToroidCalculation.fields[1].prompt.Shown().caption), " Gewünschte Induktivität ");
 }
 
 // Each prompt fills the member of the input record its option names: the
