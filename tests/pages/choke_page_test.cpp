@@ -220,6 +220,15 @@ TEST(ChokePage, EscInAPromptOrAListGoesBackToTheCoreListWhereItStood) {
         {"the cable list", "enter\nesc\nenter\nesc\n"},
         {"the capacitance", "enter\nesc\nenter\nenter\nenter\nesc\n"},
         {"the mode list", "enter\nesc\nenter\nenter\nenter\nenter\nenter\ntype 1\nenter\nesc\n"},
+        {"the lowest band", "enter\nesc\ntype 0\nenter\nenter\nesc\n"},
+        {"the highest band", "enter\nesc\ntype 0\nenter\nenter\nenter\nesc\n"},
+        {"the cable's diameter", "enter\nesc\nenter\next 79\nenter\nesc\n"},
+        {"the self-resonance", "enter\nesc\nenter\nenter\nesc\n"},
+        {"the path", "enter\nesc\nenter\nenter\nenter\nenter\nesc\n"},
+        {"the current", "enter\nesc\nenter\nenter\nenter\nenter\nenter\nesc\n"},
+        {"the voltage", "enter\nesc\nenter\nenter\nenter\nenter\nenter\nenter\nesc\n"},
+        {"the duty typed", "enter\nesc\nenter\nenter\nenter\nenter\nenter\ntype 1\nenter\next 79\nenter\nesc\n"},
+        {"the ambient", "enter\nesc\nenter\nenter\nenter\nenter\nenter\ntype 1\nenter\nenter\nesc\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

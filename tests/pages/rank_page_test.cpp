@@ -78,13 +78,21 @@ TEST(RankPage, EscLeavesEachStepAndTheValuesStay) {
         std::string keys;  // after the page opened
         const char* shows;
     };
-    const Case cases[] = {
-        {"Esc in the first prompt", "enter\nesc\n", " Aufgabe wählen "},
+    std::vector<Case> cases = {
         {"Esc in the material list", "enter\n" + std::string(kTransformerPrompts) + "esc\n", " Aufgabe wählen "},
+        {"Esc in the order's list", "enter\n" + std::string(kTransformerPrompts) + "enter\nesc\n", " Aufgabe wählen "},
         {"Esc in the list of jobs", "esc\n", " Werkzeuge für Ringkerne "},
     };
+    // Esc in each of the transformer's eight prompts, and in each of the
+    // choke's with a current (then its duty is asked too).
+    for (int answered = 0; answered < 8; ++answered)
+        cases.push_back({"a transformer's prompt", "enter\n" + Repeat("enter\n", answered) + "esc\n", " Aufgabe wählen "});
+    for (int answered = 2; answered < 9; ++answered)
+        cases.push_back({"a choke's prompt", "ext 80\nenter\nenter\nctrl Y\ntype 1\nenter\n" +
+                                                 Repeat("enter\n", answered - 2) + "esc\n",
+                         " Aufgabe wählen "});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.what) + ": " + c.keys);
         Scenario scenario;
         const RunResult result = scenario.Run(std::string(kOpenPage) + c.keys + "screen after.txt\nesc\nesc\nesc\n");
         ASSERT_EQ(result.exitCode, 0) << result.errors;
