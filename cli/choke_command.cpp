@@ -147,7 +147,7 @@ int BadUse(std::ostream& err, const Failure& failure, bool withUsage = false) {
 
 Outcome ReadChokePathAndDrive(const CommandOptions& options, double& commonModeOhm, ChokeDrive& drive,
                               double& driveValue) {
-    if (const Outcome read = ReadNumber(options, "zcm", {kCommonModeImpedanceLimit}, commonModeOhm); !read)
+    if (Outcome read = ReadNumber(options, "zcm", {kCommonModeImpedanceLimit}, commonModeOhm); !read)
         return read;
     if (options.Has("icm")) {
         drive = ChokeDrive::Current;

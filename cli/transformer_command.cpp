@@ -102,9 +102,9 @@ Outcome ReadTransformerValues(const CommandOptions& options, TransformerSetup& s
         {"cs", &in.selfCapacitancePf, {kCapacitanceLimit}},
     };
     for (const NumberOption& number : numbers)
-        if (const Outcome read = ReadNumber(options, number.name, number.rule, *number.into); !read)
+        if (Outcome read = ReadNumber(options, number.name, number.rule, *number.into); !read)
             return read;
-    if (const Outcome read = ReadRatio(options, in.ratio); !read) return read;
+    if (Outcome read = ReadRatio(options, in.ratio); !read) return read;
     if (options.Has("rout")) {
         if (!(outputResistance > in.inputResistance))
             return Failure{"--rout muss größer als --rin sein (" + std::string(options.Value("rout").value_or("")) +
@@ -112,12 +112,12 @@ Outcome ReadTransformerValues(const CommandOptions& options, TransformerSetup& s
         setup.outputResistance = outputResistance;
         in.ratio = outputResistance / in.inputResistance;
     }
-    if (const Outcome read = ReadWiring(options, in.wiring); !read) return read;
+    if (Outcome read = ReadWiring(options, in.wiring); !read) return read;
     in.leakageNh = leakage;
     setup.selfCapacitanceGiven = options.Has("cs");
     if (options.Has("cap")) {
         double capacitor = 0;
-        if (const Outcome read = ReadNumber(options, "cap", {kCapacitorLimit, false, "0: keiner"}, capacitor); !read)
+        if (Outcome read = ReadNumber(options, "cap", {kCapacitorLimit, false, "0: keiner"}, capacitor); !read)
             return read;
         in.capacitorPf = capacitor;
     }
