@@ -40,9 +40,9 @@ constexpr int kLeftColumn = 3;
 
 // The hints in the bottom band while a list or a prompt waits (CP437).
 constexpr std::string_view kListHints[] = {
-    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen"_cp,
+    kCatalogueScrollHint,
     " Enter oder ein Klick: diesen Kern prüfen   Esc: Ende"_cp,
-    " * AL berechnet aus µi: der Hersteller nennt keinen"_cp,
+    kComputedAlHint,
 };
 constexpr std::string_view kPromptHints[] = {kPromptHint};
 

@@ -32,6 +32,12 @@ std::vector<const ToroidCore*> CatalogueToroids();
 // first; the catalogue's cores come first in every list.
 std::size_t CatalogueIndexOf(std::string_view name);
 
+// The hints below the catalogue's list: how it scrolls and searches, and
+// what its sign of a computed AL means; the line between is each page's.
+inline constexpr std::string_view kCatalogueScrollHint =
+    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen"_cp;
+inline constexpr std::string_view kComputedAlHint = " * AL berechnet aus µi: der Hersteller nennt keinen"_cp;
+
 // The bottom band's lines (CP437), in the page's colour, after the band is cleared.
 void WriteBandHints(std::span<const std::string_view> hints);
 // The hint while a prompt waits.

@@ -31,9 +31,9 @@ constexpr ListBoxPlace kBandsPlace{11, 8, 69, 20, " Bänder "_cp};
 
 // The hints in the bottom band while a list or a prompt waits (CP437).
 constexpr std::string_view kListHints[] = {
-    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen"_cp,
+    kCatalogueScrollHint,
     " Enter oder ein Klick: diesen Kern nehmen   Esc: zurück"_cp,
-    " * AL berechnet aus µi: der Hersteller nennt keinen"_cp,
+    kComputedAlHint,
 };
 constexpr std::string_view kChoiceHints[] = {
     " ↑↓: wählen   Enter oder ein Klick: nehmen   Esc: zurück zur Kernliste"_cp,
