@@ -124,12 +124,6 @@ std::vector<ListEntry> CableEntries() {
     return entries;
 }
 
-std::size_t DefaultCableIndex() {
-    for (std::size_t i = 0; i < kChokeCables.size(); ++i)
-        if (kChokeCables[i].name == kDefaultChokeCable) return i;
-    return 0;
-}
-
 std::vector<ListEntry> ModeEntries() {
     std::vector<ListEntry> entries;
     entries.reserve(kTransmitModes.size() + 1);
@@ -141,6 +135,25 @@ std::vector<ListEntry> ModeEntries() {
     }
     entries.push_back({"anderes", ScreenBytes(" anderes Tastverhältnis eingeben")});
     return entries;
+}
+
+// The prompt with the value of the design before as its default.
+ParameterPrompt WithValue(ParameterPrompt prompt, double value) {
+    prompt.defaultValue = value;
+    return prompt;
+}
+
+// "160" of "160-6", or "6" of it; the fallback where the text names no run.
+double RunEnd(std::string_view bands, bool last, double fallback) {
+    const std::size_t dash = bands.find('-');
+    if (dash == std::string_view::npos) return fallback;
+    const std::string_view end = last ? bands.substr(dash + 1) : bands.substr(0, dash);
+    double metres = 0;
+    for (const char c : end) {
+        if (c < '0' || c > '9') return fallback;
+        metres = metres * 10 + (c - '0');
+    }
+    return end.empty() ? fallback : metres;
 }
 
 // A band by its metres; another number is asked again.
@@ -179,26 +192,33 @@ void AskStack(const CoreList& list, std::size_t first, ChokeSetup& setup) {
 }
 
 // The turns, or the fewest for a target on a range of bands.
-void AskTurns(ChokeSetup& setup) {
-    const int turns = AskWholeNumber(kTurnsPrompt);
+void AskTurns(ChokeSetup& setup, const ChokeSetup& last) {
+    const int turns = AskWholeNumber(WithValue(kTurnsPrompt, last.turns.value_or(0)));
     if (turns > 0) {
         setup.turns = turns;
         return;
     }
     setup.turns = std::nullopt;
-    setup.targetOhm = AskParameter(kTargetPrompt);
-    const std::string_view lowest = AskBand(kLowestBandPrompt);
-    const std::string_view highest = AskBand(kHighestBandPrompt);
+    setup.targetOhm = AskParameter(WithValue(kTargetPrompt, last.targetOhm));
+    const bool chosenBefore = !last.turns;
+    const std::string_view lowest = AskBand(
+        WithValue(kLowestBandPrompt, chosenBefore ? RunEnd(last.bands, false, kLowestBandPrompt.defaultValue)
+                                                  : kLowestBandPrompt.defaultValue));
+    const std::string_view highest = AskBand(
+        WithValue(kHighestBandPrompt, chosenBefore ? RunEnd(last.bands, true, kHighestBandPrompt.defaultValue)
+                                                   : kHighestBandPrompt.defaultValue));
     // "160 m" to "160".
     const auto metres = [](std::string_view band) { return std::string(band.substr(0, band.find(' '))); };
     setup.bands = metres(lowest) + "-" + metres(highest);
     setup.places = BandsNamed(setup.bands).value();
 }
 
-void AskCable(ChokeSetup& setup) {
+void AskCable(ChokeSetup& setup, const ChokeSetup& last) {
     static const std::vector<ListEntry> entries = CableEntries();
     ListState state;
-    state.highlighted = DefaultCableIndex();
+    state.highlighted = kChokeCables.size();  // another diameter
+    for (std::size_t i = 0; i < kChokeCables.size(); ++i)
+        if (&kChokeCables[i] == last.cable) state.highlighted = i;
     DrawPage(kChoiceHints);
     const auto chosen = ChooseFromList(entries, kCableListPlace, state);
     WriteBandHints(kPromptHints);
@@ -209,15 +229,16 @@ void AskCable(ChokeSetup& setup) {
         return;
     }
     setup.cable = nullptr;
-    setup.cableOdMm = AskParameter(kCableOdPrompt);
+    setup.cableOdMm = AskParameter(WithValue(kCableOdPrompt, last.cableOdMm));
 }
 
 // A measured self-resonance of the winding (where its turns are given), or
 // the capacitance (its estimate by default).
-void AskCapacitance(ChokeSetup& setup) {
+void AskCapacitance(ChokeSetup& setup, const ChokeSetup& last) {
     double resonance = 0;
+    const double lastResonance = last.capacitance == CapacitanceSource::FromResonance ? last.resonanceMhz : 0;
     while (setup.turns) {
-        resonance = AskParameter(kResonancePrompt);
+        resonance = AskParameter(WithValue(kResonancePrompt, lastResonance));
         if (resonance == 0 || resonance >= kResonanceLimit.minimum) break;
     }
     if (resonance > 0) {
@@ -225,18 +246,20 @@ void AskCapacitance(ChokeSetup& setup) {
         setup.resonanceMhz = resonance;
         return;
     }
-    setup.capacitancePf = AskParameter(kCapacitancePrompt);
+    setup.capacitancePf = AskParameter(WithValue(kCapacitancePrompt, last.capacitancePf));
     setup.capacitance = setup.capacitancePf == kDefaultSelfCapacitancePf ? CapacitanceSource::Estimate
                                                                           : CapacitanceSource::Given;
 }
 
 // A current, else a voltage, else nothing; with a drive its mode and the
 // ambient temperature.
-void AskDrive(ChokeSetup& setup) {
-    if (const double current = AskParameter(kCurrentPrompt); current > 0) {
+void AskDrive(ChokeSetup& setup, const ChokeSetup& last) {
+    const auto lastValue = [&](ChokeDrive drive) { return last.drive == drive ? last.driveValue : 0; };
+    if (const double current = AskParameter(WithValue(kCurrentPrompt, lastValue(ChokeDrive::Current))); current > 0) {
         setup.drive = ChokeDrive::Current;
         setup.driveValue = current;
-    } else if (const double voltage = AskParameter(kVoltagePrompt); voltage > 0) {
+    } else if (const double voltage = AskParameter(WithValue(kVoltagePrompt, lastValue(ChokeDrive::Voltage)));
+               voltage > 0) {
         setup.drive = ChokeDrive::Voltage;
         setup.driveValue = voltage;
     } else {
@@ -244,6 +267,11 @@ void AskDrive(ChokeSetup& setup) {
     }
     static const std::vector<ListEntry> entries = ModeEntries();
     ListState state;
+    if (last.drive != ChokeDrive::None) {
+        state.highlighted = kTransmitModes.size();  // the duty typed
+        for (std::size_t i = 0; i < kTransmitModes.size(); ++i)
+            if (last.duty.mode == kTransmitModes[i]) state.highlighted = i;
+    }
     DrawPage(kChoiceHints);
     const auto chosen = ChooseFromList(entries, kModeListPlace, state);
     if (!chosen) throw CalculationAbort();
@@ -252,9 +280,11 @@ void AskDrive(ChokeSetup& setup) {
         const TransmitMode mode = kTransmitModes[*chosen];
         setup.duty = {mode, DutyOf(mode)};
     } else {
-        setup.duty = {std::nullopt, AskParameter(kDutyPrompt) / 100};
+        const bool typedBefore = last.drive != ChokeDrive::None && !last.duty.mode;
+        setup.duty = {std::nullopt,
+                      AskParameter(WithValue(kDutyPrompt, typedBefore ? last.duty.duty * 100 : kDutyPrompt.defaultValue)) / 100};
     }
-    setup.ambient = AskParameter(kAmbientPrompt);
+    setup.ambient = AskParameter(WithValue(kAmbientPrompt, last.ambient));
 }
 
 void DrawSummary(const ChokeScreen& lines) {
@@ -305,6 +335,8 @@ void ChokeLoop() {
     const CoreList list = MakeCoreList();
     ListState state;
     state.highlighted = list.defaultIndex;
+    // The answers of the last design: the next one's defaults.
+    ChokeSetup last;
     for (;;) {
         DrawPage(kListHints);
         const auto chosen = ChooseFromList(list.entries, kCatalogueListPlace, state);
@@ -315,12 +347,13 @@ void ChokeLoop() {
             WriteBandHints(kPromptHints);
             AskStack(list, *chosen, setup);
             DrawPage(kPromptHints);
-            AskTurns(setup);
-            AskCable(setup);
+            AskTurns(setup, last);
+            AskCable(setup, last);
             DrawPage(kPromptHints);
-            AskCapacitance(setup);
-            setup.commonModeOhm = AskParameter(kPathPrompt);
-            AskDrive(setup);
+            AskCapacitance(setup, last);
+            setup.commonModeOhm = AskParameter(WithValue(kPathPrompt, last.commonModeOhm));
+            AskDrive(setup, last);
+            last = setup;
             ShowChoke(setup);
         } catch (const CalculationAbort&) {
             // Esc in a prompt or a list: back to the core list, where it stood.

@@ -268,6 +268,39 @@ TEST(ChokePage, ARefusedChokeSaysWhyAndGoesBack) {
     EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen: "));
 }
 
+// The answers of one design stand as the next one's defaults, as on the
+// check page; the core list is where it stood.
+TEST(ChokePage, TheAnswersStandAsDefaultsNextTime) {
+    const std::string first =
+        "type ft240-43\nenter\nenter\nesc\ntype 0\nenter\ntype 1500\nenter\ntype 80\nenter\ntype 10\nenter\n"
+        "type an\nenter\ntype 4\nenter\ntype 2\nenter\ntype 50\nenter\nenter\ntype 500\nenter\ntype an\nenter\n"
+        "type 50\nenter\ntype 40\nenter\n";
+    const std::string again = "enter\nenter\nesc\nscreen turns.txt\nenter\nscreen target.txt\nenter\nscreen lowest.txt\n"
+                              "enter\nscreen highest.txt\nenter\nenter\nscreen diameter.txt\nenter\n"
+                              "screen capacitance.txt\nenter\nscreen path.txt\nenter\nscreen current.txt\nenter\n"
+                              "screen voltage.txt\nenter\nenter\nscreen duty.txt\nenter\n"
+                              "screen ambient.txt\nenter\n";
+    Scenario scenario;
+    const RunResult result = scenario.Run(kOpenPage + first + "type l\ntype e\n" + again + "type l\n" + kLeave);
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const std::pair<const char*, const char*> shown[] = {
+        {"turns.txt", "Eingabe Windungen 0"},
+        {"target.txt", "Eingabe Widerstand in Ohm 1500"},
+        {"lowest.txt", "Eingabe Band in m 80"},
+        {"highest.txt", "Eingabe Band in m 10"},
+        {"diameter.txt", "Eingabe Durchmesser in mm 4"},
+        {"capacitance.txt", "Eingabe Kapazität in pF 2"},
+        {"path.txt", "Eingabe Impedanz in Ohm 50"},
+        {"current.txt", "Eingabe Strom in A 0"},
+        {"voltage.txt", "Eingabe Spannung in V 500"},
+        {"duty.txt", "Eingabe Tastverhältnis in % 50"},
+        {"ambient.txt", "Eingabe Temperatur in °C 40"},
+    };
+    // Enter in the cable's and the mode's list took "another" again: the
+    // diameter and the duty are asked.
+    for (const auto& [file, text] : shown) EXPECT_TRUE(scenario.ScreenFile(file).Contains(text)) << file;
+}
+
 // A row of the ranking opens the page on that core with those turns and the
 // job's values: what `orben calc choke` prints for them; "Ende" goes back
 // to the ranking as it stood.
