@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "base/exit_codes.hpp"
 #include "base/decimal_text.hpp"
+#include "base/exit_codes.hpp"
 #include "calc/choke_inputs.hpp"
 #include "cli/choke_command.hpp"
 #include "cli/command_options.hpp"

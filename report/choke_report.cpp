@@ -101,11 +101,8 @@ std::vector<ChokeColumn> MakeColumns() {
     const ChokeSign belowTarget{"*", "*", "* R unter dem Ziel", "* R unter dem Ziel"};
     const ChokeSign aboveGuideline{
         "+", "+", "+ B über dem Richtwert: bei Ferrit nur ein Hinweis (die Wärme zählt schon P), bei Eisenpulver knapp",
-        "+ B über dem Richtwert"};
-    const ChokeSign weakest{"/", "/",
-                            "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf (µ um "
-                            "die Toleranz kleiner), wo b das Urteil gibt",
-                            "a/b: b beim schwächsten Kern"};
+        std::string(kAboveGuidelineScreenLegend)};
+    const ChokeSign weakest{"/", "/", std::string(kWeakestCoreLegend), std::string(kWeakestCoreScreenLegend)};
     const ChokeSign none{std::string(kNoFigure), std::string(kNoFigure), "", ""};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
@@ -261,7 +258,7 @@ const MaterialRevision& RevisionOf(const ChokeCore& c) {
 std::string StackLine(const ChokeReport& report, Form form) {
     const ChokeStack& s = report.design.stack;
     const int cores = PhysicalCores(report);
-    const std::string times = form == Form::Text ? " × " : " x ";
+    const std::string times(SizeTimes(form));
     // The screen leaves out the ring, which the cores' lines give.
     // Sums of the cores' sizes to the digits the makers give (12.7 · 3 is 38.1).
     const auto size = [](double mm) { return BoundedFigure(mm, {5, 2, 1e6}); };
@@ -346,7 +343,7 @@ std::vector<std::string> CableLines(const ChokeReport& report, Form form) {
                                                         Figure(d.stack.ring.id, form) + " mm)"
                              : "Eine Lage fasst " + std::to_string(d.wire.layerPlaces) +
                                    (d.wire.layerPlaces == 1 ? " Windung: " : " Windungen: ") +
-                                   (d.fitsOneLayer ? "passt in eine Lage" : "passt nicht in eine Lage");
+                                   std::string(OneLayerText(d.fitsOneLayer));
     if (form == Form::Screen)
         return {(s.cable ? "Kabel " : "") + CableText(s, form) + ": " + length, fits};
     const std::string name = s.cable ? CableName(*s.cable, form) + ", " : std::string();
@@ -460,8 +457,6 @@ std::string ChokeCellText(const ChokeColumn& column, const ChokeRow& row, Form f
 
 // ---------------------------------------------------------------- the lines
 
-std::string TurnsText(int turns) { return std::to_string(turns) + (turns == 1 ? " Windung" : " Windungen"); }
-
 std::string StackText(const ChokeSetup& setup, Form form) {
     std::string text;
     for (const ChokeStackEntry& entry : StackEntries(setup)) {
@@ -475,7 +470,7 @@ std::string StackText(const ChokeSetup& setup, Form form) {
 std::string CableName(const ChokeCable& cable, Form form) {
     std::string name(cable.name);
     if (cable.coax) return name;
-    const std::string times = form == Form::Text ? " × " : " x ";
+    const std::string times(SizeTimes(form));
     return name + " 2" + times + Figure(cable.wireMm, form) + " mm";
 }
 

@@ -119,10 +119,7 @@ TransformerCell WordCell(const TransformerRow& row) {
     return cell;
 }
 
-constexpr TransformerSign kWeakest{"/",
-                                   "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf "
-                                   "(µ um die Toleranz kleiner), wo b das Urteil gibt",
-                                   "a/b: b beim schwächsten Kern"};
+constexpr TransformerSign kWeakest{"/", kWeakestCoreLegend, kWeakestCoreScreenLegend};
 constexpr TransformerSign kNone{kNoFigure, "", ""};
 
 // Every column, in the order of the JSON row.

@@ -6,13 +6,13 @@
 #include "base/german_text.hpp"
 #include "platform/key_codes.hpp"
 #include "texts/ui_texts.hpp"
+#include "ui/boxes.hpp"
 #include "ui/colour_roles.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
-#include "ui/boxes.hpp"
 
 namespace orben {
 namespace {
@@ -180,7 +180,7 @@ std::optional<std::size_t> ChooseFromList(const std::vector<ListEntry>& entries,
     std::optional<std::size_t> chosen;
     WaitForChoice([&] {
         HideCursor();
-        if (Flags().MouseEnabled) {
+        if (Flags().mouseEnabled) {
             const MouseAnswer answer = LookAtMouse(place, state, entries.size());
             if (answer == MouseAnswer::Choose) {
                 DrawLines(entries, place, state);

@@ -1,5 +1,6 @@
 // Test kind: support
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -11,8 +12,8 @@
 #include <sstream>
 
 #include "base/version.hpp"
-#include "scenario.hpp"
 #include "cli/command_line.hpp"
+#include "scenario.hpp"
 
 namespace orben::test {
 namespace {
