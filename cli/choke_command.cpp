@@ -147,8 +147,7 @@ int BadUse(std::ostream& err, const Failure& failure, bool withUsage = false) {
 
 Outcome ReadChokePathAndDrive(const CommandOptions& options, double& commonModeOhm, ChokeDrive& drive,
                               double& driveValue) {
-    if (Outcome read = ReadNumber(options, "zcm", {kCommonModeImpedanceLimit}, commonModeOhm); !read)
-        return read;
+    if (Outcome read = ReadNumber(options, "zcm", {kCommonModeImpedanceLimit}, commonModeOhm); !read) return read;
     if (options.Has("icm")) {
         drive = ChokeDrive::Current;
         return ReadNumber(options, "icm", {kCommonModeCurrentLimit}, driveValue);

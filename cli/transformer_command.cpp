@@ -102,8 +102,7 @@ Outcome ReadTransformerValues(const CommandOptions& options, TransformerSetup& s
         {"cs", &in.selfCapacitancePf, {kCapacitanceLimit}},
     };
     for (const NumberOption& number : numbers)
-        if (Outcome read = ReadNumber(options, number.name, number.rule, *number.into); !read)
-            return read;
+        if (Outcome read = ReadNumber(options, number.name, number.rule, *number.into); !read) return read;
     if (Outcome read = ReadRatio(options, in.ratio); !read) return read;
     if (options.Has("rout")) {
         if (!(outputResistance > in.inputResistance))

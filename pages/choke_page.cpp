@@ -201,12 +201,12 @@ void AskTurns(ChokeSetup& setup, const ChokeSetup& last) {
     setup.turns = std::nullopt;
     setup.targetOhm = AskParameter(WithValue(kTargetPrompt, last.targetOhm));
     const bool chosenBefore = !last.turns;
-    const std::string_view lowest = AskBand(
-        WithValue(kLowestBandPrompt, chosenBefore ? RunEnd(last.bands, false, kLowestBandPrompt.defaultValue)
-                                                  : kLowestBandPrompt.defaultValue));
-    const std::string_view highest = AskBand(
-        WithValue(kHighestBandPrompt, chosenBefore ? RunEnd(last.bands, true, kHighestBandPrompt.defaultValue)
-                                                   : kHighestBandPrompt.defaultValue));
+    const std::string_view lowest =
+        AskBand(WithValue(kLowestBandPrompt, chosenBefore ? RunEnd(last.bands, false, kLowestBandPrompt.defaultValue)
+                                                          : kLowestBandPrompt.defaultValue));
+    const std::string_view highest =
+        AskBand(WithValue(kHighestBandPrompt, chosenBefore ? RunEnd(last.bands, true, kHighestBandPrompt.defaultValue)
+                                                           : kHighestBandPrompt.defaultValue));
     // "160 m" to "160".
     const auto metres = [](std::string_view band) { return std::string(band.substr(0, band.find(' '))); };
     setup.bands = metres(lowest) + "-" + metres(highest);
@@ -281,8 +281,9 @@ void AskDrive(ChokeSetup& setup, const ChokeSetup& last) {
         setup.duty = {mode, DutyOf(mode)};
     } else {
         const bool typedBefore = last.drive != ChokeDrive::None && !last.duty.mode;
-        setup.duty = {std::nullopt,
-                      AskParameter(WithValue(kDutyPrompt, typedBefore ? last.duty.duty * 100 : kDutyPrompt.defaultValue)) / 100};
+        setup.duty = {
+            std::nullopt,
+            AskParameter(WithValue(kDutyPrompt, typedBefore ? last.duty.duty * 100 : kDutyPrompt.defaultValue)) / 100};
     }
     setup.ambient = AskParameter(WithValue(kAmbientPrompt, last.ambient));
 }

@@ -110,35 +110,37 @@ void AskJobValues(PageValues& v) {
     WriteBandHints(kPromptHints);
     switch (v.job) {
         case RankJob::Transformer:
-            v.ratio = AskParameterUntil(PromptWithin(v.ratio, " Impedanzverhältnis 1:N, N "_cp, " Eingabe N "_cp, 6, {1, 10000}),
-                               [](double n) { return n > 1; });
-            v.power =
-                AskParameter(PromptWithin(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+            v.ratio = AskParameterUntil(
+                PromptWithin(v.ratio, " Impedanzverhältnis 1:N, N "_cp, " Eingabe N "_cp, 6, {1, 10000}),
+                [](double n) { return n > 1; });
+            v.power = AskParameter(
+                PromptWithin(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
             break;
         case RankJob::Choke:
-            v.targetResistance = AskParameter(PromptWithin(v.targetResistance, " Widerstand R der Drossel ab ... Ohm "_cp,
-                                                     " Eingabe Widerstand in Ohm "_cp, 6, {1, 100000}));
-            v.commonModeCurrent = AskParameter(PromptWithin(v.commonModeCurrent, " Gleichtaktstrom in A (0: keiner) "_cp,
-                                                      " Eingabe Strom in A "_cp, 6, {0, 100}));
+            v.targetResistance =
+                AskParameter(PromptWithin(v.targetResistance, " Widerstand R der Drossel ab ... Ohm "_cp,
+                                          " Eingabe Widerstand in Ohm "_cp, 6, {1, 100000}));
+            v.commonModeCurrent = AskParameter(PromptWithin(
+                v.commonModeCurrent, " Gleichtaktstrom in A (0: keiner) "_cp, " Eingabe Strom in A "_cp, 6, {0, 100}));
             break;
         case RankJob::Winding:
             v.resistance = AskParameter(PromptWithin(v.resistance, " Widerstand am Anschluss in Ohm "_cp,
-                                               " Eingabe Widerstand in Ohm "_cp, 6, kResistanceLimit));
-            v.power =
-                AskParameter(PromptWithin(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+                                                     " Eingabe Widerstand in Ohm "_cp, 6, kResistanceLimit));
+            v.power = AskParameter(
+                PromptWithin(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
             break;
     }
     if (v.job != RankJob::Choke || v.commonModeCurrent > 0)
-        v.dutyPerCent = AskParameter(
-            PromptWithin(v.dutyPerCent, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3, {1, 100}));
-    v.lowestBand =
-        AskParameterUntil(PromptWithin(v.lowestBand, " Unterstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
-    v.highestBand =
-        AskParameterUntil(PromptWithin(v.highestBand, " Oberstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
+        v.dutyPerCent = AskParameter(PromptWithin(v.dutyPerCent, " Tastverhältnis in Prozent "_cp,
+                                                  " Eingabe Tastverhältnis in % "_cp, 3, {1, 100}));
+    v.lowestBand = AskParameterUntil(
+        PromptWithin(v.lowestBand, " Unterstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
+    v.highestBand = AskParameterUntil(
+        PromptWithin(v.highestBand, " Oberstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
     v.ambient = AskParameter(
         PromptWithin(v.ambient, " Umgebungstemperatur in °C "_cp, " Eingabe Temperatur in °C "_cp, 4, kAmbientLimit));
     v.largestOd = AskParameter(PromptWithin(v.largestOd, " Größter Außendurchmesser in mm (0: jeder) "_cp,
-                                      " Eingabe Durchmesser in mm "_cp, 5, {0, 1000}));
+                                            " Eingabe Durchmesser in mm "_cp, 5, {0, 1000}));
     v.mostStacked = AskWholeNumber(
         PromptWithin(v.mostStacked, " Höchstens so viele Kerne gestapelt "_cp, " Eingabe 1 bis 3 "_cp, 1, {1, 3}));
 

@@ -348,8 +348,8 @@ std::string UnrankedText(const RankSetup& setup, const UnrankedCore& core, Form 
         case RankRefusal::NoTurns:
             return std::to_string(kMostChokeTurns) + (screen ? " Wdg." : " Windungen") + " erreichen " +
                    Ohm(setup.input.targetResistance) + (screen ? " nicht (max. " : " nicht (höchstens ") +
-                   BoundedFigure(core.lowestResistance, kOhm) + " Ω bei " +
-                   BoundedFigure(core.lowestAt, kGivenFigure) + " MHz)";
+                   BoundedFigure(core.lowestResistance, kOhm) + " Ω bei " + BoundedFigure(core.lowestAt, kGivenFigure) +
+                   " MHz)";
         case RankRefusal::Refused: return core.message;
     }
     return core.message;
@@ -650,16 +650,16 @@ RankScreen RankScreenLines(const RankSetup& setup, const Ranking& ranking) {
             text += cellAt(column, column.cell(row, Form::Screen), first);
             first = false;
         }
-        screen.entries.push_back(
-            {std::string(row.core.core->name), cp437::CutAtWord(ScreenBytes(text), kRankScreenWidth), &ranking.ranked[i]});
+        screen.entries.push_back({std::string(row.core.core->name),
+                                  cp437::CutAtWord(ScreenBytes(text), kRankScreenWidth), &ranking.ranked[i]});
     }
     for (const UnrankedCore& core : ranking.unranked) {
         const std::string name(core.core->name);
-        screen.entries.push_back(
-            {name,
-             cp437::CutAtWord(ScreenBytes(LeftAligned(name, kNameWidth) + " " + UnrankedText(setup, core, Form::Screen)),
-                       kRankScreenWidth),
-             nullptr});
+        screen.entries.push_back({name,
+                                  cp437::CutAtWord(ScreenBytes(LeftAligned(name, kNameWidth) + " " +
+                                                               UnrankedText(setup, core, Form::Screen)),
+                                                   kRankScreenWidth),
+                                  nullptr});
     }
     return screen;
 }
