@@ -329,19 +329,21 @@ def runs_in_turns(binary, commands, env, runs):
     devnull = os.open(os.devnull, os.O_WRONLY)
     actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
     times = {label: [] for label, _, _ in commands}
+    cpu = {label: [] for label, _, _ in commands}
     try:
         for _ in range(runs + 10):
             for label, arguments, _ in commands:
                 start = time.perf_counter()
                 pid = os.posix_spawn(binary, [binary] + arguments, env, file_actions=actions)
-                _, status = os.waitpid(pid, 0)
+                _, status, usage = os.wait4(pid, 0)
                 times[label].append((time.perf_counter() - start) * 1000)
+                cpu[label].append((usage.ru_utime + usage.ru_stime) * 1000)
                 if os.waitstatus_to_exitcode(status) != 0:
                     raise RuntimeError(f"orben {' '.join(arguments)} failed")
     finally:
         os.close(devnull)
     # The first runs warm the caches.
-    return [(label, median(times[label][10:]), percentile(times[label][10:], 0.9), limit)
+    return [(label, median(times[label][10:]), percentile(times[label][10:], 0.9), limit, median(cpu[label][10:]))
             for label, _, limit in commands]
 
 
@@ -407,11 +409,20 @@ def bench_measure(binary, reference, workdir, env):
 
 
 def command_table(introduction, figures):
-    """The lines of a table of whole runs: median, 90th percentile and the target met or missed."""
-    lines = [introduction, "", "| Command | median | 90th percentile | Target |", "|---|---:|---:|---|"]
-    for label, middle, p90, limit in figures:
+    """The lines of a table of whole runs: median, 90th percentile and the target met or missed; where the
+    runs were timed in turns, the median CPU time (user and system) of the process as well, which a busy
+    machine stretches less than the time that passes, and the machine's load while they ran."""
+    with_cpu = all(len(f) > 4 for f in figures)
+    head = "| Command | median | 90th percentile | CPU, median | Target |" if with_cpu else \
+        "| Command | median | 90th percentile | Target |"
+    lines = [introduction, "", head, "|---|---:|---:|---:|---|" if with_cpu else "|---|---:|---:|---|"]
+    for label, middle, p90, limit, *rest in figures:
         target = "" if limit is None else f"median ≤ {limit:g} ms: {'met' if middle <= limit else 'MISSED'}"
-        lines.append(f"| {label} | {middle:.2f} ms | {p90:.2f} ms | {target} |")
+        cpu = f" {rest[0]:.2f} ms |" if with_cpu else ""
+        lines.append(f"| {label} | {middle:.2f} ms | {p90:.2f} ms |{cpu} {target} |")
+    if with_cpu:
+        lines += ["", "Load average (1 minute) when the runs ended: " + f"{os.getloadavg()[0]:.1f} on "
+                  f"{os.cpu_count()} logical cores."]
     return lines
 
 
