@@ -62,6 +62,10 @@ TEST(Cp437, CutAtWordKeepsWholeWords) {
         {"Kondensator", 5, "Konde"},  // one word wider than the room: nothing else fits
         {" Kondensator", 5, " Kond"},
         {"ab cd", 0, ""},
+        {"Tastv. FT8 (42 %) und", 14, "Tastv. FT8"},  // no bracket left open
+        {"Tastv. FT8 (42 %) und", 18, "Tastv. FT8 (42 %)"},
+        {"a (b) c d", 7, "a (b) c"},
+        {"(42 %) und mehr", 4, "(42"},  // a bracket at the start stays
     };
     for (const Case& c : cases) EXPECT_EQ(cp437::CutAtWord(c.text, c.width), c.cut) << c.text << " in " << c.width;
 }
