@@ -160,9 +160,9 @@ Outcome ReadChokePathAndDrive(const CommandOptions& options, double& commonModeO
 }
 
 std::string ChokeCommandUsage() {
-    return "Aufruf: orben calc choke [--core NAME]... [--stack K] [--turns N|choose] [--target-r OHM] "
-           "[--cable NAME | --cable-od MM] [--icm A | --ucm V] [--zcm OHM] [--revision REV] " +
-           CoreOptionsUsage(kSharedGroups) + " [--json] [--svg DATEI]";
+    return UsageLine("orben calc choke [--core NAME]... [--stack K] [--turns N|choose] [--target-r OHM] "
+                     "[--cable NAME | --cable-od MM] [--icm A | --ucm V] [--zcm OHM] [--revision REV] " +
+                     CoreOptionsUsage(kSharedGroups) + " [--json] [--svg DATEI]");
 }
 
 int RunChokeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -61,9 +61,9 @@ constexpr ParameterPrompt kAmbientPrompt{kDefaultAmbient, " Umgebungstemperatur 
 constexpr std::string_view kBackHint = "E oder Esc: zurück zur Liste"_cp;
 // The hints in the bottom band while a list or a prompt waits (CP437).
 constexpr std::string_view kListHints[] = {
-    kCatalogueScrollHint,
+    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen"_cp,
     " Enter oder ein Klick: diesen Kern nehmen   Esc: Ende"_cp,
-    kComputedAlHint,
+    " * AL berechnet aus µi: der Hersteller nennt keinen"_cp,
 };
 constexpr std::string_view kMoreHints[] = {
     " Enter oder ein Klick: diesen Kern dazu   Esc: der Stapel ist fertig"_cp,
@@ -340,7 +340,7 @@ void ChokeLoop() {
     ChokeSetup last;
     for (;;) {
         DrawPage(kListHints);
-        const auto chosen = ChooseFromList(list.entries, kCatalogueListPlace, state);
+        const auto chosen = ChooseFromList(list.entries, CatalogueListPlace(), state);
         if (!chosen) return;
         try {
             ChokeSetup setup;

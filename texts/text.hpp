@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/cp437.hpp"
@@ -51,7 +52,9 @@ struct Text {
 inline constexpr Text kNoText{"NoText", "", "", kSameWidth};
 
 // A button's two lines and its hotkey, a letter of the first line: its
-// first place there, in any case, is the place highlighted.
+// first place there, in any case, is the place highlighted. Both languages
+// highlight the same place of a button (on LCD screens the hotkey has a
+// background of its own), and the first line takes at most 10 characters.
 struct ButtonText {
     Text firstLine;
     Text secondLine;
@@ -60,6 +63,8 @@ struct ButtonText {
 
 // The text in the current language.
 inline std::string_view Tr(const Text& text) { return text.In(CurrentLanguage()); }
+// The same as a string, to compose a line with.
+inline std::string TrString(const Text& text) { return std::string(Tr(text)); }
 
 // How an area's texts are stored: CP437 bytes for the screen (one byte a
 // cell) or UTF-8 for the command line.
