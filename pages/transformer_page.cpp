@@ -39,7 +39,6 @@ constexpr std::string_view kListHints[] = {
 constexpr std::string_view kChoiceHints[] = {
     " ↑↓: wählen   Enter oder ein Klick: nehmen   Esc: zurück zur Kernliste"_cp,
 };
-constexpr std::string_view kPromptHints[] = {kPromptHint};
 
 // The band sets to choose from: runs first, then each band alone.
 constexpr std::string_view kBandRuns[] = {"80-10", "160-10", "160-6", "80-6", "40-10", "20-10"};
@@ -137,23 +136,24 @@ double AskTurns(double last) {
 // CalculationAbort.
 PageValues AskValues(const ToroidCore& core, const PageValues& last, const BandSets& bands) {
     PageValues values;
+    const std::string_view promptHints[] = {PromptHint()};
     const auto again = [&](std::span<const std::string_view> hints) {
         DrawChosenCore(kTitle, core);
         WriteBandHints(hints);
     };
-    WriteBandHints(kPromptHints);
+    WriteBandHints(promptHints);
     // A ratio that makes no step-up with the turns is said after the questions.
     values.ratio = AskParameter(PromptWithin(last.ratio, " Impedanzverhältnis 1:N "_cp, " Eingabe N (49 für 1:49) "_cp,
                                              7, {1.01, kRatioLimit.maximum}));
     values.turns = AskTurns(last.turns);
     values.wiring = AskWiring(last.wiring);
-    again(kPromptHints);
+    again(promptHints);
     values.power = AskParameter(
         PromptWithin(last.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
     values.duty = AskDutyFromList(last.duty);
     again(kChoiceHints);
     values.bands = Choose(bands.entries, kBandsPlace, last.bands);
-    again(kPromptHints);
+    again(promptHints);
     values.wireMm = AskParameter(PromptWithin(last.wireMm, " Drahtdurchmesser mit Isolation in mm "_cp,
                                               " Eingabe Draht in mm "_cp, 5, kWireLimit));
     values.leakageNh =
@@ -277,7 +277,7 @@ void TransformerPageLoop() {
     for (;;) {
         DrawCalculationPage(kTitle);
         WriteBandHints(kListHints);
-        const auto chosen = ChooseFromList(entries, kCatalogueListPlace, list);
+        const auto chosen = ChooseFromList(entries, CatalogueListPlace(), list);
         if (!chosen) return;
         const ToroidCore& core = *cores[*chosen];
         // A core the model cannot compute is said so before any question.

@@ -2,6 +2,7 @@
 // which lists its texts in kAll, and one line here.
 #include <array>
 
+#include "texts/check_texts.hpp"
 #include "texts/classic_texts.hpp"
 #include "texts/cli_texts.hpp"
 #include "texts/text.hpp"
@@ -10,10 +11,11 @@
 namespace orben {
 namespace {
 
-constexpr std::array<TextArea, 3> kAreas = {{
+constexpr std::array<TextArea, 4> kAreas = {{
     {"classic", TextEncoding::Cp437, classic_texts::kAll},
     {"cli", TextEncoding::Utf8, cli_texts::kAll},
     {"ui", TextEncoding::Cp437, ui_texts::kAll},
+    {"check", TextEncoding::Utf8, check_texts::kAll},
 }};
 
 }  // namespace

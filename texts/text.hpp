@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/cp437.hpp"
@@ -62,6 +63,8 @@ struct ButtonText {
 
 // The text in the current language.
 inline std::string_view Tr(const Text& text) { return text.In(CurrentLanguage()); }
+// The same as a string, to compose a line with.
+inline std::string TrString(const Text& text) { return std::string(Tr(text)); }
 
 // How an area's texts are stored: CP437 bytes for the screen (one byte a
 // cell) or UTF-8 for the command line.
