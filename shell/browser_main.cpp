@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     ::umask(022);
     int code = orben::kExitFailure;
     if (!line || line->mode != orben::CommandLine::Mode::Interactive) {
-        std::fputs(("orben: " + (line ? std::string(Tr(orben::cli_texts::kBrowserWordsOnly)) : line.failure().message) + "\n").c_str(),
+        std::fputs(("orben: " + (line ? TrString(orben::cli_texts::kBrowserWordsOnly) : line.failure().message) + "\n")
+                       .c_str(),
                    stderr);
         code = orben::kExitBadUse;
     } else if (::chdir("/data") == 0) {
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
         try {
             code = orben::RunOrben(device, line->words, line->startPage);
         } catch (const std::bad_alloc&) {
-            std::fputs(std::string(Tr(orben::cli_texts::kOutOfMemory)).c_str(), stderr);  // the page shows it
+            std::fputs(TrString(orben::cli_texts::kOutOfMemory).c_str(), stderr);  // the page shows it
             code = orben::kExitFailure;
         }
     }
