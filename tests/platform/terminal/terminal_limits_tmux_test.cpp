@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "child_process.hpp"
 #include "scenario.hpp"
 #include "tmux_session.hpp"
 
@@ -45,8 +46,7 @@ void PrintTo(const StopCase& c, std::ostream* out) {
 
 // The process's state letter in /proc: T while it is stopped.
 char StateOf(pid_t process) {
-    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string text = ProcessFileText(process, "stat");
     const std::size_t end = text.rfind(')');
     return end != std::string::npos && end + 2 < text.size() ? text[end + 2] : '?';
 }
