@@ -5,17 +5,23 @@
 #include "texts/check_texts.hpp"
 #include "texts/classic_texts.hpp"
 #include "texts/cli_texts.hpp"
+#include "texts/measure_texts.hpp"
+#include "texts/rank_texts.hpp"
 #include "texts/text.hpp"
+#include "texts/tool_menu_texts.hpp"
 #include "texts/ui_texts.hpp"
 
 namespace orben {
 namespace {
 
-constexpr std::array<TextArea, 4> kAreas = {{
+constexpr std::array<TextArea, 7> kAreas = {{
     {"classic", TextEncoding::Cp437, classic_texts::kAll},
     {"cli", TextEncoding::Utf8, cli_texts::kAll},
     {"ui", TextEncoding::Cp437, ui_texts::kAll},
     {"check", TextEncoding::Utf8, check_texts::kAll},
+    {"rank", TextEncoding::Utf8, rank_texts::kAll},
+    {"measure", TextEncoding::Utf8, measure_texts::kAll},
+    {"tool_menu", TextEncoding::Cp437, tool_menu_texts::kAll},
 }};
 
 }  // namespace

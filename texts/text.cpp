@@ -9,4 +9,21 @@ std::size_t DisplayWidth(std::string_view text, TextEncoding encoding) {
     return width;
 }
 
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string filled;
+    filled.reserve(text.size());
+    const std::string_view* value = values.begin();
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t mark = text.find("{}", at);
+        if (mark == std::string_view::npos || value == values.end()) {
+            filled += text.substr(at);
+            break;
+        }
+        filled += text.substr(at, mark - at);
+        filled += *value++;
+        at = mark + 2;
+    }
+    return filled;
+}
+
 }  // namespace orben

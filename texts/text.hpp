@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,6 +66,11 @@ struct ButtonText {
 inline std::string_view Tr(const Text& text) { return text.In(CurrentLanguage()); }
 // The same as a string, to compose a line with.
 inline std::string TrString(const Text& text) { return std::string(Tr(text)); }
+
+// The text with each "{}" in it replaced by the next of the values: a
+// text with figures or names inside, which each language places where its
+// words want them. A "{}" beyond the values stays as it is.
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> values);
 
 // How an area's texts are stored: CP437 bytes for the screen (one byte a
 // cell) or UTF-8 for the command line.

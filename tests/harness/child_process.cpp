@@ -78,10 +78,12 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
     const std::string output = options.outputFile.empty() ? "/dev/null" : options.outputFile.string();
 
     int gonePipe[2] = {-1, -1};
-    if (options.outputReaderGone && pipe(gonePipe) != 0) throw std::runtime_error("pipe failed");
-    // The reader is gone before the child starts: a write can never land in
-    // the pipe's buffer while the parent still holds the reading end.
-    if (options.outputReaderGone) close(gonePipe[0]);
+    if (options.outputReaderGone) {
+        if (pipe(gonePipe) != 0) throw std::runtime_error("pipe failed");
+        // The reader is gone before the child starts: closed after the fork,
+        // a fast child could still write into the pipe's buffer.
+        close(gonePipe[0]);
+    }
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
