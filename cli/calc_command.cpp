@@ -30,12 +30,12 @@ std::string PageNames() {
 }
 
 std::string Usage() {
-    return std::string(Tr(cli_texts::kCalcUsage)) + PageNames() + "|check|transformer|choke|rank" +
-           std::string(Tr(cli_texts::kOptionValue));
+    return TrString(cli_texts::kCalcUsage) + PageNames() + "|check|transformer|choke|rank" +
+           TrString(cli_texts::kOptionValue);
 }
 
 std::string PageUsage(const CalculationCommand& command) {
-    std::string text = std::string(Tr(cli_texts::kCalcUsage)) + std::string(command.name);
+    std::string text = TrString(cli_texts::kCalcUsage) + std::string(command.name);
     for (const auto& option : command.options)
         text += " [--" + std::string(option.option) + " " + std::string(option.unit) + "]";
     if (AlOptionIndex(command)) text += " " + DesignCoreUsage(command);
@@ -46,11 +46,6 @@ std::string TrimmedUtf8(std::string_view cp437Text) {
     std::string text = cp437::ToUtf8(cp437Text);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // The page's values by name, its defaults where an option is not given and

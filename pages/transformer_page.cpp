@@ -1,6 +1,5 @@
 #include "pages/transformer_page.hpp"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -123,13 +122,8 @@ BandSets BandList() {
 
 // A whole number of turns, or 0 for the choice: a fraction is asked again.
 double AskTurns(double last) {
-    const ParameterPrompt prompt =
-        PromptWithin(last, " Windungen der Primärseite "_cp, " Eingabe Windungen (0: wählen) "_cp, 4,
-                     {0, kPrimaryTurnsLimit.maximum});
-    for (;;) {
-        const double turns = AskParameter(prompt);
-        if (turns == std::floor(turns)) return turns;
-    }
+    return AskWholeNumber(PromptWithin(last, " Windungen der Primärseite "_cp, " Eingabe Windungen (0: wählen) "_cp, 4,
+                                       {0, kPrimaryTurnsLimit.maximum}));
 }
 
 // The values of one design, asked one by one below the core; Esc throws
@@ -265,7 +259,25 @@ void ShowResultViews(const TransformerReport& report) {
     }
 }
 
+// The setup's design in the two views, or why it has none below the core.
+void ShowDesign(const TransformerSetup& setup) {
+    const Result<TransformerReport> report = RunTransformer(setup);
+    if (report)
+        ShowResultViews(*report);
+    else
+        ShowUncomputable(kTitle, *setup.input.core, "Nicht zu berechnen: ", report.failure().message, kBackHint);
+}
+
 }  // namespace
+
+void TransformerPageFrom(const TransformerSetup& start) {
+    if (start.input.core == nullptr) return;
+    if (const auto usable = ModelRevision(*start.input.core, {}); !usable) {
+        ShowUncomputable(kTitle, *start.input.core, "Nicht zu berechnen: ", usable.failure().message, kBackHint);
+        return;
+    }
+    ShowDesign(start);
+}
 
 void TransformerPageLoop() {
     const std::vector<const ToroidCore*> cores = CatalogueAndMeasuredToroids();
@@ -288,11 +300,7 @@ void TransformerPageLoop() {
         try {
             DrawChosenCore(kTitle, core);
             values = AskValues(core, values, bands);
-            const Result<TransformerReport> report = RunTransformer(PageSetup(core, values, bands));
-            if (report)
-                ShowResultViews(*report);
-            else
-                ShowUncomputable(kTitle, core, "Nicht zu berechnen: ", report.failure().message, kBackHint);
+            ShowDesign(PageSetup(core, values, bands));
         } catch (const CalculationAbort&) {
             // Esc in a question: back to the list, where it stood.
         }
