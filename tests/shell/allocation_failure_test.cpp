@@ -31,6 +31,12 @@
 
 int OrbenMain(int argc, char** argv);
 
+#if defined(ORBEN_COVERAGE)
+// libgcov's: writes this process's counts now (the coverage build's children
+// end by _exit, which writes none).
+extern "C" void __gcov_dump();  // NOLINT(bugprone-reserved-identifier)
+#endif
+
 namespace {
 
 std::atomic<long> gAllocations{0};
@@ -189,6 +195,9 @@ private:
     gFailFrom = 0;
     std::fflush(nullptr);
     if (::write(counted, &made, sizeof made) != sizeof made) ::_exit(125);
+#if defined(ORBEN_COVERAGE)
+    __gcov_dump();  // what each failing allocation ran counts in the coverage figures
+#endif
     ::_exit(code);
 }
 

@@ -148,6 +148,11 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
+#if defined(ORBEN_COVERAGE)
+constexpr bool kCounted = true;
+#else
+constexpr bool kCounted = false;
+#endif
 
 constexpr std::size_t kLargeScript = 15u << 20;  // below the 16 MiB a script may have
 
@@ -206,6 +211,8 @@ TEST(Limits, AScriptIsHeldInAboutItsOwnSize) {
 // code 1, never with "terminate called" and a signal.
 TEST(Limits, MemoryThatRunsOutEndsTheRunWithAMessage) {
     if (kSanitized) GTEST_SKIP() << "a sanitizer build reserves more address space than any limit leaves";
+    if (kCounted) GTEST_SKIP() << "the coverage build, unoptimised and linked to shared libraries, needs more room "
+                                  "and time than these limits leave";
     struct Case {
         const char* name;
         const char* kilobytes;  // the limit of `ulimit -v`
