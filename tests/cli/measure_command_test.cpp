@@ -262,6 +262,29 @@ TEST(MeasureCommand, EveryBadFileFailsWithItsLineAndStoresNothing) {
                      34),
          ", Zeile 3: keine Textdatei"},
         {"no point at all", "h.s1p", "# Hz S RI R 50\n! nothing\n", ": kein Messpunkt in der Datei"},
+        {"one number alone", "i.s1p", "# Hz\n1 0.5 0\n2\n", ", Zeile 3: 1 Zahl, wo 3 hingehören: '2'"},
+        {"an unknown option", "j.s1p", "# Hz S RI R 50 X\n1 0.5 0\n",
+         ", Zeile 1: die Optionszeile kennt 'X' nicht oder hat es doppelt (erlaubt: Hz kHz MHz GHz, S Y Z, DB MA RI, "
+         "R mit einer Zahl über 0)"},
+        {"H parameters", "k.s1p", "# Hz H RI\n1 0.5 0\n",
+         ", Zeile 1: 'H' liest ORBEN nicht (es liest Ein- und Zweitore mit S-, Y- oder Z-Parametern, ohne "
+         "Rauschdaten, mit einem Bezugswiderstand)"},
+        {"four ports by the name", "l.s4p", "# Hz\n1 0 0\n", ": 4 Tore; ORBEN liest Ein- und Zweitore (.s1p, .s2p)"},
+        {"ports against the name", "m.s1p", "[Version] 2.0\n# Hz\n[Number of Ports] 2\n",
+         ", Zeile 3: '[Number of Ports] 2' nennt 2 Tore, der Dateiname 1"},
+        {"a keyword without [Version]", "n.s1p", "# Hz\n[Number of Ports] 1\n1 0.5 0\n",
+         ", Zeile 2: das Schlüsselwort '[Number of Ports] 1' ist falsch, ohne seinen Wert oder steht an falscher "
+         "Stelle"},
+        {"a reference short of a port", "o.s2p",
+         "[Version] 2.0\n# Hz\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Reference] 50\n[Network Data]\n"
+         "1 0 0 0 0 0 0 0 0\n[End]\n",
+         ", Zeile 5: '[Reference] 50' braucht 2 Werte, hat aber 1"},
+        {"a number beyond a double", "p.s1p", "# Hz\n1 1e400 0\n", ", Zeile 2: die Zahl '1e400' ist zu groß"},
+        {"a negative frequency", "q.s1p", "# Hz\n-1 0.5 0\n", ", Zeile 2: die Frequenz '-1' ist negativ"},
+        {"fewer frequencies than named", "r.s1p",
+         "[Version] 2.0\n# Hz\n[Number of Ports] 1\n[Number of Frequencies] 3\n[Network Data]\n1 0.5 0\n2 0.5 0\n"
+         "[End]\n",
+         ", Zeile 4: '[Number of Frequencies] 3' nennt 3 Frequenzen, die Datei hat 2"},
     };
     for (const Case& c : cases) {
         Scenario scenario;

@@ -113,8 +113,9 @@ struct ProgramRun {
 
 constexpr const char* kSweep = "# MHz Z RI R 50\n1 0.0032 0.1068\n2 0.01 0.2\n";
 
-// Through the pages and every script output; the option errors; the
-// commands of the command line, with a picture file and a measured core saved.
+// Through the pages and every script output, the choke's and the
+// transformer's pages to their results; the option errors; the commands of
+// the command line, in text, JSON and pictures, with a measured core saved.
 const ProgramRun kRuns[] = {
     {"script",
      {"--script", "script.txt", "--clock", "2024-03-05T10:20:30", "--trace-files", "trace.log", "--port-log",
@@ -134,6 +135,24 @@ const ProgramRun kRuns[] = {
      kSweep, 0, "sweep.s1p"},
     {"measure error", {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1"}, "# MHz Z RI R 50\n1 x\n", 2,
      "sweep.s1p"},
+    {"choke page", {"--script", "script.txt"},
+     "at 2500\ntype w\ntype d\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\n"
+     "enter\nenter\nenter\nenter\nenter\nenter\nenter\ntype l\nscreen table.txt\n",
+     3},
+    {"transformer page", {"--script", "script.txt"},
+     "at 2500\ntype w\ntype u\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\n"
+     "enter\nenter\nenter\nscreen result.txt\n",
+     3},
+    {"choke", {"calc", "choke", "--core", "FT240-31", "--stack", "3", "--ucm", "400", "--mode", "ft8", "--f", "7", "--json"},
+     nullptr, 0},
+    {"choke picture", {"calc", "choke", "--svg", "choke.svg"}, nullptr, 0},
+    {"transformer", {"calc", "transformer", "--mode", "ft8", "--leakage", "190", "--json"}, nullptr, 0},
+    {"transformer picture", {"calc", "transformer", "--svg", "transformer.svg"}, nullptr, 0},
+    {"rank", {"calc", "rank", "--job", "choke", "--material", "31", "--stacks", "1"}, nullptr, 0},
+    {"rank json", {"calc", "rank", "--job", "winding", "--material", "43", "--stacks", "1", "--json"}, nullptr, 0},
+    {"check json", {"calc", "check", "--json"}, nullptr, 0},
+    {"toroid", {"calc", "toroid", "--al", "1250", "--l", "15"}, nullptr, 0},
+    {"cores json", {"cores", "--json"}, nullptr, 0},
 };
 
 struct Ending {
