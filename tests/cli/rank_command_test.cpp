@@ -267,6 +267,23 @@ TEST(RankCommand, RefusesWhatItCannotRank) {
         {{"--srf", "13"}, "unbekannte Option '--srf'"},
         {{"--svg", ""}, "--svg braucht einen Dateinamen"},
         {{"--mode", "ft8", "--duty", "0.5"}, "--mode und --duty schließen einander aus"},
+        // Each job's own figures out of their limits or not numbers.
+        {{"--rin", "x"}, "--rin x ist keine Zahl (erlaubt: 1 bis 100000)"},
+        {{"--rout", "0"}, "--rout 0 liegt außerhalb der Grenzen (erlaubt: 1 bis 100000)"},
+        {{"--leakage", "-1"}, "--leakage -1 liegt außerhalb der Grenzen (erlaubt: 0 bis 100000)"},
+        {{"--cs", "1e9"}, "--cs 1e9 liegt außerhalb der Grenzen (erlaubt: 0 bis 1000)"},
+        {{"--cap", "x"}, "--cap x ist keine Zahl (erlaubt: 0 bis 1000)"},
+        {{"--job", "choke", "--target-r", "0"}, "--target-r 0 liegt außerhalb der Grenzen (erlaubt: 1 bis 100000)"},
+        {{"--job", "choke", "--cable-od", "0"}, "--cable-od 0 liegt außerhalb der Grenzen (erlaubt: 0.1 bis 30)"},
+        {{"--job", "choke", "--cs", "-1"}, "--cs -1 liegt außerhalb der Grenzen (erlaubt: 0 bis 1000)"},
+        {{"--job", "choke", "--zcm", "x"}, "--zcm x ist keine Zahl (erlaubt: 1 bis 100000)"},
+        {{"--job", "choke", "--icm", "-1"}, "--icm -1 liegt außerhalb der Grenzen (erlaubt: 0 bis 100)"},
+        {{"--job", "choke", "--ucm", "1e9"}, "--ucm 1e9 liegt außerhalb der Grenzen (erlaubt: 0 bis 100000)"},
+        {{"--job", "winding", "--r", "0"}, "--r 0 liegt außerhalb der Grenzen (erlaubt: 1 bis 100000)"},
+        {{"--job", "winding", "--turns", "0"},
+         "--turns 0 liegt außerhalb der Grenzen (erlaubt: eine ganze Zahl von 1 bis 1000, oder choose)"},
+        {{"--stacks", "1-"}, "--stacks 1-: erlaubt sind 1 bis 3 Kerne je Stapel, etwa 1-3, 2 oder 1-2"},
+        {{"--stacks", "12"}, "--stacks 12: erlaubt sind 1 bis 3 Kerne je Stapel, etwa 1-3, 2 oder 1-2"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"rank"};
