@@ -53,10 +53,14 @@ LimitedRun RunUnderLimit(const Scenario& scenario, const std::string& limit, con
     options.program = "/bin/sh";
     options.directory = scenario.Dir();
     options.arguments = {"-c", command};
-    options.environment = {"XDG_DATA_HOME=" + scenario.DataHome().string()};  // where measured cores go
+    // Where measured cores go; and a coverage build's counts, which a
+    // file-size limit would cut short and so spoil for every later run.
+    const std::filesystem::path counts = scenario.Dir().string() + ".counts";
+    options.environment = {"XDG_DATA_HOME=" + scenario.DataHome().string(), "GCOV_PREFIX=" + counts.string()};
     options.outputFile = scenario.Dir().parent_path() / (scenario.Dir().filename().string() + ".out");
     const ChildResult result = RunChild(options);
     std::filesystem::remove(options.outputFile);
+    std::filesystem::remove_all(counts);
     LimitedRun run;
     const std::size_t at = result.output.rfind("exit=");
     if (!result.Exited(0) || at == std::string::npos) return run;
