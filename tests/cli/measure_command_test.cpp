@@ -236,6 +236,23 @@ TEST(MeasureCommand, DrawsTheMeasurementBesideTheMaker) {
     EXPECT_EQ(groups["maker-mu-real"]->children.size(), 1U);
 }
 
+// A file name with the characters XML reserves stays one well-formed
+// picture, the name shown as it is.
+TEST(MeasureCommand, APictureOfAFileNamedWithMarkupIsWellFormed) {
+    Scenario scenario;
+    const std::string name = "a<b>&\"c\".s1p";
+    scenario.WriteFile(name, "# MHz S RI R 50\n1 -0.6 0.3\n3 -0.3 0.2\n");
+    const RunResult result =
+        scenario.RunRaw({"measure", name, "--core", "FT240-43", "--turns", "2", "--svg", "mu.svg"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const XmlDocument svg = ReadXml(scenario.ReadFile("mu.svg"));
+    ASSERT_TRUE(svg.root) << svg.error;
+    bool named = false;
+    for (const XmlElement* text : ElementsNamed(*svg.root, "text"))
+        named = named || text->text.find("aus " + name) != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
 // ---------------------------------------------------------------- bad files
 
 TEST(MeasureCommand, EveryBadFileFailsWithItsLineAndStoresNothing) {

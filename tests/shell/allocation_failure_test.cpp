@@ -153,6 +153,13 @@ const ProgramRun kRuns[] = {
     {"check json", {"calc", "check", "--json"}, nullptr, 0},
     {"toroid", {"calc", "toroid", "--al", "1250", "--l", "15"}, nullptr, 0},
     {"cores json", {"cores", "--json"}, nullptr, 0},
+    {"measure text", {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1"}, kSweep, 0, "sweep.s1p"},
+    {"choke chosen", {"calc", "choke", "--turns", "choose", "--icm", "0.5"}, nullptr, 0},
+    {"transformer chosen", {"calc", "transformer", "--np", "choose", "--bands", "40,20"}, nullptr, 0},
+    {"rank picture", {"calc", "rank", "--material", "43", "--stacks", "1", "--svg", "rank.svg"}, nullptr, 0},
+    {"line", {"calc", "line", "--core", "FT240-61"}, nullptr, 0},
+    {"command errors", {"calc", "choke", "--stack", "7"}, nullptr, 2},
+    {"stored core error", {"cores", "--remove", "nothing"}, nullptr, 2},
 };
 
 struct Ending {
