@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/german_text.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace orben {
 
@@ -30,7 +31,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
             continue;
         }
         if (std::find(seen.begin(), seen.end(), argument) != seen.end())
-            return Failure{argument + " ist zweimal angegeben"};
+            return Failure{argument + std::string(Tr(cli_texts::kGivenTwice))};
         seen.push_back(argument);
         if (argument == "--no-mouse-driver") {
             line.noMouseDriver = true;
@@ -47,9 +48,9 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
         } else if (argument == "--trace-files") {
             value = &line.fileTracePath;
         } else {
-            return Failure{"unbekannte Option " + argument};
+            return Failure{std::string(Tr(cli_texts::kUnknownOption)) + argument};
         }
-        if (i + 1 >= arguments.size()) return Failure{argument + " braucht einen Wert"};
+        if (i + 1 >= arguments.size()) return Failure{argument + std::string(Tr(cli_texts::kNeedsValue))};
         *value = arguments[++i];
     }
     // `check` as the first word, wherever the options stand, starts on the check page.
@@ -60,7 +61,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
     if (line.mode != CommandLine::Mode::Script &&
         (!line.clockStart.empty() || line.noMouseDriver || !line.portLogPath.empty() ||
          !line.fileTracePath.empty()))
-        return Failure{"--clock, --no-mouse-driver, --port-log und --trace-files gelten nur mit --script"};
+        return Failure{std::string(Tr(cli_texts::kScriptOptionsAlone))};
     return line;
 }
 

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
-#include "base/cp437.hpp"
 #include "pages/reactance.hpp"
 #include "pages/result_page.hpp"
 #include "pages/toroid.hpp"
 #include "pages/transmission_line.hpp"
 #include "pages/unun_chosen_ratio.hpp"
 #include "pages/unun_standard_ratios.hpp"
+#include "texts/classic_texts.hpp"
 
 namespace orben {
 namespace {
 
-constexpr std::string_view kUnunForChosen = " UNUN für "_cp;
-constexpr std::string_view kUnunForAll = " UNUN für"_cp;
+using namespace classic_texts;
 
 template <const auto& Descriptor, auto ShowDesign>
 CalculationPage PageOf(std::uint16_t menuChoice, MenuItem button) {
@@ -26,12 +25,12 @@ CalculationPage PageOf(std::uint16_t menuChoice, MenuItem button) {
 
 const std::vector<CalculationPage>& CalculationPages() {
     static const std::vector<CalculationPage> pages = {
-        PageOf<ToroidCalculation, ShowToroidWindingCount>(3, {" Ringkern", " Windung", 2}),
-        PageOf<UnunChosenRatioCalculation, ShowUnunChosenRatio>(1, {std::string(kUnunForChosen), " best. Z", 3}),
-        PageOf<StandardRatiosCalculation, ShowUnunStandardRatios>(2, {std::string(kUnunForAll), " alle Z", 2}),
-        PageOf<TransmissionLineCalculation, ShowTransmissionLineUnun>(6, {"Magnetisch", "  UNUN", 1}),
-        PageOf<ReactanceToInductanceCalculation, ShowReactanceToInductance>(4, {" Reaktanz ", "  in L", 4}),
-        PageOf<InductanceToReactanceCalculation, ShowInductanceToReactance>(5, {" Reaktanz ", "  aus L", 5}),
+        PageOf<kToroidCalculation, ShowToroidWindingCount>(3, MenuItemOf(kToroidButton)),
+        PageOf<kUnunChosenRatioCalculation, ShowUnunChosenRatio>(1, MenuItemOf(kUnunChosenButton)),
+        PageOf<kStandardRatiosCalculation, ShowUnunStandardRatios>(2, MenuItemOf(kUnunAllButton)),
+        PageOf<kTransmissionLineCalculation, ShowTransmissionLineUnun>(6, MenuItemOf(kLineButton)),
+        PageOf<kReactanceToInductanceCalculation, ShowReactanceToInductance>(4, MenuItemOf(kReactanceToLButton)),
+        PageOf<kInductanceToReactanceCalculation, ShowInductanceToReactance>(5, MenuItemOf(kReactanceFromLButton)),
     };
     return pages;
 }
@@ -53,7 +52,7 @@ const MenuItems& MainMenuItems() {
 }
 
 const BandButton& ToolMenuButton() {
-    static const BandButton button{"Werkzeuge", 1};
+    static const BandButton button = BandButtonOf(kToolsButton);
     return button;
 }
 

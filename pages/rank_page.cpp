@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/cp437.hpp"
@@ -123,6 +124,8 @@ std::size_t AskChoice(const std::vector<ListEntry>& entries, std::string_view ca
     return *chosen;
 }
 
+constexpr std::string_view kAllMaterials = " alle Materialien"_cp;
+
 void AskJobValues(PageValues& v) {
     WriteHints(kPromptHints);
     switch (v.job) {
@@ -160,9 +163,12 @@ void AskJobValues(PageValues& v) {
         AskUntil(Prompt(v.mostStacked, " Höchstens so viele Kerne gestapelt "_cp, " Eingabe 1 bis 3 "_cp, 1, {1, 3}),
                  [](double n) { return n == std::floor(n); });
 
-    std::vector<ListEntry> materials = {{"*", std::string(" alle Materialien"_cp)}};
-    for (const std::string_view name : CatalogueMaterials())
-        materials.push_back({std::string(name), " " + std::string(name)});
+    std::vector<ListEntry> materials;
+    materials.push_back(ListEntry{"*", std::string(kAllMaterials)});
+    for (const std::string_view name : CatalogueMaterials()) {
+        ListEntry material{std::string(name), " " + std::string(name)};
+        materials.push_back(std::move(material));
+    }
     v.material = AskChoice(materials, " Material "_cp, v.material);
     std::vector<ListEntry> criteria;
     std::size_t last = 0;

@@ -18,7 +18,7 @@ void DrawCalculationPage(std::string_view title);
 double AskParameter(const ParameterPrompt& prompt);
 
 // A fresh page: the heading centred on line 2 in role 7, the frame in
-// role 21, and each line at ResultColumn of the frame in the page's order.
+// role 21, and each line at kResultColumn of the frame in the page's order.
 void DrawResultPage(const ResultPage& page);
 
 // A calculation's page: its title, its prompts in order, then its result
@@ -27,9 +27,9 @@ void DrawResultPage(const ResultPage& page);
 template <class Input, class Design, std::size_t FieldCount>
 void RunCalculationPage(const Calculation<Input, Design, FieldCount>& calculation,
                         void (*showResult)(const Design&)) {
-    DrawCalculationPage(calculation.title);
+    DrawCalculationPage(Tr(calculation.title));
     Input input{};
-    for (const auto& field : calculation.fields) input.*field.member = AskParameter(field.prompt);
+    for (const auto& field : calculation.fields) input.*field.member = AskParameter(field.prompt.Shown());
     showResult(calculation.design(input));
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/result.hpp"
 #include "platform/console_device.hpp"
@@ -12,6 +14,12 @@ namespace orben {
 // Takes over the console the program was started from, or says why there
 // is none that can be used.
 Result<std::unique_ptr<ConsoleDevice>> OpenSystemConsole();
+
+// The arguments the program was started with, after its name, as UTF-8
+// text. On Windows they are read from the wide command line: the narrow
+// one holds them in the ANSI code page, where "wählen" would arrive as
+// bytes that are not UTF-8 and most of the world's letters as "?".
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // Lets the text the program prints in UTF-8 (the usage, results, messages)
 // show right in the console it was started from. On Windows the console's

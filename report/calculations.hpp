@@ -18,6 +18,7 @@
 #include "base/json.hpp"
 #include "calc/designs.hpp"
 #include "report/classic_pages.hpp"
+#include "texts/text.hpp"
 
 namespace orben {
 
@@ -28,7 +29,7 @@ template <class Input>
 struct InputField {
     std::string_view option;  // without "--"
     std::string_view unit;    // the value's name in the usage line
-    ParameterPrompt prompt;
+    TextPrompt prompt;
     double Input::*member;
 };
 
@@ -55,8 +56,8 @@ using NamedValues = std::vector<NamedValue>;
 template <class Input, class Design, std::size_t FieldCount>
 struct Calculation {
     std::string_view name;                             // the word after `orben calc`
-    std::string_view summary;                          // what it computes, for `orben --help` (UTF-8)
-    std::string_view title;                            // line 2 of the page while its prompts are asked
+    Text summary;                                      // what it computes, for `orben --help` (UTF-8)
+    Text title;                                        // line 2 of the page while its prompts are asked
     std::array<InputField<Input>, FieldCount> fields;  // in the order they are asked
     Design (*design)(const Input&);
     // The result as `orben calc` prints it: CP437 lines, headings first.
@@ -84,12 +85,12 @@ struct Calculation {
 
 // ---------------------------------------------------------------- the six
 
-extern const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRatioCalculation;
-extern const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCalculation;
-extern const Calculation<ToroidInput, ToroidDesign, 2> ToroidCalculation;
-extern const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> ReactanceToInductanceCalculation;
-extern const Calculation<InductanceToReactanceInput, InductanceConversion, 2> InductanceToReactanceCalculation;
-extern const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> TransmissionLineCalculation;
+extern const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> kUnunChosenRatioCalculation;
+extern const Calculation<StandardRatiosInput, StandardRatioDesign, 3> kStandardRatiosCalculation;
+extern const Calculation<ToroidInput, ToroidDesign, 2> kToroidCalculation;
+extern const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> kReactanceToInductanceCalculation;
+extern const Calculation<InductanceToReactanceInput, InductanceConversion, 2> kInductanceToReactanceCalculation;
+extern const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> kTransmissionLineCalculation;
 
 // ---------------------------------------------------------------- without the types
 
@@ -97,13 +98,13 @@ extern const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> Trans
 struct CalculationOption {
     std::string_view option;
     std::string_view unit;
-    ParameterPrompt prompt;
+    TextPrompt prompt;
 };
 
 // A calculation as `orben calc` runs it, on its values by name.
 struct CalculationCommand {
     std::string_view name;
-    std::string_view summary;
+    Text summary;
     std::vector<CalculationOption> options;  // in the order of its fields
     std::vector<std::string> (*text)(const NamedValues& values);
     void (*json)(JsonObject& members, const NamedValues& values);

@@ -5,6 +5,7 @@
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
 #include "base/json.hpp"
+#include "report/column_json.hpp"
 #include "report/core_report.hpp"
 
 namespace orben {
@@ -99,11 +100,8 @@ std::vector<ChokeColumn> MakeColumns() {
     const ChokeSign belowTarget{"*", "*", "* R unter dem Ziel", "* R unter dem Ziel"};
     const ChokeSign aboveGuideline{
         "+", "+", "+ B über dem Richtwert: bei Ferrit nur ein Hinweis (die Wärme zählt schon P), bei Eisenpulver knapp",
-        "+ B über dem Richtwert"};
-    const ChokeSign weakest{"/", "/",
-                            "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf (µ um "
-                            "die Toleranz kleiner), wo b das Urteil gibt",
-                            "a/b: b beim schwächsten Kern"};
+        std::string(kAboveGuidelineScreenLegend)};
+    const ChokeSign weakest{"/", "/", std::string(kWeakestCoreLegend), std::string(kWeakestCoreScreenLegend)};
     const ChokeSign none{std::string(kNoFigure), std::string(kNoFigure), "", ""};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
@@ -185,21 +183,7 @@ std::string OnScreenAt(const ChokeColumn& column, bool first, const std::string&
     return LeftAligned((first ? "" : " ") + text, column.screen.width);
 }
 
-std::string RowJson(const ChokeRow& row) {
-    JsonObject json;
-    for (const ChokeColumn& column : Columns()) {
-        const ChokeCell cell = column.cell(row);
-        if (!cell.json.empty())
-            json.Raw(column.key, cell.json);
-        else if (cell.figure)
-            json.Number(column.key, *cell.figure);
-        else if (!cell.word.empty())
-            json.String(column.key, cell.word);
-        else
-            json.Null(column.key);
-    }
-    return json.Text();
-}
+std::string RowJson(const ChokeRow& row) { return ColumnsRowJson(std::span<const ChokeColumn>(Columns()), row); }
 
 // The legend of what the rows mark, miss or show of the weakest core, one
 // entry a sign, in the order of the columns (UTF-8).
@@ -273,7 +257,7 @@ const MaterialRevision& RevisionOf(const ChokeCore& c) {
 std::string StackLine(const ChokeReport& report, Form form) {
     const ChokeStack& s = report.design.stack;
     const int cores = PhysicalCores(report);
-    const std::string times = form == Form::Text ? " × " : " x ";
+    const std::string times(SizeTimes(form));
     // The screen leaves out the ring, which the cores' lines give.
     // Sums of the cores' sizes to the digits the makers give (12.7 · 3 is 38.1).
     const auto size = [](double mm) { return BoundedFigure(mm, {5, 2, 1e6}); };
@@ -358,7 +342,7 @@ std::vector<std::string> CableLines(const ChokeReport& report, Form form) {
                                                         Figure(d.stack.ring.id, form) + " mm)"
                              : "Eine Lage fasst " + std::to_string(d.wire.layerPlaces) +
                                    (d.wire.layerPlaces == 1 ? " Windung: " : " Windungen: ") +
-                                   (d.fitsOneLayer ? "passt in eine Lage" : "passt nicht in eine Lage");
+                                   std::string(OneLayerText(d.fitsOneLayer));
     if (form == Form::Screen)
         return {(s.cable ? "Kabel " : "") + CableText(s, form) + ": " + length, fits};
     const std::string name = s.cable ? CableName(*s.cable, form) + ", " : std::string();
@@ -474,8 +458,6 @@ std::string ChokeCellText(const ChokeColumn& column, const ChokeRow& row, Form f
 
 // ---------------------------------------------------------------- the lines
 
-std::string TurnsText(int turns) { return std::to_string(turns) + (turns == 1 ? " Windung" : " Windungen"); }
-
 std::string StackText(const ChokeSetup& setup, Form form) {
     std::string text;
     for (const ChokeStackEntry& entry : StackEntries(setup)) {
@@ -489,7 +471,7 @@ std::string StackText(const ChokeSetup& setup, Form form) {
 std::string CableName(const ChokeCable& cable, Form form) {
     std::string name(cable.name);
     if (cable.coax) return name;
-    const std::string times = form == Form::Text ? " × " : " x ";
+    const std::string times(SizeTimes(form));
     return name + " 2" + times + Figure(cable.wireMm, form) + " mm";
 }
 

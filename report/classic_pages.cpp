@@ -7,10 +7,13 @@
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
 #include "calc/formulas.hpp"
+#include "texts/classic_texts.hpp"
 
 namespace orben {
 
 namespace {
+
+using namespace classic_texts;
 
 // The texts one after the other.
 std::string Join(std::initializer_list<std::string_view> parts) {
@@ -27,23 +30,25 @@ std::string ValueLine(std::string_view label, double value, int width, int decim
     return text;
 }
 
-constexpr std::string_view kJOhm = " JOhm"_cp;
-constexpr std::string_view kMicroHenry = " micro Henry"_cp;
-constexpr std::string_view kVolt = " Volt"_cp;
-constexpr std::string_view kAmpere = " Ampere"_cp;
+// Units that read the same in both languages.
+constexpr std::string_view kVolt = " Volt";
+constexpr std::string_view kAmpere = " Ampere";
 
 // A unit and its smaller ones, each a thousandth of the one before: a value
 // that would show as zero is written in the first of them that shows it.
-using UnitLadder = std::span<const std::string_view>;
-constexpr std::string_view kMicroHenryLadder[] = {kMicroHenry, " nano Henry", " pico Henry"};
-constexpr std::string_view kUhLadder[] = {" uH", " nH", " pH"};
-constexpr std::string_view kUhCaptionLadder[] = {" uH ", " nH ", " pH "};
-constexpr std::string_view kOhmLadder[] = {" Ohm", " mOhm", " uOhm", " nOhm"};
-constexpr std::string_view kJOhmLadder[] = {kJOhm, " JmOhm", " JuOhm", " JnOhm"};
-constexpr std::string_view kMhzCaptionLadder[] = {" MHz ", " kHz "};
-
-// Where a design has less than one turn.
-constexpr std::string_view kUnderOneTurn = "unter 1 Windung";
+// An entry is a catalogue text where the languages write it differently.
+struct Unit {
+    std::string_view same;
+    const Text* text = nullptr;
+    std::string_view Shown() const { return text != nullptr ? Tr(*text) : same; }
+};
+using UnitLadder = std::span<const Unit>;
+constexpr Unit kMicroHenryLadder[] = {{" micro Henry"}, {" nano Henry"}, {" pico Henry"}};
+constexpr Unit kUhLadder[] = {{{}, &kMicrohenryUnit}, {" nH"}, {" pH"}};
+constexpr Unit kUhCaptionLadder[] = {{{}, &kMicrohenryCaptionUnit}, {" nH "}, {" pH "}};
+constexpr Unit kOhmLadder[] = {{" Ohm"}, {" mOhm"}, {" uOhm"}, {" nOhm"}};
+constexpr Unit kJOhmLadder[] = {{{}, &kReactanceUnit}, {" JmOhm"}, {" JuOhm"}, {" JnOhm"}};
+constexpr Unit kMhzCaptionLadder[] = {{" MHz "}, {" kHz "}};
 
 // No digit but zeros: the value rounds to nothing at these decimals.
 bool ShowsAsZero(std::string_view text) { return text.find_first_of("123456789") == std::string_view::npos; }
@@ -58,7 +63,7 @@ std::string ScaledValue(double value, int width, int decimals, UnitLadder units)
         ++step;
         text = FormatReal(value, width, decimals);
     }
-    return text + std::string(units[step]);
+    return text + std::string(units[step].Shown());
 }
 
 // label + ScaledValue(...).
@@ -110,7 +115,7 @@ ResultPage BandPage(std::string heading, const BandTable& table, int decimals, U
 std::string ClassicBandName(std::size_t band) {
     std::string frequency = ShortestPlainText(kClassicBands[band].frequency);
     if (frequency.find('.') == std::string::npos) frequency += ".0";
-    return std::string(kClassicBands[band].name) + " bei " + frequency + " MHz";
+    return std::string(kClassicBands[band].name) + std::string(Tr(kBandAt)) + frequency + " MHz";
 }
 
 std::string ClassicBandLabel(std::size_t band) {
@@ -119,7 +124,7 @@ std::string ClassicBandLabel(std::size_t band) {
     return label + ": ";
 }
 
-std::string FoldText(int fold) { return std::to_string(fold) + "fach"; }
+std::string FoldText(int fold) { return std::to_string(fold) + std::string(Tr(kFoldSuffix)); }
 
 std::string RatioText(double ratio) {
     if (ratio >= 1) return "1:" + UpToTwoDecimals(ratio);
@@ -128,20 +133,20 @@ std::string RatioText(double ratio) {
 
 ResultPage UnunChosenRatioPage(const AutotransformerDesign& d) {
     ResultPage page;
-    page.heading = Join({" UNUN Berechnungen für die Anpassung "_cp, HeadingRatio(d.ratio), " ab "_cp,
-                         HeadingFrequency(d.fmin, 2), " MHz"_cp});
+    page.heading = Join({Tr(kUnunHeading), HeadingRatio(d.ratio), Tr(kHeadingFrom),
+                         HeadingFrequency(d.fmin, 2), " MHz"});
     page.frame = {12, 7, 68, 18};
     page.lines = {
-        {2, ValueLine("Reaktanz der Koppelspule.......: "_cp, d.xk, 1, 0, kJOhm)},
-        {3, ValueLine("Reaktanz der Hauptspule........: "_cp, d.xh, 1, 0, kJOhm)},
-        {4, ScaledLine("Induktivität Koppelspule.......: "_cp, d.lk, 3, 1, kMicroHenryLadder)},
-        {5, ScaledLine("Induktivität Hauptspule........: "_cp, d.lh, 3, 1, kMicroHenryLadder)},
-        {6, ValueLine("Windungsanzahl Koppelspule.....: "_cp, d.nk, 1, 0)},
-        {7, ValueLine("Windungsanzahl Hauptspule......: "_cp, d.nh, 2, 0)},
-        {8, ValueLine("HF-Uspitze Eingang bei 750 Watt: "_cp, d.uinPeak, 3, 0, kVolt)},
-        {9, ValueLine("HF-Uspitze Ausgang bei 750 Watt: "_cp, d.uoutPeak, 3, 0, kVolt)},
-        {10, ValueLine("HF-Ieff Eingang bei 750 Watt...: "_cp, d.iinRms, 2, 2, kAmpere)},
-        {11, ValueLine("HF-Ieff Ausgang bei 750 Watt...: "_cp, d.ioutRms, 2, 2, kAmpere)},
+        {2, ValueLine(Tr(kCouplingReactance), d.xk, 1, 0, Tr(kReactanceUnit))},
+        {3, ValueLine(Tr(kMainReactance), d.xh, 1, 0, Tr(kReactanceUnit))},
+        {4, ScaledLine(Tr(kCouplingInductance), d.lk, 3, 1, kMicroHenryLadder)},
+        {5, ScaledLine(Tr(kMainInductance), d.lh, 3, 1, kMicroHenryLadder)},
+        {6, ValueLine(Tr(kCouplingTurns), d.nk, 1, 0)},
+        {7, ValueLine(Tr(kMainTurns), d.nh, 2, 0)},
+        {8, ValueLine(Tr(kInputPeakVoltage), d.uinPeak, 3, 0, kVolt)},
+        {9, ValueLine(Tr(kOutputPeakVoltage), d.uoutPeak, 3, 0, kVolt)},
+        {10, ValueLine(Tr(kInputRmsCurrent), d.iinRms, 2, 2, kAmpere)},
+        {11, ValueLine(Tr(kOutputRmsCurrent), d.ioutRms, 2, 2, kAmpere)},
     };
     return page;
 }
@@ -150,82 +155,82 @@ ResultPage StandardRatiosPage(const StandardRatioDesign& d) {
     ResultPage page;
     const auto ratio = [&](std::size_t i) { return RatioText(ImpedanceRatio(d.rin, kStandardOutputResistances[i])); };
     page.heading =
-        Join({" UNUN Berechnung für die Anpassung "_cp, ratio(0), " bis "_cp,
-              ratio(kStandardOutputResistances.size() - 1), " ab "_cp, HeadingFrequency(d.fmin, 2), " MHz"_cp});
+        Join({Tr(kStandardHeading), ratio(0), Tr(kHeadingTo),
+              ratio(kStandardOutputResistances.size() - 1), Tr(kHeadingFrom), HeadingFrequency(d.fmin, 2), " MHz"});
     page.frame = {12, 5, 68, 19};
     for (std::size_t i = 0; i < kStandardRatioPageRows.size(); ++i) {
         const StandardRatioRows& rows = kStandardRatioPageRows[i];
-        page.lines.push_back({rows.headingRow, Join({rows.heading, " ("_cp, ratio(i), ")"_cp})});
+        page.lines.push_back({rows.headingRow, Join({Tr(rows.heading), " (", ratio(i), ")"})});
         page.lines.push_back({rows.turnsRow,
-                              Join({"Windungen für Koppel/Hauptspule: "_cp, FormatReal(d.turns[i].coupling, 2, 0),
-                                    "/"_cp, FormatReal(d.turns[i].main, 2, 0)})});
+                              Join({Tr(kStandardTurns), FormatReal(d.turns[i].coupling, 2, 0),
+                                    "/", FormatReal(d.turns[i].main, 2, 0)})});
     }
     return page;
 }
 
 ResultPage TransmissionLinePage(const TransmissionLineDesign& d) {
     ResultPage page;
-    page.heading = Join({" Leitungsübertrager UNUN für  die Anpassung "_cp, HeadingRatio(d.ratio), " ab "_cp,
-                         HeadingFrequency(d.fmin, 1), " MHz"_cp});
+    page.heading = Join({Tr(kLineHeading), HeadingRatio(d.ratio), Tr(kHeadingFrom),
+                         HeadingFrequency(d.fmin, 1), " MHz"});
     page.frame = {12, 6, 68, 17};
     if (!d.makeable) {
         const std::vector<std::string> refusal = LineRatioRefusal(d);
         for (std::size_t i = 0; i < refusal.size(); ++i) page.lines.push_back({2 + static_cast<int>(i), refusal[i]});
         return page;
     }
-    const std::string windingsLabel = Join({FoldText(d.fold), "-Windungen auf dem Kern...: "_cp});
+    const std::string windingsLabel = Join({FoldText(d.fold), Tr(kFoldTurns)});
     page.lines = {
-        {2, ValueLine("Reaktanz der ersten Spule......: "_cp, d.x1, 1, 0, kJOhm)},
-        {3, ScaledLine("Induktivität 1.Spule...........: "_cp, d.l1, 3, 1, kMicroHenryLadder)},
-        {4, ScaledLine("Gesamt Induktivität............: "_cp, d.totalInductance, 3, 1, kMicroHenryLadder)},
-        {5, ValueLine("Gesamt Reaktanz................: "_cp, d.totalReactance, 3, 0, kJOhm)},
+        {2, ValueLine(Tr(kFirstCoilReactance), d.x1, 1, 0, Tr(kReactanceUnit))},
+        {3, ScaledLine(Tr(kFirstCoilInductance), d.l1, 3, 1, kMicroHenryLadder)},
+        {4, ScaledLine(Tr(kTotalInductance), d.totalInductance, 3, 1, kMicroHenryLadder)},
+        {5, ValueLine(Tr(kTotalReactance), d.totalReactance, 3, 0, Tr(kReactanceUnit))},
         {6, ValueLine(windingsLabel, d.turns, 3, 0)},
     };
     if (NeedsFourthWindingTap(d.ratio))
-        page.lines.push_back({11, std::string("Anzapfung bei der vierten Spule erforderlich"_cp)});
-    page.lines.push_back({7, ValueLine("HF-Uspitze Eingang bei 750 Watt: "_cp, d.uinPeak, 3, 0, "  Volt"_cp)});
-    page.lines.push_back({8, ValueLine("HF-Uspitze Ausgang bei 750 Watt: "_cp, d.uoutPeak, 4, 0, kVolt)});
-    page.lines.push_back({9, ValueLine("HF-Ieff Eingang bei 750 Watt...: "_cp, d.iinRms, 2, 2, kAmpere)});
-    page.lines.push_back({10, ValueLine("HF-Ieff Ausgang bei 750 Watt...: "_cp, d.ioutRms, 2, 2, kAmpere)});
+        page.lines.push_back({11, std::string(Tr(kFourthWindingTap))});
+    page.lines.push_back({7, ValueLine(Tr(kInputPeakVoltage), d.uinPeak, 3, 0, "  Volt")});
+    page.lines.push_back({8, ValueLine(Tr(kOutputPeakVoltage), d.uoutPeak, 4, 0, kVolt)});
+    page.lines.push_back({9, ValueLine(Tr(kInputRmsCurrent), d.iinRms, 2, 2, kAmpere)});
+    page.lines.push_back({10, ValueLine(Tr(kOutputRmsCurrent), d.ioutRms, 2, 2, kAmpere)});
     return page;
 }
 
 std::vector<std::string> LineRatioRefusal(const TransmissionLineDesign& d) {
     if (d.makeable) return {};
-    return {Join({"Eine 2-, 3- oder 4fach-Wicklung macht "_cp, RatioText(kLowestLineRatio), " bis "_cp,
-                  RatioText(kHighestLineRatio), ","_cp}),
-            Join({"nicht "_cp, RatioText(d.ratio), "; dafür gibt es den UNUN für best. Z"_cp})};
+    return {Join({Tr(kLineRefusalMakes), RatioText(kLowestLineRatio), Tr(kLineRefusalTo),
+                  RatioText(kHighestLineRatio), ","}),
+            Join({Tr(kLineRefusalNot), RatioText(d.ratio), Tr(kLineRefusalInstead)})};
 }
 
 ResultPage InductanceBandPage(const BandTable& table) {
     return BandPage(
-        Join({" Induktivitätswerte der Reaktanz "_cp, FormatReal(table.argument, 0, 1), " JOhm Amateurfunkbänder "_cp}),
+        Join({Tr(kInductanceBandHeading), FormatReal(table.argument, 0, 1), Tr(kInductanceBandHeadingEnd)}),
         table, 2, kUhLadder);
 }
 
 ResultPage ReactanceBandPage(const BandTable& table) {
     return BandPage(
-        Join({" Reaktanzwerte für "_cp, ScaledValue(table.argument, 0, 1, kUhLadder), " Amateurfunkbänder "_cp}), table,
+        Join({Tr(kReactanceBandHeading), ScaledValue(table.argument, 0, 1, kUhLadder), Tr(kOnAmateurBands)}), table,
         1, kJOhmLadder);
 }
 
 ResultBox ToroidResultBox(const ToroidDesign& d) {
-    const std::string turns = d.turns >= 1 ? FormatReal(d.turns, 0, 0) : std::string(kUnderOneTurn);
-    return {Join({" Windungszahl bei AL= "_cp, FormatReal(d.al, 0, 0), " und L= "_cp,
+    const std::string turns = d.turns >= 1 ? FormatReal(d.turns, 0, 0) : std::string(Tr(kUnderOneTurn));
+    return {Join({Tr(kToroidBoxCaption), FormatReal(d.al, 0, 0), Tr(kToroidBoxAnd),
                   ScaledValue(d.inductance, 0, 3, kUhCaptionLadder)}),
-            Join({" Die Windungszahl beträgt "_cp, turns})};
+            Join({Tr(kToroidBoxText), turns})};
 }
 
 ResultBox ReactanceToInductanceBox(const ReactanceConversion& c) {
-    return {Join({" Induktivität für "_cp, FormatReal(c.reactance, 1, 0), " JOhm bei "_cp,
+    return {Join({Tr(kReactanceBoxCaption), FormatReal(c.reactance, 1, 0), Tr(kReactanceBoxAt),
                   ScaledValue(c.frequency, 3, 1, kMhzCaptionLadder)}),
-            Join({"Die Induktivität beträgt "_cp, ScaledValue(c.inductance, 1, 2, kUhLadder)})};
+            Join({Tr(kReactanceBoxText), ScaledValue(c.inductance, 1, 2, kUhLadder)})};
 }
 
 ResultBox InductanceToReactanceBox(const InductanceConversion& c) {
-    return {Join({" Reaktanz (XL) für "_cp, ScaledValue(c.inductance, 1, 2, kUhLadder), " bei "_cp,
+    return {Join({Tr(kInductanceBoxCaption), ScaledValue(c.inductance, 1, 2, kUhLadder), Tr(kInductanceBoxAt),
                   ScaledValue(c.frequency, 3, 1, kMhzCaptionLadder)}),
-            Join({"Der Blindwiderstand beträgt  "_cp, ScaledValue(c.reactance, 1, 2, kOhmLadder)})};
+            Join({Tr(kInductanceBoxText), ScaledValue(c.reactance, 1, 2, kOhmLadder)})};
 }
 
 }  // namespace orben

@@ -1,7 +1,8 @@
-// The words of the six classic calculations: every prompt's texts and
-// limits, the titles of the pages, and each result page's texts and frame.
-// The pages draw these texts and `orben calc` prints them; neither holds a
-// text of its own. Texts are CP437 bytes. report/calculations.hpp ties each
+// The six classic calculations' prompts (their texts and limits), the
+// titles of the pages, and each result page's texts and frame, in the
+// language in use. The pages draw these texts and `orben calc` prints them;
+// neither holds a text of its own. The words come from the catalogue
+// (texts/classic_texts.hpp); texts are CP437 bytes. report/calculations.hpp ties each
 // calculation's pieces together.
 #pragma once
 
@@ -13,14 +14,15 @@
 
 #include "base/cp437.hpp"
 #include "calc/designs.hpp"
+#include "texts/classic_texts.hpp"
 
 namespace orben {
 
 // ---------------------------------------------------------------- prompts
 
-// One parameter prompt: the field shows defaultValue, accepts at most
-// `width` characters, and a value outside minimum..maximum is asked again
-// (unless it equals the default).
+// One parameter prompt as the page shows it: the field shows
+// defaultValue, accepts at most `width` characters, and a value outside
+// minimum..maximum is asked again (unless it equals the default).
 struct ParameterPrompt {
     double defaultValue;
     std::string_view caption;
@@ -30,55 +32,60 @@ struct ParameterPrompt {
     double maximum;
 };
 
-inline constexpr ParameterPrompt InputResistancePrompt{
-    50, "Eingangswiderstand des UNUN "_cp, " Eingabe Eingangswiderstand in Ohm "_cp, 6, 1, 50000};
-inline constexpr ParameterPrompt OutputResistancePrompt{
-    450, "Ausgangswiderstand des UNUN "_cp, " Eingabe Ausgangswiderstand in Ohm "_cp, 6, 100, 5000};
-inline constexpr ParameterPrompt LowestFrequencyPrompt{
-    1.81, " Unterste Betriebs QRG des Langdrahts "_cp, " Eingabe kleinste Betriebsfrequenz MHz "_cp, 7, 1, 150000};
-inline constexpr ParameterPrompt UnunAlPrompt{
-    2150, " AL-Wert des Ringkerns (Amidon-Tabelle)"_cp, " Eingabe AL-Wert in nH/n^2 "_cp, 7, 3, 150000};
-inline constexpr ParameterPrompt StandardRatioAlPrompt{
-    2150, " AL-Wert des Ringkerns (Amidon-Tabelle)"_cp, " Eingabe AL-Wert in nH/N^2 "_cp, 7, 3, 150000};
-// The transmission-line UNUN takes only 450 to 800 Ohm on its output.
-inline constexpr ParameterPrompt LineOutputResistancePrompt{
-    450, "Ausgangswiderstand des UNUN "_cp, " Eingabe Ausgangswiderstand in Ohm "_cp, 3, 450, 800};
-inline constexpr ParameterPrompt LineAlPrompt{
-    2150, " AL-Wert des Ringkerns"_cp, " Eingabe AL-Wert in nH/N^2 "_cp, 7, 3, 150000};
-inline constexpr ParameterPrompt ToroidAlPrompt{
-    2150, " AL-Wert des Ringkerns (Amidon Tabelle) "_cp, " Eingabe AL-Wert in nH/N^2 "_cp, 6, 1, 100000};
-inline constexpr ParameterPrompt ToroidInductancePrompt{
-    15, " Gewünschte Induktivität "_cp, " Eingabe Induktivität in uH "_cp, 8, 0.000001, 1000000};
-inline constexpr ParameterPrompt ReactancePrompt{
-    20, " Blindwiderstand (Reaktanz) in JOhm "_cp, " Eingabe Reaktanz "_cp, 5, 1, 10000};
-inline constexpr ParameterPrompt InductancePrompt{
-    20, "Induktivität in uH "_cp, " Eingabe Induktivität "_cp, 12, 0.000001, 1000000000};
-inline constexpr ParameterPrompt ConversionFrequencyPrompt{
-    3.6, " Gewünschte Frequenz in MHz "_cp, " Eingabe Frequenz in MHz "_cp, 8, 0.01, 10000};
+// A prompt whose texts come from the catalogue, shown in the language in use.
+struct TextPrompt {
+    double defaultValue;
+    Text caption;
+    Text label;
+    int width;
+    double minimum;
+    double maximum;
 
-// Titles on line 2 of each page while its prompts are asked.
-inline constexpr std::string_view UnunTitle = " Langdrahtanpassung mit UNUN Transformator "_cp;
-inline constexpr std::string_view TransmissionLineTitle = " Langdrahtanpassung mit Magnetischem Balun "_cp;
-inline constexpr std::string_view ToroidTitle = " Berechnung der Windungszahl bei Ringkernen "_cp;
-inline constexpr std::string_view ReactanceToInductanceTitle = "Reaktanz einer Spule in Induktivität umwandeln "_cp;
-inline constexpr std::string_view InductanceToReactanceTitle = "Reaktanz einer Spule aus Induktivität "_cp;
+    ParameterPrompt Shown() const { return {defaultValue, Tr(caption), Tr(label), width, minimum, maximum}; }
+};
+
+inline constexpr TextPrompt kInputResistancePrompt{
+    50, classic_texts::kInputResistanceCaption, classic_texts::kInputResistanceLabel, 6, 1, 50000};
+inline constexpr TextPrompt kOutputResistancePrompt{
+    450, classic_texts::kOutputResistanceCaption, classic_texts::kOutputResistanceLabel, 6, 100, 5000};
+inline constexpr TextPrompt kLowestFrequencyPrompt{
+    1.81, classic_texts::kLowestFrequencyCaption, classic_texts::kLowestFrequencyLabel, 7, 1, 150000};
+inline constexpr TextPrompt kUnunAlPrompt{
+    2150, classic_texts::kAlAmidonCaption, classic_texts::kAlLowerNLabel, 7, 3, 150000};
+inline constexpr TextPrompt kStandardRatioAlPrompt{
+    2150, classic_texts::kAlAmidonCaption, classic_texts::kAlLabel, 7, 3, 150000};
+// The transmission-line UNUN takes only 450 to 800 Ohm on its output.
+inline constexpr TextPrompt kLineOutputResistancePrompt{
+    450, classic_texts::kOutputResistanceCaption, classic_texts::kOutputResistanceLabel, 3, 450, 800};
+inline constexpr TextPrompt kLineAlPrompt{
+    2150, classic_texts::kLineAlCaption, classic_texts::kAlLabel, 7, 3, 150000};
+inline constexpr TextPrompt kToroidAlPrompt{
+    2150, classic_texts::kToroidAlCaption, classic_texts::kAlLabel, 6, 1, 100000};
+inline constexpr TextPrompt kToroidInductancePrompt{
+    15, classic_texts::kToroidInductanceCaption, classic_texts::kToroidInductanceLabel, 8, 0.000001, 1000000};
+inline constexpr TextPrompt kReactancePrompt{
+    20, classic_texts::kReactanceCaption, classic_texts::kReactanceLabel, 5, 1, 10000};
+inline constexpr TextPrompt kInductancePrompt{
+    20, classic_texts::kInductanceCaption, classic_texts::kInductanceLabel, 12, 0.000001, 1000000000};
+inline constexpr TextPrompt kConversionFrequencyPrompt{
+    3.6, classic_texts::kFrequencyCaption, classic_texts::kFrequencyLabel, 8, 0.01, 10000};
 
 // ---------------------------------------------------------------- fixed texts
 
 // The rows of one standard ratio on its page. The heading names the output
 // resistance; the ratio it makes with the input given follows in brackets.
 struct StandardRatioRows {
-    std::string_view heading;
+    Text heading;
     int headingRow;
     int turnsRow;
 };
 
 // One per kStandardOutputResistances.
 inline constexpr std::array<StandardRatioRows, kStandardOutputResistances.size()> kStandardRatioPageRows = {{
-    {"Daten für die Anpassung an 300 Ohm"_cp, 2, 3},
-    {"Daten für die Anpassung auf 450 Ohm"_cp, 5, 6},
-    {"Daten für die Anpassung an 600 Ohm"_cp, 8, 9},
-    {"Daten für die Anpassung an 800 Ohm"_cp, 11, 12},
+    {classic_texts::kStandardRows300, 2, 3},
+    {classic_texts::kStandardRows450, 5, 6},
+    {classic_texts::kStandardRows600, 8, 9},
+    {classic_texts::kStandardRows800, 11, 12},
 }};
 
 // An impedance ratio as the pages write it, with up to two decimals: "1:9",
@@ -105,14 +112,14 @@ struct FrameRect {
 };
 
 // A framed result page: the heading centred on line 2, then each line at
-// ResultColumn of the frame, in the order the page writes them.
+// kResultColumn of the frame, in the order the page writes them.
 struct ResultPage {
     std::string heading;
     FrameRect frame;
     std::vector<PageLine> lines;
 };
 
-inline constexpr int ResultColumn = 4;
+inline constexpr int kResultColumn = 4;
 
 // The result box of a page without frame: caption in its top line, text below.
 struct ResultBox {

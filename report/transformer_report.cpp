@@ -119,10 +119,7 @@ TransformerCell WordCell(const TransformerRow& row) {
     return cell;
 }
 
-constexpr TransformerSign kWeakest{"/",
-                                   "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf "
-                                   "(µ um die Toleranz kleiner), wo b das Urteil gibt",
-                                   "a/b: b beim schwächsten Kern"};
+constexpr TransformerSign kWeakest{"/", kWeakestCoreLegend, kWeakestCoreScreenLegend};
 constexpr TransformerSign kNone{kNoFigure, "", ""};
 
 // Every column, in the order of the JSON row.
@@ -217,13 +214,6 @@ constexpr std::array kColumns = [] {
         {"word", kJsonOnly, "", "", kGivenFigure, kLeft, WordCell, "", 0, {}, {}},
     }};
 }();
-
-// kColumnCount is every column: none is left empty.
-static_assert([] {
-    for (const TransformerColumn& column : kColumns)
-        if (column.cell == nullptr) return false;
-    return true;
-}());
 
 std::span<const TransformerColumn> Columns() { return kColumns; }
 

@@ -43,11 +43,4 @@ void WriteRotorSettings();
 // All eight data lines of the rotor's parallel port low.
 void ResetRotorPort(ConsoleDevice& device);
 
-// What the screen says at start-up when a short file was left read-only.
-inline constexpr std::string_view kRotorFileNoteCaption = " Hinweis ";
-inline constexpr std::array<std::string_view, 2> kReadOnlyRotorFileNote = {
-    "Rotor.cfg ist zu kurz und schreibgeschützt: die Datei bleibt,"_cp,
-    "wie sie ist, und die fehlenden Werte gelten nur für diesen Lauf."_cp,
-};
-
 }  // namespace orben

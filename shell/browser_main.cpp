@@ -1,11 +1,11 @@
 // Program entry of the WebAssembly build: the page starts it with the
 // words of its address ("check" first for the check page, then the command
-// words; for repeatable runs "--clock" and a start time before them), once
-// the stored files are in /data.
+// words; for repeatable runs "--clock" and a start time before them, and
+// "--lang" with the address's or the browser's language), once the stored
+// files are in /data.
+#include <emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <emscripten.h>
 
 #include <cstdio>
 #include <new>
@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "base/exit_codes.hpp"
+#include "cli/command_line.hpp"
+#include "cli/language_option.hpp"
+#include "cli/measured_core_store.hpp"
 #include "platform/browser/browser_device.hpp"
 #include "platform/wall_clock.hpp"
-#include "cli/command_line.hpp"
-#include "cli/measured_core_store.hpp"
 #include "shell/startup.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace {
 
@@ -33,14 +35,18 @@ int main(int argc, char** argv) {
         fixedStart = orben::ParseClockStart(arguments[1]);
         arguments.erase(arguments.begin(), arguments.begin() + 2);
     }
-    const auto line = orben::ParseCommandLine(arguments);
+    const auto language = orben::TakeLanguageOption(arguments);
+    if (language && *language) orben::SetLanguage(**language);
+    auto line = language ? orben::ParseCommandLine(arguments) : orben::Result<orben::CommandLine>(language.failure());
+    if (line && !(language && *language))
+        if (const auto word = orben::LanguageOfCommandWords(line->words)) orben::SetLanguage(*word);
     // The page keeps the four files in /data, stored in the browser. The
     // runtime starts with a umask that masks everything, which would leave
     // new files unreadable; a shell's usual one instead.
     ::umask(022);
     int code = orben::kExitFailure;
     if (!line || line->mode != orben::CommandLine::Mode::Interactive) {
-        std::fputs(("orben: " + (line ? "im Browser gelten nur Befehlswörter" : line.failure().message) + "\n").c_str(),
+        std::fputs(("orben: " + (line ? std::string(Tr(orben::cli_texts::kBrowserWordsOnly)) : line.failure().message) + "\n").c_str(),
                    stderr);
         code = orben::kExitBadUse;
     } else if (::chdir("/data") == 0) {
@@ -49,7 +55,7 @@ int main(int argc, char** argv) {
         try {
             code = orben::RunOrben(device, line->words, line->startPage);
         } catch (const std::bad_alloc&) {
-            std::fputs("orben: nicht genug Arbeitsspeicher\n", stderr);  // the page shows it
+            std::fputs(std::string(Tr(orben::cli_texts::kOutOfMemory)).c_str(), stderr);  // the page shows it
             code = orben::kExitFailure;
         }
     }

@@ -13,19 +13,23 @@
 #include "base/exit_codes.hpp"
 #include "base/german_text.hpp"
 #include "base/shown_text.hpp"
+#include "cli/calc_command.hpp"
+#include "cli/command_line.hpp"
+#include "cli/core_commands.hpp"
+#include "cli/language_option.hpp"
+#include "cli/measure_command.hpp"
+#include "cli/measured_core_store.hpp"
 #include "platform/config_files.hpp"
 #include "platform/script/script_device.hpp"
 #include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
-#include "cli/calc_command.hpp"
-#include "cli/command_line.hpp"
-#include "cli/core_commands.hpp"
-#include "cli/measure_command.hpp"
-#include "cli/measured_core_store.hpp"
 #include "shell/startup.hpp"
 #include "shell/usage.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace {
+
+using namespace orben::cli_texts;
 
 constexpr std::size_t kLongestScript = 16 << 20;
 
@@ -54,7 +58,7 @@ private:
         const int error = errno;
         throw orben::ProgramEnd(orben::kExitFailure,
                                 error == EPIPE ? ""
-                                               : "kann nicht auf die Standardausgabe schreiben: " +
+                                               : std::string(Tr(orben::cli_texts::kCannotWriteOutput)) +
                                                      orben::FileErrorText(error));
     }
 };
@@ -123,13 +127,15 @@ int RunScript(const orben::CommandLine& line) {
     switch (file.outcome) {
         case orben::ReadOutcome::Read: break;
         case orben::ReadOutcome::Failed:
-            PrintError("kann das Skript " + shownPath + " nicht lesen: " + orben::FileErrorText(file.error));
+            PrintError(std::string(Tr(kCannotReadScript)) + shownPath + std::string(Tr(kCannotReadScriptEnd)) +
+                       orben::FileErrorText(file.error));
             return orben::kExitBadUse;
         case orben::ReadOutcome::Directory:
-            PrintError("das Skript " + shownPath + " ist ein Verzeichnis");
+            PrintError(std::string(Tr(kTheScript)) + shownPath + std::string(Tr(kIsDirectory)));
             return orben::kExitBadUse;
         case orben::ReadOutcome::TooLarge:
-            PrintError("das Skript " + shownPath + " ist größer als " + std::to_string(kLongestScript >> 20) + " MiB");
+            PrintError(std::string(Tr(kTheScript)) + shownPath + std::string(Tr(kIsLargerThan)) +
+                       std::to_string(kLongestScript >> 20) + " MiB");
             return orben::kExitBadUse;
     }
     // The file's bytes go once they are parsed: the run holds the script only.
@@ -147,7 +153,7 @@ int RunScript(const orben::CommandLine& line) {
     } else if (const auto start = orben::ParseClockStart(line.clockStart)) {
         options.start = *start;
     } else {
-        PrintError("falsche Startzeit bei --clock: " + orben::ShownText(line.clockStart) + " (JJJJ-MM-TTTHH:MM:SS)");
+        PrintError(std::string(Tr(kBadClock)) + orben::ShownText(line.clockStart) + std::string(Tr(kClockForm)));
         return orben::kExitBadUse;
     }
     orben::SetConfigFileTrace(line.fileTracePath);
@@ -180,16 +186,21 @@ int RunOnConsole(const orben::CommandLine& line) {
     }
 }
 
-// What the program says when memory runs out, wherever that happens: the
-// text is written as it stands, without asking for memory.
-constexpr std::string_view kOutOfMemory = "orben: nicht genug Arbeitsspeicher\n";
 
 }  // namespace
 
 int main(int argc, char** argv) try {
     orben::PrepareConsoleText();
     orben::PrepareSignals(true);  // RunOnConsole changes it for the full-screen program
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::vector<std::string> arguments = orben::ProgramArguments(argc, argv);
+    // The language first, so that every message is in it: --lang, else the
+    // environment; the command words EN and DE follow once they are read.
+    const auto language = orben::TakeLanguageOption(arguments);
+    orben::SetLanguage(language && *language ? **language : orben::LanguageOfEnvironment());
+    if (!language) {
+        PrintError(language.failure().message);
+        return language.failure().exitCode;
+    }
     // A calculation from the command line needs no device and no file.
     // The command names match in capitals as well, as the command words do.
     const auto named = [&](std::size_t at, std::string_view name) {
@@ -206,11 +217,14 @@ int main(int argc, char** argv) try {
         return parsed.failure().exitCode;
     }
     const orben::CommandLine& line = *parsed;
+    if (!*language)
+        if (const auto word = orben::LanguageOfCommandWords(line.words)) orben::SetLanguage(*word);
     if (line.mode == orben::CommandLine::Mode::Help) return orben::PrintToStandardOutput(orben::UsageText());
     if (line.mode == orben::CommandLine::Mode::Version) return orben::PrintToStandardOutput(orben::VersionText());
     if (line.mode == orben::CommandLine::Mode::Script) return RunScript(line);
     return RunOnConsole(line);
 } catch (const std::bad_alloc&) {
-    WriteError(kOutOfMemory);
+    // Written as it stands, without asking for memory.
+    WriteError(Tr(orben::cli_texts::kOutOfMemory));
     return orben::kExitFailure;
 }

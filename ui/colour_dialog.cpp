@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "texts/ui_texts.hpp"
 #include "ui/colours.hpp"
 
 namespace orben {
@@ -13,13 +14,14 @@ constexpr std::array<std::uint8_t, kMenuItemCount> kBackgroundNumbers = {7, 1, 2
 }  // namespace
 
 const MenuItems& BackgroundChoices() {
+    using namespace ui_texts;
     static const MenuItems items = {{
-        {" Hellgrau", "", 2},
-        {"  Blau ", "", 4},
-        {std::string("  Grün"_cp), "", 3},
-        {"  Grau", "", 4},
-        {std::string(" Türkis"_cp), "", 2},
-        {"  Braun", "", 3},
+        MenuItemOf(kLightGreyButton),
+        MenuItemOf(kBlueButton),
+        MenuItemOf(kGreenButton),
+        MenuItemOf(kGreyButton),
+        MenuItemOf(kTurquoiseButton),
+        MenuItemOf(kBrownButton),
     }};
     return items;
 }
@@ -30,7 +32,7 @@ std::uint8_t BackgroundForChoice(std::uint16_t choice, std::uint8_t current) {
 }
 
 void ColourDialog() {
-    const std::uint16_t choice = ButtonMenu(BackgroundChoices(), kColourDialogCaption);
+    const std::uint16_t choice = ButtonMenu(BackgroundChoices(), Tr(ui_texts::kColourDialogCaption));
     const std::uint8_t text = TextColour();
     const std::uint8_t background = BackgroundForChoice(choice, BackgroundColour());
     SetUserColours(text, background);

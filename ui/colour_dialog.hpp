@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/cp437.hpp"
 #include "ui/menu.hpp"
 
 namespace orben {
 
-// The six buttons, one per background colour; hotkeys H, L, G, R, T, B.
+// The six buttons, one per background colour; hotkeys H, L, G, R, T, B
+// in both languages.
 const MenuItems& BackgroundChoices();
-inline constexpr std::string_view kColourDialogCaption = " Farben für Bildschirmhintergrund einstellen "_cp;
 
 // The background a menu answer picks: the button's colour for 1 to 6, the
 // current background for anything else (Esc).

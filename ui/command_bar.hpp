@@ -12,8 +12,8 @@
 namespace orben {
 
 enum class BarKind {
-    End,   // "  Ende"
-    List,  // "  Liste"
+    End,   // "  Ende", "  End"
+    List,  // "  Liste", "  List"
 };
 
 // Waits on the bar until its hotkey or Esc and gives the key that ended it

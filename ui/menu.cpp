@@ -1,15 +1,15 @@
 #include "ui/menu.hpp"
 
 #include "base/cp437.hpp"
+#include "base/german_text.hpp"
 #include "platform/key_codes.hpp"
+#include "ui/boxes.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/command_bar.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/mouse.hpp"
-#include "ui/boxes.hpp"
-#include "base/german_text.hpp"
 
 namespace orben {
 namespace {
@@ -49,7 +49,26 @@ std::uint8_t HotkeyOf(std::string_view firstLine, std::size_t position) {
     return static_cast<std::uint8_t>(firstLine[position - 1]);
 }
 
+// The 1-based place of the key letter in the text, any case; 0 where it is missing.
+std::uint8_t PlaceOfKey(std::string_view text, std::string_view key) {
+    if (key.empty()) return 0;
+    const std::uint8_t wanted = UpCaseGerman(static_cast<std::uint8_t>(key.front()));
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (UpCaseGerman(static_cast<std::uint8_t>(text[i])) == wanted) return static_cast<std::uint8_t>(i + 1);
+    return 0;
+}
+
 }  // namespace
+
+MenuItem MenuItemOf(const ButtonText& button) {
+    const std::string_view first = Tr(button.firstLine);
+    return {std::string(first), std::string(Tr(button.secondLine)), PlaceOfKey(first, Tr(button.hotkey))};
+}
+
+BandButton BandButtonOf(const ButtonText& button) {
+    const std::string_view text = Tr(button.firstLine);
+    return {std::string(text), PlaceOfKey(text, Tr(button.hotkey))};
+}
 
 std::string HotkeyText(const MenuItems& items) {
     std::string hotkeys;
@@ -60,10 +79,10 @@ std::string HotkeyText(const MenuItems& items) {
 }
 
 const std::array<ButtonPlace, kMenuItemCount>& LayoutMenuButtons() {
-    static constexpr std::array<ButtonPlace, kMenuItemCount> places = {{
+    static constexpr std::array<ButtonPlace, kMenuItemCount> kPlaces = {{
         {5, 6}, {5, 14}, {33, 6}, {33, 14}, {61, 6}, {61, 14},
     }};
-    return places;
+    return kPlaces;
 }
 
 bool IsRejectedButtonBackground(int background) {
@@ -81,7 +100,7 @@ ButtonColours PickButtonColours() {
     } while (IsRejectedButtonBackground(background));
     ButtonColours colours{kHotkeyForeground, static_cast<std::uint8_t>(background)};
     std::uint8_t frame = ButtonFrameAttribute(background);
-    if (Flags().LcdMode) {
+    if (Flags().lcdMode) {
         colours = {kLcdHotkeyForeground, 0};
         frame = kLcdFrameAttribute;
     }
@@ -149,7 +168,7 @@ std::uint16_t MenuResultFor(const PcKey& key, std::string_view hotkeys) {
 }
 
 void MouseOnForMenu() {
-    if (!Flags().MouseEnabled) return;
+    if (!Flags().mouseEnabled) return;
     ClockWait(kMenuWaitMilliseconds);
     MouseInit();
     MouseSetWindow(1, kScreenColumns, 1, kScreenRows);
@@ -158,7 +177,7 @@ void MouseOnForMenu() {
 }
 
 void MouseOffAfterMenu() {
-    if (Flags().MouseEnabled) MouseHide();
+    if (Flags().mouseEnabled) MouseHide();
     ShowCursor();
 }
 
@@ -204,7 +223,7 @@ std::uint16_t MenuWithButtons(const MenuItems& items, std::string_view caption, 
     PcKey key = PcKey::None();
     WaitForChoice([&] {
         HideCursor();
-        if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys, bandHotkey);
+        if (Flags().mouseEnabled) MenuMouseHit(key, hotkeys, bandHotkey);
         ReadWaitingKey(key);
         return IsHotkey(key, hotkeys) || key.Is(keys::kEscape) || (band != nullptr && key == bandHotkey);
     });

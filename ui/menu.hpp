@@ -4,13 +4,14 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "base/version.hpp"
 #include "platform/pc_keys.hpp"
+#include "texts/text.hpp"
 
 namespace orben {
 
@@ -23,6 +24,11 @@ struct MenuItem {
     std::uint8_t hotkeyPosition = 1;  // 1-based place of the hotkey in the first line
 };
 using MenuItems = std::array<MenuItem, kMenuItemCount>;
+
+// A button of the catalogue in the language in use: its hotkey at the
+// first place of its key letter in the first line (any case), so the
+// highlight, the key and the press all follow the label.
+MenuItem MenuItemOf(const ButtonText& button);
 
 // The main menu's caption; its buttons are the calculations' (pages/calculation_pages.hpp).
 inline constexpr std::string_view kMainMenuCaption = " Torvalin ORBEN, Version " ORBEN_VERSION_SHORT " ";
@@ -42,6 +48,7 @@ struct BandButton {
     std::string text;  // at most 9 characters
     std::uint8_t hotkeyPosition = 1;
 };
+BandButton BandButtonOf(const ButtonText& button);
 inline constexpr std::uint16_t kBandButtonChoice = kMenuItemCount + 1;
 std::uint16_t ButtonMenu(const MenuItems& items, std::string_view caption, const BandButton& band);
 

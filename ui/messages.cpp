@@ -2,17 +2,19 @@
 
 #include <map>
 
+#include "texts/ui_texts.hpp"
+
 namespace orben {
 namespace {
 
 constexpr std::size_t kMonthNameLength = 3;
 
-std::map<std::uint16_t, std::string>& Messages() {
-    static std::map<std::uint16_t, std::string> messages = {
-        {40, "Mrz"},
-        {41, "Mai"},
-        {42, "Okt"},
-        {43, "Dez"},
+const std::map<std::uint16_t, const Text*>& Messages() {
+    static const std::map<std::uint16_t, const Text*> messages = {
+        {40, &ui_texts::kMarch},
+        {41, &ui_texts::kMay},
+        {42, &ui_texts::kOctober},
+        {43, &ui_texts::kDecember},
     };
     return messages;
 }
@@ -27,7 +29,7 @@ std::array<std::string, 12>& Months() {
 std::string MessageText(std::uint16_t number) {
     const auto& messages = Messages();
     const auto found = messages.find(number);
-    return found == messages.end() ? std::string() : found->second;
+    return found == messages.end() ? std::string() : std::string(Tr(*found->second));
 }
 
 void InitMonthNames() {

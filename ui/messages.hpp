@@ -1,4 +1,5 @@
-// German message texts by number, and the month names built from them.
+// Message texts by number, in the language in use, and the month names
+// built from them.
 #pragma once
 
 #include <array>

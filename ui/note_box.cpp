@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "texts/ui_texts.hpp"
 #include "ui/boxes.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
@@ -9,7 +10,6 @@
 namespace orben {
 namespace {
 
-constexpr std::string_view kAnyKey = "Weiter mit einer Taste";
 constexpr std::size_t kLongestLine = 70;
 constexpr int kMargin = 3;  // frame and blank either side
 
@@ -24,7 +24,8 @@ void ShowNote(std::string_view caption, std::span<const std::string_view> lines)
     const std::uint8_t attribute = CurrentAttribute();
     const bool bright = BrightBackgrounds();
 
-    std::size_t longest = std::max(caption.size(), kAnyKey.size());
+    const std::string_view anyKey = Tr(ui_texts::kAnyKey);
+    std::size_t longest = std::max(caption.size(), anyKey.size());
     for (const std::string_view line : lines) longest = std::max(longest, std::min(line.size(), kLongestLine));
     const int width = static_cast<int>(longest) + 2 * kMargin;
     const int height = static_cast<int>(lines.size()) + 6;  // frame, blank, lines, blank, hint, frame
@@ -35,7 +36,7 @@ void ShowNote(std::string_view caption, std::span<const std::string_view> lines)
     WriteAt((width - static_cast<int>(caption.size())) / 2 + 1, 1, caption);
     int lineRow = 3;
     for (const std::string_view line : lines) WriteAt(kMargin + 1, lineRow++, line.substr(0, kLongestLine));
-    WriteAt((width - static_cast<int>(kAnyKey.size())) / 2 + 1, lineRow + 1, kAnyKey);
+    WriteAt((width - static_cast<int>(anyKey.size())) / 2 + 1, lineRow + 1, anyKey);
 
     NextKey();
 

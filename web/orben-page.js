@@ -47,21 +47,25 @@ function decodeLeniently(text) {
 // The program's words from the address: "?check&lcd" gives check, lcd;
 // "check" anywhere opens the check page, so it goes first.
 // "clock=YYYY-MM-DDTHH:MM:SS" starts the header clock at a fixed moment.
-function programArguments(search) {
+// "lang=en" or "lang=de" chooses the language; without it the browser's
+// language does (English for one beginning with "en", else German).
+function programArguments(search, browserLanguage) {
   let words = [];
   let clock = null;
+  let lang = (browserLanguage ?? '').toLowerCase().startsWith('en') ? 'en' : 'de';
   for (const part of search.replace(/^\?/, '').split('&')) {
     if (part === '') continue;
     const equals = part.indexOf('=');
     const name = decodeLeniently(equals < 0 ? part : part.slice(0, equals));
     const value = equals < 0 ? '' : decodeLeniently(part.slice(equals + 1));
     if (name === 'clock') clock = value;
+    else if (name === 'lang') lang = value;
     else if (WORD_ON.includes(value.toLowerCase())) words.push(name);
     else if (!WORD_OFF.includes(value.toLowerCase())) words.push(name + '=' + value);
   }
   const check = words.filter(word => word.toLowerCase() === 'check');
   words = [...check.slice(0, 1), ...words.filter(word => word.toLowerCase() !== 'check')];
-  return clock ? ['--clock', clock, ...words] : words;
+  return [...(clock ? ['--clock', clock] : []), '--lang', lang, ...words];
 }
 
 // ------------------------------------------------------------ drawing
@@ -743,7 +747,7 @@ const errorLines = [];
 
 const Module = window.Module = {
   orbenPage: page,
-  arguments: programArguments(location.search),
+  arguments: programArguments(location.search, navigator.language),
   preRun: [mountFiles],
   instantiateWasm(imports, receive) {
     loadWasm(imports).then(result => receive(result.instance, result.module),

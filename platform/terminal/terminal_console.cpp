@@ -11,7 +11,7 @@
 namespace orben {
 
 Result<std::unique_ptr<ConsoleDevice>> OpenSystemConsole() {
-    if (!StandardStreamsAreTerminals()) return Failure{kTerminalNeeded, kExitFailure};
+    if (!StandardStreamsAreTerminals()) return Failure{TerminalNeeded(), kExitFailure};
     // Without a terminal type terminfo knows nothing to draw with.
     if (const char* type = std::getenv("TERM"); type == nullptr || *type == '\0')
         return Failure{"die Umgebungsvariable TERM ist nicht gesetzt; sie nennt den Terminaltyp, etwa TERM=xterm",
@@ -20,6 +20,8 @@ Result<std::unique_ptr<ConsoleDevice>> OpenSystemConsole() {
     if (!device) return device.failure();
     return std::unique_ptr<ConsoleDevice>(std::move(device).value());
 }
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
 // Terminals take UTF-8 as the locale says; nothing to prepare.
 void PrepareConsoleText() {}

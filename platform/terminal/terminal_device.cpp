@@ -66,7 +66,7 @@ Result<std::unique_ptr<TerminalDevice>> TerminalDevice::Open() {
     t->utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 
     const int fd = TerminalFd();
-    if (!SaveShellModes(fd)) return Failure{kTerminalNeeded, kExitFailure};
+    if (!SaveShellModes(fd)) return Failure{TerminalNeeded(), kExitFailure};
     const char* type = std::getenv("TERM");
     const std::string typeName = type != nullptr ? type : "";
     if (!LoadTerminfo(fd))

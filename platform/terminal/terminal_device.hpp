@@ -11,14 +11,14 @@
 #include "base/result.hpp"
 #include "platform/system_console_device.hpp"
 #include "platform/terminal/terminal_look.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace orben {
 
 // True when standard input and output are both terminals.
 bool StandardStreamsAreTerminals();
 // What the program says when it has no terminal to run on.
-inline constexpr const char* kTerminalNeeded =
-    "braucht ein Terminal; ohne Terminal ein Skript mit --script DATEI ausführen";
+inline std::string TerminalNeeded() { return std::string(Tr(cli_texts::kNeedsTerminal)); }
 
 class TerminalDevice final : public SystemConsoleDevice {
 public:

@@ -15,15 +15,11 @@
 #include "platform/terminal/terminal_curses.hpp"
 #include "platform/terminal/terminal_look.hpp"
 #include "platform/terminal/terminal_restore.hpp"
+#include "texts/ui_texts.hpp"
 
 namespace orben::terminal {
 namespace {
 
-constexpr std::string_view kTooSmall = "Terminal zu klein"_cp;
-constexpr std::string_view kSizeNeeded = "nötig: "_cp;
-constexpr std::string_view kSizeNow = "jetzt: "_cp;
-// The keys that end the program here (Ctrl+C as well) are dropped otherwise.
-constexpr std::string_view kHowToEnd = "Esc beendet das Programm"_cp;
 
 std::string Number(int value) {
     char digits[12];
@@ -35,10 +31,11 @@ VtImage TooSmallImage(const Terminal& t) {
     const VtLook look = LookOfAttribute(0x07, false, t.output.caps.colours);
     VtImage image(std::max(t.columns, 1), std::max(t.lines, 1), VtCell{' ', look});
     const std::string lines[] = {
-        std::string(kTooSmall),
-        std::string(kSizeNeeded) + Number(kScreenColumns) + " x " + Number(kScreenRows),
-        std::string(kSizeNow) + Number(t.columns) + " x " + Number(t.lines),
-        std::string(kHowToEnd),
+        std::string(Tr(ui_texts::kTerminalTooSmall)),
+        std::string(Tr(ui_texts::kSizeNeeded)) + Number(kScreenColumns) + " x " + Number(kScreenRows),
+        std::string(Tr(ui_texts::kSizeNow)) + Number(t.columns) + " x " + Number(t.lines),
+        // The keys that end the program here (Ctrl+C as well) are dropped otherwise.
+        std::string(Tr(ui_texts::kHowToEnd)),
     };
     const int count = static_cast<int>(std::size(lines));
     int width = 0;

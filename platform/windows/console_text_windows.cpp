@@ -2,13 +2,19 @@
 // reach it whole and unrecoded, and the user's code page comes back at the end.
 #include <fcntl.h>
 #include <io.h>
-#include "platform/windows/windows_api.hpp"
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/system_console.hpp"
+#include "platform/windows/windows_api.hpp"
+// Needs <windows.h> before it.
+#include <shellapi.h>
 
 namespace orben {
 
@@ -28,6 +34,23 @@ BOOL WINAPI GiveBackOutputCodePageOnEvent(DWORD) {
 }
 
 }  // namespace
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    int count = 0;
+    const std::unique_ptr<LPWSTR, decltype(&::LocalFree)> wide(::CommandLineToArgvW(::GetCommandLineW(), &count),
+                                                               &::LocalFree);
+    if (!wide) return {argv + 1, argv + argc};
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i) {
+        const LPWSTR text = wide.get()[i];
+        const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+        std::string utf8(static_cast<std::size_t>(bytes > 0 ? bytes : 1), '\0');
+        if (bytes > 0) ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), bytes, nullptr, nullptr);
+        utf8.pop_back();  // the terminating NUL
+        arguments.push_back(std::move(utf8));
+    }
+    return arguments;
+}
 
 void PrepareConsoleText() {
     const UINT page = ::GetConsoleOutputCP();  // 0 without a console

@@ -1,7 +1,5 @@
 #include "platform/windows/windows_console_device.hpp"
 
-#include "platform/windows/windows_api.hpp"
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -15,7 +13,9 @@
 #include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
 #include "platform/windows/start_folder_windows.hpp"
+#include "platform/windows/windows_api.hpp"
 #include "platform/windows/windows_console_map.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace orben {
 namespace {
@@ -171,7 +171,7 @@ Result<std::unique_ptr<WindowsConsoleDevice>> WindowsConsoleDevice::Open() {
     DWORD inputMode = 0;
     if (c->input == INVALID_HANDLE_VALUE || c->userBuffer == INVALID_HANDLE_VALUE ||
         !::GetConsoleMode(c->input, &inputMode))
-        return Failure{"braucht eine Konsole; ohne Konsole ein Skript mit --script DATEI ausführen", kExitFailure};
+        return Failure{std::string(Tr(cli_texts::kNeedsConsole)), kExitFailure};
     c->buffer = ::CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                             nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
     if (c->buffer == INVALID_HANDLE_VALUE)

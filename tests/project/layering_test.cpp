@@ -161,8 +161,9 @@ TEST(Layering, FaultsInASmallGraph) {
 }
 
 // What the layers are for: calc/ holds the numbers and nothing above base/;
-// report/ words and lays out results from the numbers alone, for any
-// output; cli/ reads arguments and prints, without the screen's layers.
+// texts/ the words of both languages and nothing but base/; report/ words
+// and lays out results from the numbers alone, for any output; cli/ reads
+// arguments and prints, without the screen's layers.
 // The link graph may grow, but not so that one of these reaches further.
 TEST(Layering, EachLayerReachesOnlyWhatItsPartNeeds) {
     const auto below = Reachable(ParseGraph(ORBEN_LAYER_GRAPH));
@@ -172,9 +173,10 @@ TEST(Layering, EachLayerReachesOnlyWhatItsPartNeeds) {
     };
     const Case cases[] = {
         {"base", {}},
+        {"texts", {"base"}},
         {"calc", {"base"}},
-        {"report", {"calc", "base"}},
-        {"cli", {"report", "calc", "platform", "base"}},
+        {"report", {"calc", "texts", "base"}},
+        {"cli", {"report", "calc", "platform", "texts", "base"}},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(below.contains(c.layer)) << c.layer << "/ is not a layer";

@@ -64,7 +64,8 @@ before(async () => {
   server = await startServer();
   shared.baseUrl = server.url;
   profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orben-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  // A German browser, so the page speaks German unless its address says otherwise.
+  const args = ['--headless', '--lang=de-DE', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });

@@ -64,7 +64,7 @@ TEST_F(WindowsBuild, ImportsOnlyTheDllsOfWindowsItself) {
     }
     EXPECT_FALSE(dlls.empty()) << headers.output;
     for (const std::string& dll : dlls)
-        EXPECT_TRUE(dll == "KERNEL32.dll" || dll == "msvcrt.dll" || dll == "USER32.dll") << dll;
+        EXPECT_TRUE(dll == "KERNEL32.dll" || dll == "msvcrt.dll" || dll == "USER32.dll" || dll == "SHELL32.dll") << dll;
 }
 
 // Explorer shows the program's icon, and its version in the file's details.

@@ -1,0 +1,23 @@
+// Every area's table of texts. A new area is its file texts/NAME_texts.hpp,
+// which lists its texts in kAll, and one line here.
+#include <array>
+
+#include "texts/classic_texts.hpp"
+#include "texts/cli_texts.hpp"
+#include "texts/text.hpp"
+#include "texts/ui_texts.hpp"
+
+namespace orben {
+namespace {
+
+constexpr std::array<TextArea, 3> kAreas = {{
+    {"classic", TextEncoding::Cp437, classic_texts::kAll},
+    {"cli", TextEncoding::Utf8, cli_texts::kAll},
+    {"ui", TextEncoding::Cp437, ui_texts::kAll},
+}};
+
+}  // namespace
+
+std::span<const TextArea> TextAreas() { return kAreas; }
+
+}  // namespace orben
