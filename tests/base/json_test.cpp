@@ -3,12 +3,13 @@
 // name from a stored file), it comes out as one well-formed string that
 // reads back as those bytes; numbers read back exactly, and what is not a
 // finite number is null.
+#include "base/json.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "base/json.hpp"
 #include "json_reader.hpp"
 
 namespace orben {

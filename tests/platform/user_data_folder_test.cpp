@@ -2,7 +2,10 @@
 // Where the user's own data goes, by the environment, and the folder calls
 // its files take: folders made the owner's alone, listings of regular files
 // only, errors as error numbers.
+#include "platform/user_data_folder.hpp"
+
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +16,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/user_data_folder.hpp"
 
 namespace orben {
 namespace {

@@ -2,14 +2,14 @@
 // The virtual clock of script mode: the start that --clock gives, read
 // strictly (a day the calendar lacks is refused, not rolled over), and the
 // clock advanced across the ends of days, months and years.
+#include "platform/wall_clock.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
-
-#include "platform/wall_clock.hpp"
 
 namespace orben {
 namespace {
