@@ -14,8 +14,8 @@ namespace orben {
 namespace {
 
 TEST(FileErrorText, EachKnownErrorHasItsOwnWords) {
-    const int known[] = {ENOENT, ENOTDIR, EISDIR, EACCES, EPERM,  ENOSPC, EDQUOT, EFBIG,
-                         EROFS,  EIO,     ENAMETOOLONG,   EINVAL, EPIPE,  ELOOP,  EBUSY, EMFILE};
+    const int known[] = {ENOENT, ENOTDIR, EISDIR,       EACCES, EPERM, ENOSPC, EDQUOT, EFBIG,
+                         EROFS,  EIO,     ENAMETOOLONG, EINVAL, EPIPE, ELOOP,  EBUSY,  EMFILE};
     std::map<std::string, int> seen;
     for (const int error : known) {
         const std::string text = FileErrorText(error);

@@ -65,8 +65,8 @@ TEST(UserDataFolder, FromTheEnvironment) {
     for (const Case& c : cases) {
         const ScopedVariable dataHome("XDG_DATA_HOME", c.dataHome);
         const ScopedVariable home("HOME", c.home);
-        EXPECT_EQ(UserDataFolder(), c.folder) << (c.dataHome ? c.dataHome : "(unset)") << ", "
-                                              << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(UserDataFolder(), c.folder)
+            << (c.dataHome ? c.dataHome : "(unset)") << ", " << (c.home ? c.home : "(unset)");
     }
 }
 

@@ -144,7 +144,8 @@ const ProgramRun kRuns[] = {
      "at 2500\ntype w\ntype u\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\n"
      "enter\nenter\nenter\nscreen result.txt\n",
      3},
-    {"choke", {"calc", "choke", "--core", "FT240-31", "--stack", "3", "--ucm", "400", "--mode", "ft8", "--f", "7", "--json"},
+    {"choke",
+     {"calc", "choke", "--core", "FT240-31", "--stack", "3", "--ucm", "400", "--mode", "ft8", "--f", "7", "--json"},
      nullptr, 0},
     {"choke picture", {"calc", "choke", "--svg", "choke.svg"}, nullptr, 0},
     {"transformer", {"calc", "transformer", "--mode", "ft8", "--leakage", "190", "--json"}, nullptr, 0},

@@ -65,7 +65,7 @@ TEST(TerminalCaps, TerminfoEntriesGiveTheRenderersCapabilities) {
 TEST(TerminalCaps, PlainTerminalsGetWhatTheyCanShow) {
     struct Case {
         const char* term;
-        const char* placed;    // the cursor placed at row 4, column 9 (0-based)
+        const char* placed;  // the cursor placed at row 4, column 9 (0-based)
         bool relativeMoves;
         std::string horizontalLine, verticalLine, corner, block;  // codes 0xC4, 0xB3, 0xDA, 0xDB
         bool horizontalAlternate;
