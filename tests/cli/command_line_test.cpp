@@ -47,5 +47,21 @@ TEST(CommandLine, EveryCommandPrintsItsOwnUsageOnHelp) {
     }
 }
 
+// A bad language option stops every mode before anything runs.
+TEST(CommandLine, ABadLanguageOptionEndsWithExitTwo) {
+    const std::vector<std::string> runs[] = {
+        {"--lang", "fr"}, {"--script", "s.txt", "--lang"}, {"calc", "toroid", "--lang=xx"}, {"cores", "--lang", "fr"}};
+    for (const std::vector<std::string>& arguments : runs) {
+        SCOPED_TRACE(arguments.back());
+        Scenario scenario;
+        const RunResult result = scenario.RunRaw(arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(result.errors.rfind("orben: ", 0), 0u) << result.errors;
+        EXPECT_NE(result.errors.find("(de oder en)\n"), std::string::npos) << result.errors;
+        EXPECT_TRUE(std::filesystem::is_empty(scenario.Dir()));
+    }
+}
+
 }  // namespace
 }  // namespace orben::test
