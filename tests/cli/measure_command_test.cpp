@@ -254,6 +254,44 @@ TEST(MeasureCommand, APictureOfAFileNamedWithMarkupIsWellFormed) {
     EXPECT_TRUE(named);
 }
 
+// What the figures were corrected for, and a material the maker gives no
+// permeability of, each said in a line of its own before the table.
+TEST(MeasureCommand, TheTextSaysWhatWasTakenOutAndWhatCannotBeCompared) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* line;  // the third line of the output
+    };
+    const Case cases[] = {
+        {{"measure", "s.s2p", "--core", "FT240-43", "--turns", "1", "--fixture", "series", "--fixture-nh", "5", "--cs",
+          "1"},
+         "Herausgerechnet: 5 nH der Vorrichtung in Reihe, dann 1 pF der Wicklung parallel"},
+        {{"measure", "s.s1p", "--core", "T200-2", "--turns", "2"},
+         "Für Material 2 veröffentlicht der Hersteller keine Permeabilität: nichts zum Vergleich"},
+    };
+    for (const Case& c : cases) {
+        Scenario scenario;
+        scenario.WriteFile("s.s1p", "# MHz S RI R 50\n1 -0.6 0.3\n3 -0.3 0.2\n");
+        scenario.WriteFile("s.s2p", "# MHz S RI R 50\n1 0.5 0.1 0.4 0.1 0.4 0.1 0.5 0.1\n3 0.5 0.1 0.3 0.2 0.3 0.2 0.5 0.1\n");
+        const RunResult result = scenario.RunRaw(c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        const std::vector<std::string> lines = Lines(result.output);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[2], c.line);
+    }
+}
+
+// A measured core is measured on the catalogue core it was measured on.
+TEST(MeasureCommand, AStoredCoreIsNoCoreToMeasureOn) {
+    Scenario scenario;
+    scenario.UsesStoredCores();
+    scenario.WriteFile("s.s1p", "# MHz S RI R 50\n1 -0.6 0.3\n3 -0.3 0.2\n");
+    ASSERT_EQ(scenario.RunRaw({"measure", "s.s1p", "--core", "FT240-43", "--turns", "2", "--save", "mine"}).exitCode, 0);
+    const RunResult result = scenario.RunRaw({"measure", "s.s1p", "--core", "mine", "--turns", "2"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(Lines(result.errors).at(0), "orben measure: --core mine ist ein gemessener Kern; gemessen wird auf einem "
+                                          "Kern des Katalogs (FT240-43)");
+}
+
 // ---------------------------------------------------------------- bad files
 
 TEST(MeasureCommand, EveryBadFileFailsWithItsLineAndStoresNothing) {
@@ -417,6 +455,32 @@ TEST(MeasureCommand, SavesAStoredCoreThatCoresListsAndRemoves) {
     EXPECT_EQ(removed.output, "Gelöscht: Bench-43 (" + (StoredFolder(scenario) / "Bench-43.core").string() + ")\n");
     EXPECT_TRUE(StoredFiles(scenario).empty());
     EXPECT_TRUE(ParseJson(scenario.RunRaw({"cores", "--json"}).output)["measured"].items.empty());
+}
+
+// A stored file larger than any core is passed over unread, with its size
+// named; without any folder for the user's data nothing can be saved.
+TEST(MeasureCommand, AStoredFileTooLargeIsPassedOverAndNoFolderIsSaid) {
+    Scenario scenario;
+    scenario.UsesStoredCores();
+    fs::create_directories(StoredFolder(scenario));
+    { std::ofstream(StoredFolder(scenario) / "Huge.core") << "ORBEN gemessener Kern 1\n"; }
+    fs::resize_file(StoredFolder(scenario) / "Huge.core", (64u << 20) + 1);  // sparse
+    const RunResult listed = scenario.RunRaw({"cores"});
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.errors,
+              "orben cores: übergangen: " + (StoredFolder(scenario) / "Huge.core").string() + ": größer als 64 MiB\n");
+
+    scenario.WriteFile("sweep.s1p", "# MHz S RI R 50\n1 -0.6 0.3\n");
+    ChildOptions options;
+    options.directory = scenario.Dir();
+    options.arguments = {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1", "--save", "Mine"};
+    options.environment = {"XDG_DATA_HOME=", "HOME="};
+    options.errorsFile = scenario.Dir() / "errors.txt";
+    const ChildResult saved = RunChild(options);
+    EXPECT_TRUE(saved.Exited(2)) << saved.Describe();
+    EXPECT_NE(saved.errors.find("kein Ordner für eigene Daten: weder XDG_DATA_HOME noch HOME ist gesetzt"),
+              std::string::npos)
+        << saved.errors;
 }
 
 TEST(MeasureCommand, AStoredFileThatDoesNotReadIsReportedAndCanBeRemoved) {
