@@ -234,6 +234,13 @@ TEST(RankCommand, OptionsReachTheRanking) {
         EXPECT_LE(row["od"].number, 40);
     }
     for (const Json& row : limited["unranked"].items) EXPECT_EQ(row["reason"].string, "tooLarge");
+    // What was given stands in the JSON as given, and "choose" where nothing was.
+    const Json given = ParseJson(Calc({"rank", "--material", "43", "--stacks", "1", "--cap", "80", "--json"}).output);
+    EXPECT_EQ(given["cap"].number, 80);
+    EXPECT_EQ(given["turns"].string, "choose");
+    const Json turns =
+        ParseJson(Calc({"rank", "--job", "choke", "--material", "43", "--stacks", "1", "--turns", "7", "--json"}).output);
+    EXPECT_EQ(turns["turns"].number, 7);
 }
 
 TEST(RankCommand, RefusesWhatItCannotRank) {
@@ -311,6 +318,21 @@ TEST(RankCommand, ThePictureAndTheHelp) {
             for (const XmlElement& bar : group.children) bars += bar.name == "rect" ? 1 : 0;
     const Json json = ParseJson(Calc({"rank", "--material", "61", "--json"}).output);
     EXPECT_EQ(bars, json["ranked"].items.size());
+
+    // The bars' axis names what the ranking is ordered by.
+    const std::pair<const char*, const char*> criteria[] = {{"loss", "Verlust im schlechtesten Band, dB"},
+                                                            {"rise", "Erwärmung ΔT im schlechtesten Band, K"},
+                                                            {"size", "Volumen Ve im schlechtesten Band, mm³"}};
+    for (const auto& [by, axis] : criteria) {
+        ASSERT_EQ(scenario.RunRaw({"calc", "rank", "--material", "43", "--stacks", "1", "--by", by, "--svg", "by.svg"})
+                      .exitCode,
+                  0);
+        const XmlDocument ordered = ReadXml(scenario.ReadFile("by.svg"));
+        ASSERT_TRUE(ordered.root) << ordered.error;
+        bool named = false;
+        for (const XmlElement* text : ElementsNamed(*ordered.root, "text")) named = named || text->text == axis;
+        EXPECT_TRUE(named) << by;
+    }
 
     const RunResult unwritable = scenario.RunRaw({"calc", "rank", "--svg", "no/such/folder/rank.svg"});
     EXPECT_EQ(unwritable.exitCode, 1);
