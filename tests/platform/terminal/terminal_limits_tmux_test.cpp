@@ -136,12 +136,16 @@ TEST_P(StopAndContinueInTmux, TheShellHasTheTerminalWhileItIsStopped) {
 TEST(FileSizeLimitInTmux, TheFullScreenProgramRunsWithoutItsFiles) {
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
     Scenario scenario;
+    // A coverage build's counts, which the limit would cut short, go aside.
+    const std::filesystem::path counts = scenario.Dir().string() + ".counts";
     TmuxSession session("cd " + ShellQuote(scenario.Dir().string()) + " && ulimit -f 0 && " +
-                        PaneCommand("TERM=tmux-256color LC_ALL=C.UTF-8", ORBEN_BINARY));
+                        PaneCommand("TERM=tmux-256color LC_ALL=C.UTF-8 GCOV_PREFIX=" + ShellQuote(counts.string()),
+                                    ORBEN_BINARY));
     ASSERT_TRUE(session.WaitForText("Magnetisch")) << session.Capture();
     session.SendKeys({"Escape"});
     ExpectTerminalGivenBack(session, "exit=0");
     EXPECT_TRUE(std::filesystem::is_empty(scenario.Dir()));
+    std::filesystem::remove_all(counts);
 }
 
 std::vector<StopCase> StopCases() {
