@@ -241,7 +241,8 @@ TEST(MeasureCommand, DrawsTheMeasurementBesideTheMaker) {
 // picture, the name shown as it is.
 TEST(MeasureCommand, APictureOfAFileNamedWithMarkupIsWellFormed) {
     Scenario scenario;
-    const std::string name = "a<b>&\"c\".s1p";
+    // Markup that a file name may hold on every system (Windows refuses < > ").
+    const std::string name = "a&b'c&amp;.s1p";
     scenario.WriteFile(name, "# MHz S RI R 50\n1 -0.6 0.3\n3 -0.3 0.2\n");
     const RunResult result =
         scenario.RunRaw({"measure", name, "--core", "FT240-43", "--turns", "2", "--svg", "mu.svg"});
