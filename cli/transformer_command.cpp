@@ -6,10 +6,13 @@
 #include "base/exit_codes.hpp"
 #include "cli/core_options.hpp"
 #include "report/transformer_picture.hpp"
+#include "texts/transformer_texts.hpp"
 
 namespace orben {
 
 namespace {
+
+using namespace transformer_texts;
 
 constexpr std::string_view kPrefix = "orben calc transformer: ";
 
@@ -45,7 +48,7 @@ Outcome ReadRatio(const CommandOptions& options, double& ratio) {
     std::string number = *text;
     const std::size_t blank = number.find_first_not_of(" \t");
     if (blank != std::string::npos && number.compare(blank, 2, "1:") == 0) number = number.substr(blank + 2);
-    const auto value = ReadLimitedNumber("ratio", number, {kRatioLimit, false, "N für 1:N"});
+    const auto value = ReadLimitedNumber("ratio", number, {kRatioLimit, false, Tr(kRatioNote)});
     if (!value) {
         // The message shows the value as it was given.
         std::string message = value.failure().message;
@@ -65,7 +68,7 @@ Outcome ReadTurns(const CommandOptions& options, TransformerSetup& setup) {
         return Done{};
     }
     double turns = kDefaultPrimaryTurns;
-    if (const Outcome read = ReadNumber(options, "np", {kPrimaryTurnsLimit, true, "oder choose"}, turns); !read)
+    if (const Outcome read = ReadNumber(options, "np", {kPrimaryTurnsLimit, true, Tr(kTurnsNote)}, turns); !read)
         return read.failure();
     setup.input.primaryTurns = static_cast<int>(turns);
     return Done{};
@@ -79,7 +82,7 @@ Outcome ReadWiring(const CommandOptions& options, Wiring& wiring) {
     else if (SameLetters(*word, "two"))
         wiring = Wiring::TwoWindings;
     else
-        return Failure{"--wiring " + *word + ": erlaubt sind auto (Spartransformator) und two (zwei Wicklungen)"};
+        return Failure{Filled(kBadWiring, {*word})};
     return Done{};
 }
 
@@ -99,11 +102,11 @@ std::vector<KnownOption> TransformerKnownOptions() {
 }
 
 std::string TransformerCommandUsage() {
-    std::string usage = "Aufruf: orben calc transformer " + CoreOptionsUsage(kCoreOption | kRevisionOption);
+    std::string usage = std::string(Tr(kUsage)) + CoreOptionsUsage(kCoreOption | kRevisionOption);
     for (const OwnOption& option : kOwnOptions)
         if (!option.usage.empty() && option.name != "svg") usage += " " + std::string(option.usage);
     usage += " " + CoreOptionsUsage(kSharedOptions & ~(kCoreOption | kRevisionOption));
-    return usage + " [--json] [--svg DATEI]";
+    return usage + std::string(Tr(kUsageEnd));
 }
 
 Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
@@ -124,7 +127,7 @@ Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
     setup.duty = shared->duty;
     setup.places = shared->frequencies;
 
-    if (options.Has("ratio") && options.Has("rout")) return Failure{"--ratio und --rout schließen einander aus"};
+    if (options.Has("ratio") && options.Has("rout")) return Failure{std::string(Tr(kRatioOrRout))};
     struct NumberOption {
         std::string_view name;
         double* into;
@@ -137,7 +140,7 @@ Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
         {"rout", &outputResistance, {kResistanceLimit}},
         {"leakage",
          &leakage,
-         {kLeakageLimit, false, "die Induktivität der Primärseite bei kurzgeschlossener hoher Seite"}},
+         {kLeakageLimit, false, Tr(kLeakageNote)}},
         {"cs", &in.selfCapacitancePf, {kCapacitanceLimit}},
     };
     for (const NumberOption& number : numbers)
@@ -146,8 +149,8 @@ Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
     if (const Outcome read = ReadRatio(options, in.ratio); !read) return read.failure();
     if (options.Has("rout")) {
         if (!(outputResistance > in.inputResistance))
-            return Failure{"--rout muss größer als --rin sein (" + std::string(options.Value("rout").value_or("")) +
-                           " Ω gegen " + ShortestPlainText(in.inputResistance) + " Ω)"};
+            return Failure{
+                Filled(kRoutNotAbove, {options.Value("rout").value_or(""), ShortestPlainText(in.inputResistance)})};
         setup.outputResistance = outputResistance;
         in.ratio = outputResistance / in.inputResistance;
     }
@@ -157,11 +160,11 @@ Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
     setup.selfCapacitanceGiven = options.Has("cs");
     if (options.Has("cap")) {
         double capacitor = 0;
-        if (const Outcome read = ReadNumber(options, "cap", {kCapacitorLimit, false, "0: keiner"}, capacitor); !read)
+        if (const Outcome read = ReadNumber(options, "cap", {kCapacitorLimit, false, Tr(kCapacitorNote)}, capacitor); !read)
             return read.failure();
         in.capacitorPf = capacitor;
     }
-    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{"--svg braucht einen Dateinamen"};
+    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{std::string(Tr(kSvgNeedsName))};
     return setup;
 }
 

@@ -1,5 +1,6 @@
 #include "pages/transformer_page.hpp"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "pages/result_page.hpp"
 #include "platform/key_codes.hpp"
 #include "report/transformer_report.hpp"
+#include "texts/transformer_texts.hpp"
+#include "texts/ui_texts.hpp"
 #include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_roles.hpp"
@@ -24,21 +27,17 @@
 namespace orben {
 namespace {
 
-constexpr std::string_view kTitle = " Übertrager für hohe Impedanzen "_cp;
-constexpr std::string_view kBackHint = "E oder Esc: zurück zur Liste"_cp;
+using namespace transformer_texts;
+
 // Below the core above the questions.
-constexpr ListBoxPlace kWiringPlace{11, 10, 69, 13, " Wicklung "_cp};
-constexpr ListBoxPlace kBandsPlace{11, 8, 69, 20, " Bänder "_cp};
+ListBoxPlace WiringPlace() { return {11, 10, 69, 13, TrScreen(kWiringCaption)}; }
+ListBoxPlace BandsPlace() { return {11, 8, 69, 20, TrScreen(kBandsCaption)}; }
 
 // The hints in the bottom band while a list or a prompt waits (CP437).
-constexpr std::string_view kListHints[] = {
-    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen"_cp,
-    " Enter oder ein Klick: diesen Kern nehmen   Esc: zurück"_cp,
-    " * AL berechnet aus µi: der Hersteller nennt keinen"_cp,
-};
-constexpr std::string_view kChoiceHints[] = {
-    " ↑↓: wählen   Enter oder ein Klick: nehmen   Esc: zurück zur Kernliste"_cp,
-};
+std::array<std::string_view, 3> ListHints() {
+    return {TrScreen(kListScrollHint), TrScreen(kListTakeHint), TrScreen(kListAlHint)};
+}
+std::array<std::string_view, 1> ChoiceHints() { return {TrScreen(kChoiceHint)}; }
 constexpr std::string_view kPromptHints[] = {kPromptHint};
 
 // The band sets to choose from: runs first, then each band alone.
@@ -77,23 +76,18 @@ struct PageValues {
 std::size_t Choose(const std::vector<ListEntry>& entries, const ListBoxPlace& place, std::size_t first) {
     ListState state;
     state.highlighted = first;
-    WriteBandHints(kChoiceHints);
+    WriteBandHints(ChoiceHints());
     const auto chosen = ChooseFromList(entries, place, state);
     if (!chosen) throw CalculationAbort{};
     return *chosen;
 }
 
-// The entries' lines, named: clang 14 crashes on a _cp literal inside a
-// braced list's dynamic initialisation.
-constexpr std::string_view kAutotransformerLine = " Spartransformator   eine Wicklung mit Anzapfung"_cp;
-constexpr std::string_view kTwoWindingsLine = " Zwei Wicklungen     Primär- und Sekundärseite getrennt"_cp;
-
 Wiring AskWiring(Wiring last) {
     const std::vector<ListEntry> entries = {
-        {"Spartransformator", std::string(kAutotransformerLine)},
-        {"Zwei Wicklungen", std::string(kTwoWindingsLine)},
+        {std::string(Tr(kAutotransformerName)), std::string(TrScreen(kAutotransformerEntry))},
+        {std::string(Tr(kTwoWindingsName)), std::string(TrScreen(kTwoWindingsEntry))},
     };
-    return Choose(entries, kWiringPlace, last == Wiring::Autotransformer ? 0 : 1) == 0 ? Wiring::Autotransformer
+    return Choose(entries, WiringPlace(), last == Wiring::Autotransformer ? 0 : 1) == 0 ? Wiring::Autotransformer
                                                                                        : Wiring::TwoWindings;
 }
 
@@ -125,7 +119,7 @@ BandSets BandList() {
 // A whole number of turns, or 0 for the choice: a fraction is asked again.
 double AskTurns(double last) {
     const ParameterPrompt prompt =
-        PromptWithin(last, " Windungen der Primärseite "_cp, " Eingabe Windungen (0: wählen) "_cp, 4,
+        PromptWithin(last, TrScreen(kTurnsCaption), TrScreen(kTurnsLabel), 4,
                      {0, kPrimaryTurnsLimit.maximum});
     for (;;) {
         const double turns = AskParameter(prompt);
@@ -138,27 +132,26 @@ double AskTurns(double last) {
 PageValues AskValues(const ToroidCore& core, const PageValues& last, const BandSets& bands) {
     PageValues values;
     const auto again = [&](std::span<const std::string_view> hints) {
-        DrawChosenCore(kTitle, core);
+        DrawChosenCore(TrScreen(kPageTitle), core);
         WriteBandHints(hints);
     };
     WriteBandHints(kPromptHints);
     // A ratio that makes no step-up with the turns is said after the questions.
-    values.ratio = AskParameter(PromptWithin(last.ratio, " Impedanzverhältnis 1:N "_cp, " Eingabe N (49 für 1:49) "_cp,
-                                             7, {1.01, kRatioLimit.maximum}));
+    values.ratio = AskParameter(
+        PromptWithin(last.ratio, TrScreen(kRatioCaption), TrScreen(kRatioLabel), 7, {1.01, kRatioLimit.maximum}));
     values.turns = AskTurns(last.turns);
     values.wiring = AskWiring(last.wiring);
     again(kPromptHints);
     values.power = AskParameter(
-        PromptWithin(last.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+        PromptWithin(last.power, TrScreen(kPowerPromptCaption), TrScreen(kPowerLabel), 6, kPowerLimit));
     values.duty = AskDutyFromList(last.duty);
-    again(kChoiceHints);
-    values.bands = Choose(bands.entries, kBandsPlace, last.bands);
+    again(ChoiceHints());
+    values.bands = Choose(bands.entries, BandsPlace(), last.bands);
     again(kPromptHints);
-    values.wireMm = AskParameter(PromptWithin(last.wireMm, " Drahtdurchmesser mit Isolation in mm "_cp,
-                                              " Eingabe Draht in mm "_cp, 5, kWireLimit));
-    values.leakageNh =
-        AskParameter(PromptWithin(last.leakageNh, " Streuinduktivität: primär, hohe Seite kurzgeschlossen "_cp,
-                                  " Eingabe in nH (0: nicht gemessen) "_cp, 7, kLeakageLimit));
+    values.wireMm =
+        AskParameter(PromptWithin(last.wireMm, TrScreen(kWireCaption), TrScreen(kWireLabel), 5, kWireLimit));
+    values.leakageNh = AskParameter(
+        PromptWithin(last.leakageNh, TrScreen(kLeakageCaption), TrScreen(kLeakageLabel), 7, kLeakageLimit));
     return values;
 }
 
@@ -187,7 +180,7 @@ void WriteRow(int column, int row, std::string_view text) {
 }
 
 void DrawView(const TransformerScreen& screen, const TransformerView& view) {
-    DrawCalculationPage(kTitle);
+    DrawCalculationPage(TrScreen(kPageTitle));
     SetColourRole(kPageRole);
     int row = kFirstFactRow;
     for (const std::string& fact : screen.facts) WriteRow(kLeftColumn, row++, fact);
@@ -206,15 +199,9 @@ void DrawView(const TransformerScreen& screen, const TransformerView& view) {
 
 enum class ViewKey { End, Other };
 
-// The other view's button: its text and where its hotkey stands.
-struct ViewButton {
-    std::string_view text;
-    int hotkeyPosition;
-};
-
 // The bottom band: the view's legend, "Ende" and the other view's button;
 // waits for their hotkeys, Esc or a left-button press on a button.
-ViewKey WaitOnViewBar(const TransformerView& view, const ViewButton& other) {
+ViewKey WaitOnViewBar(const TransformerView& view, const BandButton& other) {
     SetWindow(1, 1, kScreenColumns, kScreenRows);
     SetColourRole(kPageRole);
     int row = kBarRow;
@@ -224,7 +211,7 @@ ViewKey WaitOnViewBar(const TransformerView& view, const ViewButton& other) {
     for (const std::string& entry : view.sideLegend)
         if (row < kBarRow + 3) WriteRow(kSideLegendColumn, row++, entry);
     HideCursor();
-    DrawBarButton(kEndColumn, kBarRow, "  Ende", 3);
+    DrawBarButton(kEndColumn, kBarRow, Tr(ui_texts::kEndButton), 3);
     DrawBarButton(kViewColumn, kBarRow, other.text, other.hotkeyPosition);
     const auto hotkey = static_cast<std::size_t>(other.hotkeyPosition - 1);
     const std::uint8_t otherKey = UpCaseGerman(static_cast<std::uint8_t>(other.text[hotkey]));
@@ -259,7 +246,7 @@ void ShowResultViews(const TransformerReport& report) {
     for (;;) {
         const TransformerView& view = power ? screen.power : screen.match;
         DrawView(screen, view);
-        const ViewButton other = power ? ViewButton{"Anpassung", 1} : ViewButton{" Leistung", 2};
+        const BandButton other = BandButtonOf(power ? kMatchButton : kPowerButton);
         if (WaitOnViewBar(view, other) == ViewKey::End) return;
         power = !power;
     }
@@ -275,24 +262,26 @@ void TransformerPageLoop() {
     list.highlighted = CatalogueIndexOf(kDefaultTransformerCore);
     PageValues values;
     for (;;) {
-        DrawCalculationPage(kTitle);
-        WriteBandHints(kListHints);
+        DrawCalculationPage(TrScreen(kPageTitle));
+        WriteBandHints(ListHints());
         const auto chosen = ChooseFromList(entries, kCatalogueListPlace, list);
         if (!chosen) return;
         const ToroidCore& core = *cores[*chosen];
         // A core the model cannot compute is said so before any question.
         if (const auto usable = ModelRevision(core, {}); !usable) {
-            ShowUncomputable(kTitle, core, "Nicht zu berechnen: ", usable.failure().message, kBackHint);
+            ShowUncomputable(TrScreen(kPageTitle), core, Tr(kCannotCompute), usable.failure().message,
+                             TrScreen(kBackHint));
             continue;
         }
         try {
-            DrawChosenCore(kTitle, core);
+            DrawChosenCore(TrScreen(kPageTitle), core);
             values = AskValues(core, values, bands);
             const Result<TransformerReport> report = RunTransformer(PageSetup(core, values, bands));
             if (report)
                 ShowResultViews(*report);
             else
-                ShowUncomputable(kTitle, core, "Nicht zu berechnen: ", report.failure().message, kBackHint);
+                ShowUncomputable(TrScreen(kPageTitle), core, Tr(kCannotCompute), report.failure().message,
+                                 TrScreen(kBackHint));
         } catch (const CalculationAbort&) {
             // Esc in a question: back to the list, where it stood.
         }

@@ -5,15 +5,17 @@
 #include "texts/classic_texts.hpp"
 #include "texts/cli_texts.hpp"
 #include "texts/text.hpp"
+#include "texts/transformer_texts.hpp"
 #include "texts/ui_texts.hpp"
 
 namespace orben {
 namespace {
 
-constexpr std::array<TextArea, 3> kAreas = {{
+constexpr std::array<TextArea, 4> kAreas = {{
     {"classic", TextEncoding::Cp437, classic_texts::kAll},
     {"cli", TextEncoding::Utf8, cli_texts::kAll},
     {"ui", TextEncoding::Cp437, ui_texts::kAll},
+    {"transformer", TextEncoding::Utf8, transformer_texts::kAll},
 }};
 
 }  // namespace

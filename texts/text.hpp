@@ -12,7 +12,9 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/cp437.hpp"
@@ -60,6 +62,16 @@ struct ButtonText {
 
 // The text in the current language.
 inline std::string_view Tr(const Text& text) { return text.In(CurrentLanguage()); }
+
+// The text in the current language with its figures in place: each "{}"
+// takes the next of `values`, in order, so that a sentence with figures is
+// one text in each language.
+std::string Filled(const Text& text, std::initializer_list<std::string_view> values);
+
+// A screen text of an area kept in UTF-8 (its lines are shared with the
+// command line), as the screen's CP437 bytes in the current language; the
+// bytes stay valid to the end of the program.
+std::string_view TrScreen(const Text& text);
 
 // How an area's texts are stored: CP437 bytes for the screen (one byte a
 // cell) or UTF-8 for the command line.
