@@ -8,10 +8,13 @@
 #include "platform/config_files.hpp"
 #include "report/choke_picture.hpp"
 #include "report/choke_report.hpp"
+#include "texts/choke_texts.hpp"
 
 namespace orben {
 
 namespace {
+
+using namespace choke_texts;
 
 constexpr std::string_view kPrefix = "orben calc choke: ";
 constexpr unsigned kSharedGroups = kDutyOption | kAmbientOption | kCapacitanceOption | kFrequencyOption;
@@ -41,7 +44,7 @@ Result<CoreWords> TakeCores(const std::vector<std::string>& args) {
         else if (i + 1 < args.size())
             words.names.push_back(args[++i]);
         else
-            return Failure{"--core braucht einen Wert"};
+            return Failure{std::string(Tr(kCoreNeedsValue))};
     }
     return words;
 }
@@ -125,10 +128,9 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
         return read.failure();
     setup.stack = static_cast<int>(stack);
     if (DistinctCores(setup.cores) > static_cast<std::size_t>(kMostDistinctChokeCores))
-        return Failure{"höchstens " + std::to_string(kMostDistinctChokeCores) + " verschiedene Kerne in einem Stapel"};
+        return Failure{Filled(kTooManyDistinct, {std::to_string(kMostDistinctChokeCores)})};
     if (setup.cores.size() * static_cast<std::size_t>(setup.stack) > static_cast<std::size_t>(kMostChokePieces))
-        return Failure{"höchstens " + std::to_string(kMostChokePieces) +
-                       " Kerne in einem Stapel (--core mal --stack)"};
+        return Failure{Filled(kTooManyPieces, {std::to_string(kMostChokePieces)})};
 
     if (const auto turns = options.Value("turns")) {
         std::string lower = *turns;
@@ -138,20 +140,19 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
             setup.turns = std::nullopt;
         } else {
             const auto value =
-                ReadLimitedNumber("turns", *turns, {kChokeTurnsLimit, true, "oder choose: die wenigsten für --target-r"});
+                ReadLimitedNumber("turns", *turns, {kChokeTurnsLimit, true, Tr(kTurnsNote)});
             if (!value) return value.failure();
             setup.turns = static_cast<int>(*value);
         }
     }
     if (!setup.turns && options.Has("srf"))
-        return Failure{"--srf gilt nur mit --turns N: die Eigenresonanz gehört zu einer gewickelten Drossel "
-                       "(zum Wählen der Windungen --cs PF)"};
+        return Failure{std::string(Tr(kResonanceNeedsTurns))};
     if (const Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.targetOhm); !read)
         return read.failure();
     if (const auto name = options.Value("cable")) {
         setup.cable = FindChokeCable(*name);
         if (setup.cable == nullptr)
-            return Failure{"--cable " + *name + ": bekannt sind " + CableNames() + " (sonst --cable-od MM)"};
+            return Failure{Filled(kUnknownCable, {*name, CableNames()})};
         setup.cableOdMm = setup.cable->outerDiameterMm;
     }
     if (options.Has("cable-od")) {
@@ -181,14 +182,14 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
 
     request.json = options.Has("json");
     request.svg = options.Value("svg");
-    if (request.svg && request.svg->empty()) return Failure{"--svg braucht einen Dateinamen"};
+    if (request.svg && request.svg->empty()) return Failure{std::string(Tr(kSvgNeedsName))};
     return request;
 }
 
 int Finish(std::ostream& out, std::ostream& err) {
     out.flush();
     if (!out) {
-        err << kPrefix << "die Ausgabe lässt sich nicht schreiben\n";
+        err << kPrefix << Tr(kCannotWriteOutput) << '\n';
         return kExitFailure;
     }
     return kExitNormal;
@@ -203,9 +204,7 @@ int BadUse(std::ostream& err, const Failure& failure, bool withUsage = false) {
 }  // namespace
 
 std::string ChokeCommandUsage() {
-    return "Aufruf: orben calc choke [--core NAME]... [--stack K] [--turns N|choose] [--target-r OHM] "
-           "[--cable NAME | --cable-od MM] [--icm A | --ucm V] [--zcm OHM] [--revision REV] " +
-           CoreOptionsUsage(kSharedGroups) + " [--json] [--svg DATEI]";
+    return std::string(Tr(kUsage)) + CoreOptionsUsage(kSharedGroups) + std::string(Tr(kUsageEnd));
 }
 
 int RunChokeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -224,8 +223,7 @@ int RunChokeCommand(const std::vector<std::string>& args, std::ostream& out, std
 
     if (request->svg) {
         if (const int failure = WriteFileWhole(*request->svg, ChokePicture(*report)); failure != 0) {
-            err << kPrefix << "das Bild " << *request->svg << " lässt sich nicht schreiben: " << FileErrorText(failure)
-                << '\n';
+            err << kPrefix << Filled(kCannotWritePicture, {*request->svg, FileErrorText(failure)}) << '\n';
             return kExitFailure;
         }
     }

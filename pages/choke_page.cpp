@@ -1,5 +1,6 @@
 #include "pages/choke_page.hpp"
 
+#include <array>
 #include <cmath>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include "report/choke_report.hpp"
 #include "report/core_report.hpp"
 #include "report/figures.hpp"
+#include "texts/choke_texts.hpp"
 #include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_roles.hpp"
@@ -25,58 +27,61 @@
 namespace orben {
 namespace {
 
-constexpr std::string_view kTitle = " Gleichtaktdrossel "_cp;
+using namespace choke_texts;
+
 // The cores' list as the check page shows it.
-constexpr ListBoxPlace kCoreListPlace{3, 5, 78, 20,
-                                      " Kern wählen: Name, Hersteller, Teil, Revision, Größe in mm, AL in nH "_cp};
-constexpr ListBoxPlace kMoreListPlace{3, 7, 78, 20, " Weiterer Kern im Stapel? Esc: keiner "_cp};
-constexpr ListBoxPlace kCableListPlace{16, 7, 65, 18, " Kabel wählen "_cp};
-constexpr ListBoxPlace kModeListPlace{20, 7, 61, 18, " Betriebsart wählen "_cp};
+ListBoxPlace CoreListPlace() { return {3, 5, 78, 20, TrScreen(kCoreListCaption)}; }
+ListBoxPlace MoreListPlace() { return {3, 7, 78, 20, TrScreen(kMoreListCaption)}; }
+ListBoxPlace CableListPlace() { return {16, 7, 65, 18, TrScreen(kCableListCaption)}; }
+ListBoxPlace ModeListPlace() { return {20, 7, 61, 18, TrScreen(kModeListCaption)}; }
 
-constexpr ParameterPrompt kTurnsPrompt{kDefaultChokeTurns, " Windungen, 0: die wenigsten für ein Ziel "_cp,
-                                       " Eingabe Windungen "_cp, 3, 0, kChokeTurnsLimit.maximum};
-constexpr ParameterPrompt kTargetPrompt{kDefaultTargetResistance, " Ziel: R auf jedem Band in Ohm "_cp,
-                                        " Eingabe Widerstand in Ohm "_cp, 6, kTargetResistanceLimit.minimum,
-                                        kTargetResistanceLimit.maximum};
-constexpr ParameterPrompt kLowestBandPrompt{160, " Unterstes Band in m "_cp, " Eingabe Band in m "_cp, 3, 6, 160};
-constexpr ParameterPrompt kHighestBandPrompt{6, " Oberstes Band in m "_cp, " Eingabe Band in m "_cp, 3, 6, 160};
-constexpr ParameterPrompt kCableOdPrompt{kDefaultCableOd, " Außendurchmesser des Kabels in mm "_cp,
-                                         " Eingabe Durchmesser in mm "_cp, 5, kCableOdLimit.minimum,
-                                         kCableOdLimit.maximum};
-constexpr ParameterPrompt kResonancePrompt{0, " Gemessene Eigenresonanz in MHz, 0: keine "_cp,
-                                           " Eingabe Eigenresonanz in MHz "_cp, 6, 0, kResonanceLimit.maximum};
-constexpr ParameterPrompt kCapacitancePrompt{kDefaultSelfCapacitancePf, " Wicklungskapazität in pF "_cp,
-                                             " Eingabe Kapazität in pF "_cp, 6, kCapacitanceLimit.minimum,
-                                             kCapacitanceLimit.maximum};
-constexpr ParameterPrompt kPathPrompt{kDefaultCommonModeImpedance, " Impedanz des Gleichtaktpfads in Ohm "_cp,
-                                      " Eingabe Impedanz in Ohm "_cp, 6, kCommonModeImpedanceLimit.minimum,
-                                      kCommonModeImpedanceLimit.maximum};
-constexpr ParameterPrompt kCurrentPrompt{0, " Gleichtaktstrom in A, 0: keiner "_cp, " Eingabe Strom in A "_cp, 6, 0,
-                                         kCommonModeCurrentLimit.maximum};
-constexpr ParameterPrompt kVoltagePrompt{0, " Gleichtaktspannung in V, 0: keine "_cp, " Eingabe Spannung in V "_cp,
-                                         6, 0, kCommonModeVoltageLimit.maximum};
-constexpr ParameterPrompt kDutyPrompt{100, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3,
-                                      1, 100};
-constexpr ParameterPrompt kAmbientPrompt{kDefaultAmbient, " Umgebungstemperatur in °C "_cp,
-                                         " Eingabe Temperatur in °C "_cp, 4, kAmbientLimit.minimum,
-                                         kAmbientLimit.maximum};
+// A prompt of the page in the language in use.
+ParameterPrompt Prompt(double value, const Text& caption, const Text& label, int width, double minimum,
+                       double maximum) {
+    return {value, TrScreen(caption), TrScreen(label), width, minimum, maximum};
+}
+ParameterPrompt TurnsPrompt() {
+    return Prompt(kDefaultChokeTurns, kTurnsCaption, kTurnsLabel, 3, 0, kChokeTurnsLimit.maximum);
+}
+ParameterPrompt TargetPrompt() {
+    return Prompt(kDefaultTargetResistance, kTargetCaption, kTargetLabel, 6, kTargetResistanceLimit.minimum,
+                  kTargetResistanceLimit.maximum);
+}
+ParameterPrompt LowestBandPrompt() { return Prompt(160, kLowestBandCaption, kBandLabel, 3, 6, 160); }
+ParameterPrompt HighestBandPrompt() { return Prompt(6, kHighestBandCaption, kBandLabel, 3, 6, 160); }
+ParameterPrompt CableOdPrompt() {
+    return Prompt(kDefaultCableOd, kCableOdCaption, kCableOdLabel, 5, kCableOdLimit.minimum, kCableOdLimit.maximum);
+}
+ParameterPrompt ResonancePrompt() {
+    return Prompt(0, kResonanceCaption, kResonanceLabel, 6, 0, kResonanceLimit.maximum);
+}
+ParameterPrompt CapacitancePrompt() {
+    return Prompt(kDefaultSelfCapacitancePf, kCapacitanceCaption, kCapacitanceLabel, 6, kCapacitanceLimit.minimum,
+                  kCapacitanceLimit.maximum);
+}
+ParameterPrompt PathPrompt() {
+    return Prompt(kDefaultCommonModeImpedance, kPathCaption, kPathLabel, 6, kCommonModeImpedanceLimit.minimum,
+                  kCommonModeImpedanceLimit.maximum);
+}
+ParameterPrompt CurrentPrompt() {
+    return Prompt(0, kCurrentCaption, kCurrentLabel, 6, 0, kCommonModeCurrentLimit.maximum);
+}
+ParameterPrompt VoltagePrompt() {
+    return Prompt(0, kVoltageCaption, kVoltageLabel, 6, 0, kCommonModeVoltageLimit.maximum);
+}
+ParameterPrompt DutyPrompt() { return Prompt(100, kDutyCaption, kDutyLabel, 3, 1, 100); }
+ParameterPrompt AmbientPrompt() {
+    return Prompt(kDefaultAmbient, kAmbientCaption, kAmbientLabel, 4, kAmbientLimit.minimum, kAmbientLimit.maximum);
+}
 
-constexpr std::string_view kBackHint = "E oder Esc: zurück zur Liste"_cp;
 // The hints in the bottom band while a list or a prompt waits (CP437).
-constexpr std::string_view kListHints[] = {
-    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen"_cp,
-    " Enter oder ein Klick: diesen Kern nehmen   Esc: Ende"_cp,
-    " * AL berechnet aus µi: der Hersteller nennt keinen"_cp,
-};
-constexpr std::string_view kMoreHints[] = {
-    " Enter oder ein Klick: diesen Kern dazu   Esc: der Stapel ist fertig"_cp,
-};
-constexpr std::string_view kPromptHints[] = {
-    " Enter: den Wert nehmen (oder die Vorgabe)   Esc: zurück zur Kernliste"_cp,
-};
-constexpr std::string_view kChoiceHints[] = {
-    " ↑↓ Buchstaben: wählen   Enter, Klick: nehmen   Esc: zurück zur Kernliste"_cp,
-};
+using Hint = std::array<std::string_view, 1>;
+std::array<std::string_view, 3> ListHints() {
+    return {TrScreen(kListScrollHint), TrScreen(kListTakeHint), TrScreen(kListAlHint)};
+}
+Hint MoreHints() { return {TrScreen(kMoreHint)}; }
+Hint PromptHints() { return {TrScreen(kPromptHint)}; }
+Hint ChoiceHints() { return {TrScreen(kChoiceHint)}; }
 
 constexpr ColourRole kPageRole = ColourRole::PageText;
 constexpr ColourRole kHeadingRole = ColourRole::Caption;
@@ -126,7 +131,7 @@ void WriteHints(std::span<const std::string_view> hints) {
 
 // A cleared page with the hints for what waits on it.
 void DrawPage(std::span<const std::string_view> hints) {
-    DrawCalculationPage(kTitle);
+    DrawCalculationPage(TrScreen(kPageTitle));
     WriteHints(hints);
 }
 
@@ -134,7 +139,7 @@ std::vector<ListEntry> CableEntries() {
     std::vector<ListEntry> entries;
     entries.reserve(kChokeCables.size() + 1);
     for (const ChokeCable& cable : kChokeCables) entries.push_back({std::string(cable.name), ChokeCableEntry(cable)});
-    entries.push_back({"anderes", OtherCableEntry()});
+    entries.push_back({std::string(Tr(kOtherName)), OtherCableEntry()});
     return entries;
 }
 
@@ -153,7 +158,7 @@ std::vector<ListEntry> ModeEntries() {
         entries.push_back({std::string(ModeName(mode)),
                            ScreenBytes(text + BoundedFigure(DutyOf(mode) * 100, kGivenFigure) + " %")});
     }
-    entries.push_back({"anderes", ScreenBytes(" anderes Tastverhältnis eingeben")});
+    entries.push_back({std::string(Tr(kOtherName)), ScreenBytes(Tr(kOtherDuty))});
     return entries;
 }
 
@@ -186,32 +191,31 @@ void AskStack(const CoreList& list, std::size_t first, ChokeSetup& setup) {
     std::optional<std::size_t> chosen = first;
     while (chosen) {
         const int room = std::min(static_cast<int>(kChokeStackLimit.maximum), kMostChokePieces - pieces);
-        const ParameterPrompt count{1, " Anzahl dieses Kerns im Stapel "_cp, " Eingabe Anzahl "_cp, 2, 1,
-                                    static_cast<double>(room)};
+        const ParameterPrompt count = Prompt(1, kCountCaption, kCountLabel, 2, 1, static_cast<double>(room));
         const int n = AskWhole(count);
         for (int i = 0; i < n; ++i) setup.cores.push_back({list.cores[*chosen], ""});
         pieces += n;
         ++distinct;
         if (distinct >= static_cast<std::size_t>(kMostDistinctChokeCores) || pieces >= kMostChokePieces) return;
-        DrawPage(kMoreHints);
+        DrawPage(MoreHints());
         SetColourRole(kPageRole);
-        WriteCentred(ScreenBytes("Stapel bisher: " + StackText(setup, Form::Screen)), kStackRow);
-        chosen = ChooseFromList(list.entries, kMoreListPlace, more);
-        WriteHints(kPromptHints);
+        WriteCentred(ScreenBytes(Filled(kStackSoFar, {StackText(setup, Form::Screen)})), kStackRow);
+        chosen = ChooseFromList(list.entries, MoreListPlace(), more);
+        WriteHints(PromptHints());
     }
 }
 
 // The turns, or the fewest for a target on a range of bands.
 void AskTurns(ChokeSetup& setup) {
-    const int turns = AskWhole(kTurnsPrompt);
+    const int turns = AskWhole(TurnsPrompt());
     if (turns > 0) {
         setup.turns = turns;
         return;
     }
     setup.turns = std::nullopt;
-    setup.targetOhm = AskParameter(kTargetPrompt);
-    const std::string_view lowest = AskBand(kLowestBandPrompt);
-    const std::string_view highest = AskBand(kHighestBandPrompt);
+    setup.targetOhm = AskParameter(TargetPrompt());
+    const std::string_view lowest = AskBand(LowestBandPrompt());
+    const std::string_view highest = AskBand(HighestBandPrompt());
     // "160 m" to "160".
     const auto metres = [](std::string_view band) { return std::string(band.substr(0, band.find(' '))); };
     setup.bands = metres(lowest) + "-" + metres(highest);
@@ -222,9 +226,9 @@ void AskCable(ChokeSetup& setup) {
     static const std::vector<ListEntry> entries = CableEntries();
     ListState state;
     state.highlighted = DefaultCableIndex();
-    DrawPage(kChoiceHints);
-    const auto chosen = ChooseFromList(entries, kCableListPlace, state);
-    WriteHints(kPromptHints);
+    DrawPage(ChoiceHints());
+    const auto chosen = ChooseFromList(entries, CableListPlace(), state);
+    WriteHints(PromptHints());
     if (!chosen) throw CalculationAbort();
     if (*chosen < kChokeCables.size()) {
         setup.cable = &kChokeCables[*chosen];
@@ -232,7 +236,7 @@ void AskCable(ChokeSetup& setup) {
         return;
     }
     setup.cable = nullptr;
-    setup.cableOdMm = AskParameter(kCableOdPrompt);
+    setup.cableOdMm = AskParameter(CableOdPrompt());
 }
 
 // A measured self-resonance of the winding (where its turns are given), or
@@ -240,7 +244,7 @@ void AskCable(ChokeSetup& setup) {
 void AskCapacitance(ChokeSetup& setup) {
     double resonance = 0;
     while (setup.turns) {
-        resonance = AskParameter(kResonancePrompt);
+        resonance = AskParameter(ResonancePrompt());
         if (resonance == 0 || resonance >= kResonanceLimit.minimum) break;
     }
     if (resonance > 0) {
@@ -248,7 +252,7 @@ void AskCapacitance(ChokeSetup& setup) {
         setup.resonanceMhz = resonance;
         return;
     }
-    setup.capacitancePf = AskParameter(kCapacitancePrompt);
+    setup.capacitancePf = AskParameter(CapacitancePrompt());
     setup.capacitance = setup.capacitancePf == kDefaultSelfCapacitancePf ? CapacitanceSource::Estimate
                                                                           : CapacitanceSource::Given;
 }
@@ -256,10 +260,10 @@ void AskCapacitance(ChokeSetup& setup) {
 // A current, else a voltage, else nothing; with a drive its mode and the
 // ambient temperature.
 void AskDrive(ChokeSetup& setup) {
-    if (const double current = AskParameter(kCurrentPrompt); current > 0) {
+    if (const double current = AskParameter(CurrentPrompt()); current > 0) {
         setup.drive = ChokeDrive::Current;
         setup.driveValue = current;
-    } else if (const double voltage = AskParameter(kVoltagePrompt); voltage > 0) {
+    } else if (const double voltage = AskParameter(VoltagePrompt()); voltage > 0) {
         setup.drive = ChokeDrive::Voltage;
         setup.driveValue = voltage;
     } else {
@@ -267,17 +271,17 @@ void AskDrive(ChokeSetup& setup) {
     }
     static const std::vector<ListEntry> entries = ModeEntries();
     ListState state;
-    DrawPage(kChoiceHints);
-    const auto chosen = ChooseFromList(entries, kModeListPlace, state);
+    DrawPage(ChoiceHints());
+    const auto chosen = ChooseFromList(entries, ModeListPlace(), state);
     if (!chosen) throw CalculationAbort();
-    DrawPage(kPromptHints);
+    DrawPage(PromptHints());
     if (*chosen < kTransmitModes.size()) {
         const TransmitMode mode = kTransmitModes[*chosen];
         setup.duty = {mode, DutyOf(mode)};
     } else {
-        setup.duty = {std::nullopt, AskParameter(kDutyPrompt) / 100};
+        setup.duty = {std::nullopt, AskParameter(DutyPrompt()) / 100};
     }
-    setup.ambient = AskParameter(kAmbientPrompt);
+    setup.ambient = AskParameter(AmbientPrompt());
 }
 
 ColourRole LevelRole(std::optional<Level> level) {
@@ -291,14 +295,14 @@ ColourRole LevelRole(std::optional<Level> level) {
 }
 
 void DrawSummary(const ChokeScreen& lines) {
-    DrawCalculationPage(kTitle);
+    DrawCalculationPage(TrScreen(kPageTitle));
     SetColourRole(kPageRole);
     int row = kFirstRow;
     for (const std::string& line : lines.summary) WriteRow(row++, line);
 }
 
 void DrawTable(const ChokeScreen& lines) {
-    DrawCalculationPage(kTitle);
+    DrawCalculationPage(TrScreen(kPageTitle));
     SetColourRole(kPageRole);
     int row = kFirstRow;
     for (const std::string& line : lines.title) WriteRow(row++, line);
@@ -335,14 +339,14 @@ void ShowChoke(const ChokeSetup& setup) {
         // The note takes lines of up to 70 characters.
         const std::vector<std::string> lines = Wrapped(ScreenBytes(report.failure().message), 70);
         const std::vector<std::string_view> views(lines.begin(), lines.end());
-        ShowNote(" Gleichtaktdrossel "_cp, views);
+        ShowNote(TrScreen(kPageTitle), views);
         return;
     }
     const ChokeScreen lines = ChokeScreenLines(*report);
     DrawSummary(lines);
     ShowListBar();
     DrawTable(lines);
-    ShowEndBar({lines.legend, {"", std::string(kBackHint)}});
+    ShowEndBar({lines.legend, {"", std::string(TrScreen(kBackHint))}});
 }
 
 }  // namespace
@@ -352,20 +356,20 @@ void ChokeLoop() {
     ListState state;
     state.highlighted = list.defaultIndex;
     for (;;) {
-        DrawPage(kListHints);
-        const auto chosen = ChooseFromList(list.entries, kCoreListPlace, state);
+        DrawPage(ListHints());
+        const auto chosen = ChooseFromList(list.entries, CoreListPlace(), state);
         if (!chosen) return;
         try {
             ChokeSetup setup;
             setup.places.assign(kBandEdges.begin(), kBandEdges.end());
-            WriteHints(kPromptHints);
+            WriteHints(PromptHints());
             AskStack(list, *chosen, setup);
-            DrawPage(kPromptHints);
+            DrawPage(PromptHints());
             AskTurns(setup);
             AskCable(setup);
-            DrawPage(kPromptHints);
+            DrawPage(PromptHints());
             AskCapacitance(setup);
-            setup.commonModeOhm = AskParameter(kPathPrompt);
+            setup.commonModeOhm = AskParameter(PathPrompt());
             AskDrive(setup);
             ShowChoke(setup);
         } catch (const CalculationAbort&) {
