@@ -116,15 +116,15 @@ constexpr std::size_t CountCharacters(std::string_view text) {
 
 template <Utf8Literal S>
 struct Converted {
-    static constexpr std::size_t size = CountCharacters(S.view());
-    static constexpr std::array<char, size + 1> bytes = [] {
-        std::array<char, size + 1> out{};
+    static constexpr std::size_t kSize = CountCharacters(S.view());
+    static constexpr std::array<char, kSize + 1> kBytes = [] {
+        std::array<char, kSize + 1> out{};
         std::size_t pos = 0;
-        for (std::size_t i = 0; i < size; ++i)
+        for (std::size_t i = 0; i < kSize; ++i)
             out[i] = static_cast<char>(*FromUnicode(*DecodeUtf8(S.view(), pos)));
         return out;
     }();
-    static constexpr std::string_view view{bytes.data(), size};
+    static constexpr std::string_view kView{kBytes.data(), kSize};
 };
 
 }  // namespace detail
@@ -135,7 +135,7 @@ namespace literals {
 // a literal operator template with a class argument.
 template <detail::Utf8Literal S>
 constexpr const std::string_view& operator""_cp() {
-    return detail::Converted<S>::view;
+    return detail::Converted<S>::kView;
 }
 }  // namespace literals
 

@@ -6,10 +6,10 @@ namespace orben {
 
 std::uint8_t UpCaseGerman(std::uint8_t c) {
     if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 'A');
-    static constexpr std::string_view lower = "äüö"_cp;
-    static constexpr std::string_view upper = "ÄÜÖ"_cp;
-    const auto at = lower.find(static_cast<char>(c));
-    return at == std::string_view::npos ? c : static_cast<std::uint8_t>(upper[at]);
+    static constexpr std::string_view kLower = "äüö"_cp;
+    static constexpr std::string_view kUpper = "ÄÜÖ"_cp;
+    const auto at = kLower.find(static_cast<char>(c));
+    return at == std::string_view::npos ? c : static_cast<std::uint8_t>(kUpper[at]);
 }
 
 std::string UpperText(std::string_view text) {

@@ -22,13 +22,13 @@ std::int32_t ToInt32(long double whole) {
 }  // namespace
 
 double InductiveReactance(double frequencyMhz, double inductanceUh) {
-    const long double omegaHz = TwoPi * frequencyMhz * MegaFactor;
-    const long double henry = MicroFactor * inductanceUh;
+    const long double omegaHz = kTwoPi * frequencyMhz * kMegaFactor;
+    const long double henry = kMicroFactor * inductanceUh;
     return static_cast<double>(omegaHz * henry);
 }
 
 double InductanceForReactance(double frequencyMhz, double reactanceOhm) {
-    const long double omega = TwoPi * frequencyMhz;
+    const long double omega = kTwoPi * frequencyMhz;
     return static_cast<double>(reactanceOhm / omega);
 }
 
@@ -37,7 +37,7 @@ double WindingReactance(double resistanceOhm) {
 }
 
 std::int32_t TurnsForInductance(double inductanceUh, double al) {
-    const long double turns = std::sqrt(inductanceUh * AlScale / al);
+    const long double turns = std::sqrt(inductanceUh * kAlScale / al);
     // The default rounding mode rounds halves to the even neighbour.
     return ToInt32(std::nearbyint(turns));
 }
@@ -55,11 +55,11 @@ double ImpedanceRatio(double inputOhm, double outputOhm) {
     return static_cast<double>(static_cast<long double>(outputOhm) / inputOhm);
 }
 
-double RfPeakVoltage(double resistanceOhm) { return static_cast<double>(std::sqrt(TwicePower * resistanceOhm)); }
+double RfPeakVoltage(double resistanceOhm) { return static_cast<double>(std::sqrt(kTwicePower * resistanceOhm)); }
 
 double RfRmsCurrent(double resistanceOhm) { return static_cast<double>(std::sqrt(kRatedPower / resistanceOhm)); }
 
-double RfPeakCurrent(double resistanceOhm) { return static_cast<double>(std::sqrt(TwicePower / resistanceOhm)); }
+double RfPeakCurrent(double resistanceOhm) { return static_cast<double>(std::sqrt(kTwicePower / resistanceOhm)); }
 
 int WindingFold(double ratio) {
     if (ratio < 5) return 2;

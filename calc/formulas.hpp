@@ -7,18 +7,18 @@
 
 namespace orben {
 
-inline constexpr long double TwoPi = 6.283185307179586476925286766559005768L;
+inline constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 // MHz -> Hz and micro Henry -> Henry.
-inline constexpr long double MegaFactor = 1e6L;
-inline constexpr long double MicroFactor = 1e-6L;
+inline constexpr long double kMegaFactor = 1e6L;
+inline constexpr long double kMicroFactor = 1e-6L;
 // The classic rule: a winding's reactance is four times the resistance it
 // faces. The core check reports a winding whose |Z|/R falls below it.
 inline constexpr double kRequiredMargin = 4;
 // nH per micro Henry.
-inline constexpr long double AlScale = 1000.0L;
+inline constexpr long double kAlScale = 1000.0L;
 // The power of the result lines, and twice it.
 inline constexpr long double kRatedPower = 750.0L;
-inline constexpr long double TwicePower = 2 * kRatedPower;
+inline constexpr long double kTwicePower = 2 * kRatedPower;
 // The ratios a transmission-line winding makes: 1:4 (two-fold) up to 1:16
 // (four-fold).
 inline constexpr double kLowestLineRatio = 4;

@@ -6,8 +6,8 @@
 #include "base/cp437.hpp"
 #include "base/exit_codes.hpp"
 #include "base/json.hpp"
-#include "cli/command_options.hpp"
 #include "cli/choke_command.hpp"
+#include "cli/command_options.hpp"
 #include "cli/core_commands.hpp"
 #include "cli/design_core.hpp"
 #include "cli/rank_command.hpp"
@@ -130,7 +130,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (command.refusal != nullptr)
         if (const auto refusal = command.refusal(values)) {
             // The calculation that makes every ratio.
-            err << prefix << cp437::ToUtf8(*refusal) << " (orben calc " << UnunChosenRatioCalculation.name << ")\n";
+            err << prefix << cp437::ToUtf8(*refusal) << " (orben calc " << kUnunChosenRatioCalculation.name << ")\n";
             return kExitBadUse;
         }
 

@@ -129,17 +129,17 @@ std::string CheckCommandUsage() {
 }
 
 int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    constexpr std::string_view prefix = "orben cores: ";
+    constexpr std::string_view kPrefix = "orben cores: ";
     const auto options =
         CommandOptions::Read(args, {{"material", true}, {"kind", true}, {"maker", true}, {"json", false}, {"remove", true}});
-    if (!options) return BadUse(err, prefix, options.failure(), kCoresUsage);
+    if (!options) return BadUse(err, kPrefix, options.failure(), kCoresUsage);
     if (options->help()) {
         out << kCoresUsage << '\n';
-        return FinishOutput(out, err, prefix);
+        return FinishOutput(out, err, kPrefix);
     }
     if (const auto name = options->Value("remove")) return RemoveMeasuredCoreCommand(*name, out, err);
     const auto cores = SelectedCores(*options);
-    if (!cores) return BadUse(err, prefix, cores.failure());
+    if (!cores) return BadUse(err, kPrefix, cores.failure());
     const MeasuredCoreList measured = MeasuredCoresFor(*options);
     if (options->Has("json")) {
         std::vector<std::string> items;
@@ -151,31 +151,31 @@ int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std
         for (const std::string& line : measured.Text()) out << line << '\n';
     }
     ReportStoredCoreProblems(err);
-    return FinishOutput(out, err, prefix);
+    return FinishOutput(out, err, kPrefix);
 }
 
 int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    constexpr std::string_view prefix = "orben calc check: ";
+    constexpr std::string_view kPrefix = "orben calc check: ";
     const auto options = CommandOptions::Read(args, CheckOptions());
-    if (!options) return BadUse(err, prefix, options.failure(), CheckCommandUsage());
+    if (!options) return BadUse(err, kPrefix, options.failure(), CheckCommandUsage());
     if (options->help()) {
         out << CheckCommandUsage() << '\n';
-        return FinishOutput(out, err, prefix);
+        return FinishOutput(out, err, kPrefix);
     }
     const auto setup = ReadCheckSetup(*options);
-    if (!setup) return BadUse(err, prefix, setup.failure());
+    if (!setup) return BadUse(err, kPrefix, setup.failure());
     const auto report = RunCheck(*setup);
-    if (!report) return BadUse(err, prefix, CoreRefusal(*setup->input.core, setup->input.revision, report.failure()));
+    if (!report) return BadUse(err, kPrefix, CoreRefusal(*setup->input.core, setup->input.revision, report.failure()));
 
     if (const auto svg = options->Value("svg"))
         if (const Outcome written = WritePicture(*svg, CheckPicture(*report)); !written)
-            return BadUse(err, prefix, written.failure());
+            return BadUse(err, kPrefix, written.failure());
     if (options->Has("json")) {
         out << CheckJson(*report) << '\n';
     } else {
         for (const std::string& line : CheckText("Kernprüfung", *report)) out << line << '\n';
     }
-    return FinishOutput(out, err, prefix);
+    return FinishOutput(out, err, kPrefix);
 }
 
 }  // namespace orben

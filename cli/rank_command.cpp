@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "base/exit_codes.hpp"
 #include "base/decimal_text.hpp"
+#include "base/exit_codes.hpp"
 #include "cli/command_options.hpp"
 #include "cli/core_options.hpp"
 #include "platform/config_files.hpp"

@@ -9,8 +9,9 @@ if(NOT ORBEN_DPKG_SHLIBDEPS)
 endif()
 set(ORBEN_DEBIAN_DIR ${CMAKE_BINARY_DIR}/debian)
 file(MAKE_DIRECTORY ${ORBEN_DEBIAN_DIR})
-# The manual page is the one configured with the project's version.
-foreach(source ${CMAKE_BINARY_DIR}/man/orben.1 ${CMAKE_SOURCE_DIR}/packaging/debian/changelog)
+# The manual pages are the ones configured with the project's version.
+foreach(source ${CMAKE_BINARY_DIR}/man/orben.1 ${CMAKE_BINARY_DIR}/man/orben.en.1
+               ${CMAKE_SOURCE_DIR}/packaging/debian/changelog)
   get_filename_component(name ${source} NAME)
   # -n: no name or time stamp inside, so the same input gives the same bytes.
   add_custom_command(
@@ -22,7 +23,9 @@ foreach(source ${CMAKE_BINARY_DIR}/man/orben.1 ${CMAKE_SOURCE_DIR}/packaging/deb
 endforeach()
 add_custom_target(orben_debian_files ALL DEPENDS ${ORBEN_DEBIAN_COMPRESSED})
 
-install(FILES ${ORBEN_DEBIAN_DIR}/orben.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# English is the untranslated page (man1), German its translation (de/man1).
+install(FILES ${ORBEN_DEBIAN_DIR}/orben.en.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 RENAME orben.1.gz)
+install(FILES ${ORBEN_DEBIAN_DIR}/orben.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
 install(FILES ${ORBEN_DEBIAN_DIR}/changelog.gz packaging/debian/copyright README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES_MATCHING PATTERN "*.svg" PATTERN "*.md")

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "private_directory.hpp"
-#include "tests/harness/fake_device.hpp"
 #include "settings/rotor.hpp"
+#include "tests/harness/fake_device.hpp"
 #include "ui/console.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

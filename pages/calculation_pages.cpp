@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "texts/classic_texts.hpp"
 #include "pages/reactance.hpp"
 #include "pages/result_page.hpp"
 #include "pages/toroid.hpp"
 #include "pages/transmission_line.hpp"
 #include "pages/unun_chosen_ratio.hpp"
 #include "pages/unun_standard_ratios.hpp"
+#include "texts/classic_texts.hpp"
 
 namespace orben {
 namespace {
@@ -25,12 +25,12 @@ CalculationPage PageOf(std::uint16_t menuChoice, MenuItem button) {
 
 const std::vector<CalculationPage>& CalculationPages() {
     static const std::vector<CalculationPage> pages = {
-        PageOf<ToroidCalculation, ShowToroidWindingCount>(3, MenuItemOf(kToroidButton)),
-        PageOf<UnunChosenRatioCalculation, ShowUnunChosenRatio>(1, MenuItemOf(kUnunChosenButton)),
-        PageOf<StandardRatiosCalculation, ShowUnunStandardRatios>(2, MenuItemOf(kUnunAllButton)),
-        PageOf<TransmissionLineCalculation, ShowTransmissionLineUnun>(6, MenuItemOf(kLineButton)),
-        PageOf<ReactanceToInductanceCalculation, ShowReactanceToInductance>(4, MenuItemOf(kReactanceToLButton)),
-        PageOf<InductanceToReactanceCalculation, ShowInductanceToReactance>(5, MenuItemOf(kReactanceFromLButton)),
+        PageOf<kToroidCalculation, ShowToroidWindingCount>(3, MenuItemOf(kToroidButton)),
+        PageOf<kUnunChosenRatioCalculation, ShowUnunChosenRatio>(1, MenuItemOf(kUnunChosenButton)),
+        PageOf<kStandardRatiosCalculation, ShowUnunStandardRatios>(2, MenuItemOf(kUnunAllButton)),
+        PageOf<kTransmissionLineCalculation, ShowTransmissionLineUnun>(6, MenuItemOf(kLineButton)),
+        PageOf<kReactanceToInductanceCalculation, ShowReactanceToInductance>(4, MenuItemOf(kReactanceToLButton)),
+        PageOf<kInductanceToReactanceCalculation, ShowInductanceToReactance>(5, MenuItemOf(kReactanceFromLButton)),
     };
     return pages;
 }

@@ -36,7 +36,11 @@ void WriteRow(int row, std::string_view text) {
 std::vector<ListEntry> CatalogueEntries(const std::vector<const ToroidCore*>& cores) {
     std::vector<ListEntry> entries;
     entries.reserve(cores.size());
-    for (const ToroidCore* core : cores) entries.push_back({std::string(core->name), CoreListEntry(*core)});
+    for (const ToroidCore* core : cores) {
+        // A part number finds its core as its name does ("5943003801").
+        std::vector<std::string> partNumbers(core->aliases.begin(), core->aliases.end());
+        entries.push_back({std::string(core->name), CoreListEntry(*core), std::move(partNumbers)});
+    }
     return entries;
 }
 

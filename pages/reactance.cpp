@@ -1,8 +1,8 @@
 #include "pages/reactance.hpp"
 
 #include "pages/result_page.hpp"
-#include "ui/command_bar.hpp"
 #include "ui/boxes.hpp"
+#include "ui/command_bar.hpp"
 
 namespace orben {
 namespace {

@@ -1,8 +1,8 @@
 #include "pages/result_page.hpp"
 
+#include "ui/boxes.hpp"
 #include "ui/colours.hpp"
 #include "ui/editor.hpp"
-#include "ui/boxes.hpp"
 
 namespace orben {
 namespace {
@@ -27,7 +27,7 @@ double AskParameter(const ParameterPrompt& prompt) {
 void DrawResultPage(const ResultPage& page) {
     DrawCalculationPage(page.heading);
     OpenFrame(page.frame.left, page.frame.top, page.frame.right, page.frame.bottom, ColourRole::Typing);
-    for (const PageLine& line : page.lines) WriteAt(ResultColumn, line.row, line.text);
+    for (const PageLine& line : page.lines) WriteAt(kResultColumn, line.row, line.text);
 }
 
 }  // namespace orben

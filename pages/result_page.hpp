@@ -18,7 +18,7 @@ void DrawCalculationPage(std::string_view title);
 double AskParameter(const ParameterPrompt& prompt);
 
 // A fresh page: the heading centred on line 2 in role 7, the frame in
-// role 21, and each line at ResultColumn of the frame in the page's order.
+// role 21, and each line at kResultColumn of the frame in the page's order.
 void DrawResultPage(const ResultPage& page);
 
 // A calculation's page: its title, its prompts in order, then its result

@@ -5,10 +5,10 @@
 #include "base/cp437.hpp"
 #include "platform/glyph_font.hpp"
 #include "texts/classic_texts.hpp"
+#include "ui/boxes.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
-#include "ui/boxes.hpp"
 
 namespace orben {
 namespace {
@@ -50,7 +50,7 @@ void DrawTitle(std::string_view firstLine) {
     firstLine = firstLine.substr(0, kTextLength);
     HideCursor();
     OpenFrame(1, 1, 80, 25, ColourRole::PromptBox);  // the role stays set for the letter cells
-    const std::string secondLine = "  " + std::string(TitleWord) + "  ";
+    const std::string secondLine = "  " + std::string(kTitleWord) + "  ";
     for (std::size_t r = 0; r < kLettersPerLine; ++r) {
         const double index = static_cast<double>(r);
         DrawBlockLetter(kFirstLine.leftBase, index, kFirstLine.factor, LetterAt(firstLine, r));

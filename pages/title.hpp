@@ -8,7 +8,7 @@
 
 namespace orben {
 
-inline constexpr std::string_view TitleWord = "ORBEN";
+inline constexpr std::string_view kTitleWord = "ORBEN";
 // The first line is texts/classic_texts.hpp's kTitleFirstLine; only its
 // first nine characters are drawn.
 inline constexpr std::int64_t kTitleMilliseconds = 2000;
@@ -19,7 +19,7 @@ inline constexpr std::int64_t kTitleMilliseconds = 2000;
 void ShowTitleScreen(const std::function<void()>& whileShown = {});
 
 // The full-screen frame, then the first line's nine letters (text cut to
-// 80) alternating with the second line's: two blanks, TitleWord, two blanks.
+// 80) alternating with the second line's: two blanks, kTitleWord, two blanks.
 void DrawTitle(std::string_view firstLine);
 
 // One letter block at the current attribute: columns leftBase + trunc(8 ×

@@ -1,8 +1,8 @@
 #include "pages/toroid.hpp"
 
 #include "report/classic_pages.hpp"
-#include "ui/command_bar.hpp"
 #include "ui/boxes.hpp"
+#include "ui/command_bar.hpp"
 
 namespace orben {
 

@@ -196,15 +196,15 @@ CheckedWinding TransmissionLineWinding(const TransmissionLineDesign& d) {
 
 // ---------------------------------------------------------------- the six
 
-const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRatioCalculation{
+const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> kUnunChosenRatioCalculation{
     "unun",
     cli_texts::kUnunSummary,
     classic_texts::kUnunTitle,
     {{
-        {"rin", "OHM", InputResistancePrompt, &UnunChosenRatioInput::inputOhm},
-        {"rout", "OHM", OutputResistancePrompt, &UnunChosenRatioInput::outputOhm},
-        {"fmin", "MHZ", LowestFrequencyPrompt, &UnunChosenRatioInput::lowestFrequencyMegahertz},
-        {"al", "N", UnunAlPrompt, &UnunChosenRatioInput::alNanohenry},
+        {"rin", "OHM", kInputResistancePrompt, &UnunChosenRatioInput::inputOhm},
+        {"rout", "OHM", kOutputResistancePrompt, &UnunChosenRatioInput::outputOhm},
+        {"fmin", "MHZ", kLowestFrequencyPrompt, &UnunChosenRatioInput::lowestFrequencyMegahertz},
+        {"al", "N", kUnunAlPrompt, &UnunChosenRatioInput::alNanohenry},
     }},
     DesignUnunChosenRatio,
     UnunChosenRatioText,
@@ -212,14 +212,14 @@ const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRati
     UnunChosenRatioWinding,
 };
 
-const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCalculation{
+const Calculation<StandardRatiosInput, StandardRatioDesign, 3> kStandardRatiosCalculation{
     "standard",
     cli_texts::kStandardSummary,
     classic_texts::kUnunTitle,
     {{
-        {"rin", "OHM", InputResistancePrompt, &StandardRatiosInput::inputOhm},
-        {"fmin", "MHZ", LowestFrequencyPrompt, &StandardRatiosInput::lowestFrequencyMegahertz},
-        {"al", "N", StandardRatioAlPrompt, &StandardRatiosInput::alNanohenry},
+        {"rin", "OHM", kInputResistancePrompt, &StandardRatiosInput::inputOhm},
+        {"fmin", "MHZ", kLowestFrequencyPrompt, &StandardRatiosInput::lowestFrequencyMegahertz},
+        {"al", "N", kStandardRatioAlPrompt, &StandardRatiosInput::alNanohenry},
     }},
     DesignStandardRatios,
     StandardRatiosText,
@@ -227,54 +227,54 @@ const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCal
     StandardRatiosWinding,
 };
 
-const Calculation<ToroidInput, ToroidDesign, 2> ToroidCalculation{
+const Calculation<ToroidInput, ToroidDesign, 2> kToroidCalculation{
     "toroid",
     cli_texts::kToroidSummary,
     classic_texts::kToroidTitle,
     {{
-        {"al", "N", ToroidAlPrompt, &ToroidInput::alNanohenry},
-        {"l", "UH", ToroidInductancePrompt, &ToroidInput::inductanceMicrohenry},
+        {"al", "N", kToroidAlPrompt, &ToroidInput::alNanohenry},
+        {"l", "UH", kToroidInductancePrompt, &ToroidInput::inductanceMicrohenry},
     }},
     DesignToroid,
     ToroidText,
     ToroidJson,
 };
 
-const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> ReactanceToInductanceCalculation{
+const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> kReactanceToInductanceCalculation{
     "x2l",
     cli_texts::kReactanceToInductanceSummary,
     classic_texts::kReactanceToInductanceTitle,
     {{
-        {"x", "OHM", ReactancePrompt, &ReactanceToInductanceInput::reactanceOhm},
-        {"f", "MHZ", ConversionFrequencyPrompt, &ReactanceToInductanceInput::frequencyMegahertz},
+        {"x", "OHM", kReactancePrompt, &ReactanceToInductanceInput::reactanceOhm},
+        {"f", "MHZ", kConversionFrequencyPrompt, &ReactanceToInductanceInput::frequencyMegahertz},
     }},
     ConvertReactanceToInductance,
     ReactanceToInductanceText,
     ReactanceToInductanceJson,
 };
 
-const Calculation<InductanceToReactanceInput, InductanceConversion, 2> InductanceToReactanceCalculation{
+const Calculation<InductanceToReactanceInput, InductanceConversion, 2> kInductanceToReactanceCalculation{
     "l2x",
     cli_texts::kInductanceToReactanceSummary,
     classic_texts::kInductanceToReactanceTitle,
     {{
-        {"l", "UH", InductancePrompt, &InductanceToReactanceInput::inductanceMicrohenry},
-        {"f", "MHZ", ConversionFrequencyPrompt, &InductanceToReactanceInput::frequencyMegahertz},
+        {"l", "UH", kInductancePrompt, &InductanceToReactanceInput::inductanceMicrohenry},
+        {"f", "MHZ", kConversionFrequencyPrompt, &InductanceToReactanceInput::frequencyMegahertz},
     }},
     ConvertInductanceToReactance,
     InductanceToReactanceText,
     InductanceToReactanceJson,
 };
 
-const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> TransmissionLineCalculation{
+const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> kTransmissionLineCalculation{
     "line",
     cli_texts::kLineSummary,
     classic_texts::kTransmissionLineTitle,
     {{
-        {"rin", "OHM", InputResistancePrompt, &TransmissionLineInput::inputOhm},
-        {"rout", "OHM", LineOutputResistancePrompt, &TransmissionLineInput::outputOhm},
-        {"fmin", "MHZ", LowestFrequencyPrompt, &TransmissionLineInput::lowestFrequencyMegahertz},
-        {"al", "N", LineAlPrompt, &TransmissionLineInput::alNanohenry},
+        {"rin", "OHM", kInputResistancePrompt, &TransmissionLineInput::inputOhm},
+        {"rout", "OHM", kLineOutputResistancePrompt, &TransmissionLineInput::outputOhm},
+        {"fmin", "MHZ", kLowestFrequencyPrompt, &TransmissionLineInput::lowestFrequencyMegahertz},
+        {"al", "N", kLineAlPrompt, &TransmissionLineInput::alNanohenry},
     }},
     DesignTransmissionLine,
     TransmissionLineText,
@@ -285,12 +285,12 @@ const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> Transmission
 
 const std::vector<CalculationCommand>& CalculationCommands() {
     static const std::vector<CalculationCommand> commands = {
-        CommandFor<ToroidCalculation>(),
-        CommandFor<UnunChosenRatioCalculation>(),
-        CommandFor<StandardRatiosCalculation>(),
-        CommandFor<TransmissionLineCalculation>(),
-        CommandFor<ReactanceToInductanceCalculation>(),
-        CommandFor<InductanceToReactanceCalculation>(),
+        CommandFor<kToroidCalculation>(),
+        CommandFor<kUnunChosenRatioCalculation>(),
+        CommandFor<kStandardRatiosCalculation>(),
+        CommandFor<kTransmissionLineCalculation>(),
+        CommandFor<kReactanceToInductanceCalculation>(),
+        CommandFor<kInductanceToReactanceCalculation>(),
     };
     return commands;
 }

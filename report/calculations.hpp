@@ -85,12 +85,12 @@ struct Calculation {
 
 // ---------------------------------------------------------------- the six
 
-extern const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> UnunChosenRatioCalculation;
-extern const Calculation<StandardRatiosInput, StandardRatioDesign, 3> StandardRatiosCalculation;
-extern const Calculation<ToroidInput, ToroidDesign, 2> ToroidCalculation;
-extern const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> ReactanceToInductanceCalculation;
-extern const Calculation<InductanceToReactanceInput, InductanceConversion, 2> InductanceToReactanceCalculation;
-extern const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> TransmissionLineCalculation;
+extern const Calculation<UnunChosenRatioInput, AutotransformerDesign, 4> kUnunChosenRatioCalculation;
+extern const Calculation<StandardRatiosInput, StandardRatioDesign, 3> kStandardRatiosCalculation;
+extern const Calculation<ToroidInput, ToroidDesign, 2> kToroidCalculation;
+extern const Calculation<ReactanceToInductanceInput, ReactanceConversion, 2> kReactanceToInductanceCalculation;
+extern const Calculation<InductanceToReactanceInput, InductanceConversion, 2> kInductanceToReactanceCalculation;
+extern const Calculation<TransmissionLineInput, TransmissionLineDesign, 4> kTransmissionLineCalculation;
 
 // ---------------------------------------------------------------- without the types
 

@@ -89,8 +89,7 @@ std::string CheckPicture(const CheckReport& report) {
 
     std::string picture = svg::Start(kWidth, kHeight);
     picture += Text(kLeft, 24,
-                    "Kernprüfung: " + std::to_string(input.turns) + (input.turns == 1 ? " Windung" : " Windungen") +
-                        " auf " + std::string(input.core->name),
+                    CheckHeading("Kernprüfung", setup),
                     "font-size=\"15\" font-weight=\"bold\"");
     picture += Text(kLeft, 44, CheckConditions(setup, Form::Text));
     picture += Text(kLeft, 62, CoreIdentity(*input.core, *report.check.revision, Form::Text), "fill=\"#444444\"");

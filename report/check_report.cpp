@@ -7,8 +7,8 @@
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
 #include "base/json.hpp"
-#include "report/column_json.hpp"
 #include "report/classic_pages.hpp"
+#include "report/column_json.hpp"
 #include "report/core_report.hpp"
 
 namespace orben {
@@ -120,12 +120,9 @@ std::vector<CheckColumn> MakeColumns() {
     const CellSign aboveGuideline{
         "+", "+",
         "+ B über dem Richtwert: bei Ferrit nur ein Hinweis (die Wärme zählt schon der Verlust), bei Eisenpulver knapp",
-        "+ B über dem Richtwert"};
+        std::string(kAboveGuidelineScreenLegend)};
     const CellSign notCarried{"trägt nicht", "--", "", "-- trägt die Leistung nicht"};
-    const CellSign weakest{"/", "/",
-                           "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf (µ um die "
-                           "Toleranz kleiner), wo b das Urteil gibt",
-                           "a/b: b beim schwächsten Kern"};
+    const CellSign weakest{"/", "/", std::string(kWeakestCoreLegend), std::string(kWeakestCoreScreenLegend)};
     const CellSign none{kNoFigure.data(), kNoFigure.data(), "", ""};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
@@ -254,8 +251,6 @@ std::vector<std::string> LegendEntries(const CheckReport& report, Form form) {
     return entries;
 }
 
-// "3 Windungen", "1 Windung".
-std::string WindingText(int turns) { return std::to_string(turns) + (turns == 1 ? " Windung" : " Windungen"); }
 
 SelfResonanceFacts ResonanceFacts(const CheckReport& report) {
     const CoreCheck& c = report.check;
@@ -316,8 +311,11 @@ std::string CheckConditions(const CheckSetup& setup, Form form) {
 }
 
 std::string CheckTitle(std::string_view title, const CheckSetup& setup) {
-    return std::string(title) + ": " + WindingText(setup.input.turns) + " auf " + std::string(setup.input.core->name) +
-           " " + CheckConditions(setup, Form::Text);
+    return CheckHeading(title, setup) + " " + CheckConditions(setup, Form::Text);
+}
+
+std::string CheckHeading(std::string_view title, const CheckSetup& setup) {
+    return std::string(title) + ": " + TurnsText(setup.input.turns) + " auf " + std::string(setup.input.core->name);
 }
 
 std::string VoltageLine(const CheckReport& report) {
@@ -342,7 +340,7 @@ std::string VoltageLine(const CheckReport& report) {
 std::vector<std::string> WireLines(const CheckReport& report, Form form) {
     const CoreCheck& c = report.check;
     const CoreCheckInput& in = report.setup.input;
-    const std::string fits = c.fitsOneLayer ? "passt in eine Lage" : "passt nicht in eine Lage";
+    const std::string fits(OneLayerText(c.fitsOneLayer));
     const std::string places = std::to_string(c.wire.layerPlaces);
     if (form == Form::Screen)
         return {ScreenBytes("Draht " + Figure(in.wireMm, form) + " mm: " +
@@ -434,7 +432,7 @@ CheckScreen CheckScreenLines(const CheckReport& report) {
     const Form screen = Form::Screen;
     CheckScreen lines;
     lines.coreLine = CoreIdentity(core, *report.check.revision, screen) + ScreenBytes(", ") + AlText(core, screen);
-    lines.conditionsLine = ScreenBytes(WindingText(setup.input.turns) + " " + CheckConditions(setup, screen));
+    lines.conditionsLine = ScreenBytes(TurnsText(setup.input.turns) + " " + CheckConditions(setup, screen));
     lines.resonanceLine = ScreenBytes(SelfResonanceLine(ResonanceFacts(report), screen));
     for (const std::string& entry : LegendEntries(report, screen)) lines.legend.push_back(ScreenBytes(entry));
 

@@ -111,6 +111,9 @@ std::string CheckCellText(const CheckColumn& column, const CheckRow& row, Form f
 // (Tastverhältnis 100 %), Umgebung 25 °C": `title`, then the winding and
 // the conditions (UTF-8).
 std::string CheckTitle(std::string_view title, const CheckSetup& setup);
+// "Kernprüfung: 3 Windungen auf FT240-43x2": the title line without the
+// conditions, as the picture shows it above them.
+std::string CheckHeading(std::string_view title, const CheckSetup& setup);
 // "an 50 Ω, 300 W, Dauerträger (Tastverhältnis 100 %), Umgebung 25 °C"
 // (UTF-8; the screen's words for the duty where the form is the screen).
 std::string CheckConditions(const CheckSetup& setup, Form form);

@@ -38,6 +38,10 @@ std::string PerCent(double duty) { return BoundedFigure(duty * 100, {3, 1, 100})
 
 }  // namespace
 
+std::string TurnsText(int turns) { return std::to_string(turns) + (turns == 1 ? " Windung" : " Windungen"); }
+
+std::string_view OneLayerText(bool fits) { return fits ? "passt in eine Lage" : "passt nicht in eine Lage"; }
+
 std::string_view ModeName(TransmitMode mode) { return WordsOf(mode).name; }
 
 std::optional<TransmitMode> ModeNamed(std::string_view word) {

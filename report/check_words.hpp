@@ -12,6 +12,9 @@
 
 namespace orben {
 
+// "3 Windungen", "1 Windung".
+std::string TurnsText(int turns);
+
 // ---------------------------------------------------------------- modes and duty
 
 // "key", "ssb", "cw", "ft8", "ft4", "rtty", "am", "fm": the option's words
@@ -51,6 +54,16 @@ std::string VerdictText(const CoreVerdict& verdict, std::size_t width);
 // {"curie": "bad", "heat": "bad", "match": "warn"}: every reason that holds,
 // with its level, in the order of kReasons.
 std::string ReasonsJson(const CoreVerdict& verdict);
+// The legend of "a/b" in a table, in the text and on the screen: b is the
+// figure of the weakest core the maker may ship.
+inline constexpr std::string_view kWeakestCoreLegend =
+    "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf (µ um die Toleranz kleiner), wo "
+    "b das Urteil gibt";
+inline constexpr std::string_view kWeakestCoreScreenLegend = "a/b: b beim schwächsten Kern";
+// The screen's legend of "+": B above the guideline.
+inline constexpr std::string_view kAboveGuidelineScreenLegend = "+ B über dem Richtwert";
+// "passt in eine Lage", "passt nicht in eine Lage".
+std::string_view OneLayerText(bool fits);
 
 // ---------------------------------------------------------------- the self-resonance
 

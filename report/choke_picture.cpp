@@ -1,7 +1,6 @@
 #include "report/choke_picture.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -34,25 +33,6 @@ constexpr std::string_view kRejectionColour = "#6a3d9a";
 constexpr std::string_view kBandColour = "#dde6f7";
 // A white edge around a label over the curves.
 constexpr std::string_view kHalo = "paint-order=\"stroke\" stroke=\"#ffffff\" stroke-width=\"3\" ";
-
-// The bands' upper edges (IARU Region 1), for their shading.
-struct BandSpan {
-    std::string_view name;
-    double upperMhz;
-};
-constexpr std::array<BandSpan, kAmateurBands.size()> kBandSpans = {{
-    {"160 m", 2.0},
-    {"80 m", 3.8},
-    {"60 m", 5.3665},
-    {"40 m", 7.2},
-    {"30 m", 10.15},
-    {"20 m", 14.35},
-    {"17 m", 18.168},
-    {"15 m", 21.45},
-    {"12 m", 24.99},
-    {"10 m", 29.7},
-    {"6 m", 52.0},
-}};
 
 std::string_view LevelColour(Level level) {
     switch (level) {
@@ -135,7 +115,7 @@ std::string BandShading(double top, double bottom, bool named) {
     for (std::size_t i = 0; i < kAmateurBands.size(); ++i) {
         const AmateurBand& band = kAmateurBands[i];
         const double x = X(band.lowerEdge);
-        const double width = std::max(X(kBandSpans[i].upperMhz) - x, 1.5);
+        const double width = std::max(X(band.upperEdge) - x, 1.5);
         out += "<rect class=\"band\" data-band=\"" + Escaped(band.name) + "\" x=\"" + N(x) + "\" y=\"" + N(top) +
                "\" width=\"" + N(width) + "\" height=\"" + N(bottom - top) + "\" fill=\"" + S(kBandColour) + "\"/>\n";
         // Neighbouring bands lie close on the log axis: their names take turns on two lines.

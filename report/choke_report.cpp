@@ -5,6 +5,7 @@
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
 #include "base/json.hpp"
+#include "report/column_json.hpp"
 #include "report/core_report.hpp"
 #include "texts/choke_texts.hpp"
 
@@ -101,8 +102,8 @@ ChokeCell WordCell(const ChokeRow& row) {
 std::vector<ChokeColumn> MakeColumns(Language language) {
     const auto in = [language](const Text& text) { return std::string(text.In(language)); };
     const ChokeSign belowTarget{"*", "*", in(kBelowTargetLegend), in(kBelowTargetLegend)};
-    const ChokeSign aboveGuideline{"+", "+", in(kAboveGuidelineLegend), in(kAboveGuidelineScreenLegend)};
-    const ChokeSign weakest{"/", "/", in(kWeakestLegend), in(kWeakestScreenLegend)};
+    const ChokeSign aboveGuideline{"+", "+", in(kAboveGuidelineLegend), std::string(kAboveGuidelineScreenLegend)};
+    const ChokeSign weakest{"/", "/", std::string(kWeakestCoreLegend), std::string(kWeakestCoreScreenLegend)};
     const ChokeSign none{std::string(kNoFigure), std::string(kNoFigure), "", ""};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
@@ -185,21 +186,7 @@ std::string OnScreenAt(const ChokeColumn& column, bool first, const std::string&
     return LeftAligned((first ? "" : " ") + text, column.screen.width);
 }
 
-std::string RowJson(const ChokeRow& row) {
-    JsonObject json;
-    for (const ChokeColumn& column : Columns()) {
-        const ChokeCell cell = column.cell(row);
-        if (!cell.json.empty())
-            json.Raw(column.key, cell.json);
-        else if (cell.figure)
-            json.Number(column.key, *cell.figure);
-        else if (!cell.word.empty())
-            json.String(column.key, cell.word);
-        else
-            json.Null(column.key);
-    }
-    return json.Text();
-}
+std::string RowJson(const ChokeRow& row) { return ColumnsRowJson(std::span<const ChokeColumn>(Columns()), row); }
 
 // The legend of what the rows mark, miss or show of the weakest core, one
 // entry a sign, in the order of the columns (UTF-8).
@@ -279,7 +266,7 @@ const MaterialRevision& RevisionOf(const ChokeCore& c) {
 std::string StackLine(const ChokeReport& report, Form form) {
     const ChokeStack& s = report.design.stack;
     const int cores = PhysicalCores(report);
-    const std::string times = form == Form::Text ? " × " : " x ";
+    const std::string times(SizeTimes(form));
     // The screen leaves out the ring, which the cores' lines give.
     // Sums of the cores' sizes to the digits the makers give (12.7 · 3 is 38.1).
     const auto size = [](double mm) { return BoundedFigure(mm, {5, 2, 1e6}); };
@@ -356,11 +343,10 @@ std::vector<std::string> CableLines(const ChokeReport& report, Form form) {
     const ChokeSetup& s = report.setup;
     const std::string od = Figure(s.cableOdMm, form) + " mm";
     const std::string length = Filled(kWindingLength, {FormatFixed(d.wire.perWinding / 1000, 2)});
-    const std::string fits =
-        !ThroughCore(report)
-            ? Filled(kCableTooThick, {Figure(d.stack.ring.id, form)})
-            : Filled(d.wire.layerPlaces == 1 ? kLayerHoldsOne : kLayerHolds,
-                     {std::to_string(d.wire.layerPlaces), Tr(d.fitsOneLayer ? kFitsOneLayer : kDoesNotFitOneLayer)});
+    const std::string fits = !ThroughCore(report) ? Filled(kCableTooThick, {Figure(d.stack.ring.id, form)})
+                                                  : Filled(d.wire.layerPlaces == 1 ? kLayerHoldsOne : kLayerHolds,
+                                                           {std::to_string(d.wire.layerPlaces),
+                                                            OneLayerText(d.fitsOneLayer)});
     if (form == Form::Screen)
         return {(s.cable ? std::string(Tr(kScreenCable)) : "") + CableText(s, form) + ": " + length, fits};
     const std::string name = s.cable ? CableName(*s.cable, form) + ", " : std::string();
@@ -476,8 +462,6 @@ std::string ChokeCellText(const ChokeColumn& column, const ChokeRow& row, Form f
 
 // ---------------------------------------------------------------- the lines
 
-std::string TurnsText(int turns) { return Filled(turns == 1 ? kTurn : kTurns, {std::to_string(turns)}); }
-
 std::string StackText(const ChokeSetup& setup, Form form) {
     std::string text;
     for (const ChokeStackEntry& entry : StackEntries(setup)) {
@@ -491,7 +475,7 @@ std::string StackText(const ChokeSetup& setup, Form form) {
 std::string CableName(const ChokeCable& cable, Form form) {
     std::string name(cable.name);
     if (cable.coax) return name;
-    const std::string times = form == Form::Text ? " × " : " x ";
+    const std::string times(SizeTimes(form));
     return name + " 2" + times + Figure(cable.wireMm, form) + " mm";
 }
 

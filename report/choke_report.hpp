@@ -134,8 +134,6 @@ std::string ChokeCellText(const ChokeColumn& column, const ChokeRow& row, Form f
 
 // ---------------------------------------------------------------- the lines
 
-// "12 Windungen", "1 Windung".
-std::string TurnsText(int turns);
 // "FT240-31x2", "3 × FT240-31", "2 × FT240-31 + FT240-43" (screen: "3x").
 std::string StackText(const ChokeSetup& setup, Form form);
 // "RG-58", "Zweidraht 2 × 1.6 mm" (screen: "x").

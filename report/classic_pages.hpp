@@ -44,30 +44,30 @@ struct TextPrompt {
     ParameterPrompt Shown() const { return {defaultValue, Tr(caption), Tr(label), width, minimum, maximum}; }
 };
 
-inline constexpr TextPrompt InputResistancePrompt{
+inline constexpr TextPrompt kInputResistancePrompt{
     50, classic_texts::kInputResistanceCaption, classic_texts::kInputResistanceLabel, 6, 1, 50000};
-inline constexpr TextPrompt OutputResistancePrompt{
+inline constexpr TextPrompt kOutputResistancePrompt{
     450, classic_texts::kOutputResistanceCaption, classic_texts::kOutputResistanceLabel, 6, 100, 5000};
-inline constexpr TextPrompt LowestFrequencyPrompt{
+inline constexpr TextPrompt kLowestFrequencyPrompt{
     1.81, classic_texts::kLowestFrequencyCaption, classic_texts::kLowestFrequencyLabel, 7, 1, 150000};
-inline constexpr TextPrompt UnunAlPrompt{
+inline constexpr TextPrompt kUnunAlPrompt{
     2150, classic_texts::kAlAmidonCaption, classic_texts::kAlLowerNLabel, 7, 3, 150000};
-inline constexpr TextPrompt StandardRatioAlPrompt{
+inline constexpr TextPrompt kStandardRatioAlPrompt{
     2150, classic_texts::kAlAmidonCaption, classic_texts::kAlLabel, 7, 3, 150000};
 // The transmission-line UNUN takes only 450 to 800 Ohm on its output.
-inline constexpr TextPrompt LineOutputResistancePrompt{
+inline constexpr TextPrompt kLineOutputResistancePrompt{
     450, classic_texts::kOutputResistanceCaption, classic_texts::kOutputResistanceLabel, 3, 450, 800};
-inline constexpr TextPrompt LineAlPrompt{
+inline constexpr TextPrompt kLineAlPrompt{
     2150, classic_texts::kLineAlCaption, classic_texts::kAlLabel, 7, 3, 150000};
-inline constexpr TextPrompt ToroidAlPrompt{
+inline constexpr TextPrompt kToroidAlPrompt{
     2150, classic_texts::kToroidAlCaption, classic_texts::kAlLabel, 6, 1, 100000};
-inline constexpr TextPrompt ToroidInductancePrompt{
+inline constexpr TextPrompt kToroidInductancePrompt{
     15, classic_texts::kToroidInductanceCaption, classic_texts::kToroidInductanceLabel, 8, 0.000001, 1000000};
-inline constexpr TextPrompt ReactancePrompt{
+inline constexpr TextPrompt kReactancePrompt{
     20, classic_texts::kReactanceCaption, classic_texts::kReactanceLabel, 5, 1, 10000};
-inline constexpr TextPrompt InductancePrompt{
+inline constexpr TextPrompt kInductancePrompt{
     20, classic_texts::kInductanceCaption, classic_texts::kInductanceLabel, 12, 0.000001, 1000000000};
-inline constexpr TextPrompt ConversionFrequencyPrompt{
+inline constexpr TextPrompt kConversionFrequencyPrompt{
     3.6, classic_texts::kFrequencyCaption, classic_texts::kFrequencyLabel, 8, 0.01, 10000};
 
 // ---------------------------------------------------------------- fixed texts
@@ -112,14 +112,14 @@ struct FrameRect {
 };
 
 // A framed result page: the heading centred on line 2, then each line at
-// ResultColumn of the frame, in the order the page writes them.
+// kResultColumn of the frame, in the order the page writes them.
 struct ResultPage {
     std::string heading;
     FrameRect frame;
     std::vector<PageLine> lines;
 };
 
-inline constexpr int ResultColumn = 4;
+inline constexpr int kResultColumn = 4;
 
 // The result box of a page without frame: caption in its top line, text below.
 struct ResultBox {

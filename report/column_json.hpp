@@ -1,5 +1,5 @@
-// A row of a column model as a JSON object: the check's and the
-// transformer's rows are written alike. Each column gives its member; its
+// A row of a column model as a JSON object: the check's, the choke's and
+// the transformer's rows are written alike. Each column gives its member; its
 // cell's value is the cell's own JSON where it has one, else its figure,
 // else its words, else null.
 #pragma once

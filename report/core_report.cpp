@@ -38,8 +38,10 @@ std::string RevisionDate(const MaterialRevision& revision) {
 
 std::string_view KindText(MaterialKind kind) { return kind == MaterialKind::Ferrite ? "Ferrit" : "Eisenpulver"; }
 
+std::string_view SizeTimes(Form form) { return form == Form::Text ? " × " : " x "; }
+
 std::string RingText(const ToroidCore& core, Form form) {
-    const std::string times = form == Form::Text ? " × " : " x ";
+    const std::string times(SizeTimes(form));
     return Figure(core.od, form) + times + Figure(core.id, form) + times + Figure(core.height, form) + " mm";
 }
 

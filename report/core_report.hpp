@@ -14,6 +14,8 @@ namespace orben {
 
 // "Ferrit" or "Eisenpulver": the German word, the same in UTF-8 and CP437.
 std::string_view KindText(MaterialKind kind);
+// " × " between the sides of a size in the text, " x " on the screen.
+std::string_view SizeTimes(Form form);
 // "61 × 35.55 × 25.4 mm" in the text, "61 x 35.55 x 25.4 mm" on the screen.
 std::string RingText(const ToroidCore& core, Form form);
 // The maker and part: "Fair-Rite 5943003801", a stack "Fair-Rite 2 × 5943003801"

@@ -7,6 +7,7 @@
 #include "base/format.hpp"
 #include "base/json.hpp"
 #include "base/portable_math.hpp"
+#include "report/check_words.hpp"
 #include "report/forms.hpp"
 #include "report/svg_writer.hpp"
 #include "report/text_table.hpp"
@@ -83,7 +84,6 @@ std::span<const PermeabilitySample> MakerTable(const MeasurementReport& report) 
     return report.setup.core->revision->permeability;
 }
 
-std::string TurnsText(int turns) { return std::to_string(turns) + (turns == 1 ? " Windung" : " Windungen"); }
 
 std::string CoreJsonOf(const ToroidCore& core) {
     return JsonObject()

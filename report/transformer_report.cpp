@@ -122,13 +122,13 @@ TransformerCell WordCell(const TransformerRow& row) {
     return cell;
 }
 
+constexpr TransformerSign kWeakest{"/", kWeakestCoreLegend, kWeakestCoreScreenLegend};
 constexpr TransformerSign kNone{kNoFigure, "", ""};
 
 // Every column, in the order of the JSON row, with its words in the language.
 constexpr std::size_t kColumnCount = 39;
 constexpr auto ColumnsIn = [](Language language) {
     const auto in = [language](const Text& text) { return text.In(language); };
-    const TransformerSign kWeakest{"/", in(kWeakestLegend), in(kWeakestScreenLegend)};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
     constexpr TransformerTables kBoth = kMatchTable | kPowerTable;

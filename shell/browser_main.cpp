@@ -3,10 +3,9 @@
 // words; for repeatable runs "--clock" and a start time before them, and
 // "--lang" with the address's or the browser's language), once the stored
 // files are in /data.
+#include <emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <emscripten.h>
 
 #include <cstdio>
 #include <new>
@@ -15,11 +14,11 @@
 #include <vector>
 
 #include "base/exit_codes.hpp"
-#include "platform/browser/browser_device.hpp"
-#include "platform/wall_clock.hpp"
 #include "cli/command_line.hpp"
 #include "cli/language_option.hpp"
 #include "cli/measured_core_store.hpp"
+#include "platform/browser/browser_device.hpp"
+#include "platform/wall_clock.hpp"
 #include "shell/startup.hpp"
 #include "texts/cli_texts.hpp"
 

@@ -1,27 +1,27 @@
 #include "shell/startup.hpp"
 
+#include "base/exit_codes.hpp"
+#include "base/german_text.hpp"
 #include "pages/calculation_pages.hpp"
 #include "pages/core_check_page.hpp"
-#include "pages/tool_pages.hpp"
 #include "pages/title.hpp"
+#include "pages/tool_pages.hpp"
 #include "platform/config_files.hpp"
 #include "settings/ground_station.hpp"
 #include "settings/rotor.hpp"
 #include "settings/time_offset.hpp"
 #include "settings/user_colours.hpp"
 #include "texts/ui_texts.hpp"
-#include "ui/messages.hpp"
+#include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_dialog.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/menu.hpp"
+#include "ui/messages.hpp"
 #include "ui/mouse.hpp"
 #include "ui/note_box.hpp"
-#include "ui/boxes.hpp"
-#include "base/exit_codes.hpp"
-#include "base/german_text.hpp"
 
 namespace orben {
 namespace {
@@ -31,7 +31,7 @@ constexpr std::size_t kCommandWordLength = 3;
 
 // The main menu's answer: 0 ends the loop, 1 to 6 name a calculation, 7
 // the second menu.
-std::uint16_t MenuChoice = 0;
+std::uint16_t menuChoice = 0;
 
 void RunCalculation(std::uint16_t choice) {
     if (choice == kBandButtonChoice) ToolMenuLoop();
@@ -48,12 +48,12 @@ void ReadCommandWords(const std::vector<std::string>& words) {
         lcd = lcd || word == "LCD";
         noMouse = noMouse || word == "X";
     }
-    if (lcd) Flags().LcdMode = true;
+    if (lcd) Flags().lcdMode = true;
     if (noMouse) {
-        Flags().MouseEnabled = false;
+        Flags().mouseEnabled = false;
         Device().DisableMouse();
     } else {
-        Flags().MouseEnabled = true;
+        Flags().mouseEnabled = true;
         MouseInit();  // clears the flag again when no driver is resident
     }
     LoadColours();
@@ -67,12 +67,12 @@ void MainMenuLoop() {
     do {
         // A calculation abandoned with Esc in a prompt comes back here, to a fresh menu.
         try {
-            MenuChoice = ShowMainMenu();
-            RunCalculation(MenuChoice);
+            menuChoice = ShowMainMenu();
+            RunCalculation(menuChoice);
         } catch (const CalculationAbort&) {
             // Back to the menu; the prompt has already put the screen back.
         }
-    } while (MenuChoice != 0);
+    } while (menuChoice != 0);
 }
 
 int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, StartPage start) {
@@ -88,7 +88,7 @@ int RunOrben(ConsoleDevice& device, const std::vector<std::string>& words, Start
     InitMonthNames();
     InitRulerLine();
     // Ctrl-Break: the devices deliver Ctrl+C as key 3, so nothing ends the program.
-    Flags().LcdMode = false;
+    Flags().lcdMode = false;
     ReadCommandWords(words);
     // The first screen says when a short Rotor.cfg was left as it is.
     if (rotorFile == RotorFileOutcome::LeftReadOnly) {

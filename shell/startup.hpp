@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/console_device.hpp"
 #include "cli/command_line.hpp"
+#include "platform/console_device.hpp"
 
 namespace orben {
 

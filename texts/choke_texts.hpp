@@ -30,17 +30,6 @@ inline constexpr Text kAboveGuidelineLegend{
     "AboveGuidelineLegend",
     "+ B über dem Richtwert: bei Ferrit nur ein Hinweis (die Wärme zählt schon P), bei Eisenpulver knapp",
     "+ B above the guideline: for ferrite only a note (the heat already counts P), for iron powder tight", kTextLine};
-inline constexpr Text kAboveGuidelineScreenLegend{"AboveGuidelineScreenLegend", "+ B über dem Richtwert",
-                                                  "+ B above the guideline", AtMost(31)};
-inline constexpr Text kWeakestLegend{
-    "WeakestLegend",
-    "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf (µ um die Toleranz kleiner), "
-    "wo b das Urteil gibt",
-    "a/b: a by the data sheet, b for the weakest core the maker may ship (µ smaller by the tolerance), where b gives "
-    "the verdict",
-    kTextLine};
-inline constexpr Text kWeakestScreenLegend{"WeakestScreenLegend", "a/b: b beim schwächsten Kern",
-                                           "a/b: b for the weakest core", AtMost(31)};
 
 // ---------------------------------------------------------------- the lines
 
@@ -48,8 +37,6 @@ inline constexpr Text kWeakestScreenLegend{"WeakestScreenLegend", "a/b: b beim s
 inline constexpr Text kAtFrequency{"AtFrequency", "bei {} MHz", "at {} MHz", kNoWider};
 inline constexpr Text kOnBand{"OnBand", "auf {}", "on {}", kNoWider};
 
-inline constexpr Text kTurn{"Turn", "{} Windung", "{} turn", kNoWider};
-inline constexpr Text kTurns{"Turns", "{} Windungen", "{} turns", kNoWider};
 inline constexpr Text kCableOfDiameter{"CableOfDiameter", "Kabel {}", "cable {}", kNoWider};
 
 // The title: the winding, and what it faces.
@@ -118,9 +105,6 @@ inline constexpr Text kLayerHoldsOne{"LayerHoldsOne", "Eine Lage fasst {} Windun
                                      kNoWider};
 inline constexpr Text kLayerHolds{"LayerHolds", "Eine Lage fasst {} Windungen: {}", "One layer holds {} turns: {}",
                                   kNoWider};
-inline constexpr Text kFitsOneLayer{"FitsOneLayer", "passt in eine Lage", "fits in one layer", AtMost(30)};
-inline constexpr Text kDoesNotFitOneLayer{"DoesNotFitOneLayer", "passt nicht in eine Lage",
-                                          "does not fit in one layer", AtMost(30)};
 inline constexpr Text kScreenCable{"ScreenCable", "Kabel ", "Cable ", kNoWider};
 inline constexpr Text kCableLine{"CableLine", "Kabel: {} ({}{} Außendurchmesser, 2 × 5 cm Anschluss)",
                                  "Cable: {} ({}{} outer diameter, 2 × 5 cm leads)", kTextLine};
@@ -268,13 +252,8 @@ inline constexpr const Text* kAll[] = {
     &kBelowTargetLegend,
     &kOfTarget,
     &kAboveGuidelineLegend,
-    &kAboveGuidelineScreenLegend,
-    &kWeakestLegend,
-    &kWeakestScreenLegend,
     &kAtFrequency,
     &kOnBand,
-    &kTurn,
-    &kTurns,
     &kCableOfDiameter,
     &kChokeLead,
     &kTurnsChosen,
@@ -308,8 +287,6 @@ inline constexpr const Text* kAll[] = {
     &kCableTooThick,
     &kLayerHoldsOne,
     &kLayerHolds,
-    &kFitsOneLayer,
-    &kDoesNotFitOneLayer,
     &kScreenCable,
     &kCableLine,
     &kResonanceWhenChoosing,

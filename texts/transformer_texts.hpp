@@ -31,17 +31,6 @@ inline constexpr Text kSwrWithScreenHeading{"SwrWithScreenHeading", "SWR mit C",
 inline constexpr Text kCoreWattsScreenHeading{"CoreWattsScreenHeading", "Kern/W", "Core/W", kSameWidth};
 inline constexpr Text kCorePercentScreenHeading{"CorePercentScreenHeading", "Kern%", "Core%", kSameWidth};
 
-// What "a/b" means, in the text and beside the page's buttons.
-inline constexpr Text kWeakestLegend{
-    "WeakestLegend",
-    "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf (µ um die Toleranz kleiner), "
-    "wo b das Urteil gibt",
-    "a/b: a by the data sheet, b for the weakest core the maker may ship (µ smaller by the tolerance), where b gives "
-    "the verdict",
-    kTextLine};
-inline constexpr Text kWeakestScreenLegend{"WeakestScreenLegend", "a/b: b beim schwächsten Kern",
-                                           "a/b: b for the weakest core", AtMost(31)};
-
 // The text's tables' captions.
 inline constexpr Text kMatchCaption{
     "MatchCaption", "Anpassung: der Magnetisierungsleitwert Y_m = G_m + j·B_m der Primärseite und das SWR am Eingang",
@@ -284,8 +273,6 @@ inline constexpr const Text* kAll[] = {
     &kSwrWithScreenHeading,
     &kCoreWattsScreenHeading,
     &kCorePercentScreenHeading,
-    &kWeakestLegend,
-    &kWeakestScreenLegend,
     &kMatchCaption,
     &kPowerCaption,
     &kConventionFirst,

@@ -60,7 +60,7 @@ std::optional<std::uint8_t> RoleAttribute(ColourRole role, bool lcd, std::uint8_
 }
 
 void SetColourRole(ColourRole role) {
-    const bool lcd = Flags().LcdMode;
+    const bool lcd = Flags().lcdMode;
     const auto attribute = RoleAttribute(role, lcd, TextColour(), BackgroundColour());
     if (!attribute) return;
     SetCurrentAttribute(*attribute);

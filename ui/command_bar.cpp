@@ -3,15 +3,15 @@
 #include <string>
 
 #include "base/cp437.hpp"
-#include "texts/ui_texts.hpp"
+#include "base/german_text.hpp"
 #include "platform/key_codes.hpp"
+#include "texts/ui_texts.hpp"
+#include "ui/boxes.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
-#include "ui/boxes.hpp"
-#include "base/german_text.hpp"
 
 namespace orben {
 namespace {
@@ -40,7 +40,7 @@ void DrawBarButton(int column, int row, std::string_view text, int hotkeyPositio
     text = text.substr(0, kBarTextLength);
     ButtonColours colours = PickButtonColours();
     // A bar button must stand out from the blue page frame, so it never takes background 1.
-    if (!Flags().LcdMode && colours.background == 1) {
+    if (!Flags().lcdMode && colours.background == 1) {
         int background = 0;
         do {
             background = RandomBelow(9) + 1;
@@ -90,7 +90,7 @@ PcKey WaitOnBar(BarKind kind, const BarBandText* band) {
     const std::uint8_t hotkey = UpCaseGerman(static_cast<std::uint8_t>(text[kBarHotkeyPosition - 1]));
     PcKey key = PcKey::None();
     WaitForChoice([&] {
-        key = Flags().MouseEnabled ? BarMouseHit(hotkey) : PcKey::None();
+        key = Flags().mouseEnabled ? BarMouseHit(hotkey) : PcKey::None();
         ReadWaitingKey(key);
         return key.Is(hotkey) || key.Is(keys::kEscape);
     });

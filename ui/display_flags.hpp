@@ -4,8 +4,8 @@
 namespace orben {
 
 struct DisplayFlags {
-    bool MouseEnabled = false;
-    bool LcdMode = false;
+    bool mouseEnabled = false;
+    bool lcdMode = false;
 };
 
 DisplayFlags& Flags();

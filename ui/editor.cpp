@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/decimal_text.hpp"
+#include "base/german_text.hpp"
+#include "base/number_grammar.hpp"
 #include "platform/key_codes.hpp"
+#include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
-#include "base/decimal_text.hpp"
-#include "base/number_grammar.hpp"
-#include "ui/boxes.hpp"
-#include "base/german_text.hpp"
 
 namespace orben {
 namespace {
@@ -62,7 +62,7 @@ EditedLine EditLine(int maxLength) {
         std::uint8_t key = UpCaseGerman(typed.Code());
         if (key == keys::kEnter) return {field.text, EditEnd::Enter};
         if (key == keys::kEscape) return {field.text, EditEnd::Escape};
-        if (NumericFilter.find(static_cast<char>(key)) != std::string_view::npos && field.text.size() < longest) {
+        if (kNumericFilter.find(static_cast<char>(key)) != std::string_view::npos && field.text.size() < longest) {
             if (key == ',') key = '.';
             // The first character typed clears the whole field as a blank
             // field, so no digit of a longer default stays visible beside a

@@ -10,7 +10,7 @@
 namespace orben {
 
 // The characters the editor accepts, after German upper-casing.
-inline constexpr std::string_view NumericFilter = "0123456789,-.E";
+inline constexpr std::string_view kNumericFilter = "0123456789,-.E";
 
 // The key that ended an edit.
 enum class EditEnd { Enter, Escape };

@@ -6,13 +6,13 @@
 #include "base/german_text.hpp"
 #include "platform/key_codes.hpp"
 #include "texts/ui_texts.hpp"
+#include "ui/boxes.hpp"
 #include "ui/colour_roles.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
-#include "ui/boxes.hpp"
 
 namespace orben {
 namespace {
@@ -27,15 +27,22 @@ bool Searchable(std::uint8_t key) {
     return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || key == '-' || key == '.';
 }
 
-// The entry whose key is the text, else the first that starts with it.
+// The entry whose key is the text, else the first whose key starts with
+// it; only where no key does, the same among the other keys.
 std::optional<std::size_t> FirstWithPrefix(const std::vector<ListEntry>& entries, std::string_view prefix) {
-    std::optional<std::size_t> first;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string key = UpperText(entries[i].key);
-        if (key == prefix) return i;
-        if (!first && key.starts_with(prefix)) first = i;
-    }
-    return first;
+    const auto search = [&](const auto& keysOf) -> std::optional<std::size_t> {
+        std::optional<std::size_t> first;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            for (const std::string& each : keysOf(entries[i])) {
+                const std::string key = UpperText(each);
+                if (key == prefix) return i;
+                if (!first && key.starts_with(prefix)) first = i;
+            }
+        return first;
+    };
+    if (const auto byKey = search([](const ListEntry& e) { return std::span<const std::string>(&e.key, 1); }))
+        return byKey;
+    return search([](const ListEntry& e) { return std::span<const std::string>(e.otherKeys); });
 }
 
 // The view follows the highlight: it scrolls only as far as needed.
@@ -173,7 +180,7 @@ std::optional<std::size_t> ChooseFromList(const std::vector<ListEntry>& entries,
     std::optional<std::size_t> chosen;
     WaitForChoice([&] {
         HideCursor();
-        if (Flags().MouseEnabled) {
+        if (Flags().mouseEnabled) {
             const MouseAnswer answer = LookAtMouse(place, state, entries.size());
             if (answer == MouseAnswer::Choose) {
                 DrawLines(entries, place, state);

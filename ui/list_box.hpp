@@ -15,6 +15,7 @@ namespace orben {
 struct ListEntry {
     std::string key;   // what the search matches, by prefix and regardless of case
     std::string text;  // the line shown (CP437), cut to the box's width
+    std::vector<std::string> otherKeys = {};  // more names it is found by (part numbers), after every key
 };
 
 // The box on the screen: its frame's corners (screen coordinates) and the

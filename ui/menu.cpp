@@ -1,15 +1,15 @@
 #include "ui/menu.hpp"
 
 #include "base/cp437.hpp"
+#include "base/german_text.hpp"
 #include "platform/key_codes.hpp"
+#include "ui/boxes.hpp"
 #include "ui/clock_text.hpp"
 #include "ui/colours.hpp"
 #include "ui/command_bar.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/mouse.hpp"
-#include "ui/boxes.hpp"
-#include "base/german_text.hpp"
 
 namespace orben {
 namespace {
@@ -79,10 +79,10 @@ std::string HotkeyText(const MenuItems& items) {
 }
 
 const std::array<ButtonPlace, kMenuItemCount>& LayoutMenuButtons() {
-    static constexpr std::array<ButtonPlace, kMenuItemCount> places = {{
+    static constexpr std::array<ButtonPlace, kMenuItemCount> kPlaces = {{
         {5, 6}, {5, 14}, {33, 6}, {33, 14}, {61, 6}, {61, 14},
     }};
-    return places;
+    return kPlaces;
 }
 
 bool IsRejectedButtonBackground(int background) {
@@ -100,7 +100,7 @@ ButtonColours PickButtonColours() {
     } while (IsRejectedButtonBackground(background));
     ButtonColours colours{kHotkeyForeground, static_cast<std::uint8_t>(background)};
     std::uint8_t frame = ButtonFrameAttribute(background);
-    if (Flags().LcdMode) {
+    if (Flags().lcdMode) {
         colours = {kLcdHotkeyForeground, 0};
         frame = kLcdFrameAttribute;
     }
@@ -168,7 +168,7 @@ std::uint16_t MenuResultFor(const PcKey& key, std::string_view hotkeys) {
 }
 
 void MouseOnForMenu() {
-    if (!Flags().MouseEnabled) return;
+    if (!Flags().mouseEnabled) return;
     ClockWait(kMenuWaitMilliseconds);
     MouseInit();
     MouseSetWindow(1, kScreenColumns, 1, kScreenRows);
@@ -177,7 +177,7 @@ void MouseOnForMenu() {
 }
 
 void MouseOffAfterMenu() {
-    if (Flags().MouseEnabled) MouseHide();
+    if (Flags().mouseEnabled) MouseHide();
     ShowCursor();
 }
 
@@ -223,7 +223,7 @@ std::uint16_t MenuWithButtons(const MenuItems& items, std::string_view caption, 
     PcKey key = PcKey::None();
     WaitForChoice([&] {
         HideCursor();
-        if (Flags().MouseEnabled) MenuMouseHit(key, hotkeys, bandHotkey);
+        if (Flags().mouseEnabled) MenuMouseHit(key, hotkeys, bandHotkey);
         ReadWaitingKey(key);
         return IsHotkey(key, hotkeys) || key.Is(keys::kEscape) || (band != nullptr && key == bandHotkey);
     });

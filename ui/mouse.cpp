@@ -1,8 +1,8 @@
 #include "ui/mouse.hpp"
 
-#include "ui/mouse_driver.hpp"
 #include "ui/colours.hpp"
 #include "ui/display_flags.hpp"
+#include "ui/mouse_driver.hpp"
 
 namespace orben {
 namespace {
@@ -21,30 +21,30 @@ std::uint16_t PositionToCell(std::uint16_t units) { return static_cast<std::uint
 }  // namespace
 
 void MouseInit() {
-    if (!Flags().MouseEnabled) return;
-    Flags().MouseEnabled = false;
+    if (!Flags().mouseEnabled) return;
+    Flags().mouseEnabled = false;
     if (!MouseDriverResident()) return;
     MouseDriverReset();  // the button count is not needed
-    Flags().MouseEnabled = true;
+    Flags().mouseEnabled = true;
     MouseSetTextPointer();
 }
 
 void MouseShow() {
-    if (Flags().MouseEnabled) MouseDriverShow();
+    if (Flags().mouseEnabled) MouseDriverShow();
 }
 
 void MouseHide() {
-    if (Flags().MouseEnabled) MouseDriverHide();
+    if (Flags().mouseEnabled) MouseDriverHide();
 }
 
 MouseState MouseGetState() {
-    if (!Flags().MouseEnabled) return {};
+    if (!Flags().mouseEnabled) return {};
     const MouseDriverState state = MouseDriverReadState();
     return {PositionToCell(state.x), PositionToCell(state.y), static_cast<std::uint16_t>(state.buttons)};
 }
 
 void MouseSetPosition(std::uint16_t column, std::uint16_t row) {
-    if (!Flags().MouseEnabled) return;
+    if (!Flags().mouseEnabled) return;
     MouseDriverHide();
     MouseDriverSetPosition(CellToPosition(column), CellToPosition(row));
     MouseDriverShow();
@@ -52,7 +52,7 @@ void MouseSetPosition(std::uint16_t column, std::uint16_t row) {
 
 void MouseSetWindow(std::uint16_t firstColumn, std::uint16_t lastColumn, std::uint16_t firstRow,
                     std::uint16_t lastRow) {
-    if (!Flags().MouseEnabled) return;
+    if (!Flags().mouseEnabled) return;
     MouseDriverHide();
     MouseDriverSetHorizontalRange(CellToLimit(firstColumn), CellToLimit(lastColumn));
     MouseDriverSetVerticalRange(CellToLimit(firstRow), CellToLimit(lastRow));
@@ -60,7 +60,7 @@ void MouseSetWindow(std::uint16_t firstColumn, std::uint16_t lastColumn, std::ui
 }
 
 void MouseSetTextPointer() {
-    if (!Flags().MouseEnabled) return;
+    if (!Flags().mouseEnabled) return;
     MouseDriverHide();
     SetBrightBackgrounds(true);
     MouseDriverSetTextPointer(kScreenMask, kPointerMask);

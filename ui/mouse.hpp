@@ -1,6 +1,6 @@
 // The pointing device in text cells: detection and reset of the driver, the
 // character-cell pointer, its cell and buttons, moving it and confining it.
-// Every operation does nothing while Flags().MouseEnabled is false, so
+// Every operation does nothing while Flags().mouseEnabled is false, so
 // callers never test for a mouse themselves.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 namespace orben {
 
-// Looks for the driver and resets it. MouseEnabled stays true only when one
+// Looks for the driver and resets it. mouseEnabled stays true only when one
 // is found; the pointer is then set up and left hidden.
 void MouseInit();
 void MouseShow();

@@ -12,9 +12,9 @@
 #include <curses.h>
 
 #include "platform/console_device.hpp"
-#include "platform/terminal/terminal_device.hpp"
-#include "platform/terminal/input_decoder.hpp"
 #include "platform/system_console_device.hpp"
+#include "platform/terminal/input_decoder.hpp"
+#include "platform/terminal/terminal_device.hpp"
 #include "platform/terminal/terminal_output.hpp"
 
 namespace orben {

@@ -2,8 +2,6 @@
 // reach it whole and unrecoded, and the user's code page comes back at the end.
 #include <fcntl.h>
 #include <io.h>
-#include "platform/windows/windows_api.hpp"
-#include <shellapi.h>
 
 #include <atomic>
 #include <cstdio>
@@ -14,6 +12,9 @@
 #include <vector>
 
 #include "platform/system_console.hpp"
+#include "platform/windows/windows_api.hpp"
+// Needs <windows.h> before it.
+#include <shellapi.h>
 
 namespace orben {
 

@@ -4,11 +4,11 @@
 // the program describes.
 #include "platform/file_primitives.hpp"
 
-#include "platform/windows/windows_api.hpp"
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+
+#include "platform/windows/windows_api.hpp"
 
 namespace orben {
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/user_language.hpp"
+
 #include "platform/windows/windows_api.hpp"
 
 namespace orben {

@@ -1,7 +1,5 @@
 #include "platform/windows/windows_console_device.hpp"
 
-#include "platform/windows/windows_api.hpp"
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -11,12 +9,13 @@
 
 #include "base/cp437.hpp"
 #include "base/exit_codes.hpp"
-#include "texts/cli_texts.hpp"
 #include "platform/screen_differ.hpp"
 #include "platform/system_console.hpp"
 #include "platform/wall_clock.hpp"
 #include "platform/windows/start_folder_windows.hpp"
+#include "platform/windows/windows_api.hpp"
 #include "platform/windows/windows_console_map.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace orben {
 namespace {

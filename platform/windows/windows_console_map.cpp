@@ -9,35 +9,33 @@ namespace orben::windows_console {
 namespace {
 
 // Virtual key codes.
-enum : std::uint16_t {
-    kVkBack = 0x08,
-    kVkTab = 0x09,
-    kVkClear = 0x0C,
-    kVkShift = 0x10,
-    kVkControl = 0x11,
-    kVkMenu = 0x12,  // Alt
-    kVkPause = 0x13,
-    kVkCapital = 0x14,
-    kVkPrior = 0x21,
-    kVkNext = 0x22,
-    kVkEnd = 0x23,
-    kVkHome = 0x24,
-    kVkLeft = 0x25,
-    kVkUp = 0x26,
-    kVkRight = 0x27,
-    kVkDown = 0x28,
-    kVkInsert = 0x2D,
-    kVkDelete = 0x2E,
-    kVk0 = 0x30,
-    kVk2 = 0x32,
-    kVk9 = 0x39,
-    kVkA = 0x41,
-    kVkZ = 0x5A,
-    kVkF1 = 0x70,
-    kVkF12 = 0x7B,
-    kVkOemPlus = 0xBB,
-    kVkOemMinus = 0xBD,
-};
+constexpr std::uint16_t kVkBack = 0x08;
+constexpr std::uint16_t kVkTab = 0x09;
+constexpr std::uint16_t kVkClear = 0x0C;
+constexpr std::uint16_t kVkShift = 0x10;
+constexpr std::uint16_t kVkControl = 0x11;
+constexpr std::uint16_t kVkMenu = 0x12;  // Alt
+constexpr std::uint16_t kVkPause = 0x13;
+constexpr std::uint16_t kVkCapital = 0x14;
+constexpr std::uint16_t kVkPrior = 0x21;
+constexpr std::uint16_t kVkNext = 0x22;
+constexpr std::uint16_t kVkEnd = 0x23;
+constexpr std::uint16_t kVkHome = 0x24;
+constexpr std::uint16_t kVkLeft = 0x25;
+constexpr std::uint16_t kVkUp = 0x26;
+constexpr std::uint16_t kVkRight = 0x27;
+constexpr std::uint16_t kVkDown = 0x28;
+constexpr std::uint16_t kVkInsert = 0x2D;
+constexpr std::uint16_t kVkDelete = 0x2E;
+constexpr std::uint16_t kVk0 = 0x30;
+constexpr std::uint16_t kVk2 = 0x32;
+constexpr std::uint16_t kVk9 = 0x39;
+constexpr std::uint16_t kVkA = 0x41;
+constexpr std::uint16_t kVkZ = 0x5A;
+constexpr std::uint16_t kVkF1 = 0x70;
+constexpr std::uint16_t kVkF12 = 0x7B;
+constexpr std::uint16_t kVkOemPlus = 0xBB;
+constexpr std::uint16_t kVkOemMinus = 0xBD;
 
 bool AltDown(std::uint32_t keys) { return (keys & (kLeftAlt | kRightAlt)) != 0; }
 bool CtrlDown(std::uint32_t keys) { return (keys & (kLeftCtrl | kRightCtrl)) != 0; }

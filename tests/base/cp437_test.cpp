@@ -1,7 +1,7 @@
 // Test kind: unit
-#include <gtest/gtest.h>
-
 #include "base/cp437.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 

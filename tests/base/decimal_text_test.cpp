@@ -1,4 +1,6 @@
 // Test kind: unit
+#include "base/decimal_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "base/bit_cast.hpp"
-#include "base/decimal_text.hpp"
 
 namespace {
 

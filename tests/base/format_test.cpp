@@ -1,4 +1,6 @@
 // Test kind: unit
+#include "base/format.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,8 +8,6 @@
 #include <limits>
 #include <random>
 #include <string>
-
-#include "base/format.hpp"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Test kind: unit
+#include "base/number_grammar.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include "base/number_grammar.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Test kind: unit
+#include "base/portable_math.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "base/portable_math.hpp"
 
 namespace orben {
 namespace {

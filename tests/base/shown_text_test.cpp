@@ -1,9 +1,9 @@
 // Test kind: unit
+#include "base/shown_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "base/shown_text.hpp"
 
 namespace orben {
 namespace {

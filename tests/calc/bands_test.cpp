@@ -1,11 +1,11 @@
 // Test kind: unit
 // The bands a text names (--bands), and the rows of a design's check.
+#include "calc/bands.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "calc/bands.hpp"
 
 namespace orben {
 namespace {

@@ -1,6 +1,8 @@
 // Test kind: unit
 // The makers' data as compiled in, against the files it is built from, and
 // the look-ups over it.
+#include "calc/catalogue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/catalogue.hpp"
 #include "csv_table.hpp"
 
 namespace orben {

@@ -1,13 +1,14 @@
 // Test kind: unit
 // The common-mode choke: the data README's example to the digits it prints,
 // the fewest turns for a resistance, mixed stacks and their heat.
+#include "calc/choke.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "calc/choke.hpp"
 #include "printed_figures.hpp"
 
 namespace orben {

@@ -2,6 +2,8 @@
 // The core model: the data README's worked examples to the digits they
 // print, published figures in their own conventions, the verdict's
 // boundaries, and absurd inputs.
+#include "calc/core_model.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/core_model.hpp"
 #include "printed_figures.hpp"
 
 namespace orben {

@@ -1,10 +1,10 @@
 // Test kind: unit
+#include "calc/formulas.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
-
-#include "calc/formulas.hpp"
 
 namespace {
 

@@ -4,6 +4,8 @@
 // the trust of each point), the names a measured core may take, and the
 // registry: the look-ups find a measured core, and the check of it differs
 // from the maker's core by exactly its µ.
+#include "calc/measured_core.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +15,6 @@
 #include <vector>
 
 #include "calc/bands.hpp"
-#include "calc/measured_core.hpp"
 #include "printed_figures.hpp"
 
 namespace orben {

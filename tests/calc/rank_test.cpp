@@ -3,6 +3,8 @@
 // transformer and the choke choose, its figures those of their designs, its
 // order and its limits; and the shortcuts it and the capacitor's choice take
 // leave every figure as it was.
+#include "calc/rank.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "calc/measured_core.hpp"
-#include "calc/rank.hpp"
 
 namespace orben {
 namespace {

@@ -1,13 +1,13 @@
 // Test kind: unit
 // Touchstone files: what VNAs and their tools write, every bad file kind with
 // its line, and the winding's impedance from the parameters.
+#include "calc/touchstone.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 #include <string>
-
-#include "calc/touchstone.hpp"
 
 namespace orben {
 namespace {

@@ -2,13 +2,14 @@
 // The high-ratio transformer: the data README's 1:49 example to the digits
 // it prints, the turns, the copper of both wirings, the power balance and
 // the choice of the primary's turns.
+#include "calc/transformer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "calc/transformer.hpp"
 #include "printed_figures.hpp"
 
 namespace orben {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "base/cp437.hpp"
+#include "base/format.hpp"
 #include "calc/designs.hpp"
 #include "json_reader.hpp"
 #include "report/classic_pages.hpp"
 #include "scenario.hpp"
-#include "base/format.hpp"
 
 namespace orben::test {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/catalogue.hpp"
 #include "calc/bands.hpp"
+#include "calc/catalogue.hpp"
 #include "calc/core_model.hpp"
 #include "json_reader.hpp"
 #include "scenario.hpp"

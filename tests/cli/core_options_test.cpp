@@ -1,12 +1,12 @@
 // Test kind: unit
 // The options the core pages share: what each gives, its defaults, and the
 // German line for each value refused.
+#include "cli/core_options.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "cli/core_options.hpp"
 
 namespace orben {
 namespace {

@@ -4,6 +4,7 @@
 // nothing, --save writes a stored core whole or not at all, and
 // `orben cores` lists, filters and removes the stored ones.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 // Test kind: unit
 // The stored measured core's text: what is written reads back exactly, and
 // every fault of a hand-edited file is refused with its line.
+#include "cli/measured_core_store.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-
-#include "cli/measured_core_store.hpp"
 
 namespace orben {
 namespace {

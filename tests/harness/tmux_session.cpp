@@ -1,19 +1,18 @@
 #include "tmux_session.hpp"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <stdexcept>
-#include <thread>
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 
 #include "base/cp437.hpp"
 #include "scenario.hpp"

@@ -1,4 +1,6 @@
 // Test kind: script
+#include "pages/title.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +12,6 @@
 #include "platform/glyph_font.hpp"
 #include "platform/wall_clock.hpp"
 #include "scenario.hpp"
-#include "pages/title.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
@@ -89,7 +90,7 @@ TEST(TitleScreen, WaitMakesUpTheRestOfTwoSeconds) {
         device.steadyReadCost = c.steadyReadCost;
         device.wallReadCost = c.wallReadCost;
         InitConsole(device);
-        Flags().LcdMode = false;
+        Flags().lcdMode = false;
         SetUserColours(kDefaultTextColour, kDefaultBackgroundColour);
         ShowTitleScreen();
         EXPECT_EQ(std::accumulate(device.sleeps.begin(), device.sleeps.end(), std::int64_t{0}), c.slept) << c.what;

@@ -1,11 +1,12 @@
 // Test kind: script
 // The main menu's button "Werkzeuge" and the second menu it opens, of the
 // pages on the core model, through `orben --script`.
+#include "pages/tool_pages.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "pages/tool_pages.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {

@@ -6,6 +6,7 @@
 // leaves nothing behind, so a file that could not be created is created by
 // the next run.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,4 +1,6 @@
 // Test kind: unit
+#include "platform/glyph_font.hpp"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -6,8 +8,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-
-#include "platform/glyph_font.hpp"
 
 namespace orben::test {
 namespace {

@@ -1,9 +1,10 @@
 // Test kind: unit
+#include "platform/parallel_port.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/parallel_port.hpp"
 #include "working_dir.hpp"
 
 namespace orben::test {

@@ -1,16 +1,19 @@
 // Test kind: support
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "base/version.hpp"
-#include "scenario.hpp"
 #include "cli/command_line.hpp"
+#include "scenario.hpp"
 
 namespace orben::test {
 namespace {
@@ -152,34 +155,96 @@ TEST(CommandLine, CheckIsTheFirstWordWhereverTheOptionsStand) {
     }
 }
 
-TEST(ManualPage, TellsWhatTheUsageTellsAndRendersCleanly) {
-    const std::filesystem::path page = std::filesystem::path(ORBEN_BUILD_DIR) / "man" / "orben.1";
+// A manual page's text with roff's \- written as the plain minus it stands for.
+std::string ManualPageText(const std::filesystem::path& page) {
     std::string text = Slurp(page);
-    ASSERT_FALSE(text.empty());
-    // roff writes a plain minus as \-.
     for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) text.erase(at, 1);
-    EXPECT_EQ(text.rfind(".\\\" -*- coding: UTF-8 -*-", 0), 0u);
-    EXPECT_NE(text.find(".TH ORBEN 1"), std::string::npos);
-    for (const char* word : kDocumented) EXPECT_NE(text.find(word), std::string::npos) << word;
-    EXPECT_NE(text.find(ORBEN_VERSION), std::string::npos);
-    if (std::system("command -v groff >/dev/null 2>&1") != 0) GTEST_SKIP() << "no groff to render it";
-    const Output rendered = RunShell("groff -Tutf8 -man -K utf8 -ww -z '" + page.string() + "'");
-    EXPECT_EQ(rendered.exitCode, 0);
-    EXPECT_EQ(rendered.text, "");  // no warnings
+    return text;
 }
 
-TEST(Install, PutsTheProgramAndTheManualPageUnderThePrefix) {
+// Every option a text names (`--core`, `-h`), standing on its own; a German
+// "-spannung" after a hyphenated word is none.
+std::set<std::string> OptionsIn(const std::string& text) {
+    std::set<std::string> options;
+    const std::regex option(R"((?:^|[^A-Za-z0-9-])(--[A-Za-z][A-Za-z0-9-]*|-[A-Za-z](?![A-Za-z0-9-])))");
+    for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it) options.insert((*it)[1]);
+    return options;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+// The German page and its English translation tell what the usage tells,
+// each option as itself (`--r` is not found in `--rin`), and the same
+// options in the same sections; both render without a warning.
+TEST(ManualPage, BothLanguagesTellWhatTheUsageTellsAndRenderCleanly) {
+    struct Page {
+        const char* file;
+        const char* description;  // the section heading that shows the language
+    };
+    const Page pages[] = {{"orben.1", ".SH BESCHREIBUNG"}, {"orben.en.1", ".SH DESCRIPTION"}};
+    const std::set<std::string> usage = OptionsIn(RunShell("'" ORBEN_BINARY "' --help").text);
+    for (const char* known : {"--script", "--core", "--r", "-h", "--version"})
+        ASSERT_EQ(usage.count(known), 1u) << known << ": the usage was not read";
+    const std::string german = ManualPageText(std::filesystem::path(ORBEN_BUILD_DIR) / "man" / pages[0].file);
+    for (const Page& page : pages) {
+        const std::filesystem::path path = std::filesystem::path(ORBEN_BUILD_DIR) / "man" / page.file;
+        const std::string text = ManualPageText(path);
+        ASSERT_FALSE(text.empty()) << path;
+        EXPECT_EQ(text.rfind(".\\\" -*- coding: UTF-8 -*-", 0), 0u) << page.file;
+        EXPECT_NE(text.find(".TH ORBEN 1"), std::string::npos) << page.file;
+        EXPECT_NE(text.find(page.description), std::string::npos) << page.file;
+        EXPECT_NE(text.find(ORBEN_VERSION), std::string::npos) << page.file;
+        for (const char* word : kDocumented) EXPECT_NE(text.find(word), std::string::npos) << page.file << ": " << word;
+        // The language setting and the locale it falls back on.
+        for (const char* word : {"--lang", "LC_ALL", "LC_MESSAGES"})
+            EXPECT_NE(text.find(word), std::string::npos) << page.file << ": " << word;
+        const std::set<std::string> options = OptionsIn(text);
+        for (const std::string& option : usage) EXPECT_EQ(options.count(option), 1u) << page.file << ": " << option;
+        // A translation keeps the original's options, sections and entries.
+        EXPECT_EQ(options, OptionsIn(german)) << page.file;
+        for (const char* request : {"\n.SH ", "\n.SS ", "\n.TP", "\n.RS"})
+            EXPECT_EQ(Count(text, request), Count(german, request)) << page.file << ": " << request;
+    }
+    // What lintian runs on a package's pages, and groff at its strictest.
+    struct Renderer {
+        const char* tool;
+        const char* command;
+    };
+    const Renderer renderers[] = {
+        {"man", "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z"},
+        {"groff", "groff -Tutf8 -man -K utf8 -ww -z"},
+    };
+    for (const Renderer& renderer : renderers) {
+        if (std::system((std::string("command -v ") + renderer.tool + " >/dev/null 2>&1").c_str()) != 0) continue;
+        for (const Page& page : pages) {
+            const std::filesystem::path path = std::filesystem::path(ORBEN_BUILD_DIR) / "man" / page.file;
+            const Output rendered = RunShell(std::string(renderer.command) + " '" + path.string() + "' >/dev/null");
+            EXPECT_EQ(rendered.exitCode, 0) << renderer.tool << " " << page.file;
+            EXPECT_EQ(rendered.text, "") << renderer.tool << " " << page.file;  // no warnings
+        }
+    }
+}
+
+// The English page is the untranslated one (man1), the German its translation.
+TEST(Install, PutsTheProgramAndBothManualPagesUnderThePrefix) {
     Scenario prefix;
     const Output install = RunShell("'" ORBEN_CMAKE_COMMAND "' --install '" ORBEN_BUILD_DIR "' --prefix '" +
                                     prefix.Dir().string() + "'");
     ASSERT_EQ(install.exitCode, 0) << install.text;
     const std::filesystem::path program = prefix.Dir() / "bin" / "orben";
-    const std::filesystem::path page = prefix.Dir() / "share" / "man" / "man1" / "orben.1";
     ASSERT_TRUE(std::filesystem::is_regular_file(program));
     EXPECT_NE(std::filesystem::status(program).permissions() & std::filesystem::perms::owner_exec,
               std::filesystem::perms::none);
-    ASSERT_TRUE(std::filesystem::is_regular_file(page));
-    EXPECT_EQ(Slurp(page), Slurp(std::filesystem::path(ORBEN_BUILD_DIR) / "man" / "orben.1"));
+    const std::pair<const char*, const char*> pages[] = {{"man1", "orben.en.1"}, {"de/man1", "orben.1"}};
+    for (const auto& [folder, built] : pages) {
+        const std::filesystem::path page = prefix.Dir() / "share" / "man" / folder / "orben.1";
+        ASSERT_TRUE(std::filesystem::is_regular_file(page)) << page;
+        EXPECT_EQ(Slurp(page), Slurp(std::filesystem::path(ORBEN_BUILD_DIR) / "man" / built)) << page;
+    }
     EXPECT_EQ(RunShell("'" + program.string() + "' --version").text, "orben " ORBEN_VERSION "\n");
 }
 

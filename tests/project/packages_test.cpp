@@ -1,7 +1,8 @@
 // Test kind: windows
 // The release packages as scripts/package makes them, from the builds at
-// hand: the Debian package installs a working orben and passes lintian, the
-// zip holds orben.exe and the German README.
+// hand: the Debian package installs a working orben with its English and
+// German manual pages and passes lintian, the zip holds orben.exe and the
+// German and English read-mes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -68,14 +69,20 @@ protected:
     std::filesystem::path deb_;
 };
 
-TEST_F(DebianPackage, InstallsAWorkingOrbenWithItsManualPageAndChangelog) {
+TEST_F(DebianPackage, InstallsAWorkingOrbenWithItsManualPagesAndChangelog) {
     const std::filesystem::path root = Unpacked();
     const CommandResult version = RunCommand({(root / "usr/bin/orben").string(), "--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output, std::string("orben ") + ORBEN_VERSION + "\n");
-    const CommandResult page = RunCommand({"gzip", "-dc", (root / "usr/share/man/man1/orben.1.gz").string()});
-    EXPECT_EQ(page.exitCode, 0);
-    EXPECT_NE(page.output.find(".TH ORBEN 1"), std::string::npos);
+    // English is the untranslated page, German its translation.
+    const std::pair<const char*, const char*> pages[] = {{"usr/share/man/man1/orben.1.gz", ".SH DESCRIPTION"},
+                                                         {"usr/share/man/de/man1/orben.1.gz", ".SH BESCHREIBUNG"}};
+    for (const auto& [path, section] : pages) {
+        const CommandResult page = RunCommand({"gzip", "-dc", (root / path).string()});
+        EXPECT_EQ(page.exitCode, 0) << path;
+        EXPECT_NE(page.output.find(".TH ORBEN 1"), std::string::npos) << path;
+        EXPECT_NE(page.output.find(section), std::string::npos) << path;
+    }
     // The newest entry is the version packaged: a new version needs its entry.
     const CommandResult changelog = RunCommand({"gzip", "-dc", (root / "usr/share/doc/orben/changelog.gz").string()});
     EXPECT_EQ(changelog.output.rfind(std::string("orben (") + ORBEN_VERSION + ") ", 0), 0u) << changelog.output;
@@ -109,25 +116,29 @@ TEST_F(DebianPackage, PassesLintian) {
     EXPECT_EQ(checked.output.find("E: "), std::string::npos) << checked.output;
 }
 
-TEST_F(Packages, TheZipHoldsTheProgramAndTheGermanReadme) {
+TEST_F(Packages, TheZipHoldsTheProgramAndTheGermanAndEnglishReadmes) {
     const std::filesystem::path build = std::filesystem::path(ORBEN_SOURCE_DIR) / "build-windows";
     if (!std::filesystem::exists(build / "orben.exe")) GTEST_SKIP() << "orben.exe is not built (scripts/build-windows)";
     if (!Installed("unzip")) GTEST_SKIP() << "unzip is not installed";
     const std::string folder = std::string("orben-") + ORBEN_VERSION + "-win64";
     const auto zip = Pack(build, "ZIP", folder + ".zip");
     ASSERT_TRUE(std::filesystem::exists(zip)) << zip;
-    const CommandResult list = RunCommand({"unzip", "-Z1", zip.string()});
-    EXPECT_EQ(list.output, folder + "/LIESMICH.txt\n" + folder + "/orben.exe\n");
+    // The order of the entries is the packer's: sorted, the list says what is there.
+    const CommandResult list = RunCommand({"sh", "-c", "unzip -Z1 " + ShellQuote(zip.string()) + " | LC_ALL=C sort"});
+    EXPECT_EQ(list.output, folder + "/LIESMICH.txt\n" + folder + "/README.txt\n" + folder + "/orben.exe\n");
 
-    // Plain text for Notepad: UTF-8 marked as such, every line ended by CR LF.
-    const CommandResult readme = RunCommand({"unzip", "-p", zip.string(), folder + "/LIESMICH.txt"});
-    const std::string& text = readme.output;
-    ASSERT_GT(text.size(), 3u);
-    EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
-    EXPECT_NE(text.find("Parallelschnittstelle"), std::string::npos);
-    EXPECT_NE(text.find("für"), std::string::npos);
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
-        ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << "a bare LF at byte " << at;
+    // Plain text for Notepad, packed as it is: UTF-8 marked as such, every
+    // line ended by CR LF.
+    const std::pair<const char*, const char*> readmes[] = {{"LIESMICH.txt", "Das Schließen des Fensters"},
+                                                           {"README.txt", "µ' and µ\""}};
+    for (const auto& [name, words] : readmes) {
+        const std::string text = RunCommand({"unzip", "-p", zip.string(), folder + "/" + name}).output;
+        ASSERT_GT(text.size(), 3u) << name;
+        EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << name;
+        EXPECT_NE(text.find(words), std::string::npos) << name;
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+            ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << name << ": a bare LF at byte " << at;
+    }
 }
 
 }  // namespace

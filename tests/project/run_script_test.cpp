@@ -2,6 +2,7 @@
 // scripts/run builds the program alone, not the test suite, so that a first
 // start is quick.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 
 #include <cstdio>

@@ -25,12 +25,12 @@ std::vector<std::pair<std::string_view, std::vector<ParameterPrompt>>> PagePromp
         for (const auto& field : calculation.fields) prompts.push_back(field.prompt.Shown());
         pages.emplace_back(calculation.name, std::move(prompts));
     };
-    add(UnunChosenRatioCalculation);
-    add(StandardRatiosCalculation);
-    add(TransmissionLineCalculation);
-    add(ToroidCalculation);
-    add(ReactanceToInductanceCalculation);
-    add(InductanceToReactanceCalculation);
+    add(kUnunChosenRatioCalculation);
+    add(kStandardRatiosCalculation);
+    add(kTransmissionLineCalculation);
+    add(kToroidCalculation);
+    add(kReactanceToInductanceCalculation);
+    add(kInductanceToReactanceCalculation);
     return pages;
 }
 
@@ -49,31 +49,31 @@ TEST(Prompts, EveryDefaultFitsItsFieldAndLimits) {
 }
 
 TEST(Prompts, PagesDifferWhereTheyShould) {
-    EXPECT_EQ(Utf8(UnunChosenRatioCalculation.fields[3].prompt.Shown().label), " Eingabe AL-Wert in nH/n^2 ");
-    EXPECT_EQ(Utf8(StandardRatiosCalculation.fields[2].prompt.Shown().label), " Eingabe AL-Wert in nH/N^2 ");
-    EXPECT_EQ(Utf8(TransmissionLineCalculation.fields[3].prompt.Shown().caption), " AL-Wert des Ringkerns");
-    EXPECT_EQ(Utf8(ToroidCalculation.fields[0].prompt.Shown().caption), " AL-Wert des Ringkerns (Amidon Tabelle) ");
-    const ParameterPrompt lineOutput = TransmissionLineCalculation.fields[1].prompt.Shown();
+    EXPECT_EQ(Utf8(kUnunChosenRatioCalculation.fields[3].prompt.Shown().label), " Eingabe AL-Wert in nH/n^2 ");
+    EXPECT_EQ(Utf8(kStandardRatiosCalculation.fields[2].prompt.Shown().label), " Eingabe AL-Wert in nH/N^2 ");
+    EXPECT_EQ(Utf8(kTransmissionLineCalculation.fields[3].prompt.Shown().caption), " AL-Wert des Ringkerns");
+    EXPECT_EQ(Utf8(kToroidCalculation.fields[0].prompt.Shown().caption), " AL-Wert des Ringkerns (Amidon Tabelle) ");
+    const ParameterPrompt lineOutput = kTransmissionLineCalculation.fields[1].prompt.Shown();
     EXPECT_EQ(lineOutput.width, 3);
     EXPECT_EQ(lineOutput.minimum, 450);
     EXPECT_EQ(lineOutput.maximum, 800);
-    EXPECT_EQ(UnunChosenRatioCalculation.fields[1].prompt.minimum, 100);
-    EXPECT_EQ(UnunChosenRatioCalculation.fields[1].prompt.maximum, 5000);
-    EXPECT_EQ(Utf8(ToroidCalculation.fields[1].prompt.Shown().caption), " Gewünschte Induktivität ");
+    EXPECT_EQ(kUnunChosenRatioCalculation.fields[1].prompt.minimum, 100);
+    EXPECT_EQ(kUnunChosenRatioCalculation.fields[1].prompt.maximum, 5000);
+    EXPECT_EQ(Utf8(kToroidCalculation.fields[1].prompt.Shown().caption), " Gewünschte Induktivität ");
 }
 
 // Each prompt fills the member of the input record its option names: the
 // values given by name reach the design under the right names.
 TEST(Calculations, FieldsFillTheMembersTheirOptionsName) {
-    const ToroidInput toroid = ToroidCalculation.InputFrom({{"al", 1250}, {"l", 3.3}});
+    const ToroidInput toroid = kToroidCalculation.InputFrom({{"al", 1250}, {"l", 3.3}});
     EXPECT_EQ(toroid.alNanohenry, 1250);
     EXPECT_EQ(toroid.inductanceMicrohenry, 3.3);
-    const ToroidDesign design = ToroidCalculation.design(toroid);
+    const ToroidDesign design = kToroidCalculation.design(toroid);
     EXPECT_EQ(design.al, 1250);
     EXPECT_EQ(design.inductance, 3.3);
 
     const TransmissionLineInput input =
-        TransmissionLineCalculation.InputFrom({{"rin", 40}, {"rout", 500}, {"fmin", 3.5}, {"al", 800}});
+        kTransmissionLineCalculation.InputFrom({{"rin", 40}, {"rout", 500}, {"fmin", 3.5}, {"al", 800}});
     EXPECT_EQ(input.inputOhm, 40);
     EXPECT_EQ(input.outputOhm, 500);
     EXPECT_EQ(input.lowestFrequencyMegahertz, 3.5);

@@ -3,6 +3,8 @@
 // figures in their ranges, the weakest core's figure where it decides,
 // marks and missing figures with their legends, every line inside the
 // page's frame, and the screen's code page.
+#include "report/check_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 
 #include "base/cp437.hpp"
 #include "calc/catalogue.hpp"
-#include "report/check_report.hpp"
 #include "report/core_report.hpp"
 #include "report/forms.hpp"
 

@@ -1,6 +1,8 @@
 // Test kind: unit
 // What the core pages share in their words: figures in their ranges, the
 // modes and the duty, the verdict with its reasons, the self-resonance line.
+#include "report/check_words.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "base/cp437.hpp"
-#include "report/check_words.hpp"
 #include "report/figures.hpp"
 
 namespace orben {

@@ -2,6 +2,8 @@
 // The choke's report model: the stack as named and as laid out, the cable
 // table's names, and the page's lines within the page for any input the
 // limits allow.
+#include "report/choke_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "calc/bands.hpp"
-#include "report/choke_report.hpp"
 
 namespace orben {
 namespace {

@@ -1,4 +1,6 @@
 // Test kind: unit
+#include "report/classic_pages.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,11 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/designs.hpp"
-#include "report/calculations.hpp"
-#include "report/classic_pages.hpp"
 #include "base/cp437.hpp"
 #include "base/number_grammar.hpp"
+#include "calc/designs.hpp"
+#include "report/calculations.hpp"
 
 namespace {
 
@@ -390,7 +391,7 @@ TEST(TransmissionLine, ArrangementAndTapFollowTheRatio) {
         const std::vector<int> expectedRows =
             c.tap ? std::vector<int>{2, 3, 4, 5, 6, 11, 7, 8, 9, 10} : std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10};
         ASSERT_EQ(rows, expectedRows);
-        const std::vector<std::string> text = TransmissionLineCalculation.text(design);
+        const std::vector<std::string> text = kTransmissionLineCalculation.text(design);
         ASSERT_EQ(text.size(), page.lines.size() + 1);
         EXPECT_EQ(text.front(), page.heading);
         if (c.tap) {

@@ -2,6 +2,8 @@
 // The ranking in words: the columns each job shows, the lines around the
 // table, the reasons of the cores without a design, the JSON, the picture
 // and the page's lines, all from the one column model.
+#include "report/rank_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "json_reader.hpp"
-#include "report/rank_report.hpp"
 #include "xml_reader.hpp"
 
 namespace orben {

@@ -2,6 +2,8 @@
 // The transformer's report in process: for awkward designs the page's lines
 // fit their places and hold the text's figures, and the legend says what
 // the tables mark.
+#include "report/transformer_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "base/cp437.hpp"
-#include "report/transformer_report.hpp"
 #include "transformer_text.hpp"
 
 namespace orben {

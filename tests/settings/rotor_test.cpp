@@ -1,4 +1,6 @@
 // Test kind: script
+#include "settings/rotor.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,7 +10,6 @@
 #include "fake_device.hpp"
 #include "little_endian_words.hpp"
 #include "scenario.hpp"
-#include "settings/rotor.hpp"
 #include "working_dir.hpp"
 
 namespace orben::test {

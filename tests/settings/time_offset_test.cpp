@@ -2,6 +2,7 @@
 #include "settings/time_offset.hpp"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <cstring>

@@ -2,6 +2,7 @@
 #include "settings/user_colours.hpp"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -24,7 +25,7 @@ namespace {
 class ColourFileTest : public ::testing::Test, protected ConsoleFixtureBase {
 protected:
     ColourFileTest() {
-        Flags().LcdMode = false;
+        Flags().lcdMode = false;
         SetUserColours(kDefaultTextColour, kDefaultBackgroundColour);
     }
 

@@ -10,6 +10,7 @@
 // The file is a test program of its own (tests/CMakeLists.txt), as it
 // replaces the global operator new. Another run is one more line in kRuns.
 #include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>

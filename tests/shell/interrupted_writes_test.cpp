@@ -4,8 +4,9 @@
 // can be caught removes the temporary file in flight before the program
 // ends; what a run killed outright (SIGKILL) leaves is removed by a later
 // start once it is old enough not to belong to a run writing it right now.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>

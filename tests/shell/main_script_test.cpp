@@ -1,5 +1,6 @@
 // Test kind: script
 #include <gtest/gtest.h>
+
 #include <signal.h>
 
 #include <filesystem>

@@ -11,6 +11,7 @@
 // Both probes see the same state of the program (waiting at the main menu,
 // opening the fifo), so any growth between them is growth of the program.
 #include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "child_process.hpp"
+#include "little_endian_words.hpp"
 #include "page_checks.hpp"
 #include "scenario.hpp"
-#include "little_endian_words.hpp"
 
 namespace orben::test {
 namespace {

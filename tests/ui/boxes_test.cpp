@@ -1,13 +1,14 @@
 // Test kind: unit
+#include "ui/boxes.hpp"
+
 #include <gtest/gtest.h>
 
-#include "fake_device.hpp"
 #include "base/cp437.hpp"
-#include "ui/messages.hpp"
+#include "fake_device.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
-#include "ui/boxes.hpp"
+#include "ui/messages.hpp"
 
 namespace orben::test {
 namespace {
@@ -19,13 +20,13 @@ constexpr std::uint8_t kBackdrop = 0x07;
 class BoxesTest : public ::testing::Test, protected ConsoleFixtureBase {
 protected:
     BoxesTest() {
-        Flags().LcdMode = false;
+        Flags().lcdMode = false;
         SetUserColours(kDefaultTextColour, kDefaultBackgroundColour);
         InitMonthNames();
         InitRulerLine();
         CoverWithDots();
     }
-    ~BoxesTest() override { Flags().LcdMode = false; }
+    ~BoxesTest() override { Flags().lcdMode = false; }
 
     static void CoverWithDots() {
         auto& image = ScreenMemory();
@@ -199,7 +200,7 @@ TEST_F(BoxesTest, PageHeader) {
     for (const auto& c : cases) {
         InitConsole(device);
         SetUserColours(14, c.background);
-        Flags().LcdMode = c.lcd;
+        Flags().lcdMode = c.lcd;
         DrawPageHeader();
 
         EXPECT_EQ(Text(1, 1, 80), "┌──[■]" + Repeat("─", 73) + "┐") << c.name;

@@ -1,10 +1,11 @@
 // Test kind: unit
+#include "ui/clock_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
 
 #include "fake_device.hpp"
-#include "ui/clock_text.hpp"
 #include "ui/messages.hpp"
 
 namespace orben::test {

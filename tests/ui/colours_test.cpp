@@ -1,11 +1,12 @@
 // Test kind: unit
+#include "ui/colours.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "fake_device.hpp"
 #include "base/cp437.hpp"
-#include "ui/colours.hpp"
+#include "fake_device.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 
@@ -16,11 +17,11 @@ namespace {
 class ColourTest : public ::testing::Test, protected ConsoleFixtureBase {
 protected:
     ColourTest() {
-        Flags().LcdMode = false;
+        Flags().lcdMode = false;
         SetUserColours(kDefaultTextColour, kDefaultBackgroundColour);
         RestoreScreen();  // drop an image a failed test left held
     }
-    ~ColourTest() override { Flags().LcdMode = false; }
+    ~ColourTest() override { Flags().lcdMode = false; }
 
     Frame Shown() const { return CurrentFrame(); }
 };
@@ -81,7 +82,7 @@ TEST_F(ColourTest, RoleWithoutEntryKeepsTheAttribute) {
         SetColourRole(role);
         EXPECT_EQ(CurrentAttribute(), 0x8E) << int(role);
     }
-    Flags().LcdMode = true;
+    Flags().lcdMode = true;
     SetColourRole(ColourRole::Caption);
     SetColourRole(ColourRole::ExitScreen);
     EXPECT_EQ(CurrentAttribute(), 0x70);
@@ -97,12 +98,12 @@ TEST_F(ColourTest, TypingAndPromptBoxSwitchBrightBackgroundsOnInTheColourTableOn
         EXPECT_TRUE(BrightBackgrounds()) << int(role);
         EXPECT_TRUE(Shown().brightBackgrounds);
 
-        Flags().LcdMode = true;
+        Flags().lcdMode = true;
         SetBrightBackgrounds(false);
         SetColourRole(role);
         EXPECT_EQ(CurrentAttribute(), 0x70);
         EXPECT_FALSE(BrightBackgrounds()) << "lcd " << int(role);
-        Flags().LcdMode = false;
+        Flags().lcdMode = false;
     }
 }
 
@@ -160,7 +161,7 @@ TEST_F(ColourTest, ExitScreen) {
 }
 
 TEST_F(ColourTest, LcdExitScreenIsClearedInTheLastAttribute) {
-    Flags().LcdMode = true;
+    Flags().lcdMode = true;
     SetColourRole(ColourRole::Caption);
     RestoreExitScreen();
     EXPECT_EQ(AttributeAt(1, 1), 0x70);

@@ -7,15 +7,15 @@
 #include <set>
 #include <stdexcept>
 
-#include "fake_device.hpp"
 #include "base/cp437.hpp"
-#include "ui/mouse_driver.hpp"
+#include "fake_device.hpp"
+#include "ui/boxes.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/menu.hpp"
 #include "ui/mouse.hpp"
-#include "ui/boxes.hpp"
+#include "ui/mouse_driver.hpp"
 
 namespace orben::test {
 namespace {
@@ -27,7 +27,7 @@ protected:
         ResetMouseDriver();
         Flags() = DisplayFlags{};
         SetUserColours(14, 1);
-        Flags().MouseEnabled = true;
+        Flags().mouseEnabled = true;
         MouseInit();
         DrawPageHeader();
     }
@@ -147,7 +147,7 @@ TEST_F(CommandBarTest, ButtonNeverTakesBackgroundOne) {
 }
 
 TEST_F(CommandBarTest, LcdButtonIsBlackOnGreyWithAWhiteHotkey) {
-    Flags().LcdMode = true;
+    Flags().lcdMode = true;
     for (int i = 0; i < 20; ++i) {
         DrawBarButton(34, 22, "  Ende", 3);
         EXPECT_EQ(AttributeAt(35, 22), 112);
@@ -157,7 +157,7 @@ TEST_F(CommandBarTest, LcdButtonIsBlackOnGreyWithAWhiteHotkey) {
 }
 
 TEST_F(CommandBarTest, WithoutTheMouseOnlyKeysCount) {
-    Flags().MouseEnabled = false;
+    Flags().mouseEnabled = false;
     device.Mouse(40, 23, 1);
     device.Key('e');
     ShowEndBar();

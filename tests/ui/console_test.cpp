@@ -1,10 +1,11 @@
 // Test kind: unit
+#include "ui/console.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "fake_device.hpp"
-#include "ui/console.hpp"
 
 namespace orben::test {
 namespace {

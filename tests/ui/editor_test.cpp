@@ -6,12 +6,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "fake_device.hpp"
 #include "base/cp437.hpp"
+#include "fake_device.hpp"
+#include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/display_flags.hpp"
-#include "ui/boxes.hpp"
 
 namespace orben::test {
 namespace {

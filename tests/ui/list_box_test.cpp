@@ -82,6 +82,30 @@ TEST(ListKeyTest, TypedTextSearchesByPrefixRegardlessOfCase) {
     }
 }
 
+// Part numbers find their entry, but a name that starts with the text
+// comes first.
+TEST(ListKeyTest, OtherKeysAreSearchedAfterEveryKey) {
+    std::vector<ListEntry> entries = Entries({"FT240-43", "FT240-31", "2X-PART"});
+    entries[0].otherKeys = {"5943003801", "Fair-Rite FT240-43"};
+    entries[1].otherKeys = {"2631803802", "2X5943003801"};
+    struct Case {
+        const char* typed;
+        std::size_t wantHighlighted;
+    };
+    const Case cases[] = {
+        {"5943", 0},        // a part number's prefix
+        {"2631803802", 1},  // a whole part number
+        {"2x", 2},          // a name before a part number of another entry
+        {"2x59", 1},        // then the part number, once no name fits
+    };
+    for (const Case& c : cases) {
+        ListState state;
+        for (const char* p = c.typed; *p != '\0'; ++p)
+            ListKey(state, entries, kLines, PcKey::Plain(static_cast<std::uint8_t>(*p)));
+        EXPECT_EQ(state.highlighted, c.wantHighlighted) << c.typed;
+    }
+}
+
 TEST(ListKeyTest, BackspaceShortensTheSearchAndAMoveEndsIt) {
     ListState state;
     Type(state, "t8");

@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <set>
 
-#include "fake_device.hpp"
 #include "base/cp437.hpp"
-#include "ui/mouse_driver.hpp"
+#include "fake_device.hpp"
 #include "pages/calculation_pages.hpp"
 #include "report/calculations.hpp"
 #include "shell/startup.hpp"
@@ -16,6 +15,7 @@
 #include "ui/console.hpp"
 #include "ui/display_flags.hpp"
 #include "ui/mouse.hpp"
+#include "ui/mouse_driver.hpp"
 
 namespace orben::test {
 namespace {
@@ -27,7 +27,7 @@ protected:
         ResetMouseDriver();
         Flags() = DisplayFlags{};
         SetUserColours(14, 1);
-        Flags().MouseEnabled = true;
+        Flags().mouseEnabled = true;
         MouseInit();
     }
     FakeDevice device;
@@ -238,7 +238,7 @@ TEST_F(MenuTest, PointerIsParkedAndShownWhileWaitingAndHiddenAfter) {
 }
 
 TEST_F(MenuTest, WithoutTheMouseTheMenuNeverLooksAtIt) {
-    Flags().MouseEnabled = false;
+    Flags().mouseEnabled = false;
     device.Key('m');
     EXPECT_EQ(ShowMainMenu(), 6);
     EXPECT_EQ(device.mousePolls, 0);
@@ -274,9 +274,9 @@ TEST_F(MenuTest, CommandWordXKeepsThePointerAway) {
 TEST_F(MenuTest, NoDriverMeansKeyboardOnly) {
     device.driverPresent = false;
     ResetMouseDriver();
-    Flags().MouseEnabled = true;
+    Flags().mouseEnabled = true;
     MouseInit();
-    EXPECT_FALSE(Flags().MouseEnabled);
+    EXPECT_FALSE(Flags().mouseEnabled);
     device.Mouse(17, 7, 1);
     device.Key('k');
     EXPECT_EQ(ShowMainMenu(), 5);
@@ -324,7 +324,7 @@ TEST_F(MenuTest, ButtonGeometryAndColours) {
 }
 
 TEST_F(MenuTest, LcdButtonsAreBlackOnGreyWithWhiteHotkeys) {
-    Flags().LcdMode = true;
+    Flags().lcdMode = true;
     DrawMenuButton(5, 6, " UNUN für "_cp, " best. Z", 3);
     EXPECT_EQ(AttributeAt(6, 6), 112);
     EXPECT_EQ(AttributeAt(9, 9), 112);

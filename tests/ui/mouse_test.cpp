@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "fake_device.hpp"
-#include "ui/mouse_driver.hpp"
 #include "ui/display_flags.hpp"
+#include "ui/mouse_driver.hpp"
 
 namespace orben::test {
 namespace {
@@ -15,7 +15,7 @@ protected:
     MouseTest() {
         ResetMouseDriver();
         Flags() = DisplayFlags{};
-        Flags().MouseEnabled = true;
+        Flags().mouseEnabled = true;
     }
     void MoveDevice(int column, int row, unsigned buttons) {
         device.mouse = {column, row, buttons, device.mouse.moves + 1};
@@ -26,7 +26,7 @@ TEST_F(MouseTest, InitResetsTheDriverAndSetsUpTheTextPointerHidden) {
     SetBlinking(true);
     ScreenMemory()[CellOffset(41, 13) + 1] = 0x1E;
     MouseInit();
-    EXPECT_TRUE(Flags().MouseEnabled);
+    EXPECT_TRUE(Flags().mouseEnabled);
     EXPECT_TRUE(BrightBackgrounds());
     EXPECT_FALSE(CurrentFrame().pointer.shown);
     MouseShow();
@@ -96,7 +96,7 @@ TEST_F(MouseTest, WithoutADriverTheMouseStaysOffAndNoPointerShows) {
     device.driverPresent = false;
     MoveDevice(10, 10, 1);
     MouseInit();
-    EXPECT_FALSE(Flags().MouseEnabled);
+    EXPECT_FALSE(Flags().mouseEnabled);
     MouseShow();
     MouseSetWindow(1, 80, 1, 25);
     MouseSetPosition(1, 25);
@@ -111,9 +111,9 @@ TEST_F(MouseTest, WithoutADriverTheMouseStaysOffAndNoPointerShows) {
 }
 
 TEST_F(MouseTest, DisabledMouseSkipsDetectionToo) {
-    Flags().MouseEnabled = false;
+    Flags().mouseEnabled = false;
     MouseInit();
-    EXPECT_FALSE(Flags().MouseEnabled);
+    EXPECT_FALSE(Flags().mouseEnabled);
     EXPECT_FALSE(CurrentFrame().pointer.shown);
     EXPECT_FALSE(BrightBackgrounds());
 }

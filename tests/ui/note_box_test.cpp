@@ -1,4 +1,6 @@
 // Test kind: unit
+#include "ui/note_box.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include "platform/key_codes.hpp"
 #include "ui/colours.hpp"
 #include "ui/console.hpp"
-#include "ui/note_box.hpp"
 
 namespace orben::test {
 namespace {

@@ -1,7 +1,7 @@
 // Test kind: unit
-#include <gtest/gtest.h>
-
 #include "platform/script/script_parser.hpp"
+
+#include <gtest/gtest.h>
 
 namespace orben {
 namespace {

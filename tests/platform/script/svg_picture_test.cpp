@@ -1,15 +1,16 @@
 // Test kind: script
+#include "platform/script/svg_picture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "picture_reader.hpp"
 #include "base/cp437.hpp"
+#include "picture_reader.hpp"
 #include "platform/script/script_device.hpp"
 #include "platform/script/script_parser.hpp"
-#include "platform/script/svg_picture.hpp"
 #include "scenario.hpp"
 
 namespace orben {

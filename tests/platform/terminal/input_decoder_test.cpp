@@ -1,11 +1,12 @@
 // Test kind: unit
 // The input decoder over the bytes terminals send.
+#include "platform/terminal/input_decoder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/terminal/input_decoder.hpp"
 #include "platform/terminal/terminfo_keys.hpp"
 
 namespace orben {

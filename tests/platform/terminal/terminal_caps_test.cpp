@@ -1,12 +1,12 @@
 // Test kind: unit
 // What the renderer learns from terminfo for the common terminal types.
+#include "platform/terminal/terminal_caps.hpp"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <string>
-
-#include "platform/terminal/terminal_caps.hpp"
 
 namespace orben {
 namespace {

@@ -1,7 +1,7 @@
 // Test kind: unit
-#include <gtest/gtest.h>
-
 #include "platform/terminal/terminal_keys.hpp"
+
+#include <gtest/gtest.h>
 
 namespace orben {
 namespace {

@@ -1,8 +1,9 @@
 // Test kind: unit
+#include "platform/terminal/terminal_look.hpp"
+
 #include <gtest/gtest.h>
 
 #include "base/cp437.hpp"
-#include "platform/terminal/terminal_look.hpp"
 
 namespace orben {
 namespace {

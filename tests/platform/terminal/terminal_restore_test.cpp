@@ -5,13 +5,14 @@
 // (unlike an interactive shell with job control) does not repair the
 // terminal after its child, so what stty shows is what ORBEN left.
 #include <gtest/gtest.h>
+
 #include <signal.h>
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
-#include <iterator>
 
 #include "scenario.hpp"
 #include "tmux_session.hpp"

@@ -2,13 +2,13 @@
 // The terminal renderer against a small model terminal: whatever it sends
 // must leave the model showing the wanted picture, and the common updates
 // must cost the bytes a careful hand would spend.
+#include "platform/terminal/vt_renderer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
-
-#include "platform/terminal/vt_renderer.hpp"
 
 namespace orben {
 namespace {

@@ -1,7 +1,7 @@
 // Test kind: unit
-#include <gtest/gtest.h>
-
 #include "platform/windows/windows_console_map.hpp"
+
+#include <gtest/gtest.h>
 
 namespace orben::windows_console {
 namespace {

@@ -1,12 +1,12 @@
 // Test kind: unit
 // Where the settings files go on Windows, from the folder the program was
 // started in, the folder of orben.exe and what can be written.
+#include "platform/windows/windows_start_folder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
-
-#include "platform/windows/windows_start_folder.hpp"
 
 namespace orben::windows_start_folder {
 namespace {
