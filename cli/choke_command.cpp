@@ -139,20 +139,17 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
         if (lower == "choose") {
             setup.turns = std::nullopt;
         } else {
-            const auto value =
-                ReadLimitedNumber("turns", *turns, {kChokeTurnsLimit, true, Tr(kTurnsNote)});
+            const auto value = ReadLimitedNumber("turns", *turns, {kChokeTurnsLimit, true, Tr(kTurnsNote)});
             if (!value) return value.failure();
             setup.turns = static_cast<int>(*value);
         }
     }
-    if (!setup.turns && options.Has("srf"))
-        return Failure{std::string(Tr(kResonanceNeedsTurns))};
+    if (!setup.turns && options.Has("srf")) return Failure{std::string(Tr(kResonanceNeedsTurns))};
     if (const Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.targetOhm); !read)
         return read.failure();
     if (const auto name = options.Value("cable")) {
         setup.cable = FindChokeCable(*name);
-        if (setup.cable == nullptr)
-            return Failure{Filled(kUnknownCable, {*name, CableNames()})};
+        if (setup.cable == nullptr) return Failure{Filled(kUnknownCable, {*name, CableNames()})};
         setup.cableOdMm = setup.cable->outerDiameterMm;
     }
     if (options.Has("cable-od")) {

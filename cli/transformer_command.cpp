@@ -138,9 +138,7 @@ Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
     const NumberOption numbers[] = {
         {"rin", &in.inputResistance, {kResistanceLimit}},
         {"rout", &outputResistance, {kResistanceLimit}},
-        {"leakage",
-         &leakage,
-         {kLeakageLimit, false, Tr(kLeakageNote)}},
+        {"leakage", &leakage, {kLeakageLimit, false, Tr(kLeakageNote)}},
         {"cs", &in.selfCapacitancePf, {kCapacitanceLimit}},
     };
     for (const NumberOption& number : numbers)
@@ -160,7 +158,8 @@ Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
     setup.selfCapacitanceGiven = options.Has("cs");
     if (options.Has("cap")) {
         double capacitor = 0;
-        if (const Outcome read = ReadNumber(options, "cap", {kCapacitorLimit, false, Tr(kCapacitorNote)}, capacitor); !read)
+        if (const Outcome read = ReadNumber(options, "cap", {kCapacitorLimit, false, Tr(kCapacitorNote)}, capacitor);
+            !read)
             return read.failure();
         in.capacitorPf = capacitor;
     }

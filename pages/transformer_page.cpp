@@ -88,7 +88,7 @@ Wiring AskWiring(Wiring last) {
         {std::string(Tr(kTwoWindingsName)), std::string(TrScreen(kTwoWindingsEntry))},
     };
     return Choose(entries, WiringPlace(), last == Wiring::Autotransformer ? 0 : 1) == 0 ? Wiring::Autotransformer
-                                                                                       : Wiring::TwoWindings;
+                                                                                        : Wiring::TwoWindings;
 }
 
 // The band sets of the list, in its order.
@@ -119,8 +119,7 @@ BandSets BandList() {
 // A whole number of turns, or 0 for the choice: a fraction is asked again.
 double AskTurns(double last) {
     const ParameterPrompt prompt =
-        PromptWithin(last, TrScreen(kTurnsCaption), TrScreen(kTurnsLabel), 4,
-                     {0, kPrimaryTurnsLimit.maximum});
+        PromptWithin(last, TrScreen(kTurnsCaption), TrScreen(kTurnsLabel), 4, {0, kPrimaryTurnsLimit.maximum});
     for (;;) {
         const double turns = AskParameter(prompt);
         if (turns == std::floor(turns)) return turns;
@@ -142,8 +141,8 @@ PageValues AskValues(const ToroidCore& core, const PageValues& last, const BandS
     values.turns = AskTurns(last.turns);
     values.wiring = AskWiring(last.wiring);
     again(kPromptHints);
-    values.power = AskParameter(
-        PromptWithin(last.power, TrScreen(kPowerPromptCaption), TrScreen(kPowerLabel), 6, kPowerLimit));
+    values.power =
+        AskParameter(PromptWithin(last.power, TrScreen(kPowerPromptCaption), TrScreen(kPowerLabel), 6, kPowerLimit));
     values.duty = AskDutyFromList(last.duty);
     again(ChoiceHints());
     values.bands = Choose(bands.entries, BandsPlace(), last.bands);

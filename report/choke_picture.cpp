@@ -189,9 +189,9 @@ std::string ChokePicture(const ChokeReport& report) {
                BandShading(kRejectionTop, kRejectionBottom, false) + "</g>\n";
     picture += "<g id=\"frequency-axis\">\n" + FrequencyGrid(kPlotTop, kPlotBottom) +
                FrequencyGrid(kRejectionTop, kRejectionBottom);
-    picture += Text((kLeft + kRight) / 2, kRejectionBottom + 34, std::string(Tr(kFrequencyAxis)),
-                    "text-anchor=\"middle\"") +
-               "</g>\n";
+    picture +=
+        Text((kLeft + kRight) / 2, kRejectionBottom + 34, std::string(Tr(kFrequencyAxis)), "text-anchor=\"middle\"") +
+        "</g>\n";
     picture += "<g id=\"ohm-axis\">\n" + ValueAxis(ohm, "Ω") + "</g>\n";
     picture += svg::Frame(kLeft, kPlotTop, kRight - kLeft, kPlotBottom - kPlotTop);
     if (below) picture += Line(kLeft, ohm.Y(0), kRight, ohm.Y(0), "stroke=\"#888888\"");
@@ -240,8 +240,7 @@ std::string ChokePicture(const ChokeReport& report) {
     picture += "<g id=\"decibel-axis\">\n" + ValueAxis(decibel, "dB") + "</g>\n";
     picture += svg::Frame(kLeft, kRejectionTop, kRight - kLeft, kRejectionBottom - kRejectionTop);
     picture += Polyline("rejection", kRejectionColour, "2", decibel, d.sweep, columns, RejectionOf);
-    picture += Text(kLeft, kRejectionTop - 8,
-                    Filled(kRejectionPlot, {BoundedFigure(s.commonModeOhm, kGivenFigure)}));
+    picture += Text(kLeft, kRejectionTop - 8, Filled(kRejectionPlot, {BoundedFigure(s.commonModeOhm, kGivenFigure)}));
 
     // ΔT per band.
     if (driven) {

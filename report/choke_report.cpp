@@ -234,9 +234,7 @@ std::string RowPlace(std::string_view band, double frequencyMhz) {
 }
 
 // "bei 7 MHz": the figure as the table gives it.
-std::string AtFrequency(double frequencyMhz) {
-    return Filled(kAtFrequency, {BoundedFigure(frequencyMhz, kFrequency)});
-}
+std::string AtFrequency(double frequencyMhz) { return Filled(kAtFrequency, {BoundedFigure(frequencyMhz, kFrequency)}); }
 
 // The stack's cores counted one by one (a catalogue stack counts its cores).
 int PhysicalCores(const ChokeReport& report) {
@@ -326,10 +324,10 @@ std::vector<std::string> ChoiceLines(const ChokeReport& report, Form form) {
         lines.push_back(Filled(kChosenTurns, {TurnsText(*c.turns), target, where, lowest, lowestAt}));
     if (form == Form::Screen)
         lines.push_back(Filled(kSmallestResistance, {lowest, lowestAt}) +
-                        (c.fewerLowestResistance ? "; " + TurnsText(*c.turns - 1) + ": " +
-                                                       OhmText(*c.fewerLowestResistance) + " " +
-                                                       AtFrequency(c.fewerLowestAt)
-                                                 : std::string()));
+                        (c.fewerLowestResistance
+                             ? "; " + TurnsText(*c.turns - 1) + ": " + OhmText(*c.fewerLowestResistance) + " " +
+                                   AtFrequency(c.fewerLowestAt)
+                             : std::string()));
     else if (c.fewerLowestResistance)
         lines.push_back(Filled(kFewerDoNotReach, {TurnsText(*c.turns - 1), OhmText(*c.fewerLowestResistance),
                                                   AtFrequency(c.fewerLowestAt)}));
@@ -343,10 +341,10 @@ std::vector<std::string> CableLines(const ChokeReport& report, Form form) {
     const ChokeSetup& s = report.setup;
     const std::string od = Figure(s.cableOdMm, form) + " mm";
     const std::string length = Filled(kWindingLength, {FormatFixed(d.wire.perWinding / 1000, 2)});
-    const std::string fits = !ThroughCore(report) ? Filled(kCableTooThick, {Figure(d.stack.ring.id, form)})
-                                                  : Filled(d.wire.layerPlaces == 1 ? kLayerHoldsOne : kLayerHolds,
-                                                           {std::to_string(d.wire.layerPlaces),
-                                                            OneLayerText(d.fitsOneLayer)});
+    const std::string fits = !ThroughCore(report)
+                                 ? Filled(kCableTooThick, {Figure(d.stack.ring.id, form)})
+                                 : Filled(d.wire.layerPlaces == 1 ? kLayerHoldsOne : kLayerHolds,
+                                          {std::to_string(d.wire.layerPlaces), OneLayerText(d.fitsOneLayer)});
     if (form == Form::Screen)
         return {(s.cable ? std::string(Tr(kScreenCable)) : "") + CableText(s, form) + ": " + length, fits};
     const std::string name = s.cable ? CableName(*s.cable, form) + ", " : std::string();

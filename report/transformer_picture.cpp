@@ -155,9 +155,7 @@ std::string TransformerPicture(const TransformerReport& report) {
             picture += Line(axis.At(f), top, axis.At(f), bottom, "stroke=\"#d0d0d0\" stroke-width=\"0.5\"");
         picture += Text(axis.At(f), kLossBottom + 16, ShortestPlainText(f), "text-anchor=\"middle\"");
     }
-    picture += Text((kLeft + kRight) / 2, kLossBottom + 34,
-                    std::string(Tr(kFrequencyAxis)),
-                    "text-anchor=\"middle\"");
+    picture += Text((kLeft + kRight) / 2, kLossBottom + 34, std::string(Tr(kFrequencyAxis)), "text-anchor=\"middle\"");
     picture += "</g>\n";
 
     // The SWR axis, with the verdict's limits.
@@ -183,8 +181,8 @@ std::string TransformerPicture(const TransformerReport& report) {
         picture += Text(kLeft - 6, yLoss(loss) + 4, ShortestPlainText(loss), "text-anchor=\"end\"");
     }
     const double lossMiddle = (kLossTop + kLossBottom) / 2;
-    picture +=
-        Text(24, lossMiddle, std::string(Tr(kLossAxis)), "text-anchor=\"middle\" transform=\"rotate(-90 24 " + N(lossMiddle) + ")\"");
+    picture += Text(24, lossMiddle, std::string(Tr(kLossAxis)),
+                    "text-anchor=\"middle\" transform=\"rotate(-90 24 " + N(lossMiddle) + ")\"");
     picture += "</g>\n";
 
     // The curves.
@@ -206,17 +204,19 @@ std::string TransformerPicture(const TransformerReport& report) {
 
     const std::string capacitor = BoundedFigure(design.capacitorPf, kGivenFigure) + " pF";
     double x = kLeft + 10;
-    picture += LegendEntry(x, kSwrTop + 14, kSwrColour, "stroke-width=\"2.5\"",
-                           withCapacitor ? Filled(kWithCapacitorCurve, {capacitor}) : std::string(Tr(kWithoutCapacitorCurve)));
+    picture +=
+        LegendEntry(x, kSwrTop + 14, kSwrColour, "stroke-width=\"2.5\"",
+                    withCapacitor ? Filled(kWithCapacitorCurve, {capacitor}) : std::string(Tr(kWithoutCapacitorCurve)));
     x += 130;
     if (withCapacitor) {
-        picture += LegendEntry(x, kSwrTop + 14, kWithoutColour, "stroke-width=\"1.5\"", std::string(Tr(kWithoutCCurve)));
+        picture +=
+            LegendEntry(x, kSwrTop + 14, kWithoutColour, "stroke-width=\"1.5\"", std::string(Tr(kWithoutCCurve)));
         x += 90;
     }
     picture += LegendEntry(x, kSwrTop + 14, kSwrColour, "stroke-dasharray=\"5 3\"", std::string(Tr(kWeakestCurve)));
-    picture += LegendEntry(kLeft + 10, kLossTop + 14, kLossColour, "stroke-width=\"2.5\"",
-                           std::string(Tr(kLossCurve)));
-    picture += LegendEntry(kLeft + 300, kLossTop + 14, kLossColour, "stroke-dasharray=\"5 3\"", std::string(Tr(kWeakestCurve)));
+    picture += LegendEntry(kLeft + 10, kLossTop + 14, kLossColour, "stroke-width=\"2.5\"", std::string(Tr(kLossCurve)));
+    picture += LegendEntry(kLeft + 300, kLossTop + 14, kLossColour, "stroke-dasharray=\"5 3\"",
+                           std::string(Tr(kWeakestCurve)));
 
     // Each row's figures in the colour of its verdict.
     picture += "<g id=\"rows\">\n";

@@ -127,7 +127,7 @@ constexpr TransformerSign kNone{kNoFigure, "", ""};
 
 // Every column, in the order of the JSON row, with its words in the language.
 constexpr std::size_t kColumnCount = 39;
-constexpr auto ColumnsIn = [](Language language) {
+constexpr std::array<TransformerColumn, kColumnCount> ColumnsIn(Language language) {
     const auto in = [language](const Text& text) { return text.In(language); };
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
@@ -163,29 +163,10 @@ constexpr auto ColumnsIn = [](Language language) {
          {}},
         {"magnetisingShare", kMatchTable, "G_m·R", "%", kPercent, kRight, ShareCell, "GmR%", 7, {}, {}},
         {"copperResistance", kJsonOnly, "", "", kSmallOhm, kRight, CopperResistanceCell, "", 0, {}, {}},
-        {"swrWithoutCapacitor",
-         kMatchTable,
-         in(kSwrWithoutHeading),
-         "",
-         kSwr,
-         kRight,
-         SwrWithoutCell,
-         in(kSwrWithoutScreenHeading),
-         12,
-         kNone,
-         kWeakest},
-        {"swr",
-         kMatchTable,
-         in(kSwrWithHeading),
-         "",
-         kSwr,
-         kRight,
-         SwrCell,
-         in(kSwrWithScreenHeading),
-         12,
-         kNone,
-         kWeakest,
-         WithCapacitor},
+        {"swrWithoutCapacitor", kMatchTable, in(kSwrWithoutHeading), "", kSwr, kRight, SwrWithoutCell,
+         in(kSwrWithoutScreenHeading), 12, kNone, kWeakest},
+        {"swr", kMatchTable, in(kSwrWithHeading), "", kSwr, kRight, SwrCell, in(kSwrWithScreenHeading), 12, kNone,
+         kWeakest, WithCapacitor},
         {"swrWorst", kJsonOnly, "", "", kSwr, kRight, SwrWorstCell, "", 0, {}, {}},
         {"inputResistance", kJsonOnly, "", "", kOhm, kRight, InputResistanceCell, "", 0, {}, {}},
         {"inputReactance", kJsonOnly, "", "", kOhm, kRight, InputReactanceCell, "", 0, {}, {}},
@@ -214,7 +195,16 @@ constexpr auto ColumnsIn = [](Language language) {
          {},
          {},
          WithCapacitor},
-        {"coreLoss", kPowerTable, in(kCoreHeading), "W", kWatt, kRight, CoreLossCell, in(kCoreWattsScreenHeading), 7, {},
+        {"coreLoss",
+         kPowerTable,
+         in(kCoreHeading),
+         "W",
+         kWatt,
+         kRight,
+         CoreLossCell,
+         in(kCoreWattsScreenHeading),
+         7,
+         {},
          {}},
         {"coreLossWorst", kJsonOnly, "", "", kWatt, kRight, CoreLossWorstCell, "", 0, {}, {}},
         {"coreLossPercent",
@@ -245,12 +235,21 @@ constexpr auto ColumnsIn = [](Language language) {
         {"nodeVoltage", kJsonOnly, "", "", kVolt, kRight, NodeVoltageCell, "", 0, {}, {}},
         {"highVoltage", kPowerTable, in(kHighVoltageHeading), "V", kVolt, kRight, HighVoltageCell, "Uh/V", 5, {}, {}},
         {"highVoltagePeak", kPowerTable, in(kPeakHeading), "V", kVolt, kRight, HighVoltagePeakCell, "Us/V", 5, {}, {}},
-        {"verdict", kPowerTable, in(kVerdictHeading), "", kGivenFigure, kLeft, VerdictCell, in(kVerdictHeading), 21, {},
+        {"verdict",
+         kPowerTable,
+         in(kVerdictHeading),
+         "",
+         kGivenFigure,
+         kLeft,
+         VerdictCell,
+         in(kVerdictHeading),
+         21,
+         {},
          {}},
         {"reasons", kJsonOnly, "", "", kGivenFigure, kLeft, ReasonsCell, "", 0, {}, {}},
         {"word", kJsonOnly, "", "", kGivenFigure, kLeft, WordCell, "", 0, {}, {}},
     }};
-};
+}
 constexpr std::array kGermanColumns = ColumnsIn(Language::German);
 constexpr std::array kEnglishColumns = ColumnsIn(Language::English);
 
@@ -362,7 +361,8 @@ const TransformerCase* LargestCapacitorLoad(const TransformerReport& report, boo
 std::string AskedText(const TransformerReport& report) {
     const TransformerInput& in = report.setup.input;
     if (report.setup.outputResistance)
-        return Filled(kAskedResistances, {Ohm(in.inputResistance), Ohm(*report.setup.outputResistance), Ratio(in.ratio)});
+        return Filled(kAskedResistances,
+                      {Ohm(in.inputResistance), Ohm(*report.setup.outputResistance), Ratio(in.ratio)});
     return Filled(kAskedRatio, {Ratio(in.ratio), Ohm(in.inputResistance)});
 }
 
@@ -375,7 +375,8 @@ std::string WindingText(const TransformerReport& report, Form form) {
         report.setup.choosePrimary ? Tr(form == Form::Text ? kPrimaryChosen : kScreenChosen) : "";
     const bool autotransformer = report.design.wiring == Wiring::Autotransformer;
     if (form == Form::Screen)
-        return Filled(autotransformer ? kScreenAutotransformerTurns : kScreenTwoWindingsTurns, {primary, total, chosen});
+        return Filled(autotransformer ? kScreenAutotransformerTurns : kScreenTwoWindingsTurns,
+                      {primary, total, chosen});
     if (autotransformer) return Filled(kAutotransformerTurns, {primary, total, chosen, primary});
     return Filled(kTwoWindingsTurns, {primary, total, chosen});
 }
@@ -388,11 +389,10 @@ std::string TitleLine(const TransformerReport& report) {
 std::string ConditionsLine(const TransformerReport& report) {
     const TransformerInput& in = report.setup.input;
     const TransformerDesign& d = report.design;
-    return Filled(kConditionsLine,
-                  {BoundedFigure(in.power, kGivenFigure), DutyText(report.setup.duty, Form::Text),
-                   BoundedFigure(in.ambient, kGivenFigure), BoundedFigure(in.wireMm, kGivenFigure),
-                   BoundedFigure(d.turnLengthMm, {4, 2, 1e6}), Ohm(in.inputResistance * in.ratio),
-                   BoundedFigure(d.loadAtPrimary, {4, 2, 1e9})});
+    return Filled(kConditionsLine, {BoundedFigure(in.power, kGivenFigure), DutyText(report.setup.duty, Form::Text),
+                                    BoundedFigure(in.ambient, kGivenFigure), BoundedFigure(in.wireMm, kGivenFigure),
+                                    BoundedFigure(d.turnLengthMm, {4, 2, 1e6}), Ohm(in.inputResistance * in.ratio),
+                                    BoundedFigure(d.loadAtPrimary, {4, 2, 1e9})});
 }
 
 // "1–2 heiß/schlecht, 3 warm/knapp, 4–20 gut": the levels of N_p = 1, 2, … in runs.
@@ -430,15 +430,14 @@ std::string CapacitorLine(const TransformerReport& report, Form form) {
     const TransformerInput& in = report.setup.input;
     const TransformerDesign& d = report.design;
     const bool text = form == Form::Text;
-    const std::string leakage =
-        in.leakageNh > 0
-            ? (text ? Filled(kLeakage, {BoundedFigure(in.leakageNh, kGivenFigure)})
-                    : "L_k " + BoundedFigure(in.leakageNh, kGivenFigure) + " nH")
-            : std::string(Tr(text ? kLeakageNotGiven : kScreenLeakageMissing));
+    const std::string leakage = in.leakageNh > 0 ? (text ? Filled(kLeakage, {BoundedFigure(in.leakageNh, kGivenFigure)})
+                                                         : "L_k " + BoundedFigure(in.leakageNh, kGivenFigure) + " nH")
+                                                 : std::string(Tr(text ? kLeakageNotGiven : kScreenLeakageMissing));
     const std::string largest =
         text ? LargestSwrText(d.largestSwr, d.largestSwrAt) : BoundedFigure(d.largestSwr, figures::kSwr);
     if (d.capacitorPf <= 0) {
-        if (in.leakageNh > 0 || in.capacitorPf) return Filled(text ? kNoCapacitor : kScreenNoCapacitor, {leakage, largest});
+        if (in.leakageNh > 0 || in.capacitorPf)
+            return Filled(text ? kNoCapacitor : kScreenNoCapacitor, {leakage, largest});
         return Filled(text ? kNoCapacitorComputed : kScreenMeasureLeakage, {leakage});
     }
     const std::string pf = BoundedFigure(d.capacitorPf, kGivenFigure) + " pF";
@@ -473,8 +472,7 @@ std::string HighSideLine(const TransformerReport& report, Form form) {
 
 // Where the loss figures come from, under the power table.
 std::vector<std::string> ConventionLines(Form form) {
-    if (form == Form::Screen)
-        return {std::string(Tr(kScreenLossConvention)), std::string(Tr(kScreenCoreConvention))};
+    if (form == Form::Screen) return {std::string(Tr(kScreenLossConvention)), std::string(Tr(kScreenCoreConvention))};
     return {std::string(Tr(kConventionFirst)), std::string(Tr(kConventionSecond)), std::string(Tr(kConventionThird))};
 }
 

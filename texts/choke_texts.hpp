@@ -22,8 +22,7 @@ inline constexpr Text kCoreHeading{"CoreHeading", "Kern", "Core", kSameWidth};
 inline constexpr Text kVerdictHeading{"VerdictHeading", "Urteil", "Verdict", AtMost(20)};
 
 // The signs' legends, in the text and beside the page's button.
-inline constexpr Text kBelowTargetLegend{"BelowTargetLegend", "* R unter dem Ziel", "* R below the target",
-                                         AtMost(21)};
+inline constexpr Text kBelowTargetLegend{"BelowTargetLegend", "* R unter dem Ziel", "* R below the target", AtMost(21)};
 // After the legend of "*" in the text: the target's figure.
 inline constexpr Text kOfTarget{"OfTarget", " von {} Ω", " of {} Ω", kNoWider};
 inline constexpr Text kAboveGuidelineLegend{
@@ -52,8 +51,8 @@ inline constexpr Text kCommonModeVoltage{"CommonModeVoltage", "Gleichtaktspannun
 inline constexpr Text kScreenCommonModePath{"ScreenCommonModePath", "Gleichtaktpfad {} Ω", "CM path {} Ω", AtMost(40)};
 inline constexpr Text kScreenCommonModeCurrent{"ScreenCommonModeCurrent", "Gleichtaktstrom {} A", "CM current {} A",
                                                AtMost(40)};
-inline constexpr Text kScreenCommonModeVoltage{"ScreenCommonModeVoltage", "Gleichtaktspannung {} V",
-                                               "CM voltage {} V", AtMost(40)};
+inline constexpr Text kScreenCommonModeVoltage{"ScreenCommonModeVoltage", "Gleichtaktspannung {} V", "CM voltage {} V",
+                                               AtMost(40)};
 inline constexpr Text kAmbient{"Ambient", ", Umgebung {} °C", ", ambient {} °C", kNoWider};
 
 // The stack.
@@ -137,9 +136,9 @@ inline constexpr Text kRiseBars{"RiseBars", "Erwärmung ΔT je Band: grün gut, 
 // ---------------------------------------------------------------- the page
 
 inline constexpr Text kPageTitle{"PageTitle", " Gleichtaktdrossel ", " Common-mode choke ", AtMost(76)};
-inline constexpr Text kCoreListCaption{"CoreListCaption",
-                                       " Kern wählen: Name, Hersteller, Teil, Revision, Größe in mm, AL in nH ",
-                                       " Choose a core: name, maker, part, revision, size in mm, AL in nH ", AtMost(74)};
+inline constexpr Text kCoreListCaption{
+    "CoreListCaption", " Kern wählen: Name, Hersteller, Teil, Revision, Größe in mm, AL in nH ",
+    " Choose a core: name, maker, part, revision, size in mm, AL in nH ", AtMost(74)};
 inline constexpr Text kMoreListCaption{"MoreListCaption", " Weiterer Kern im Stapel? Esc: keiner ",
                                        " Another core in the stack? Esc: none ", AtMost(74)};
 inline constexpr Text kCableListCaption{"CableListCaption", " Kabel wählen ", " Choose the cable ", AtMost(48)};
@@ -214,12 +213,13 @@ inline constexpr Text kCountLabel{"CountLabel", " Eingabe Anzahl ", " Enter numb
 
 // ---------------------------------------------------------------- the command
 
-inline constexpr Text kUsage{"Usage",
-                             "Aufruf: orben calc choke [--core NAME]... [--stack K] [--turns N|choose] [--target-r OHM] "
-                             "[--cable NAME | --cable-od MM] [--icm A | --ucm V] [--zcm OHM] [--revision REV] ",
-                             "Usage: orben calc choke [--core NAME]... [--stack K] [--turns N|choose] [--target-r OHM] "
-                             "[--cable NAME | --cable-od MM] [--icm A | --ucm V] [--zcm OHM] [--revision REV] ",
-                             kNoWider};
+inline constexpr Text kUsage{
+    "Usage",
+    "Aufruf: orben calc choke [--core NAME]... [--stack K] [--turns N|choose] [--target-r OHM] "
+    "[--cable NAME | --cable-od MM] [--icm A | --ucm V] [--zcm OHM] [--revision REV] ",
+    "Usage: orben calc choke [--core NAME]... [--stack K] [--turns N|choose] [--target-r OHM] "
+    "[--cable NAME | --cable-od MM] [--icm A | --ucm V] [--zcm OHM] [--revision REV] ",
+    kNoWider};
 inline constexpr Text kUsageEnd{"UsageEnd", " [--json] [--svg DATEI]", " [--json] [--svg FILE]", kNoWider};
 inline constexpr Text kCoreNeedsValue{"CoreNeedsValue", "--core braucht einen Wert", "--core needs a value",
                                       AtMost(80)};

@@ -125,10 +125,9 @@ inline constexpr Text kNoCapacitorComputed{
     "{}: no capacitor computed. It is the inductance of the primary winding with the high side shorted: measure it "
     "and give it with --leakage NH",
     kTextLine};
-inline constexpr Text kScreenMeasureLeakage{"ScreenMeasureLeakage",
-                                            "{}, kein C: Primär-L bei kurzgeschlossener hoher Seite messen",
-                                            "{}, no C: measure the primary's L with the high side shorted",
-                                            kScreenLine};
+inline constexpr Text kScreenMeasureLeakage{
+    "ScreenMeasureLeakage", "{}, kein C: Primär-L bei kurzgeschlossener hoher Seite messen",
+    "{}, no C: measure the primary's L with the high side shorted", kScreenLine};
 inline constexpr Text kChosen{"Chosen", "gewählt", "chosen", AtMost(10)};
 inline constexpr Text kGiven{"Given", "angegeben", "given", AtMost(10)};
 inline constexpr Text kEstimated{"Estimated", "geschätzt", "estimated", AtMost(10)};
@@ -153,10 +152,8 @@ inline constexpr Text kHighSide{"HighSide", "Hohe Seite, {} Windungen: {}, an de
                                 "High side, {} turns: {}, at the primary {}", kTextLine};
 inline constexpr Text kScreenHighSide{"ScreenHighSide", "Hohe Seite: {}; C_s {} pF {}, primär {}",
                                       "High side: {}; C_s {} pF {}, primary {}", kScreenLine};
-inline constexpr Text kScreenResonance{"ScreenResonance", "Eigenresonanz {} MHz", "self-resonance {} MHz",
-                                       AtMost(30)};
-inline constexpr Text kScreenNoResonance{"ScreenNoResonance", "keine Eigenresonanz", "no self-resonance",
-                                         AtMost(30)};
+inline constexpr Text kScreenResonance{"ScreenResonance", "Eigenresonanz {} MHz", "self-resonance {} MHz", AtMost(30)};
+inline constexpr Text kScreenNoResonance{"ScreenNoResonance", "keine Eigenresonanz", "no self-resonance", AtMost(30)};
 
 // ---------------------------------------------------------------- the picture
 
@@ -167,10 +164,9 @@ inline constexpr Text kPictureConditions{"PictureConditions", "{} W, {}; {}; Dra
 inline constexpr Text kPictureAutotransformer{"PictureAutotransformer", "Spartransformator (Anzapfung bei Windung {})",
                                               "autotransformer (tap at turn {})", kTextLine};
 inline constexpr Text kPictureTwoWindings{"PictureTwoWindings", "zwei Wicklungen", "two windings", kTextLine};
-inline constexpr Text kFrequencyAxis{"FrequencyAxis",
-                                     "Frequenz in MHz (logarithmisch); die Bänder schattiert, die gewählten dunkler",
-                                     "Frequency in MHz (logarithmic); the bands shaded, the chosen ones darker",
-                                     kTextLine};
+inline constexpr Text kFrequencyAxis{
+    "FrequencyAxis", "Frequenz in MHz (logarithmisch); die Bänder schattiert, die gewählten dunkler",
+    "Frequency in MHz (logarithmic); the bands shaded, the chosen ones darker", kTextLine};
 inline constexpr Text kSwrAxis{"SwrAxis", "SWR am Eingang", "SWR at the input", AtMost(20)};
 inline constexpr Text kLossAxis{"LossAxis", "Verlust dB", "Loss dB", AtMost(20)};
 inline constexpr Text kWithCapacitorCurve{"WithCapacitorCurve", "mit C {}", "with C {}", AtMost(30)};
@@ -204,14 +200,11 @@ inline constexpr Text kChoiceHint{"ChoiceHint",
                                   " ↑↓: choose   Enter or a click: take   Esc: back to the core list", AtMost(77)};
 
 // The wiring's list: the name a typed letter finds, and the entry's line.
-inline constexpr Text kAutotransformerName{"AutotransformerName", "Spartransformator", "Autotransformer",
-                                           AtMost(20)};
-inline constexpr Text kAutotransformerEntry{"AutotransformerEntry",
-                                            " Spartransformator   eine Wicklung mit Anzapfung",
+inline constexpr Text kAutotransformerName{"AutotransformerName", "Spartransformator", "Autotransformer", AtMost(20)};
+inline constexpr Text kAutotransformerEntry{"AutotransformerEntry", " Spartransformator   eine Wicklung mit Anzapfung",
                                             " Autotransformer     one winding with a tap", AtMost(57)};
 inline constexpr Text kTwoWindingsName{"TwoWindingsName", "Zwei Wicklungen", "Two windings", AtMost(20)};
-inline constexpr Text kTwoWindingsEntry{"TwoWindingsEntry",
-                                        " Zwei Wicklungen     Primär- und Sekundärseite getrennt",
+inline constexpr Text kTwoWindingsEntry{"TwoWindingsEntry", " Zwei Wicklungen     Primär- und Sekundärseite getrennt",
                                         " Two windings        primary and secondary apart", AtMost(57)};
 
 // The prompts: a caption over the box, a label before the field.
@@ -222,8 +215,7 @@ inline constexpr Text kTurnsCaption{"TurnsCaption", " Windungen der Primärseite
 inline constexpr Text kTurnsLabel{"TurnsLabel", " Eingabe Windungen (0: wählen) ", " Enter turns (0: choose)       ",
                                   kSameWidth};
 inline constexpr Text kPowerPromptCaption{"PowerPromptCaption", " Leistung in Watt ", " Power in Watt ", AtMost(57)};
-inline constexpr Text kPowerLabel{"PowerLabel", " Eingabe Leistung in Watt ", " Enter power in Watt      ",
-                                  kSameWidth};
+inline constexpr Text kPowerLabel{"PowerLabel", " Eingabe Leistung in Watt ", " Enter power in Watt      ", kSameWidth};
 inline constexpr Text kWireCaption{"WireCaption", " Drahtdurchmesser mit Isolation in mm ",
                                    " Wire diameter with insulation in mm ", AtMost(57)};
 inline constexpr Text kWireLabel{"WireLabel", " Eingabe Draht in mm ", " Enter wire in mm    ", kSameWidth};
@@ -233,24 +225,22 @@ inline constexpr Text kLeakageLabel{"LeakageLabel", " Eingabe in nH (0: nicht ge
                                     " Enter in nH (0: not measured)     ", kSameWidth};
 
 // The other view's button beside "Ende"; E is "Ende"'s.
-inline constexpr ButtonText kMatchButton{{"MatchButton", "Anpassung", "  Match", AtMost(9)},
-                                         kNoText,
-                                         {"MatchButtonKey", "A", "M", kSameWidth}};
-inline constexpr ButtonText kPowerButton{{"PowerButton", " Leistung", "  Power", AtMost(9)},
-                                         kNoText,
-                                         {"PowerButtonKey", "L", "P", kSameWidth}};
+inline constexpr ButtonText kMatchButton{
+    {"MatchButton", "Anpassung", "  Match", AtMost(9)}, kNoText, {"MatchButtonKey", "A", "M", kSameWidth}};
+inline constexpr ButtonText kPowerButton{
+    {"PowerButton", " Leistung", "  Power", AtMost(9)}, kNoText, {"PowerButtonKey", "L", "P", kSameWidth}};
 
 // ---------------------------------------------------------------- the command
 
-inline constexpr Text kUsage{"Usage", "Aufruf: orben calc transformer ", "Usage: orben calc transformer ",
-                             AtMost(40)};
+inline constexpr Text kUsage{"Usage", "Aufruf: orben calc transformer ", "Usage: orben calc transformer ", AtMost(40)};
 inline constexpr Text kUsageEnd{"UsageEnd", " [--json] [--svg DATEI]", " [--json] [--svg FILE]", AtMost(40)};
 inline constexpr Text kRatioNote{"RatioNote", "N für 1:N", "N for 1:N", AtMost(40)};
 inline constexpr Text kTurnsNote{"TurnsNote", "oder choose", "or choose", AtMost(40)};
 inline constexpr Text kLeakageNote{"LeakageNote", "die Induktivität der Primärseite bei kurzgeschlossener hoher Seite",
                                    "the inductance of the primary with the high side shorted", AtMost(80)};
 inline constexpr Text kCapacitorNote{"CapacitorNote", "0: keiner", "0: none", AtMost(40)};
-inline constexpr Text kBadWiring{"BadWiring", "--wiring {}: erlaubt sind auto (Spartransformator) und two (zwei Wicklungen)",
+inline constexpr Text kBadWiring{"BadWiring",
+                                 "--wiring {}: erlaubt sind auto (Spartransformator) und two (zwei Wicklungen)",
                                  "--wiring {}: allowed are auto (autotransformer) and two (two windings)", AtMost(100)};
 inline constexpr Text kRatioOrRout{"RatioOrRout", "--ratio und --rout schließen einander aus",
                                    "--ratio and --rout exclude each other", AtMost(80)};

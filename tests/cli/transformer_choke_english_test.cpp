@@ -25,14 +25,60 @@ RunResult CalcIn(bool english, const std::string& command, std::vector<std::stri
 
 // The words the two commands write in German.
 const std::vector<std::string> kGermanWords = {
-    "Übertrager", "Windungen",  "Spartransformator", "Anzapfung", "Wicklungen", "erreicht", "Umgebung",
-    "Draht",      "Windung",    "Last",              "Primärseite", "Streuinduktivität", "Kondensator",
-    "gewählt",    "angegeben",  "Hohe",              "Seite",     "Anpassung",  "Leistung", "Verlust",
-    "Kupfer",     "Spitze",     "Urteil",            "Kern",      "und",        "mit",      "ohne",
-    "bei",        "auf",        "von",               "bis",       "Drossel",    "durch",    "Gleichtaktpfad",
-    "Gleichtaktstrom", "Stapel", "Oberfläche",       "Eisenpulver", "Dämpfung", "Kabel",    "Lage",
-    "Tabelle",    "Gezeigt",    "Gewählt",           "Wicklung",  "Außendurchmesser", "Anschluss", "Frequenz",
-    "Eingang",    "Ziel",       "Erwärmung",         "Richtwert", "Ferrit",     "Hinweis",
+    "Übertrager",
+    "Windungen",
+    "Spartransformator",
+    "Anzapfung",
+    "Wicklungen",
+    "erreicht",
+    "Umgebung",
+    "Draht",
+    "Windung",
+    "Last",
+    "Primärseite",
+    "Streuinduktivität",
+    "Kondensator",
+    "gewählt",
+    "angegeben",
+    "Hohe",
+    "Seite",
+    "Anpassung",
+    "Leistung",
+    "Verlust",
+    "Kupfer",
+    "Spitze",
+    "Urteil",
+    "Kern",
+    "und",
+    "mit",
+    "ohne",
+    "bei",
+    "auf",
+    "von",
+    "bis",
+    "Drossel",
+    "durch",
+    "Gleichtaktpfad",
+    "Gleichtaktstrom",
+    "Stapel",
+    "Oberfläche",
+    "Eisenpulver",
+    "Dämpfung",
+    "Kabel",
+    "Lage",
+    "Tabelle",
+    "Gezeigt",
+    "Gewählt",
+    "Wicklung",
+    "Außendurchmesser",
+    "Anschluss",
+    "Frequenz",
+    "Eingang",
+    "Ziel",
+    "Erwärmung",
+    "Richtwert",
+    "Ferrit",
+    "Hinweis",
 };
 
 // What the commands take from the words they share with the check (its
@@ -41,11 +87,11 @@ const std::vector<std::string> kGermanWords = {
 // before the words are looked for.
 std::string WithoutSharedTexts(const std::string& text) {
     static const std::regex kShared(
-        "^Kern [^\n]*|^[0-9.]+ × [0-9.]+ × [^\n]*"                      // the core's name and its size
-        "|Dauerträger \\(Tastverhältnis [0-9]+ %\\)"                   // the duty
+        "^Kern [^\n]*|^[0-9.]+ × [0-9.]+ × [^\n]*"    // the core's name and its size
+        "|Dauerträger \\(Tastverhältnis [0-9]+ %\\)"  // the duty
         "|(Eigenresonanz|keine Eigenresonanz)[^,]*(\\([^)]*\\))?, C_s [0-9.]+ pF (geschätzt|angegeben)"
-        "|^[0-9]+ m [^\n]*"                                            // the tables' rows and their verdicts
-        "|Windungen|Windung|passt (nicht )?in eine Lage",              // the choke's turns and layer
+        "|^[0-9]+ m [^\n]*"                                // the tables' rows and their verdicts
+        "|Windungen|Windung|passt (nicht )?in eine Lage",  // the choke's turns and layer
         std::regex::multiline);
     return std::regex_replace(text, kShared, "");
 }
@@ -87,7 +133,8 @@ TEST(EnglishCommands, TheChokesTextInEnglish) {
           "Cable: 1.14 m for the winding (RG-58, 5 mm outer diameter, 2 × 5 cm leads)", "One layer holds 19 "}},
         {{"--turns", "choose", "--cable-od", "5", "--f", "7"},
          {"Chosen: 5 ", "R from 1 to 60 MHz largest at 23.8 MHz: 3221 Ω", "4 ", "Cable: 0.53 m for the winding"}},
-        {{"--turns", "choose", "--target-r", "100000"}, {"No number of turns up to 60 reaches R ≥ 100000 Ω on every band"}},
+        {{"--turns", "choose", "--target-r", "100000"},
+         {"No number of turns up to 60 reaches R ≥ 100000 Ω on every band"}},
         {{"--core", "FT82-43", "--cable-od", "20"}, {"The cable does not pass through the core (inner diameter"}},
     };
     for (const Case& c : cases) {
@@ -95,8 +142,9 @@ TEST(EnglishCommands, TheChokesTextInEnglish) {
         ASSERT_EQ(result.exitCode, 0) << result.errors;
         const std::vector<std::string> lines = Lines(result.output);
         for (const std::string& start : c.lines)
-            EXPECT_NE(std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); }),
-                      lines.end())
+            EXPECT_NE(
+                std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); }),
+                lines.end())
                 << start << "\n"
                 << result.output;
         EXPECT_EQ(WordsIn(WithoutSharedTexts(result.output), kGermanWords), std::vector<std::string>{})
@@ -165,10 +213,10 @@ TEST(EnglishCommands, ThePicturesInEnglish) {
     EXPECT_EQ(WordsIn(WithoutSharedTexts(transformer), kGermanWords), std::vector<std::string>{}) << transformer;
 
     const std::string choke = PictureTexts("choke", {"--icm", "0.5"});
-    for (const char* label : {"Choke: 12 ", "largest R at 7.56 MHz: 12223 Ω", "Frequency in MHz (logarithmic)",
-                              "self-resonance 6.62 MHz", "target R 1000 Ω", "R (loss)",
-                              "Rejection in a common-mode path of 100 Ω",
-                              "Rise ΔT per band: green good, yellow warm or tight, red hot"})
+    for (const char* label :
+         {"Choke: 12 ", "largest R at 7.56 MHz: 12223 Ω", "Frequency in MHz (logarithmic)", "self-resonance 6.62 MHz",
+          "target R 1000 Ω", "R (loss)", "Rejection in a common-mode path of 100 Ω",
+          "Rise ΔT per band: green good, yellow warm or tight, red hot"})
         EXPECT_NE(choke.find(label), std::string::npos) << label << "\n" << choke;
     EXPECT_EQ(WordsIn(WithoutSharedTexts(choke), kGermanWords), std::vector<std::string>{}) << choke;
 }
@@ -180,7 +228,9 @@ TEST(EnglishCommands, UsageAndRefusalsInEnglish) {
         const char* message;  // part of the one error line
     };
     const Case cases[] = {
-        {"transformer", {"--wiring", "three"}, "--wiring three: allowed are auto (autotransformer) and two (two windings)"},
+        {"transformer",
+         {"--wiring", "three"},
+         "--wiring three: allowed are auto (autotransformer) and two (two windings)"},
         {"transformer", {"--ratio", "9", "--rout", "450"}, "--ratio and --rout exclude each other"},
         {"transformer", {"--rout", "40"}, "--rout must be larger than --rin (40 Ω against 50 Ω)"},
         {"transformer", {"--svg", ""}, "--svg needs a file name"},
@@ -189,7 +239,8 @@ TEST(EnglishCommands, UsageAndRefusalsInEnglish) {
          {"--core", "FT240-31", "--core", "FT240-43", "--core", "FT240-61", "--core", "FT140-43", "--core",
           "FT240-31x2"},
          "at most 4 different cores in a stack"},
-        {"choke", {"--core", "FT240-31", "--core", "FT240-43", "--core", "FT240-61", "--stack", "5"},
+        {"choke",
+         {"--core", "FT240-31", "--core", "FT240-43", "--core", "FT240-61", "--stack", "5"},
          "at most 12 cores in a stack (--core times --stack)"},
         {"choke", {"--turns", "choose", "--srf", "13"}, "--srf holds only with --turns N"},
         {"choke", {"--cable", "RG-59"}, "--cable RG-59: known are RG-174, RG-316, RG-58"},

@@ -17,13 +17,51 @@ namespace {
 
 // The words the two pages write in German.
 const std::vector<std::string> kGermanWords = {
-    "Übertrager", "Impedanzen", "Windungen", "Wdg",      "Spartrafo", "Spartransformator", "Wicklung",
-    "Wicklungen", "Leistung",   "Urteil",    "Kern",     "Kupfer",    "Draht",             "Seite",
-    "primär",     "gewählt",    "angegeben", "Eingabe",  "für",       "und",               "oder",
-    "nehmen",     "zurück",     "Ende",      "Bänder",   "Verlust",   "Spitze",            "ohne",
-    "mit",        "Drossel",    "Gleichtaktdrossel",     "Gleichtaktpfad", "Stapel",       "Kabel",
-    "Lage",       "Dämpfung",   "Umgebung",  "Ziel",     "Weiterer",  "keiner",            "Anzahl",
-    "Windung",    "bisher",     "anderes",   "Betriebsart",
+    "Übertrager",
+    "Impedanzen",
+    "Windungen",
+    "Wdg",
+    "Spartrafo",
+    "Spartransformator",
+    "Wicklung",
+    "Wicklungen",
+    "Leistung",
+    "Urteil",
+    "Kern",
+    "Kupfer",
+    "Draht",
+    "Seite",
+    "primär",
+    "gewählt",
+    "angegeben",
+    "Eingabe",
+    "für",
+    "und",
+    "oder",
+    "nehmen",
+    "zurück",
+    "Ende",
+    "Bänder",
+    "Verlust",
+    "Spitze",
+    "ohne",
+    "mit",
+    "Drossel",
+    "Gleichtaktdrossel",
+    "Gleichtaktpfad",
+    "Stapel",
+    "Kabel",
+    "Lage",
+    "Dämpfung",
+    "Umgebung",
+    "Ziel",
+    "Weiterer",
+    "keiner",
+    "Anzahl",
+    "Windung",
+    "bisher",
+    "anderes",
+    "Betriebsart",
 };
 
 // What the pages take from the words they share with the check page (its
@@ -33,7 +71,7 @@ const std::vector<std::string> kSharedTexts = {
     "(schwächster Kern",             // the self-resonance's line
     "Windungen",                     // the turns
     "Windung",
-    "passt in eine Lage",            // the one-layer words
+    "passt in eine Lage",  // the one-layer words
     "passt nicht in eine Lage",
 };
 
@@ -56,14 +94,14 @@ struct PageRun {
 // The same steps in each language; `keys` names the screens it takes, and
 // {other} and {back} stand for a language's keys where they differ.
 PageRun RunIn(bool english, const std::string& open, const std::vector<std::string>& names, std::string keys,
-          const std::string& other = "", const std::string& back = "") {
+              const std::string& other = "", const std::string& back = "") {
     for (const auto& [hole, key] : {std::pair{std::string("{other}"), other}, std::pair{std::string("{back}"), back}})
         for (std::size_t at = keys.find(hole); at != std::string::npos; at = keys.find(hole))
             keys.replace(at, hole.size(), key);
     Scenario scenario;
     PageRun run;
-    run.result = scenario.Run("at 2500\n" + ToolsKey(english) + open + keys, english ? std::vector<std::string>{"--lang", "en"}
-                                                                                   : std::vector<std::string>{});
+    run.result = scenario.Run("at 2500\n" + ToolsKey(english) + open + keys,
+                              english ? std::vector<std::string>{"--lang", "en"} : std::vector<std::string>{});
     for (const std::string& name : names) run.screens.push_back(scenario.ScreenFile(name + ".txt"));
     return run;
 }
@@ -85,9 +123,8 @@ void ExpectNoGermanWords(const PageRun& run, const std::vector<std::string>& nam
                          const std::vector<std::pair<std::size_t, std::pair<int, int>>>& looked) {
     for (const auto& [screen, rows] : looked) {
         const std::string text = Rows(run.screens[screen], rows.first, rows.second);
-        EXPECT_EQ(WordsIn(WithoutSharedTexts(text), kGermanWords), std::vector<std::string>{})
-            << names[screen] << ":\n"
-            << text;
+        EXPECT_EQ(WordsIn(WithoutSharedTexts(text), kGermanWords), std::vector<std::string>{}) << names[screen] << ":\n"
+                                                                                               << text;
     }
 }
 
@@ -107,8 +144,8 @@ void ExpectSameLayout(const PageRun& german, const PageRun& english, const std::
 // ---------------------------------------------------------------- the transformer
 
 const std::string kTransformer = "ext 80\nenter\n";  // the second entry of the tools
-const std::vector<std::string> kTransformerScreens = {"list", "ratio", "wiring", "bands", "leakage",
-                                                      "power", "match", "again"};
+const std::vector<std::string> kTransformerScreens = {"list",    "ratio", "wiring", "bands",
+                                                      "leakage", "power", "match",  "again"};
 const std::string kTransformerKeys =
     "screen list.txt\nenter\n"
     "screen ratio.txt\nenter\nenter\n"
@@ -150,9 +187,9 @@ TEST(TransformerPageInEnglish, TheGermanLayoutWithEnglishTexts) {
     EXPECT_EQ(Rows(english.screens[7], 1, 25), Rows(power, 1, 25));
 
     // Past the core above the questions and the prompts' hint, the check page's.
-    ExpectNoGermanWords(english, kTransformerScreens,
-                        {{0, {22, 24}}, {1, {8, 21}}, {2, {8, 25}}, {3, {8, 25}}, {4, {8, 21}}, {5, {1, 25}},
-                         {6, {1, 25}}});
+    ExpectNoGermanWords(
+        english, kTransformerScreens,
+        {{0, {22, 24}}, {1, {8, 21}}, {2, {8, 25}}, {3, {8, 25}}, {4, {8, 21}}, {5, {1, 25}}, {6, {1, 25}}});
 }
 
 // The English view keys are M(atch) and P(ower); the German A and L do
@@ -175,9 +212,9 @@ TEST(TransformerPageInEnglish, TheViewButtonsTakeTheirEnglishKeysAndClicks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scenario scenario;
-        const RunResult result = scenario.Run("at 2500\n" + ToolsKey(true) + kTransformer + answers + c.keys +
-                                                  "screen view.txt\ntype e\nesc\nesc\nesc\n",
-                                              {"--lang", "en"});
+        const RunResult result = scenario.Run(
+            "at 2500\n" + ToolsKey(true) + kTransformer + answers + c.keys + "screen view.txt\ntype e\nesc\nesc\nesc\n",
+            {"--lang", "en"});
         ASSERT_EQ(result.exitCode, 0) << result.errors;
         const Screen view = scenario.ScreenFile("view.txt");
         EXPECT_EQ(view.Row(9).find("GmR%") != std::string::npos, c.onMatch) << view.Row(9);
@@ -188,7 +225,7 @@ TEST(TransformerPageInEnglish, TheViewButtonsTakeTheirEnglishKeysAndClicks) {
 // ---------------------------------------------------------------- the choke
 
 const std::string kChoke = "ext 80\next 80\nenter\n";  // the third entry of the tools
-const std::vector<std::string> kChokeScreens = {"cores", "count", "more", "turns", "cables", "path",
+const std::vector<std::string> kChokeScreens = {"cores",   "count", "more",    "turns",   "cables", "path",
                                                 "current", "modes", "ambient", "summary", "table"};
 const std::string kChokeKeys =
     "screen cores.txt\nenter\n"
@@ -223,8 +260,18 @@ TEST(ChokePageInEnglish, TheGermanLayoutWithEnglishTexts) {
 
     // The core list's caption and the mode list's entries are the check page's.
     ExpectNoGermanWords(english, kChokeScreens,
-                        {{0, {22, 24}}, {1, {9, 15}}, {2, {5, 6}}, {2, {22, 24}}, {3, {8, 25}}, {4, {5, 24}},
-                         {5, {8, 25}}, {6, {8, 25}}, {7, {22, 24}}, {8, {8, 25}}, {9, {1, 25}}, {10, {1, 25}}});
+                        {{0, {22, 24}},
+                         {1, {9, 15}},
+                         {2, {5, 6}},
+                         {2, {22, 24}},
+                         {3, {8, 25}},
+                         {4, {5, 24}},
+                         {5, {8, 25}},
+                         {6, {8, 25}},
+                         {7, {22, 24}},
+                         {8, {8, 25}},
+                         {9, {1, 25}},
+                         {10, {1, 25}}});
 }
 
 }  // namespace
