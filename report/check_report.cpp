@@ -251,7 +251,6 @@ std::vector<std::string> LegendEntries(const CheckReport& report, Form form) {
     return entries;
 }
 
-
 SelfResonanceFacts ResonanceFacts(const CheckReport& report) {
     const CoreCheck& c = report.check;
     return {c.capacitanceSource, c.capacitancePf, report.setup.input.resonanceMhz, c.selfResonanceMhz,

@@ -1,5 +1,6 @@
-// The words the core pages share: the transmit modes, the duty, the
-// verdict's German word with its reasons, and the self-resonance line.
+// The words the core pages share: the turns, the transmit modes, the duty,
+// the verdict's German word with its reasons, the legends of the weakest
+// core and the guideline, and the self-resonance line.
 // Composed in UTF-8; the screen takes them through ScreenBytes.
 #pragma once
 
