@@ -13,6 +13,7 @@
 #include "cli/rank_command.hpp"
 #include "cli/transformer_command.hpp"
 #include "report/calculations.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace orben {
 
@@ -29,11 +30,12 @@ std::string PageNames() {
 }
 
 std::string Usage() {
-    return "Aufruf: orben calc " + PageNames() + "|check|transformer|choke|rank [--OPTION WERT]... [--json]";
+    return std::string(Tr(cli_texts::kCalcUsage)) + PageNames() + "|check|transformer|choke|rank" +
+           std::string(Tr(cli_texts::kOptionValue));
 }
 
 std::string PageUsage(const CalculationCommand& command) {
-    std::string text = "Aufruf: orben calc " + std::string(command.name);
+    std::string text = std::string(Tr(cli_texts::kCalcUsage)) + std::string(command.name);
     for (const auto& option : command.options)
         text += " [--" + std::string(option.option) + " " + std::string(option.unit) + "]";
     if (AlOptionIndex(command)) text += " " + DesignCoreUsage(command);
@@ -75,7 +77,7 @@ Result<NamedValues> ReadValues(const CalculationCommand& command, const CommandO
 
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << "orben calc: welche Berechnung?\n" << Usage() << '\n';
+        err << "orben calc: " << Tr(cli_texts::kWhichCalculation) << '\n' << Usage() << '\n';
         return kExitBadUse;
     }
     const auto& commands = CalculationCommands();
@@ -96,7 +98,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const auto found = std::find_if(commands.begin(), commands.end(),
                                     [&](const CalculationCommand& c) { return SameLetters(c.name, args[0]); });
     if (found == commands.end()) {
-        err << "orben calc: unbekannte Berechnung '" << args[0] << "'\n" << Usage() << '\n';
+        err << "orben calc: " << Tr(cli_texts::kUnknownCalculation) << '\'' << args[0] << "'\n" << Usage() << '\n';
         return kExitBadUse;
     }
     const CalculationCommand& command = *found;
@@ -149,7 +151,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     out.flush();
     if (!out) {
-        err << prefix << "die Ausgabe lässt sich nicht schreiben\n";
+        err << prefix << Tr(cli_texts::kOutputNotWritten) << '\n';
         return kExitFailure;
     }
     return kExitNormal;

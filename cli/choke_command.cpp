@@ -201,7 +201,9 @@ int BadUse(std::ostream& err, const Failure& failure, bool withUsage = false) {
 }  // namespace
 
 std::string ChokeCommandUsage() {
-    return std::string(Tr(kUsage)) + CoreOptionsUsage(kSharedGroups) + std::string(Tr(kUsageEnd));
+    return UsageLine("orben calc choke [--core NAME]... [--stack K] [--turns N|choose] [--target-r OHM] "
+                     "[--cable NAME | --cable-od MM] [--icm A | --ucm V] [--zcm OHM] [--revision REV] " +
+                     CoreOptionsUsage(kSharedGroups) + " [--json] [--svg DATEI]");
 }
 
 int RunChokeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

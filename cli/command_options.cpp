@@ -6,6 +6,7 @@
 #include "base/decimal_text.hpp"
 #include "base/exit_codes.hpp"
 #include "base/number_grammar.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace orben {
 
@@ -18,22 +19,23 @@ Result<CommandOptions> CommandOptions::Read(const std::vector<std::string>& args
             options.help_ = true;
             continue;
         }
-        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) return Failure{"unerwartetes Argument '" + arg + "'"};
+        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0)
+            return Failure{std::string(Tr(cli_texts::kUnexpectedArgument)) + "'" + arg + "'"};
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         const auto option =
             std::find_if(known.begin(), known.end(), [&](const KnownOption& s) { return s.name == name; });
-        if (option == known.end()) return Failure{"unbekannte Option '--" + name + "'"};
-        if (options.Has(name)) return Failure{"--" + name + " ist zweimal angegeben"};
+        if (option == known.end()) return Failure{std::string(Tr(cli_texts::kUnknownOption)) + "'--" + name + "'"};
+        if (options.Has(name)) return Failure{"--" + name + std::string(Tr(cli_texts::kGivenTwice))};
         std::string value;
         if (!option->takesValue) {
-            if (equals != std::string::npos) return Failure{"--" + name + " nimmt keinen Wert"};
+            if (equals != std::string::npos) return Failure{"--" + name + std::string(Tr(cli_texts::kTakesNoValue))};
         } else if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            return Failure{"--" + name + " braucht einen Wert"};
+            return Failure{"--" + name + std::string(Tr(cli_texts::kNeedsValue))};
         }
         options.given_.emplace_back(name, std::move(value));
     }
@@ -51,8 +53,21 @@ std::optional<std::string> CommandOptions::Value(std::string_view name) const {
 }
 
 std::string LimitText(const CheckLimit& limit) {
-    return (limit.minimumIncluded ? "" : "über ") + ShortestPlainText(limit.minimum) + " bis " +
-           ShortestPlainText(limit.maximum);
+    return (limit.minimumIncluded ? "" : std::string(Tr(cli_texts::kAbove))) + ShortestPlainText(limit.minimum) +
+           std::string(Tr(cli_texts::kTo)) + ShortestPlainText(limit.maximum);
+}
+
+std::string UsageLine(std::string_view synopsis) {
+    constexpr std::string_view kFile = "DATEI";
+    std::string line(Tr(cli_texts::kUsagePrefix));
+    for (std::size_t at = 0; at < synopsis.size();) {
+        const std::size_t file = synopsis.find(kFile, at);
+        line += synopsis.substr(at, file - at);
+        if (file == std::string_view::npos) break;
+        line += Tr(cli_texts::kFileWord);
+        at = file + kFile.size();
+    }
+    return line;
 }
 
 Result<double> ReadLimitedNumber(std::string_view option, const std::string& text, const NumberRule& rule) {
@@ -63,21 +78,22 @@ Result<double> ReadLimitedNumber(std::string_view option, const std::string& tex
     std::replace(normal.begin(), normal.end(), ',', '.');
     std::replace(normal.begin(), normal.end(), 'e', 'E');
     const std::string given = "--" + std::string(option) + " " + text;
-    std::string allowed = rule.whole ? "eine ganze Zahl von " + LimitText(rule.limit) : LimitText(rule.limit);
+    std::string allowed =
+        rule.whole ? std::string(Tr(cli_texts::kWholeNumberFrom)) + LimitText(rule.limit) : LimitText(rule.limit);
     if (!rule.note.empty()) allowed += ", " + std::string(rule.note);
     const std::optional<double> value = ParseNumber(normal);
-    if (!value) return Failure{given + " ist keine Zahl (erlaubt: " + allowed + ")"};
+    if (!value) return Failure{given + std::string(Tr(cli_texts::kIsNoNumber)) + allowed + ")"};
     if (rule.whole && std::floor(*value) != *value)
-        return Failure{given + " ist keine ganze Zahl (erlaubt: " + allowed + ")"};
+        return Failure{given + std::string(Tr(cli_texts::kIsNoWholeNumber)) + allowed + ")"};
     if (!WithinLimit(*value, rule.limit))
-        return Failure{given + " liegt außerhalb der Grenzen (erlaubt: " + allowed + ")"};
+        return Failure{given + std::string(Tr(cli_texts::kOutsideLimits)) + allowed + ")"};
     return *value;
 }
 
 int FinishOutput(std::ostream& out, std::ostream& err, std::string_view prefix) {
     out.flush();
     if (!out) {
-        err << prefix << "die Ausgabe lässt sich nicht schreiben\n";
+        err << prefix << Tr(cli_texts::kOutputNotWritten) << '\n';
         return kExitFailure;
     }
     return kExitNormal;

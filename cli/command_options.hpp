@@ -42,6 +42,10 @@ private:
 // "1 bis 1000", "über 0 bis 1".
 std::string LimitText(const CheckLimit& limit);
 
+// "Aufruf: " (or "Usage: ") before a command's synopsis, whose file
+// arguments are written DATEI: in English FILE.
+std::string UsageLine(std::string_view synopsis);
+
 // What a number given to an option must be.
 struct NumberRule {
     CheckLimit limit;

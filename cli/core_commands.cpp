@@ -11,14 +11,19 @@
 #include "report/check_picture.hpp"
 #include "report/check_report.hpp"
 #include "report/core_report.hpp"
+#include "texts/check_texts.hpp"
 
 namespace orben {
 
 namespace {
 
-constexpr std::string_view kCoresUsage =
-    "Aufruf: orben cores [--material M] [--kind ferrite|iron-powder] [--maker Fair-Rite|Amidon|Micrometals] [--json] "
-    "| orben cores --remove NAME";
+using namespace check_texts;
+
+std::string CoresUsage() {
+    return UsageLine(
+        "orben cores [--material M] [--kind ferrite|iron-powder] [--maker Fair-Rite|Amidon|Micrometals] [--json] "
+        "| orben cores --remove NAME");
+}
 
 // The check takes every option the core pages share.
 constexpr unsigned kCheckGroups = kAllCoreOptions;
@@ -57,18 +62,21 @@ Result<std::vector<const ToroidCore*>> SelectedCores(const CommandOptions& optio
     const auto material = options.Value("material");
     if (material && std::none_of(MaterialRevisions().begin(), MaterialRevisions().end(),
                                  [&](const MaterialRevision& r) { return MaterialMatches(r.material, *material); }))
-        return Failure{"Material '" + *material + "' ist nicht im Katalog (bekannt: " + MaterialNames() + ")"};
+        return Failure{TrString(kMaterialQuoted) + *material + TrString(kNotInCatalogueKnown) + MaterialNames() + ")"};
     std::optional<MaterialKind> kind;
     if (const auto name = options.Value("kind")) {
         for (const MaterialKind k : {MaterialKind::Ferrite, MaterialKind::IronPowder})
             if (Lower(*name) == MaterialKindName(k)) kind = k;
-        if (!kind) return Failure{"--kind " + *name + ": erlaubt sind ferrite und iron-powder"};
+        if (!kind)
+            return Failure{"--kind " + *name + TrString(kAllowedAre) + "ferrite" + TrString(kAnd) + "iron-powder"};
     }
     std::optional<Maker> maker;
     if (const auto name = options.Value("maker")) {
         for (const Maker m : {Maker::FairRite, Maker::Amidon, Maker::Micrometals})
             if (Lower(*name) == Lower(MakerName(m))) maker = m;
-        if (!maker) return Failure{"--maker " + *name + ": erlaubt sind Fair-Rite, Amidon und Micrometals"};
+        if (!maker)
+            return Failure{"--maker " + *name + TrString(kAllowedAre) + "Fair-Rite, Amidon" + TrString(kAnd) +
+                           "Micrometals"};
     }
     std::vector<const ToroidCore*> cores;
     for (const ToroidCore& core : ToroidCores())
@@ -114,7 +122,7 @@ Result<CheckSetup> ReadCheckSetup(const CommandOptions& options) {
         if (!value) return value.failure();
         *number.into = *value;
     }
-    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{"--svg braucht einen Dateinamen"};
+    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{TrString(kSvgNeedsName)};
     input.turns = static_cast<int>(turns);
     if (options.Has("rout")) input.highSideResistance = highSide;
     if (options.Has("minutes")) input.minutes = minutes;
@@ -124,17 +132,17 @@ Result<CheckSetup> ReadCheckSetup(const CommandOptions& options) {
 }  // namespace
 
 std::string CheckCommandUsage() {
-    return "Aufruf: orben calc check [--turns N] [--r OHM] [--rout OHM] " + CoreOptionsUsage(kCheckGroups) +
-           " [--minutes T] [--json] [--svg DATEI]";
+    return UsageLine("orben calc check [--turns N] [--r OHM] [--rout OHM] " + CoreOptionsUsage(kCheckGroups) +
+                     " [--minutes T] [--json] [--svg DATEI]");
 }
 
 int RunCoresCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     constexpr std::string_view kPrefix = "orben cores: ";
     const auto options =
         CommandOptions::Read(args, {{"material", true}, {"kind", true}, {"maker", true}, {"json", false}, {"remove", true}});
-    if (!options) return BadUse(err, kPrefix, options.failure(), kCoresUsage);
+    if (!options) return BadUse(err, kPrefix, options.failure(), CoresUsage());
     if (options->help()) {
-        out << kCoresUsage << '\n';
+        out << CoresUsage() << '\n';
         return FinishOutput(out, err, kPrefix);
     }
     if (const auto name = options->Value("remove")) return RemoveMeasuredCoreCommand(*name, out, err);
@@ -173,7 +181,7 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (options->Has("json")) {
         out << CheckJson(*report) << '\n';
     } else {
-        for (const std::string& line : CheckText("Kernprüfung", *report)) out << line << '\n';
+        for (const std::string& line : CheckText(Tr(kCoreCheck), *report)) out << line << '\n';
     }
     return FinishOutput(out, err, kPrefix);
 }

@@ -3,7 +3,7 @@
 //     orben calc check [--core NAME] [--revision REV] [--turns N] [--r OHM] [--rout OHM]
 //                      [--power W] [--mode M | --duty D] [--ambient C] [--cs PF | --srf MHZ]
 //                      [--wire MM] [--bands LIST | --f MHZ] [--minutes T] [--json] [--svg FILE]
-// Both print UTF-8 text in German, or one JSON object with --json.
+// Both print UTF-8 text in the language in use, or one JSON object with --json.
 #pragma once
 
 #include <ostream>

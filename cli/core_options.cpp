@@ -5,6 +5,7 @@
 #include "base/exit_codes.hpp"
 #include "platform/config_files.hpp"
 #include "report/core_report.hpp"
+#include "texts/check_texts.hpp"
 
 namespace orben {
 
@@ -30,13 +31,12 @@ constexpr std::array<GroupOption, 11> kGroupOptions = {{
     {kFrequencyOption, "f", "MHZ"},
 }};
 
-constexpr std::string_view kDutyNote = "bis 1 als Anteil, darüber in Prozent";
-
 }  // namespace
 
 Outcome NotBoth(const CommandOptions& options, std::string_view a, std::string_view b) {
     if (options.Has(a) && options.Has(b))
-        return Failure{"--" + std::string(a) + " und --" + std::string(b) + " schließen einander aus"};
+        return Failure{"--" + std::string(a) + TrString(check_texts::kAndOption) + std::string(b) +
+                       TrString(check_texts::kExcludeEachOther)};
     return Done{};
 }
 
@@ -66,11 +66,12 @@ Result<const ToroidCore*> ReadToroidName(const std::string& name) {
     if (const ToroidCore* core = FindToroid(name)) return core;
     std::string near;
     for (const std::string_view candidate : NearestToroidNames(name)) near += (near.empty() ? "" : ", ") + std::string(candidate);
-    return Failure{"Kern '" + name + "' ist nicht im Katalog (am ähnlichsten: " + near + "; alle zeigt: orben cores)"};
+    return Failure{TrString(check_texts::kCoreQuoted) + name + TrString(check_texts::kNotInCatalogueNearest) + near +
+                   TrString(check_texts::kAllCoresShown)};
 }
 
 Result<double> ReadTypedDuty(const std::string& text) {
-    const auto typed = ReadLimitedNumber("duty", text, {kTypedDutyLimit, false, kDutyNote});
+    const auto typed = ReadLimitedNumber("duty", text, {kTypedDutyLimit, false, Tr(check_texts::kDutyNote)});
     if (!typed) return typed.failure();
     // Within the limits DutyFromTyped always has a factor.
     return DutyFromTyped(*typed).value_or(1);
@@ -95,7 +96,7 @@ Result<CoreOptionValues> ReadCoreOptions(const CommandOptions& options, unsigned
             if (!revision) return revision.failure();
             values.chosenRevision = *revision;
         } else if (options.Has("revision")) {
-            return Failure{"--revision gilt nur mit --core"};
+            return Failure{"--revision" + TrString(check_texts::kOnlyWithCore)};
         }
     }
     if ((groups & kPowerOption) != 0)
@@ -104,7 +105,7 @@ Result<CoreOptionValues> ReadCoreOptions(const CommandOptions& options, unsigned
     if ((groups & kDutyOption) != 0) {
         if (const auto word = options.Value("mode")) {
             const auto mode = ModeNamed(*word);
-            if (!mode) return Failure{"--mode " + *word + ": erlaubt sind " + ModeNameList()};
+            if (!mode) return Failure{"--mode " + *word + TrString(check_texts::kAllowedAre) + ModeNameList()};
             values.duty = {*mode, DutyOf(*mode)};
         } else if (const auto text = options.Value("duty")) {
             const auto duty = ReadTypedDuty(*text);
@@ -190,7 +191,9 @@ Failure CoreRefusal(const ToroidCore& core, std::string_view revision, const Fai
 
 Outcome WritePicture(const std::string& path, std::string_view svg) {
     if (const int failure = WriteFileWhole(path, svg); failure != 0)
-        return Failure{"das Bild " + path + " lässt sich nicht schreiben: " + FileErrorText(failure), kExitFailure};
+        return Failure{TrString(check_texts::kThePicture) + path + TrString(check_texts::kCannotBeWritten) +
+                           FileErrorText(failure),
+                       kExitFailure};
     return Done{};
 }
 

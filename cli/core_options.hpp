@@ -1,7 +1,7 @@
 // The options the core pages share on the command line (`orben calc check`,
 // the designs' --core, and the pages built on the same model): which of
 // them a command takes, their defaults and limits (calc/check_limits.hpp),
-// and one German line for each value refused.
+// and one line for each value refused, in the language in use.
 //     --core NAME [--revision REV]   a catalogue core, by name or alias
 //     --power W
 //     --mode key|ssb|cw|ft8|ft4|rtty|am|fm  or  --duty D (up to 1 a factor, above a per cent)
@@ -66,7 +66,7 @@ bool AnyCoreOptionGiven(const CommandOptions& options, unsigned groups);
 
 // The values of the groups, the defaults where an option is not given (the
 // core too: `defaults.core`, unless that is empty and then none). Fails
-// with one German line: an unknown core (naming the nearest), a revision of
+// with one line: an unknown core (naming the nearest), a revision of
 // another material or an unknown one, a number outside its limits, an
 // unknown mode or band, and --mode with --duty, --cs with --srf or --bands
 // with --f.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/core_options.hpp"
+#include "texts/check_texts.hpp"
 
 namespace orben {
 
@@ -63,10 +64,11 @@ Result<DesignCoreWords> TakeDesignCore(const CalculationCommand& command, const 
     if (!options) return options.failure();
     if (!options->Has("core")) {
         for (const KnownOption& option : known)
-            if (options->Has(option.name)) return Failure{"--" + std::string(option.name) + " gilt nur mit --core"};
+            if (options->Has(option.name))
+                return Failure{"--" + std::string(option.name) + TrString(check_texts::kOnlyWithCore)};
         return taken;
     }
-    if (alGiven) return Failure{"--core und --al schließen einander aus: der Kern bringt seinen AL-Wert mit"};
+    if (alGiven) return Failure{TrString(check_texts::kCoreAndAl)};
     const unsigned groups = GroupsOf(command);
     const auto values = ReadCoreOptions(*options, groups, {""});
     if (!values) return values.failure();

@@ -25,7 +25,7 @@ struct DesignCoreWords {
 
 // Takes the core's options out of args where the calculation has an AL
 // value (those of the check only where it checks a winding). Fails with a
-// German message for an unknown core, --core with --al, a check option
+// message for an unknown core, --core with --al, a check option
 // without --core, a bad value or an option given twice.
 Result<DesignCoreWords> TakeDesignCore(const CalculationCommand& command, const std::vector<std::string>& args);
 // "[--core NAME]" or "[--core NAME] [--revision REV] [--power W] ..." for the usage line.

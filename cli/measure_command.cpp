@@ -17,9 +17,11 @@ namespace orben {
 namespace {
 
 constexpr std::string_view kPrefix = "orben measure: ";
-constexpr std::string_view kUsage =
-    "Aufruf: orben measure DATEI.s1p|DATEI.s2p --core NAME --turns N [--fixture series|shunt] [--fixture-nh NH] "
-    "[--cs PF] [--save NAME] [--json] [--svg DATEI]";
+std::string Usage() {
+    return UsageLine(
+        "orben measure DATEI.s1p|DATEI.s2p --core NAME --turns N [--fixture series|shunt] [--fixture-nh NH] "
+        "[--cs PF] [--save NAME] [--json] [--svg DATEI]");
+}
 
 constexpr NumberRule kTurnsRule{{1, 1000}, true};
 constexpr NumberRule kFixtureRule{{0, 100000}};     // nH
@@ -115,15 +117,15 @@ std::string Today() {
 
 }  // namespace
 
-std::string_view MeasureCommandUsage() { return kUsage; }
+std::string MeasureCommandUsage() { return Usage(); }
 
 int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        out << kUsage << '\n';
+        out << Usage() << '\n';
         return FinishOutput(out, err, kPrefix);
     }
     if (args.empty() || args[0].starts_with("--"))
-        return Fail(err, {"welche Datei? Die Messung steht in einer Touchstone-Datei (.s1p, .s2p)"}, kUsage);
+        return Fail(err, {"welche Datei? Die Messung steht in einer Touchstone-Datei (.s1p, .s2p)"}, Usage());
     const std::string& file = args[0];
     const auto options = CommandOptions::Read({args.begin() + 1, args.end()}, {{"core", true},
                                                                                {"turns", true},
@@ -133,9 +135,9 @@ int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, s
                                                                                {"save", true},
                                                                                {"json", false},
                                                                                {"svg", true}});
-    if (!options) return Fail(err, options.failure(), kUsage);
+    if (!options) return Fail(err, options.failure(), Usage());
     if (options->help()) {
-        out << kUsage << '\n';
+        out << Usage() << '\n';
         return FinishOutput(out, err, kPrefix);
     }
     const Result<MeasurementSetup> setup = ReadSetup(*options);

@@ -291,11 +291,11 @@ int Finish(std::ostream& out, std::ostream& err) {
 }  // namespace
 
 std::string RankCommandUsage() {
-    std::string usage = "Aufruf: orben calc rank [--job transformer|choke|winding]";
+    std::string usage = "orben calc rank [--job transformer|choke|winding]";
     for (const JobOption& option : kJobOptions)
         usage += " [--" + std::string(option.name) + " " + std::string(option.value) + "]";
     usage += " " + CoreOptionsUsage(kSharedGroups);
-    return usage + " [--max-od MM] [--material M]... [--stacks 1-3] [--by loss|rise|size] [--json] [--svg DATEI]";
+    return UsageLine(usage + " [--max-od MM] [--material M]... [--stacks 1-3] [--by loss|rise|size] [--json] [--svg DATEI]");
 }
 
 Result<RankSetup> ReadRankSetup(const std::vector<std::string>& args) {

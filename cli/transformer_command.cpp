@@ -4,6 +4,7 @@
 
 #include "base/decimal_text.hpp"
 #include "base/exit_codes.hpp"
+#include "cli/command_options.hpp"
 #include "cli/core_options.hpp"
 #include "report/transformer_picture.hpp"
 #include "texts/transformer_texts.hpp"
@@ -102,11 +103,11 @@ std::vector<KnownOption> TransformerKnownOptions() {
 }
 
 std::string TransformerCommandUsage() {
-    std::string usage = std::string(Tr(kUsage)) + CoreOptionsUsage(kCoreOption | kRevisionOption);
+    std::string usage = "orben calc transformer " + CoreOptionsUsage(kCoreOption | kRevisionOption);
     for (const OwnOption& option : kOwnOptions)
         if (!option.usage.empty() && option.name != "svg") usage += " " + std::string(option.usage);
     usage += " " + CoreOptionsUsage(kSharedOptions & ~(kCoreOption | kRevisionOption));
-    return usage + std::string(Tr(kUsageEnd));
+    return UsageLine(usage + " [--json] [--svg DATEI]");
 }
 
 Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {

@@ -10,10 +10,12 @@
 #include "calc/bands.hpp"
 #include "calc/choke_inputs.hpp"
 #include "calc/measured_core.hpp"
+#include "pages/core_page_parts.hpp"
 #include "pages/result_page.hpp"
 #include "report/choke_report.hpp"
 #include "report/core_report.hpp"
 #include "report/figures.hpp"
+#include "texts/check_texts.hpp"
 #include "texts/choke_texts.hpp"
 #include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
@@ -29,16 +31,14 @@ namespace {
 
 using namespace choke_texts;
 
-// The cores' list as the check page shows it.
-ListBoxPlace CoreListPlace() { return {3, 5, 78, 20, TrScreen(kCoreListCaption)}; }
-ListBoxPlace MoreListPlace() { return {3, 7, 78, 20, TrScreen(kMoreListCaption)}; }
-ListBoxPlace CableListPlace() { return {16, 7, 65, 18, TrScreen(kCableListCaption)}; }
-ListBoxPlace ModeListPlace() { return {20, 7, 61, 18, TrScreen(kModeListCaption)}; }
+ListBoxPlace MoreListPlace() { return {3, 7, 78, 20, ScreenText(kMoreListCaption)}; }
+ListBoxPlace CableListPlace() { return {16, 7, 65, 18, ScreenText(kCableListCaption)}; }
+ListBoxPlace ModeListPlace() { return {20, 7, 61, 18, ScreenText(kModeListCaption)}; }
 
 // A prompt of the page in the language in use.
 ParameterPrompt Prompt(double value, const Text& caption, const Text& label, int width, double minimum,
                        double maximum) {
-    return {value, TrScreen(caption), TrScreen(label), width, minimum, maximum};
+    return {value, ScreenText(caption), ScreenText(label), width, minimum, maximum};
 }
 ParameterPrompt TurnsPrompt() {
     return Prompt(kDefaultChokeTurns, kTurnsCaption, kTurnsLabel, 3, 0, kChokeTurnsLimit.maximum);
@@ -77,11 +77,12 @@ ParameterPrompt AmbientPrompt() {
 // The hints in the bottom band while a list or a prompt waits (CP437).
 using Hint = std::array<std::string_view, 1>;
 std::array<std::string_view, 3> ListHints() {
-    return {TrScreen(kListScrollHint), TrScreen(kListTakeHint), TrScreen(kListAlHint)};
+    return {ScreenText(check_texts::kListScrollHint), ScreenText(kListTakeHint),
+            ScreenText(check_texts::kComputedAlHint)};
 }
-Hint MoreHints() { return {TrScreen(kMoreHint)}; }
-Hint PromptHints() { return {TrScreen(kPromptHint)}; }
-Hint ChoiceHints() { return {TrScreen(kChoiceHint)}; }
+Hint MoreHints() { return {ScreenText(kMoreHint)}; }
+Hint PromptHints() { return {PromptHint()}; }
+Hint ChoiceHints() { return {ScreenText(kChoiceHint)}; }
 
 constexpr ColourRole kPageRole = ColourRole::PageText;
 constexpr ColourRole kHeadingRole = ColourRole::Caption;
@@ -131,7 +132,7 @@ void WriteHints(std::span<const std::string_view> hints) {
 
 // A cleared page with the hints for what waits on it.
 void DrawPage(std::span<const std::string_view> hints) {
-    DrawCalculationPage(TrScreen(kPageTitle));
+    DrawCalculationPage(ScreenText(kPageTitle));
     WriteHints(hints);
 }
 
@@ -295,14 +296,14 @@ ColourRole LevelRole(std::optional<Level> level) {
 }
 
 void DrawSummary(const ChokeScreen& lines) {
-    DrawCalculationPage(TrScreen(kPageTitle));
+    DrawCalculationPage(ScreenText(kPageTitle));
     SetColourRole(kPageRole);
     int row = kFirstRow;
     for (const std::string& line : lines.summary) WriteRow(row++, line);
 }
 
 void DrawTable(const ChokeScreen& lines) {
-    DrawCalculationPage(TrScreen(kPageTitle));
+    DrawCalculationPage(ScreenText(kPageTitle));
     SetColourRole(kPageRole);
     int row = kFirstRow;
     for (const std::string& line : lines.title) WriteRow(row++, line);
@@ -339,14 +340,14 @@ void ShowChoke(const ChokeSetup& setup) {
         // The note takes lines of up to 70 characters.
         const std::vector<std::string> lines = Wrapped(ScreenBytes(report.failure().message), 70);
         const std::vector<std::string_view> views(lines.begin(), lines.end());
-        ShowNote(TrScreen(kPageTitle), views);
+        ShowNote(ScreenText(kPageTitle), views);
         return;
     }
     const ChokeScreen lines = ChokeScreenLines(*report);
     DrawSummary(lines);
     ShowListBar();
     DrawTable(lines);
-    ShowEndBar({lines.legend, {"", std::string(TrScreen(kBackHint))}});
+    ShowEndBar({lines.legend, {"", std::string(ScreenText(check_texts::kBackToList))}});
 }
 
 }  // namespace
@@ -357,7 +358,7 @@ void ChokeLoop() {
     state.highlighted = list.defaultIndex;
     for (;;) {
         DrawPage(ListHints());
-        const auto chosen = ChooseFromList(list.entries, CoreListPlace(), state);
+        const auto chosen = ChooseFromList(list.entries, CatalogueListPlace(), state);
         if (!chosen) return;
         try {
             ChokeSetup setup;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/cp437.hpp"
 #include "calc/catalogue.hpp"
 #include "calc/check_limits.hpp"
 #include "calc/measured_core.hpp"
@@ -13,6 +12,7 @@
 #include "pages/result_page.hpp"
 #include "report/check_report.hpp"
 #include "report/core_report.hpp"
+#include "texts/check_texts.hpp"
 #include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_roles.hpp"
@@ -24,8 +24,7 @@
 namespace orben {
 namespace {
 
-constexpr std::string_view kTitle = " Kernprüfung "_cp;
-constexpr std::string_view kBackHint = "E oder Esc: zurück zur Liste"_cp;
+using namespace check_texts;
 
 constexpr ColourRole kPageRole = ColourRole::PageText;
 constexpr ColourRole kHeadingRole = ColourRole::Caption;
@@ -39,13 +38,19 @@ constexpr int kFirstBandRow = 9;
 constexpr int kWireRow = 20;
 constexpr int kLeftColumn = 3;
 
-// The hints in the bottom band while a list or a prompt waits (CP437).
-constexpr std::string_view kListHints[] = {
-    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen"_cp,
-    " Enter oder ein Klick: diesen Kern prüfen   Esc: Ende"_cp,
-    " * AL berechnet aus µi: der Hersteller nennt keinen"_cp,
-};
-constexpr std::string_view kPromptHints[] = {kPromptHint};
+std::string_view Title() { return ScreenText(kCheckPageTitle); }
+std::string_view BackHint() { return ScreenText(kBackToList); }
+
+// The hints in the bottom band while the list waits.
+void WriteListHints() {
+    const std::string_view hints[] = {ScreenText(kListScrollHint), ScreenText(kListChooseHint),
+                                      ScreenText(kComputedAlHint)};
+    WriteBandHints(hints);
+}
+void WritePromptHint() {
+    const std::string_view hints[] = {PromptHint()};
+    WriteBandHints(hints);
+}
 
 // What the page asks, kept from one check to the next.
 struct PageValues {
@@ -71,7 +76,7 @@ void WriteRow(int row, std::string_view text) {
 // the limits is.
 int AskTurns(double last) {
     const ParameterPrompt prompt =
-        PromptWithin(last, " Windungen der Wicklung "_cp, " Eingabe Windungen "_cp, 4, kTurnsLimit);
+        PromptWithin(last, ScreenText(kTurnsCaption), ScreenText(kTurnsLabel), 4, kTurnsLimit);
     for (;;) {
         const double turns = AskParameter(prompt);
         if (turns == std::floor(turns)) return static_cast<int>(turns);
@@ -81,22 +86,22 @@ int AskTurns(double last) {
 // The values of one check, asked one by one; Esc throws CalculationAbort.
 PageValues AskValues(const PageValues& last) {
     PageValues values;
-    WriteBandHints(kPromptHints);
+    WritePromptHint();
     values.turns = AskTurns(last.turns);
-    values.resistance = AskParameter(PromptWithin(last.resistance, " Widerstand am Anschluss in Ohm "_cp,
-                                                  " Eingabe Widerstand in Ohm "_cp, 6, kResistanceLimit));
-    values.power = AskParameter(
-        PromptWithin(last.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+    values.resistance = AskParameter(PromptWithin(last.resistance, ScreenText(kResistanceCaption),
+                                                  ScreenText(kResistanceLabel), 6, kResistanceLimit));
+    values.power =
+        AskParameter(PromptWithin(last.power, ScreenText(kPowerCaption), ScreenText(kPowerLabel), 6, kPowerLimit));
     values.duty = AskDutyFromList(last.duty);
-    WriteBandHints(kPromptHints);
-    values.wireMm = AskParameter(PromptWithin(last.wireMm, " Drahtdurchmesser mit Isolation in mm "_cp,
-                                              " Eingabe Draht in mm "_cp, 5, kWireLimit));
+    WritePromptHint();
+    values.wireMm =
+        AskParameter(PromptWithin(last.wireMm, ScreenText(kWireCaption), ScreenText(kWireLabel), 5, kWireLimit));
     return values;
 }
 
 void DrawCheckResult(const CheckReport& report) {
     const CheckScreen lines = CheckScreenLines(report);
-    DrawCalculationPage(kTitle);
+    DrawCalculationPage(Title());
     SetColourRole(kPageRole);
     WriteRow(kCoreRow, lines.coreLine);
     WriteRow(kConditionsRow, lines.conditionsLine);
@@ -113,7 +118,7 @@ void DrawCheckResult(const CheckReport& report) {
     }
     SetColourRole(kPageRole);
     WriteRow(kWireRow, lines.wireLine);
-    ShowEndBar({lines.legend, {"", std::string(kBackHint)}});
+    ShowEndBar({lines.legend, {"", std::string(BackHint())}});
 }
 
 // The check of the page's values: every band, the model's defaults for the rest.
@@ -145,25 +150,25 @@ void CoreCheckLoopFrom(const CheckPageStart& start) {
     bool opened = startAt.has_value();
     for (;;) {
         if (!opened) {
-            DrawCalculationPage(kTitle);
-            WriteBandHints(kListHints);
-            if (!ChooseFromList(entries, kCatalogueListPlace, list)) return;
+            DrawCalculationPage(Title());
+            WriteListHints();
+            if (!ChooseFromList(entries, CatalogueListPlace(), list)) return;
         }
         const ToroidCore& core = *cores[list.highlighted];
         const bool fromStart = opened;
         opened = false;
         if (const auto usable = ModelRevision(core, {}); !usable) {
-            ShowUncomputable(kTitle, core, "Nicht zu prüfen: ", usable.failure().message, kBackHint);
+            ShowUncomputable(Title(), core, Tr(kCannotCheck), usable.failure().message, BackHint());
             continue;
         }
         try {
-            DrawChosenCore(kTitle, core);
+            DrawChosenCore(Title(), core);
             if (!fromStart) values = AskValues(values);
             const Result<CheckReport> report = RunCheck(PageSetup(core, values));
             if (report) {
                 DrawCheckResult(*report);
             } else {
-                ShowUncomputable(kTitle, core, "Nicht zu prüfen: ", report.failure().message, kBackHint);
+                ShowUncomputable(Title(), core, Tr(kCannotCheck), report.failure().message, BackHint());
             }
         } catch (const CalculationAbort&) {
             // Esc in a prompt or the mode list: back to the core list, where it stood.

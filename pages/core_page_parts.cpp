@@ -1,10 +1,13 @@
 #include "pages/core_page_parts.hpp"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "pages/result_page.hpp"
 #include "report/core_report.hpp"
 #include "report/figures.hpp"
+#include "texts/check_texts.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colours.hpp"
 #include "ui/command_bar.hpp"
@@ -13,18 +16,14 @@
 namespace orben {
 namespace {
 
+using namespace check_texts;
+
 constexpr ColourRole kPageRole = ColourRole::PageText;
 constexpr int kBandRow = 22;  // the bottom band, where the hints stand
 constexpr int kLeftColumn = 3;
 constexpr int kCoreRow = 5;
 constexpr int kSizeRow = 6;
 constexpr int kMaterialRow = kChosenCoreLastRow;
-constexpr ListBoxPlace kModePlace{22, 8, 59, 18, " Betriebsart "_cp};
-
-constexpr std::string_view kModeHints[] = {
-    " ↑↓: wählen   Buchstabe: die Betriebsart (K S C F R A T)"_cp,
-    " Enter oder ein Klick: nehmen   Esc: zurück zur Kernliste"_cp,
-};
 
 void WriteRow(int row, std::string_view text) {
     MoveCursor(kLeftColumn, row);
@@ -32,6 +31,19 @@ void WriteRow(int row, std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view ScreenText(const Text& text) {
+    // Each text turned into CP437 once for each language, and kept.
+    static std::map<std::pair<const Text*, Language>, std::string> kept;
+    const std::pair key{&text, CurrentLanguage()};
+    auto it = kept.find(key);
+    if (it == kept.end()) it = kept.emplace(key, ScreenBytes(Tr(text))).first;
+    return it->second;
+}
+
+ListBoxPlace CatalogueListPlace() { return {3, 5, 78, 20, ScreenText(kCatalogueListCaption)}; }
+
+std::string_view PromptHint() { return ScreenText(check_texts::kPromptHint); }
 
 std::vector<ListEntry> CatalogueEntries(const std::vector<const ToroidCore*>& cores) {
     std::vector<ListEntry> entries;
@@ -93,20 +105,20 @@ DutyChoice AskDutyFromList(const DutyChoice& last) {
         entries.push_back({std::string(ModeName(mode)), line});
         if (last.mode == mode) state.highlighted = i;
     }
-    entries.push_back({"T", ScreenBytes(" Tastverhältnis eingeben")});
+    entries.push_back({"T", std::string(ScreenText(kTypeDuty))});
     if (!last.mode) state.highlighted = entries.size() - 1;
-    WriteBandHints(kModeHints);
-    const auto chosen = ChooseFromList(entries, kModePlace, state);
+    const std::string_view modeHints[] = {ScreenText(kModeChooseHint), ScreenText(kModeTakeHint)};
+    WriteBandHints(modeHints);
+    const auto chosen = ChooseFromList(entries, {22, 8, 59, 18, ScreenText(kModeCaption)}, state);
     if (!chosen) throw CalculationAbort();
     if (*chosen < kTransmitModes.size()) {
         const TransmitMode mode = kTransmitModes[*chosen];
         return {mode, DutyOf(mode)};
     }
-    const std::string_view prompt[] = {kPromptHint};
+    const std::string_view prompt[] = {PromptHint()};
     WriteBandHints(prompt);
-    const double typed =
-        AskParameter(PromptWithin(last.duty * 100, " Tastverhältnis: bis 1 ein Anteil, darüber in % "_cp,
-                                  " Eingabe Tastverhältnis "_cp, 5, kTypedDutyLimit));
+    const double typed = AskParameter(
+        PromptWithin(last.duty * 100, ScreenText(kDutyCaption), ScreenText(kDutyLabel), 5, kTypedDutyLimit));
     return {std::nullopt, DutyFromTyped(typed).value_or(1)};
 }
 

@@ -15,14 +15,18 @@
 #include "calc/core_model.hpp"
 #include "report/check_words.hpp"
 #include "report/classic_pages.hpp"
+#include "texts/text.hpp"
 #include "ui/colour_roles.hpp"
 #include "ui/list_box.hpp"
 
 namespace orben {
 
+// A text of the catalogue (UTF-8) in the screen's bytes (CP437), in the
+// language in use.
+std::string_view ScreenText(const Text& text);
+
 // The catalogue as a list box over the page, one core a line.
-inline constexpr ListBoxPlace kCatalogueListPlace{
-    3, 5, 78, 20, " Kern wählen: Name, Hersteller, Teil, Revision, Größe in mm, AL in nH "_cp};
+ListBoxPlace CatalogueListPlace();
 // The cores' entries: name, maker, part, revision, size and AL.
 std::vector<ListEntry> CatalogueEntries(const std::vector<const ToroidCore*>& cores);
 // The catalogue's cores, in its order.
@@ -33,9 +37,8 @@ std::size_t CatalogueIndexOf(std::string_view name);
 
 // The bottom band's lines (CP437), in the page's colour, after the band is cleared.
 void WriteBandHints(std::span<const std::string_view> hints);
-// The hint while a prompt waits.
-inline constexpr std::string_view kPromptHint =
-    " Enter: den Wert nehmen (oder die Vorgabe)   Esc: zurück zur Kernliste"_cp;
+// The hint while a prompt waits (CP437).
+std::string_view PromptHint();
 
 // A prompt with a check limit's bounds.
 ParameterPrompt PromptWithin(double value, std::string_view caption, std::string_view label, int width,
@@ -52,7 +55,7 @@ inline constexpr int kChosenCoreLastRow = 7;
 DutyChoice AskDutyFromList(const DutyChoice& last);
 
 // A core the model cannot compute: what is known of it, and `why` after
-// `lead` ("Nicht zu prüfen: "), on the page with the end bar and `backHint`
+// `lead` ("Nicht zu prüfen: ", UTF-8), on the page with the end bar and `backHint`
 // beside it.
 void ShowUncomputable(std::string_view title, const ToroidCore& core, std::string_view lead, const std::string& why,
                       std::string_view backHint);

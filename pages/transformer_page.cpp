@@ -12,6 +12,7 @@
 #include "pages/result_page.hpp"
 #include "platform/key_codes.hpp"
 #include "report/transformer_report.hpp"
+#include "texts/check_texts.hpp"
 #include "texts/transformer_texts.hpp"
 #include "texts/ui_texts.hpp"
 #include "ui/boxes.hpp"
@@ -30,15 +31,15 @@ namespace {
 using namespace transformer_texts;
 
 // Below the core above the questions.
-ListBoxPlace WiringPlace() { return {11, 10, 69, 13, TrScreen(kWiringCaption)}; }
-ListBoxPlace BandsPlace() { return {11, 8, 69, 20, TrScreen(kBandsCaption)}; }
+ListBoxPlace WiringPlace() { return {11, 10, 69, 13, ScreenText(kWiringCaption)}; }
+ListBoxPlace BandsPlace() { return {11, 8, 69, 20, ScreenText(kBandsCaption)}; }
 
 // The hints in the bottom band while a list or a prompt waits (CP437).
 std::array<std::string_view, 3> ListHints() {
-    return {TrScreen(kListScrollHint), TrScreen(kListTakeHint), TrScreen(kListAlHint)};
+    return {ScreenText(check_texts::kListScrollHint), ScreenText(kListTakeHint),
+            ScreenText(check_texts::kComputedAlHint)};
 }
-std::array<std::string_view, 1> ChoiceHints() { return {TrScreen(kChoiceHint)}; }
-constexpr std::string_view kPromptHints[] = {kPromptHint};
+std::array<std::string_view, 1> ChoiceHints() { return {ScreenText(kChoiceHint)}; }
 
 // The band sets to choose from: runs first, then each band alone.
 constexpr std::string_view kBandRuns[] = {"80-10", "160-10", "160-6", "80-6", "40-10", "20-10"};
@@ -84,8 +85,8 @@ std::size_t Choose(const std::vector<ListEntry>& entries, const ListBoxPlace& pl
 
 Wiring AskWiring(Wiring last) {
     const std::vector<ListEntry> entries = {
-        {std::string(Tr(kAutotransformerName)), std::string(TrScreen(kAutotransformerEntry))},
-        {std::string(Tr(kTwoWindingsName)), std::string(TrScreen(kTwoWindingsEntry))},
+        {std::string(Tr(kAutotransformerName)), std::string(ScreenText(kAutotransformerEntry))},
+        {std::string(Tr(kTwoWindingsName)), std::string(ScreenText(kTwoWindingsEntry))},
     };
     return Choose(entries, WiringPlace(), last == Wiring::Autotransformer ? 0 : 1) == 0 ? Wiring::Autotransformer
                                                                                         : Wiring::TwoWindings;
@@ -119,7 +120,7 @@ BandSets BandList() {
 // A whole number of turns, or 0 for the choice: a fraction is asked again.
 double AskTurns(double last) {
     const ParameterPrompt prompt =
-        PromptWithin(last, TrScreen(kTurnsCaption), TrScreen(kTurnsLabel), 4, {0, kPrimaryTurnsLimit.maximum});
+        PromptWithin(last, ScreenText(kTurnsCaption), ScreenText(kTurnsLabel), 4, {0, kPrimaryTurnsLimit.maximum});
     for (;;) {
         const double turns = AskParameter(prompt);
         if (turns == std::floor(turns)) return turns;
@@ -130,27 +131,28 @@ double AskTurns(double last) {
 // CalculationAbort.
 PageValues AskValues(const ToroidCore& core, const PageValues& last, const BandSets& bands) {
     PageValues values;
+    const std::string_view promptHints[] = {PromptHint()};
     const auto again = [&](std::span<const std::string_view> hints) {
-        DrawChosenCore(TrScreen(kPageTitle), core);
+        DrawChosenCore(ScreenText(kPageTitle), core);
         WriteBandHints(hints);
     };
-    WriteBandHints(kPromptHints);
+    WriteBandHints(promptHints);
     // A ratio that makes no step-up with the turns is said after the questions.
     values.ratio = AskParameter(
-        PromptWithin(last.ratio, TrScreen(kRatioCaption), TrScreen(kRatioLabel), 7, {1.01, kRatioLimit.maximum}));
+        PromptWithin(last.ratio, ScreenText(kRatioCaption), ScreenText(kRatioLabel), 7, {1.01, kRatioLimit.maximum}));
     values.turns = AskTurns(last.turns);
     values.wiring = AskWiring(last.wiring);
-    again(kPromptHints);
+    again(promptHints);
     values.power =
-        AskParameter(PromptWithin(last.power, TrScreen(kPowerPromptCaption), TrScreen(kPowerLabel), 6, kPowerLimit));
+        AskParameter(PromptWithin(last.power, ScreenText(kPowerPromptCaption), ScreenText(kPowerLabel), 6, kPowerLimit));
     values.duty = AskDutyFromList(last.duty);
     again(ChoiceHints());
     values.bands = Choose(bands.entries, BandsPlace(), last.bands);
-    again(kPromptHints);
+    again(promptHints);
     values.wireMm =
-        AskParameter(PromptWithin(last.wireMm, TrScreen(kWireCaption), TrScreen(kWireLabel), 5, kWireLimit));
+        AskParameter(PromptWithin(last.wireMm, ScreenText(kWireCaption), ScreenText(kWireLabel), 5, kWireLimit));
     values.leakageNh = AskParameter(
-        PromptWithin(last.leakageNh, TrScreen(kLeakageCaption), TrScreen(kLeakageLabel), 7, kLeakageLimit));
+        PromptWithin(last.leakageNh, ScreenText(kLeakageCaption), ScreenText(kLeakageLabel), 7, kLeakageLimit));
     return values;
 }
 
@@ -179,7 +181,7 @@ void WriteRow(int column, int row, std::string_view text) {
 }
 
 void DrawView(const TransformerScreen& screen, const TransformerView& view) {
-    DrawCalculationPage(TrScreen(kPageTitle));
+    DrawCalculationPage(ScreenText(kPageTitle));
     SetColourRole(kPageRole);
     int row = kFirstFactRow;
     for (const std::string& fact : screen.facts) WriteRow(kLeftColumn, row++, fact);
@@ -261,26 +263,26 @@ void TransformerPageLoop() {
     list.highlighted = CatalogueIndexOf(kDefaultTransformerCore);
     PageValues values;
     for (;;) {
-        DrawCalculationPage(TrScreen(kPageTitle));
+        DrawCalculationPage(ScreenText(kPageTitle));
         WriteBandHints(ListHints());
-        const auto chosen = ChooseFromList(entries, kCatalogueListPlace, list);
+        const auto chosen = ChooseFromList(entries, CatalogueListPlace(), list);
         if (!chosen) return;
         const ToroidCore& core = *cores[*chosen];
         // A core the model cannot compute is said so before any question.
         if (const auto usable = ModelRevision(core, {}); !usable) {
-            ShowUncomputable(TrScreen(kPageTitle), core, Tr(kCannotCompute), usable.failure().message,
-                             TrScreen(kBackHint));
+            ShowUncomputable(ScreenText(kPageTitle), core, Tr(kCannotCompute), usable.failure().message,
+                             ScreenText(check_texts::kBackToList));
             continue;
         }
         try {
-            DrawChosenCore(TrScreen(kPageTitle), core);
+            DrawChosenCore(ScreenText(kPageTitle), core);
             values = AskValues(core, values, bands);
             const Result<TransformerReport> report = RunTransformer(PageSetup(core, values, bands));
             if (report)
                 ShowResultViews(*report);
             else
-                ShowUncomputable(TrScreen(kPageTitle), core, Tr(kCannotCompute), report.failure().message,
-                                 TrScreen(kBackHint));
+                ShowUncomputable(ScreenText(kPageTitle), core, Tr(kCannotCompute), report.failure().message,
+                                 ScreenText(check_texts::kBackToList));
         } catch (const CalculationAbort&) {
             // Esc in a question: back to the list, where it stood.
         }

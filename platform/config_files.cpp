@@ -6,6 +6,7 @@
 
 #include "base/exit_codes.hpp"
 #include "platform/file_primitives.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace orben {
 namespace {
@@ -18,8 +19,8 @@ std::string& TracePath() {
 void Trace(const std::string& name) {
     if (TracePath().empty()) return;
     if (const int error = AppendToFile(TracePath(), "write " + name + '\n'))
-        throw ProgramEnd(kExitFailure,
-                     "kann das Dateiprotokoll nicht in " + TracePath() + " schreiben: " + FileErrorText(error));
+        throw ProgramEnd(kExitFailure, std::string(Tr(cli_texts::kTraceNotWritten)) + TracePath() +
+                                           std::string(Tr(cli_texts::kWriteBecause)) + FileErrorText(error));
 }
 
 // The creations held back, in order, while holding.
@@ -82,26 +83,26 @@ void SetConfigFileTrace(std::string tracePath) { TracePath() = std::move(tracePa
 
 std::string FileErrorText(int error) {
     switch (error) {
-        case ENOENT: return "Datei oder Verzeichnis nicht gefunden";
-        case ENOTDIR: return "ein Teil des Pfades ist kein Verzeichnis";
-        case EISDIR: return "ist ein Verzeichnis";
-        case EACCES: return "keine Berechtigung";
-        case EPERM: return "nicht erlaubt";
-        case ENOSPC: return "kein Platz mehr auf dem Datenträger";
+        case ENOENT: return std::string(Tr(cli_texts::kFileNotFound));
+        case ENOTDIR: return std::string(Tr(cli_texts::kPathNotFolder));
+        case EISDIR: return std::string(Tr(cli_texts::kIsAFolder));
+        case EACCES: return std::string(Tr(cli_texts::kNoPermission));
+        case EPERM: return std::string(Tr(cli_texts::kNotAllowed));
+        case ENOSPC: return std::string(Tr(cli_texts::kDiskFull));
 #ifdef EDQUOT
-        case EDQUOT: return "Speicherkontingent erschöpft";
+        case EDQUOT: return std::string(Tr(cli_texts::kQuotaExceeded));
 #endif
-        case EFBIG: return "Datei zu groß";
-        case EROFS: return "Dateisystem nur lesbar";
-        case EIO: return "Ein-/Ausgabefehler";
-        case ENAMETOOLONG: return "Dateiname zu lang";
-        case EINVAL: return "ungültiger Dateiname";
-        case EPIPE: return "die Pipe hat keinen Leser mehr";
-        case ELOOP: return "zu viele symbolische Verweise";
-        case EBUSY: return "Datei belegt";
+        case EFBIG: return std::string(Tr(cli_texts::kFileTooLarge));
+        case EROFS: return std::string(Tr(cli_texts::kReadOnlyFileSystem));
+        case EIO: return std::string(Tr(cli_texts::kInputOutputError));
+        case ENAMETOOLONG: return std::string(Tr(cli_texts::kNameTooLong));
+        case EINVAL: return std::string(Tr(cli_texts::kBadFileName));
+        case EPIPE: return std::string(Tr(cli_texts::kPipeHasNoReader));
+        case ELOOP: return std::string(Tr(cli_texts::kTooManyLinks));
+        case EBUSY: return std::string(Tr(cli_texts::kFileBusy));
         case EMFILE:
-        case ENFILE: return "zu viele offene Dateien";
-        default: return "Systemfehler " + std::to_string(error);
+        case ENFILE: return std::string(Tr(cli_texts::kTooManyOpenFiles));
+        default: return std::string(Tr(cli_texts::kSystemError)) + std::to_string(error);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/formulas.hpp"
+#include "texts/check_texts.hpp"
 #include "texts/classic_texts.hpp"
 #include "texts/cli_texts.hpp"
 
@@ -168,13 +169,14 @@ void InductanceToReactanceJson(JsonObject& members, const InductanceConversion& 
 // Both autotransformers: the coupling winding (the tap) at the input
 // resistance, the whole winding at the output.
 CheckedWinding UnunChosenRatioWinding(const AutotransformerDesign& d) {
-    return {"der Koppelwicklung", d.nk, d.rin, d.fmin, 1, d.rout};
+    return {Tr(check_texts::kOfCouplingWinding), d.nk, d.rin, d.fmin, 1, d.rout};
 }
 
 // The coupling winding is the same for all four ratios; the high side must
 // stand the highest of their outputs.
 CheckedWinding StandardRatiosWinding(const StandardRatioDesign& d) {
-    return {"der Koppelwicklung", d.turns[0].coupling, d.rin, d.fmin, 1, kStandardOutputResistances.back()};
+    return {Tr(check_texts::kOfCouplingWinding), d.turns[0].coupling, d.rin, d.fmin, 1,
+            kStandardOutputResistances.back()};
 }
 
 // A line winding that cannot make the ratio: why, in one line.
@@ -189,7 +191,7 @@ std::optional<std::string> TransmissionLineRefusal(const TransmissionLineDesign&
 // Every winding of the line transformer has the turns of the first, laid
 // two- to fourfold; the windings in series face the output.
 CheckedWinding TransmissionLineWinding(const TransmissionLineDesign& d) {
-    return {"jeder Wicklung", d.turns, d.rin, d.fmin, d.fold, d.rout};
+    return {Tr(check_texts::kOfEachWinding), d.turns, d.rin, d.fmin, d.fold, d.rout};
 }
 
 }  // namespace

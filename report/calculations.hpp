@@ -37,7 +37,7 @@ struct InputField {
 // turns, the resistance it faces, the lowest operating frequency, and the
 // output resistance its high side faces.
 struct CheckedWinding {
-    std::string_view what;  // for the heading: "der Koppelwicklung" (UTF-8)
+    std::string_view what;  // for the heading: "der Koppelwicklung" (UTF-8, in the language in use)
     double turns;
     double resistance;       // Ohm
     double lowestFrequency;  // MHz

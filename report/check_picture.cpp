@@ -8,6 +8,7 @@
 #include "base/portable_math.hpp"
 #include "report/core_report.hpp"
 #include "report/svg_writer.hpp"
+#include "texts/check_texts.hpp"
 
 namespace orben {
 
@@ -34,9 +35,8 @@ constexpr std::string_view kReactanceColour = "#2c8a4a";
 
 using svg::Escaped;
 using svg::LevelColour;
-using svg::NiceTop;
 using svg::Line;
-using svg::Text;
+using svg::NiceTop;
 
 std::string N(double value) { return svg::Number(value); }
 
@@ -54,6 +54,7 @@ struct Sample {
 }  // namespace
 
 std::string CheckPicture(const CheckReport& report) {
+    using svg::Text;  // the picture's text element, not a catalogue's text
     const CheckSetup& setup = report.setup;
     const CoreCheckInput& input = setup.input;
 
@@ -89,7 +90,7 @@ std::string CheckPicture(const CheckReport& report) {
 
     std::string picture = svg::Start(kWidth, kHeight);
     picture += Text(kLeft, 24,
-                    CheckHeading("Kernprüfung", setup),
+                    CheckHeading(Tr(check_texts::kCoreCheck), setup),
                     "font-size=\"15\" font-weight=\"bold\"");
     picture += Text(kLeft, 44, CheckConditions(setup, Form::Text));
     picture += Text(kLeft, 62, CoreIdentity(*input.core, *report.check.revision, Form::Text), "fill=\"#444444\"");
@@ -105,8 +106,7 @@ std::string CheckPicture(const CheckReport& report) {
         picture += Line(X(f), kPlotTop, X(f), kPlotBottom, "stroke=\"#dddddd\"");
         picture += Text(X(f), kPlotBottom + 16, ShortestPlainText(f), "text-anchor=\"middle\"");
     }
-    picture +=
-        Text((kLeft + kRight) / 2, kPlotBottom + 34, "Frequenz in MHz (logarithmisch)", "text-anchor=\"middle\"");
+    picture += Text((kLeft + kRight) / 2, kPlotBottom + 34, Tr(check_texts::kFrequencyAxis), "text-anchor=\"middle\"");
     picture += "</g>\n<g id=\"bands\">\n";
     // Neighbouring bands lie close on the log axis: their names take turns
     // on two lines.
@@ -121,7 +121,8 @@ std::string CheckPicture(const CheckReport& report) {
     if (const auto& srf = report.check.selfResonanceMhz; srf && *srf >= kLowMhz && *srf <= kHighMhz) {
         picture += "<g id=\"self-resonance\">\n" +
                    Line(X(*srf), kPlotTop, X(*srf), kPlotBottom, "stroke=\"#7a2a8a\" stroke-dasharray=\"8 3\"") +
-                   Text(X(*srf) + 4, kPlotBottom - 6, "Eigenresonanz", "fill=\"#7a2a8a\" font-size=\"10\"") +
+                   Text(X(*srf) + 4, kPlotBottom - 6, Tr(check_texts::kSelfResonanceMark),
+                        "fill=\"#7a2a8a\" font-size=\"10\"") +
                    "</g>\n";
     }
 
@@ -160,7 +161,7 @@ std::string CheckPicture(const CheckReport& report) {
         std::string_view colour;
         std::string_view label;
     } legend[] = {{kImpedanceColour, CheckColumnFor("impedance").heading},
-                  {kResistanceColour, "R_s (Verlust)"},
+                  {kResistanceColour, Tr(check_texts::kResistanceCurve)},
                   {kReactanceColour, "X_s"}};
     double legendX = kLeft + 10;
     for (const auto& entry : legend) {
@@ -179,9 +180,7 @@ std::string CheckPicture(const CheckReport& report) {
     }
     picture += Text(kLeft - 6, kBarsTop + 4, ShortestPlainText(riseTop) + " K", "text-anchor=\"end\"");
     picture += Text(kLeft - 6, kBarsBottom + 4, "0 K", "text-anchor=\"end\"");
-    picture += Text(kLeft, kBarsBottom + 22,
-                    "Erwärmung ΔT je Band, Strich: schwächster Kern; grün gut, gelb warm oder knapp, rot heiß oder "
-                    "schlecht");
+    picture += Text(kLeft, kBarsBottom + 22, Tr(check_texts::kRiseBarsCaption));
     picture += "</g>\n<g id=\"rise-bars\">\n";
     const CheckColumn& riseColumn = CheckColumnFor("rise");
     const CheckColumn& verdictColumn = CheckColumnFor("verdict");
@@ -193,7 +192,7 @@ std::string CheckPicture(const CheckReport& report) {
         const double barTop = yBar(p.nominal.heat.rise);
         picture += "<rect class=\"bar\" data-band=\"" + Escaped(row.band) + "\" data-verdict=\"" +
                    std::string(LevelName(p.verdict.level)) + "\" data-word=\"" +
-                   Escaped(VerdictWordText(p.verdict.word)) + "\" x=\"" + N(x) + "\" y=\"" + N(barTop) +
+                   Escaped(ShownVerdictWord(p.verdict.word)) + "\" x=\"" + N(x) + "\" y=\"" + N(barTop) +
                    "\" width=\"" + N(kBarWidth) + "\" height=\"" + N(kBarsBottom - barTop) + "\" fill=\"" +
                    std::string(svg::LevelColour(p.verdict.level)) + "\"><title>" +
                    Escaped(std::string(row.band) + ": " + riseColumn.heading + " " +

@@ -10,10 +10,13 @@
 #include "report/classic_pages.hpp"
 #include "report/column_json.hpp"
 #include "report/core_report.hpp"
+#include "texts/check_texts.hpp"
 
 namespace orben {
 
 namespace {
+
+using namespace check_texts;
 
 constexpr std::size_t kScreenWidth = 76;  // between the page frame's edges
 
@@ -107,22 +110,19 @@ CheckCell ReasonsCell(const CheckRow& row) {
 }
 CheckCell WordCell(const CheckRow& row) {
     CheckCell cell;
-    cell.word = VerdictWordText(row.point->verdict.word);
+    cell.word = ShownVerdictWord(row.point->verdict.word);
     return cell;
 }
 
 bool WithMinutes(const CheckSetup& setup) { return setup.input.minutes.has_value(); }
 
+// The columns in the language in use.
 std::vector<CheckColumn> MakeColumns() {
-    const std::string belowRule = "|Z| unter " + ShortestPlainText(kMarginRule);
-    const CellSign lowMargin{"*", "*", "* " + belowRule + " · R: zu wenig Windungen für diese Frequenz",
-                             "* " + belowRule + " R"};
-    const CellSign aboveGuideline{
-        "+", "+",
-        "+ B über dem Richtwert: bei Ferrit nur ein Hinweis (die Wärme zählt schon der Verlust), bei Eisenpulver knapp",
-        std::string(kAboveGuidelineScreenLegend)};
-    const CellSign notCarried{"trägt nicht", "--", "", "-- trägt die Leistung nicht"};
-    const CellSign weakest{"/", "/", std::string(kWeakestCoreLegend), std::string(kWeakestCoreScreenLegend)};
+    const std::string belowRule = TrString(kZBelow) + ShortestPlainText(kMarginRule);
+    const CellSign lowMargin{"*", "*", "* " + belowRule + TrString(kTooFewTurns), "* " + belowRule + " R"};
+    const CellSign aboveGuideline{"+", "+", TrString(kAboveGuideline), TrString(kAboveGuidelineShort)};
+    const CellSign notCarried{TrString(kCarry), "--", "", TrString(kCannotCarryPower)};
+    const CellSign weakest{"/", "/", TrString(kWeakestLegend), TrString(kWeakestLegendShort)};
     const CellSign none{kNoFigure.data(), kNoFigure.data(), "", ""};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
@@ -146,32 +146,46 @@ std::vector<CheckColumn> MakeColumns() {
         {"highVoltage", "", "", kVolt, kRight, HighVoltageCell, {}, {}, {}, {}},
         {"highVoltagePeak", "", "", kVolt, kRight, HighVoltagePeakCell, {}, {}, {}, {}},
         {"flux", "B", "G", kGauss, kRight, FluxCell, {"B/G", 9}, aboveGuideline, {}, {}},
-        {"fluxLimit", "Richtwert", "G", kGuideline, kRight, FluxLimitCell, {}, {}, {}, {}},
+        {"fluxLimit", TrString(kGuidelineHeading), "G", kGuideline, kRight, FluxLimitCell, {}, {}, {}, {}},
         {"fluxAboveGuideline", "", "", kGivenFigure, kRight, FluxAboveCell, {}, {}, {}, {}},
         {"saturation", "", "", kGuideline, kRight, SaturationCell, {}, {}, {}, {}},
         {"lossDensity", "", "", kWatt, kRight, LossDensityCell, {}, {}, {}, {}},
-        {"coreLoss", "Kern", "W", kWatt, kRight, CoreLossCell, {}, {}, {}, {}},
+        {"coreLoss", TrString(kCoreLossHeading), "W", kWatt, kRight, CoreLossCell, {}, {}, {}, {}},
         {"coreLossWorst", "", "", kWatt, kRight, CoreLossWorstCell, {}, {}, {}, {}},
         {"lossShare", "", "", kWatt, kRight, LossShareCell, {}, {}, {}, {}},
-        {"lossDb", "Verlust", "dB", kDecibel, kRight, LossDbCell, {"dB", 7}, {}, notCarried, {}},
+        {"lossDb", TrString(kLossHeading), "dB", kDecibel, kRight, LossDbCell, {"dB", 7}, {}, notCarried, {}},
         {"lossDbWorst", "", "", kDecibel, kRight, LossDbWorstCell, {}, {}, {}, {}},
         {"rise", "ΔT", "K", kKelvin, kRight, RiseCell, {"dT/K", 10}, {}, {}, weakest},
         {"riseWorst", "", "", kKelvin, kRight, RiseWorstCell, {}, {}, {}, {}},
         {"coreTemperature", "", "", kCelsius, kRight, CoreTemperatureCell, {}, {}, {}, {}},
         {"coreTemperatureWorst", "", "", kCelsius, kRight, CoreTemperatureWorstCell, {}, {}, {}, {}},
         {"tau", "τ", "min", kMinutes, kRight, TauCell, {}, {}, none, {}},
-        {"riseAfter", "ΔT nach T", "K", kKelvin, kRight, RiseAfterCell, {}, {}, none, {}, WithMinutes},
+        {"riseAfter", TrString(kRiseAfterHeading), "K", kKelvin, kRight, RiseAfterCell, {}, {}, none, {}, WithMinutes},
         {"capacitance", "", "", kPicofarad, kRight, CapacitanceCell, {}, {}, {}, {}},
         {"selfResonance", "", "", kMegahertz, kRight, SelfResonanceCell, {}, {}, {}, {}},
-        {"verdict", "Urteil", "", kGivenFigure, kLeft, VerdictCell, {"Urteil", 20, true}, {}, {}, {}},
+        {"verdict",
+         TrString(kVerdictHeading),
+         "",
+         kGivenFigure,
+         kLeft,
+         VerdictCell,
+         {TrString(kVerdictHeading), 20, true},
+         {},
+         {},
+         {}},
         {"reasons", "", "", kGivenFigure, kLeft, ReasonsCell, {}, {}, {}, {}},
         {"word", "", "", kGivenFigure, kLeft, WordCell, {}, {}, {}, {}},
     };
 }
 
+// Built once for each language, the first time that language asks.
 const std::vector<CheckColumn>& Columns() {
-    static const std::vector<CheckColumn> columns = MakeColumns();
-    return columns;
+    if (CurrentLanguage() == Language::English) {
+        static const std::vector<CheckColumn> english = MakeColumns();
+        return english;
+    }
+    static const std::vector<CheckColumn> german = MakeColumns();
+    return german;
 }
 
 CheckCell VerdictCell(const CheckRow& row) {
@@ -202,7 +216,7 @@ std::string FigureText(const CheckColumn& column, const CheckCell& cell, double 
 std::string TextHeading(const CheckColumn& column, const CheckSetup& setup) {
     std::string heading = column.heading;
     if (column.key == "riseAfter" && setup.input.minutes)
-        heading = "ΔT nach " + ShortestPlainText(*setup.input.minutes) + " min";
+        heading = TrString(kRiseAfter) + ShortestPlainText(*setup.input.minutes) + " min";
     if (!column.unit.empty()) heading += " " + column.unit;
     if (!column.mark.text.empty()) heading += std::string(TextWidth(column.mark.text), ' ');
     return heading;
@@ -305,8 +319,8 @@ std::string CheckCellText(const CheckColumn& column, const CheckRow& row, Form f
 
 std::string CheckConditions(const CheckSetup& setup, Form form) {
     const CoreCheckInput& in = setup.input;
-    return "an " + Figure(in.resistance, form) + " Ω, " + Figure(in.power, form) + " W, " +
-           DutyText(setup.duty, form) + ", Umgebung " + Figure(in.ambient, form) + " °C";
+    return TrString(kAt) + Figure(in.resistance, form) + " Ω, " + Figure(in.power, form) + " W, " +
+           DutyText(setup.duty, form) + TrString(kAmbient) + Figure(in.ambient, form) + " °C";
 }
 
 std::string CheckTitle(std::string_view title, const CheckSetup& setup) {
@@ -314,25 +328,20 @@ std::string CheckTitle(std::string_view title, const CheckSetup& setup) {
 }
 
 std::string CheckHeading(std::string_view title, const CheckSetup& setup) {
-    return std::string(title) + ": " + TurnsText(setup.input.turns) + " auf " + std::string(setup.input.core->name);
+    return std::string(title) + ": " + TurnsText(setup.input.turns) + TrString(kOn) + std::string(setup.input.core->name);
 }
 
 std::string VoltageLine(const CheckReport& report) {
     using figures::kVolt;
-    std::string line = "Spannung an der Wicklung " + BoundedFigure(RmsVoltage(report.setup.input.power,
-                                                                               report.setup.input.resistance),
-                                                                    kVolt) +
-                       " V eff., " +
-                       BoundedFigure(RmsVoltage(report.setup.input.power, report.setup.input.resistance) *
-                                         std::numbers::sqrt2,
-                                     kVolt) +
-                       " V Spitze";
-    if (const auto& high = report.setup.input.highSideResistance) {
-        const double v = RmsVoltage(report.setup.input.power, *high);
-        line += "; die hohe Seite an " + Figure(*high, Form::Text) + " Ω: " + BoundedFigure(v, kVolt) +
-                " V eff., " + BoundedFigure(v * std::numbers::sqrt2, kVolt) +
-                " V Spitze (so viel muss ein Kondensator oder die Isolation aushalten)";
-    }
+    const auto volts = [](double rms) {
+        return BoundedFigure(rms, kVolt) + TrString(kVoltsRms) + BoundedFigure(rms * std::numbers::sqrt2, kVolt) +
+               TrString(kVoltsPeak);
+    };
+    std::string line =
+        TrString(kVoltageAcross) + volts(RmsVoltage(report.setup.input.power, report.setup.input.resistance));
+    if (const auto& high = report.setup.input.highSideResistance)
+        line += TrString(kHighSideAt) + Figure(*high, Form::Text) +
+                " Ω: " + volts(RmsVoltage(report.setup.input.power, *high)) + TrString(kWhatMustStand);
     return line;
 }
 
@@ -342,14 +351,15 @@ std::vector<std::string> WireLines(const CheckReport& report, Form form) {
     const std::string fits(OneLayerText(c.fitsOneLayer));
     const std::string places = std::to_string(c.wire.layerPlaces);
     if (form == Form::Screen)
-        return {ScreenBytes("Draht " + Figure(in.wireMm, form) + " mm: " +
-                            Figure(c.wire.perWinding / 1000, form) + " m je Wicklung; " + fits + " (" + places +
-                            " Plätze)")};
-    const std::string folded =
-        in.fold == 1 ? "" : "; " + FoldText(in.fold) + " gewickelt braucht sie " + std::to_string(c.placesNeeded);
-    return {"Draht: " + FormatFixed(c.wire.perWinding / 1000, 2) + " m für die Wicklung (" +
-                Figure(in.wireMm, form) + " mm mit Isolation, 2 × 5 cm Anschluss)",
-            "Eine Lage fasst " + places + " Windungen" + folded + ": " + fits};
+        return {ScreenBytes(TrString(kWireLead) + Figure(in.wireMm, form) +
+                            " mm: " + Figure(c.wire.perWinding / 1000, form) + TrString(kPerWinding) + fits + " (" +
+                            places + TrString(kPlaces))};
+    const std::string folded = in.fold == 1 ? ""
+                                            : TrString(kWoundBefore) + FoldText(in.fold) + TrString(kWoundAfter) +
+                                                  std::to_string(c.placesNeeded);
+    return {TrString(kWireText) + FormatFixed(c.wire.perWinding / 1000, 2) + TrString(kForTheWinding) +
+                Figure(in.wireMm, form) + TrString(kWithInsulation),
+            TrString(kOneLayerHolds) + places + TrString(kTurns) + folded + ": " + fits};
 }
 
 // ---------------------------------------------------------------- the forms

@@ -5,25 +5,29 @@
 
 #include "base/json.hpp"
 #include "report/figures.hpp"
+#include "texts/check_texts.hpp"
 
 namespace orben {
 
 namespace {
 
+using namespace check_texts;
+
 struct ModeWords {
     TransmitMode mode;
     std::string_view name;
-    std::string_view text;
+    const Text* text;  // none: `same` in every language
+    std::string_view same;
 };
 constexpr std::array<ModeWords, kTransmitModes.size()> kModeWords = {{
-    {TransmitMode::Key, "key", "Dauerträger"},
-    {TransmitMode::Ssb, "ssb", "SSB"},
-    {TransmitMode::Cw, "cw", "CW"},
-    {TransmitMode::Ft8, "ft8", "FT8"},
-    {TransmitMode::Ft4, "ft4", "FT4"},
-    {TransmitMode::Rtty, "rtty", "RTTY"},
-    {TransmitMode::Am, "am", "AM"},
-    {TransmitMode::Fm, "fm", "FM"},
+    {TransmitMode::Key, "key", &kKeyDown, ""},
+    {TransmitMode::Ssb, "ssb", nullptr, "SSB"},
+    {TransmitMode::Cw, "cw", nullptr, "CW"},
+    {TransmitMode::Ft8, "ft8", nullptr, "FT8"},
+    {TransmitMode::Ft4, "ft4", nullptr, "FT4"},
+    {TransmitMode::Rtty, "rtty", nullptr, "RTTY"},
+    {TransmitMode::Am, "am", nullptr, "AM"},
+    {TransmitMode::Fm, "fm", nullptr, "FM"},
 }};
 
 const ModeWords& WordsOf(TransmitMode mode) {
@@ -38,9 +42,9 @@ std::string PerCent(double duty) { return BoundedFigure(duty * 100, {3, 1, 100})
 
 }  // namespace
 
-std::string TurnsText(int turns) { return std::to_string(turns) + (turns == 1 ? " Windung" : " Windungen"); }
+std::string TurnsText(int turns) { return std::to_string(turns) + TrString(turns == 1 ? kTurn : kTurns); }
 
-std::string_view OneLayerText(bool fits) { return fits ? "passt in eine Lage" : "passt nicht in eine Lage"; }
+std::string_view OneLayerText(bool fits) { return Tr(fits ? kFitsOneLayer : kFitsNotOneLayer); }
 
 std::string_view ModeName(TransmitMode mode) { return WordsOf(mode).name; }
 
@@ -60,28 +64,42 @@ std::string ModeNameList() {
     return list;
 }
 
-std::string_view ModeText(TransmitMode mode) { return WordsOf(mode).text; }
+std::string_view ModeText(TransmitMode mode) {
+    const ModeWords& words = WordsOf(mode);
+    return words.text != nullptr ? Tr(*words.text) : words.same;
+}
 
 std::string DutyText(const DutyChoice& choice, Form form) {
     const std::string share = PerCent(choice.duty);
     if (form == Form::Screen) {
-        if (!choice.mode) return "Tastv. " + share;
+        if (!choice.mode) return TrString(kDutyShort) + share;
         return std::string(ModeText(*choice.mode)) + " (" + share + ")";
     }
-    if (!choice.mode) return "Tastverhältnis " + share;
-    return std::string(ModeText(*choice.mode)) + " (Tastverhältnis " + share + ")";
+    if (!choice.mode) return TrString(kDutyWord) + share;
+    return std::string(ModeText(*choice.mode)) + " (" + TrString(kDutyWord) + share + ")";
 }
 
 std::string_view ReasonText(Reason reason) {
     switch (reason) {
-        case Reason::Carry: return "trägt nicht";
-        case Reason::Curie: return "Curie";
-        case Reason::Saturation: return "Sättigung";
-        case Reason::Heat: return "Wärme";
-        case Reason::Match: return "Anpassung";
-        case Reason::Flux: return "Fluss";
+        case Reason::Carry: return Tr(kCarry);
+        case Reason::Curie: return Tr(kCurie);
+        case Reason::Saturation: return Tr(kSaturation);
+        case Reason::Heat: return Tr(kHeat);
+        case Reason::Match: return Tr(kMatch);
+        case Reason::Flux: return Tr(kFlux);
     }
-    return "trägt nicht";
+    return Tr(kCarry);
+}
+
+std::string_view ShownVerdictWord(VerdictWord word) {
+    switch (word) {
+        case VerdictWord::Gut: return Tr(kGood);
+        case VerdictWord::Warm: return Tr(kWarm);
+        case VerdictWord::Knapp: return Tr(kTight);
+        case VerdictWord::Heiss: return Tr(kHot);
+        case VerdictWord::Schlecht: return Tr(kBad);
+    }
+    return Tr(kGood);
 }
 
 std::string VerdictText(const CoreVerdict& verdict, Form form) {
@@ -93,7 +111,7 @@ std::string VerdictText(const CoreVerdict& verdict, Form form) {
         std::string& into = level == verdict.level ? atLevel : below;
         into += (into.empty() ? "" : ", ") + std::string(ReasonText(reason));
     }
-    std::string text(VerdictWordText(verdict.word));
+    std::string text(ShownVerdictWord(verdict.word));
     if (!atLevel.empty()) text += ": " + atLevel;
     if (form == Form::Text && !below.empty()) text += " (" + below + ")";
     return text;
@@ -104,9 +122,9 @@ std::string VerdictText(const CoreVerdict& verdict, std::size_t width) {
     if (TextWidth(full) <= width) return full;
     const auto shortText = [](Reason reason) -> std::string_view {
         switch (reason) {
-            case Reason::Carry: return "trägt n.";
-            case Reason::Saturation: return "Sätt.";
-            case Reason::Match: return "Anp.";
+            case Reason::Carry: return Tr(kCarryShort);
+            case Reason::Saturation: return Tr(kSaturationShort);
+            case Reason::Match: return Tr(kMatchShort);
             case Reason::Curie:
             case Reason::Heat:
             case Reason::Flux: break;
@@ -116,7 +134,7 @@ std::string VerdictText(const CoreVerdict& verdict, std::size_t width) {
     std::vector<std::string_view> reasons;
     for (const Reason reason : kReasons)
         if (verdict.level != Level::Ok && verdict.Of(reason) == verdict.level) reasons.push_back(shortText(reason));
-    const std::string word(VerdictWordText(verdict.word));
+    const std::string word(ShownVerdictWord(verdict.word));
     // As many reasons as fit, with the count of those left out.
     for (std::size_t kept = reasons.size();; --kept) {
         std::string text = word + ":";
@@ -135,21 +153,22 @@ std::string ReasonsJson(const CoreVerdict& verdict) {
 
 std::string SelfResonanceLine(const SelfResonanceFacts& facts, Form form) {
     using figures::kMegahertz;
-    std::string line = facts.nominalMhz ? "Eigenresonanz " + BoundedFigure(*facts.nominalMhz, kMegahertz) + " MHz"
-                                        : "keine Eigenresonanz von 0.1 bis 1000 MHz";
+    std::string line = facts.nominalMhz
+                           ? TrString(kSelfResonance) + BoundedFigure(*facts.nominalMhz, kMegahertz) + " MHz"
+                           : TrString(kNoSelfResonance);
     if (facts.nominalMhz || facts.worstMhz)
-        line += " (schwächster Kern " +
-                (facts.worstMhz ? BoundedFigure(*facts.worstMhz, kMegahertz) + " MHz" : std::string("keine")) + ")";
+        line += TrString(kWeakestCore) +
+                (facts.worstMhz ? BoundedFigure(*facts.worstMhz, kMegahertz) + " MHz" : TrString(kNone)) + ")";
     // The screen's cells leave no room below the line for an underscore.
     line += (form == Form::Screen ? ", Cs " : ", C_s ") + BoundedFigure(facts.capacitancePf, figures::kPicofarad) +
             " pF ";
     switch (facts.source) {
-        case CapacitanceSource::Estimate: line += "geschätzt"; break;
-        case CapacitanceSource::Given: line += "angegeben"; break;
+        case CapacitanceSource::Estimate: line += Tr(kEstimated); break;
+        case CapacitanceSource::Given: line += Tr(kGiven); break;
         case CapacitanceSource::FromResonance:
-            line += form == Form::Screen ? "gemessen"
-                                         : "aus der gemessenen Eigenresonanz " +
-                                               BoundedFigure(facts.measuredMhz, kGivenFigure) + " MHz";
+            line += form == Form::Screen
+                        ? TrString(kMeasured)
+                        : TrString(kFromMeasuredResonance) + BoundedFigure(facts.measuredMhz, kGivenFigure) + " MHz";
             break;
     }
     return line;

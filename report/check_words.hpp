@@ -1,7 +1,8 @@
 // The words the core pages share: the turns, the transmit modes, the duty,
-// the verdict's German word with its reasons, the legends of the weakest
-// core and the guideline, and the self-resonance line.
-// Composed in UTF-8; the screen takes them through ScreenBytes.
+// the verdict's word with its reasons, the legends of the weakest core and
+// the guideline, and the self-resonance line, in the language in use
+// (texts/check_texts.hpp). Composed in UTF-8; the screen takes them through
+// ScreenBytes.
 #pragma once
 
 #include <optional>
@@ -13,7 +14,7 @@
 
 namespace orben {
 
-// "3 Windungen", "1 Windung".
+// "3 Windungen", "1 Windung" ("3 turns", "1 turn").
 std::string TurnsText(int turns);
 
 // ---------------------------------------------------------------- modes and duty
@@ -25,7 +26,7 @@ std::string_view ModeName(TransmitMode mode);
 std::optional<TransmitMode> ModeNamed(std::string_view word);
 // "key|ssb|cw|ft8|ft4|rtty|am|fm".
 std::string ModeNameList();
-// "Dauerträger", "SSB", "CW", "FT8", "FT4", "RTTY", "AM" and "FM".
+// "Dauerträger" (English "key-down"), "SSB", "CW", "FT8", "FT4", "RTTY", "AM" and "FM".
 std::string_view ModeText(TransmitMode mode);
 
 // How the duty was given: by a mode, or as a number.
@@ -39,7 +40,10 @@ std::string DutyText(const DutyChoice& choice, Form form);
 
 // ---------------------------------------------------------------- the verdict
 
-// "gut", "warm", "knapp", "heiß", "schlecht": VerdictWordText of the model.
+// The verdict's word as every output shows it: "gut", "warm", "knapp",
+// "heiß", "schlecht" (the model's VerdictWordText), in English "good",
+// "warm", "tight", "hot", "bad".
+std::string_view ShownVerdictWord(VerdictWord word);
 // The reasons in words: "trägt nicht", "Curie", "Sättigung", "Wärme",
 // "Anpassung", "Fluss".
 std::string_view ReasonText(Reason reason);
@@ -56,14 +60,18 @@ std::string VerdictText(const CoreVerdict& verdict, std::size_t width);
 // with its level, in the order of kReasons.
 std::string ReasonsJson(const CoreVerdict& verdict);
 // The legend of "a/b" in a table, in the text and on the screen: b is the
-// figure of the weakest core the maker may ship.
+// figure of the weakest core the maker may ship. These three are German
+// only, for the tables built at compile time; the check's table takes them
+// in both languages from the catalogue (check_texts::kWeakestLegend,
+// kWeakestLegendShort, kAboveGuidelineShort).
 inline constexpr std::string_view kWeakestCoreLegend =
     "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf (µ um die Toleranz kleiner), wo "
     "b das Urteil gibt";
 inline constexpr std::string_view kWeakestCoreScreenLegend = "a/b: b beim schwächsten Kern";
 // The screen's legend of "+": B above the guideline.
 inline constexpr std::string_view kAboveGuidelineScreenLegend = "+ B über dem Richtwert";
-// "passt in eine Lage", "passt nicht in eine Lage".
+// "passt in eine Lage", "passt nicht in eine Lage" ("fits in one layer",
+// "does not fit in one layer").
 std::string_view OneLayerText(bool fits);
 
 // ---------------------------------------------------------------- the self-resonance

@@ -7,6 +7,7 @@
 #include "base/json.hpp"
 #include "report/column_json.hpp"
 #include "report/core_report.hpp"
+#include "texts/check_texts.hpp"
 #include "texts/choke_texts.hpp"
 
 namespace orben {
@@ -102,8 +103,8 @@ ChokeCell WordCell(const ChokeRow& row) {
 std::vector<ChokeColumn> MakeColumns(Language language) {
     const auto in = [language](const Text& text) { return std::string(text.In(language)); };
     const ChokeSign belowTarget{"*", "*", in(kBelowTargetLegend), in(kBelowTargetLegend)};
-    const ChokeSign aboveGuideline{"+", "+", in(kAboveGuidelineLegend), std::string(kAboveGuidelineScreenLegend)};
-    const ChokeSign weakest{"/", "/", std::string(kWeakestCoreLegend), std::string(kWeakestCoreScreenLegend)};
+    const ChokeSign aboveGuideline{"+", "+", in(kAboveGuidelineLegend), in(check_texts::kAboveGuidelineShort)};
+    const ChokeSign weakest{"/", "/", in(check_texts::kWeakestLegend), in(check_texts::kWeakestLegendShort)};
     const ChokeSign none{std::string(kNoFigure), std::string(kNoFigure), "", ""};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;

@@ -3,10 +3,13 @@
 #include "base/json.hpp"
 #include "report/figures.hpp"
 #include "report/text_table.hpp"
+#include "texts/check_texts.hpp"
 
 namespace orben {
 
 namespace {
+
+using namespace check_texts;
 
 // Padded, or cut, to exactly `width` characters (CP437 or ASCII).
 std::string Field(std::string_view text, std::size_t width) {
@@ -24,19 +27,19 @@ std::string Aliases(const ToroidCore& core) {
     return text;
 }
 
-// The revision's date as the data give it, in German: "2020-02", "vor
-// 2020-02"; none where the data give no date.
+// The revision's date as the data give it: "2020-02", "vor 2020-02"
+// ("before 2020-02"); none where the data give no date.
 std::string RevisionDate(const MaterialRevision& revision) {
     const std::string_view date = revision.revisionDate;
     if (!date.empty() && date.front() >= '0' && date.front() <= '9') return " (" + std::string(date) + ")";
     constexpr std::string_view kBefore = "before ";
-    if (date.starts_with(kBefore)) return " (vor " + std::string(date.substr(kBefore.size())) + ")";
+    if (date.starts_with(kBefore)) return TrString(kBeforeDate) + std::string(date.substr(kBefore.size())) + ")";
     return {};
 }
 
 }  // namespace
 
-std::string_view KindText(MaterialKind kind) { return kind == MaterialKind::Ferrite ? "Ferrit" : "Eisenpulver"; }
+std::string_view KindText(MaterialKind kind) { return Tr(kind == MaterialKind::Ferrite ? kFerrite : kIronPowder); }
 
 std::string_view SizeTimes(Form form) { return form == Form::Text ? " × " : " x "; }
 
@@ -57,18 +60,18 @@ std::string CoreIdentity(const ToroidCore& core, const MaterialRevision& revisio
     const std::string material(revision.material);
     const std::string kind(KindText(revision.kind));
     if (form == Form::Text)
-        return "Kern " + name + ": " + MakerPart(core, form) + ", " + kind + ", Material " + material +
-               ", Revision " + std::string(revision.revision) + RevisionDate(revision);
+        return TrString(kCoreLead) + name + ": " + MakerPart(core, form) + ", " + kind + TrString(kMaterialLead) +
+               material + TrString(kRevisionLead) + std::string(revision.revision) + RevisionDate(revision);
     return ScreenBytes(name + ": " + MakerPart(core, form) + ", " + material + " " + std::string(revision.revision));
 }
 
 std::string AlText(const ToroidCore& core, Form form) {
     const InductanceFactor al = AlOf(core);
     const std::string value = AlFigure(al.nanohenry);
-    if (form == Form::Screen) return ScreenBytes("AL " + value + " nH/N²" + (al.computed ? " berechnet" : ""));
+    if (form == Form::Screen) return ScreenBytes("AL " + value + " nH/N²" + (al.computed ? TrString(kComputed) : ""));
     std::string text = "AL " + value + " nH ±" + Figure(ToleranceOf(core) * 100, form) + " %";
     if (al.computed)
-        text += " (berechnet aus µi " + Figure(core.revision->muInitial, form) + ": der Hersteller nennt keinen)";
+        text += TrString(kComputedFrom) + Figure(core.revision->muInitial, form) + TrString(kMakerGivesNone);
     return text;
 }
 
@@ -117,16 +120,18 @@ std::string CoreJson(const ToroidCore& core, const MaterialRevision& revision) {
 std::string MaterialLine(const ToroidCore& core, const MaterialRevision& revision, Form form) {
     std::string line = std::string(KindText(revision.kind)) + ", µi " + Figure(revision.muInitial, form);
     if (const double bsat = SaturationOf(revision); bsat > 0)
-        line += ", Bsat " + Figure(bsat, form) + " G bei " + (revision.bsat100Gauss ? "100" : "25") + " °C";
+        line +=
+            ", Bsat " + Figure(bsat, form) + TrString(kSaturationAt) + (revision.bsat100Gauss ? "100" : "25") + " °C";
     if (revision.curieCelsius) line += ", Curie " + Figure(*revision.curieCelsius, form) + " °C";
-    line += ", Toleranz ±" + Figure(ToleranceOf(core) * 100, form) + " %";
+    line += TrString(kToleranceLead) + Figure(ToleranceOf(core) * 100, form) + " %";
     return InForm(line, form);
 }
 
 std::vector<std::string> CoreListText(const std::vector<const ToroidCore*>& cores) {
     const Form text = Form::Text;
-    std::vector<std::vector<std::string>> rows = {{"Kern", "Hersteller", "Bestellnummer", "Material", "Revision",
-                                                   "AD × ID × H mm", "AL nH", "Ae mm²", "le mm", "auch"}};
+    std::vector<std::vector<std::string>> rows = {
+        {TrString(kCoreHeading), TrString(kMakerHeading), TrString(kPartHeading), TrString(kMaterialHeading),
+         TrString(kRevisionHeading), TrString(kRingHeading), "AL nH", "Ae mm²", "le mm", TrString(kAlsoHeading)}};
     bool computed = false;
     for (const ToroidCore* core : cores) {
         const InductanceFactor al = AlOf(*core);
@@ -143,7 +148,7 @@ std::vector<std::string> CoreListText(const std::vector<const ToroidCore*>& core
     std::vector<std::string> lines =
         AlignedColumns(rows, {Align::Left, Align::Left, Align::Left, Align::Left, Align::Left, Align::Left,
                               Align::Right, Align::Right, Align::Right, Align::Left});
-    if (computed) lines.push_back("* AL berechnet aus µi · Ae/le: der Hersteller nennt keinen (er gibt die Impedanz an)");
+    if (computed) lines.push_back(TrString(kComputedAlNote));
     return lines;
 }
 

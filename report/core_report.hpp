@@ -12,7 +12,7 @@
 
 namespace orben {
 
-// "Ferrit" or "Eisenpulver": the German word, the same in UTF-8 and CP437.
+// "Ferrit" or "Eisenpulver" ("ferrite", "iron powder"): the same in UTF-8 and CP437.
 std::string_view KindText(MaterialKind kind);
 // " × " between the sides of a size in the text, " x " on the screen.
 std::string_view SizeTimes(Form form);

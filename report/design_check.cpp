@@ -4,6 +4,7 @@
 
 #include "report/check_report.hpp"
 #include "report/core_report.hpp"
+#include "texts/check_texts.hpp"
 
 namespace orben {
 
@@ -41,16 +42,16 @@ std::vector<std::string> DesignCoreText(const CalculationCommand& command, const
     const auto check = CheckOf(command, values, core);
     if (!check) {
         std::vector<std::string> lines = CoreLines(*core.core);
-        if (command.checkedWinding != nullptr) lines.push_back("Keine Windung, also nichts zu prüfen.");
+        if (command.checkedWinding != nullptr) lines.push_back(TrString(check_texts::kNoTurnNothingToCheck));
         return lines;
     }
     if (!check->report) {
         std::vector<std::string> lines = CoreLines(*core.core);
-        lines.push_back("Nicht zu prüfen: " + check->report.failure().message);
+        lines.push_back(TrString(check_texts::kCannotCheck) + check->report.failure().message);
         return lines;
     }
     std::vector<std::string> lines = {""};
-    for (auto& line : CheckText("Kernprüfung " + std::string(check->what), *check->report))
+    for (auto& line : CheckText(TrString(check_texts::kCoreCheck) + " " + std::string(check->what), *check->report))
         lines.push_back(std::move(line));
     return lines;
 }

@@ -8,6 +8,7 @@
 #include "base/json.hpp"
 #include "report/column_json.hpp"
 #include "report/core_report.hpp"
+#include "texts/check_texts.hpp"
 #include "texts/transformer_texts.hpp"
 
 namespace orben {
@@ -122,13 +123,13 @@ TransformerCell WordCell(const TransformerRow& row) {
     return cell;
 }
 
-constexpr TransformerSign kWeakest{"/", kWeakestCoreLegend, kWeakestCoreScreenLegend};
 constexpr TransformerSign kNone{kNoFigure, "", ""};
 
 // Every column, in the order of the JSON row, with its words in the language.
 constexpr std::size_t kColumnCount = 39;
 constexpr std::array<TransformerColumn, kColumnCount> ColumnsIn(Language language) {
     const auto in = [language](const Text& text) { return text.In(language); };
+    const TransformerSign kWeakest{"/", in(check_texts::kWeakestLegend), in(check_texts::kWeakestLegendShort)};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
     constexpr TransformerTables kBoth = kMatchTable | kPowerTable;

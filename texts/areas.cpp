@@ -2,6 +2,7 @@
 // which lists its texts in kAll, and one line here.
 #include <array>
 
+#include "texts/check_texts.hpp"
 #include "texts/choke_texts.hpp"
 #include "texts/classic_texts.hpp"
 #include "texts/cli_texts.hpp"
@@ -12,10 +13,11 @@
 namespace orben {
 namespace {
 
-constexpr std::array<TextArea, 5> kAreas = {{
+constexpr std::array<TextArea, 6> kAreas = {{
     {"classic", TextEncoding::Cp437, classic_texts::kAll},
     {"cli", TextEncoding::Utf8, cli_texts::kAll},
     {"ui", TextEncoding::Cp437, ui_texts::kAll},
+    {"check", TextEncoding::Utf8, check_texts::kAll},
     {"transformer", TextEncoding::Utf8, transformer_texts::kAll},
     {"choke", TextEncoding::Utf8, choke_texts::kAll},
 }};

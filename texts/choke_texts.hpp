@@ -1,7 +1,7 @@
 // The texts of the common-mode choke: its report's lines and table (the
 // command line's text, the page's lines, the picture), its page and the
 // messages of `orben calc choke`. UTF-8 throughout, as the report composes
-// its lines; the page shows them through TrScreen. A "{}" takes a figure
+// its lines; the page shows them through ScreenText. A "{}" takes a figure
 // (Filled).
 #pragma once
 
@@ -136,9 +136,6 @@ inline constexpr Text kRiseBars{"RiseBars", "Erwärmung ΔT je Band: grün gut, 
 // ---------------------------------------------------------------- the page
 
 inline constexpr Text kPageTitle{"PageTitle", " Gleichtaktdrossel ", " Common-mode choke ", AtMost(76)};
-inline constexpr Text kCoreListCaption{
-    "CoreListCaption", " Kern wählen: Name, Hersteller, Teil, Revision, Größe in mm, AL in nH ",
-    " Choose a core: name, maker, part, revision, size in mm, AL in nH ", AtMost(74)};
 inline constexpr Text kMoreListCaption{"MoreListCaption", " Weiterer Kern im Stapel? Esc: keiner ",
                                        " Another core in the stack? Esc: none ", AtMost(74)};
 inline constexpr Text kCableListCaption{"CableListCaption", " Kabel wählen ", " Choose the cable ", AtMost(48)};
@@ -146,21 +143,12 @@ inline constexpr Text kModeListCaption{"ModeListCaption", " Betriebsart wählen 
 inline constexpr Text kOtherDuty{"OtherDuty", " anderes Tastverhältnis eingeben", " enter another duty cycle",
                                  AtMost(40)};
 inline constexpr Text kStackSoFar{"StackSoFar", "Stapel bisher: {}", "Stack so far: {}", kNoWider};
-inline constexpr Text kBackHint{"BackHint", "E oder Esc: zurück zur Liste", "E or Esc: back to the list", kNoWider};
 
 // The hints in the bottom band.
-inline constexpr Text kListScrollHint{"ListScrollHint",
-                                      " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen",
-                                      " ↑↓ PgUp PgDn Home End: scroll   letters, digits: find the name", AtMost(77)};
 inline constexpr Text kListTakeHint{"ListTakeHint", " Enter oder ein Klick: diesen Kern nehmen   Esc: Ende",
                                     " Enter or a click: take this core   Esc: end", AtMost(77)};
-inline constexpr Text kListAlHint{"ListAlHint", " * AL berechnet aus µi: der Hersteller nennt keinen",
-                                  " * AL computed from µi: the maker gives none", AtMost(77)};
 inline constexpr Text kMoreHint{"MoreHint", " Enter oder ein Klick: diesen Kern dazu   Esc: der Stapel ist fertig",
                                 " Enter or a click: add this core   Esc: the stack is complete", AtMost(77)};
-inline constexpr Text kPromptHint{"PromptHint",
-                                  " Enter: den Wert nehmen (oder die Vorgabe)   Esc: zurück zur Kernliste",
-                                  " Enter: take the value (or the default)   Esc: back to the core list", AtMost(77)};
 inline constexpr Text kChoiceHint{"ChoiceHint",
                                   " ↑↓ Buchstaben: wählen   Enter, Klick: nehmen   Esc: zurück zur Kernliste",
                                   " ↑↓ letters: choose   Enter, click: take   Esc: back to the core list", AtMost(77)};
@@ -213,14 +201,6 @@ inline constexpr Text kCountLabel{"CountLabel", " Eingabe Anzahl ", " Enter numb
 
 // ---------------------------------------------------------------- the command
 
-inline constexpr Text kUsage{
-    "Usage",
-    "Aufruf: orben calc choke [--core NAME]... [--stack K] [--turns N|choose] [--target-r OHM] "
-    "[--cable NAME | --cable-od MM] [--icm A | --ucm V] [--zcm OHM] [--revision REV] ",
-    "Usage: orben calc choke [--core NAME]... [--stack K] [--turns N|choose] [--target-r OHM] "
-    "[--cable NAME | --cable-od MM] [--icm A | --ucm V] [--zcm OHM] [--revision REV] ",
-    kNoWider};
-inline constexpr Text kUsageEnd{"UsageEnd", " [--json] [--svg DATEI]", " [--json] [--svg FILE]", kNoWider};
 inline constexpr Text kCoreNeedsValue{"CoreNeedsValue", "--core braucht einen Wert", "--core needs a value",
                                       AtMost(80)};
 inline constexpr Text kTooManyDistinct{"TooManyDistinct", "höchstens {} verschiedene Kerne in einem Stapel",
@@ -302,18 +282,13 @@ inline constexpr const Text* kAll[] = {
     &kRejectionPlot,
     &kRiseBars,
     &kPageTitle,
-    &kCoreListCaption,
     &kMoreListCaption,
     &kCableListCaption,
     &kModeListCaption,
     &kOtherDuty,
     &kStackSoFar,
-    &kBackHint,
-    &kListScrollHint,
     &kListTakeHint,
-    &kListAlHint,
     &kMoreHint,
-    &kPromptHint,
     &kChoiceHint,
     &kTurnsCaption,
     &kTurnsLabel,
@@ -340,8 +315,6 @@ inline constexpr const Text* kAll[] = {
     &kAmbientLabel,
     &kCountCaption,
     &kCountLabel,
-    &kUsage,
-    &kUsageEnd,
     &kCoreNeedsValue,
     &kTooManyDistinct,
     &kTooManyPieces,

@@ -7,38 +7,34 @@
 namespace orben::classic_texts {
 
 // ---------------------------------------------------------------- title and menu
+// The main menu's hotkeys: N, U, R, A, K, M, W in German; N, U, R, A, C,
+// M, W in English.
 
 // Only its first nine characters are drawn, as block letters.
 inline constexpr Text kTitleFirstLine{"TitleFirstLine", "Langdraht ", "Long wire ", kSameWidth};
 
-inline constexpr ButtonText kToroidButton{
-    {"ToroidButtonFirst", " Ringkern", " Toroid", AtMost(11)},
-    {"ToroidButtonSecond", " Windung", " turns", AtMost(11)},
-    {"ToroidButtonKey", "R", "R", kSameWidth}};
-inline constexpr ButtonText kUnunChosenButton{
-    {"UnunChosenButtonFirst", " UNUN für "_cp, " UNUN for ", AtMost(11)},
-    {"UnunChosenButtonSecond", " best. Z", " chosen Z", AtMost(11)},
-    {"UnunChosenButtonKey", "N", "N", kSameWidth}};
-inline constexpr ButtonText kUnunAllButton{
-    {"UnunAllButtonFirst", " UNUN für"_cp, " UNUN for", AtMost(11)},
-    {"UnunAllButtonSecond", " alle Z", " all Z", AtMost(11)},
-    {"UnunAllButtonKey", "U", "U", kSameWidth}};
-inline constexpr ButtonText kLineButton{
-    {"LineButtonFirst", "Magnetisch", "Magnetic", AtMost(11)},
-    {"LineButtonSecond", "  UNUN", "  UNUN", AtMost(11)},
-    {"LineButtonKey", "M", "M", kSameWidth}};
-inline constexpr ButtonText kReactanceToLButton{
-    {"ReactanceToLButtonFirst", " Reaktanz ", " Reactance", AtMost(11)},
-    {"ReactanceToLButtonSecond", "  in L", "  to L", AtMost(11)},
-    {"ReactanceToLButtonKey", "A", "A", kSameWidth}};
-inline constexpr ButtonText kReactanceFromLButton{
-    {"ReactanceFromLButtonFirst", " Reaktanz ", " Reactance", AtMost(11)},
-    {"ReactanceFromLButtonSecond", "  aus L", "  from L", AtMost(11)},
-    {"ReactanceFromLButtonKey", "K", "C", kSameWidth}};
-// The button below the six, in the bottom band.
+inline constexpr ButtonText kToroidButton{{"ToroidButtonFirst", " Ringkern", " Ring core", AtMost(10)},
+                                          {"ToroidButtonSecond", " Windung", " turns", AtMost(10)},
+                                          {"ToroidButtonKey", "R", "R", kSameWidth}};
+inline constexpr ButtonText kUnunChosenButton{{"UnunChosenButtonFirst", " UNUN für "_cp, " UNUN for ", AtMost(10)},
+                                              {"UnunChosenButtonSecond", " best. Z", " chosen Z", AtMost(10)},
+                                              {"UnunChosenButtonKey", "N", "N", kSameWidth}};
+inline constexpr ButtonText kUnunAllButton{{"UnunAllButtonFirst", " UNUN für"_cp, " UNUN for", AtMost(10)},
+                                           {"UnunAllButtonSecond", " alle Z", " all Z", AtMost(10)},
+                                           {"UnunAllButtonKey", "U", "U", kSameWidth}};
+inline constexpr ButtonText kLineButton{{"LineButtonFirst", "Magnetisch", "Magnetic", AtMost(10)},
+                                        {"LineButtonSecond", "  UNUN", "  UNUN", AtMost(10)},
+                                        {"LineButtonKey", "M", "M", kSameWidth}};
+inline constexpr ButtonText kReactanceToLButton{{"ReactanceToLButtonFirst", " Reaktanz ", " Reactance", AtMost(10)},
+                                                {"ReactanceToLButtonSecond", "  in L", "  to L", AtMost(10)},
+                                                {"ReactanceToLButtonKey", "A", "A", kSameWidth}};
+inline constexpr ButtonText kReactanceFromLButton{{"ReactanceFromLButtonFirst", " Reaktanz ", " Reactance", AtMost(10)},
+                                                  {"ReactanceFromLButtonSecond", "  aus L", "  from L", AtMost(10)},
+                                                  {"ReactanceFromLButtonKey", "K", "C", kSameWidth}};
+// The button below the six, in the bottom band: the second menu, of the
+// pages on the core model.
 inline constexpr ButtonText kToolsButton{
-    {"ToolsButton", "Werkzeuge", "Tools", AtMost(9)}, kNoText,
-    {"ToolsButtonKey", "W", "T", kSameWidth}};
+    {"ToolsButton", "Werkzeuge", "Workbench", AtMost(9)}, kNoText, {"ToolsButtonKey", "W", "W", kSameWidth}};
 
 // ---------------------------------------------------------------- prompts
 // A prompt's caption stands in the top line of its box; its label stands
@@ -51,7 +47,7 @@ inline constexpr Text kInputResistanceLabel{"InputResistanceLabel", " Eingabe Ei
 inline constexpr Text kOutputResistanceCaption{"OutputResistanceCaption", "Ausgangswiderstand des UNUN "_cp,
                                                "Output resistance of the UNUN "_cp, AtMost(57)};
 inline constexpr Text kOutputResistanceLabel{"OutputResistanceLabel", " Eingabe Ausgangswiderstand in Ohm "_cp,
-                                             " Enter the output resistance, Ohm  "_cp, kSameWidth};
+                                             " Enter output resistance in Ohm    "_cp, kSameWidth};
 inline constexpr Text kLowestFrequencyCaption{"LowestFrequencyCaption", " Unterste Betriebs QRG des Langdrahts "_cp,
                                               " Lowest operating QRG of the long wire "_cp, AtMost(57)};
 inline constexpr Text kLowestFrequencyLabel{"LowestFrequencyLabel", " Eingabe kleinste Betriebsfrequenz MHz "_cp,

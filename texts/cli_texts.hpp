@@ -103,7 +103,8 @@ Script mode, without a terminal:
 
 orben calc PAGE computes without a screen and without files; PAGE is:
 )", LinesAtMost(80)};
-inline constexpr Text kUsageTail{"UsageTail", R"(  Einheiten: --al nH/N², --l µH, --rin, --rout und --x Ohm, --fmin und --f MHz.
+inline constexpr Text kUsageTail{"UsageTail",
+                                 R"(  Einheiten: --al nH/N², --l µH, --rin, --rout und --x Ohm, --fmin und --f MHz.
   Fehlende Werte nehmen die Vorgabe der Eingabe; Zahlen mit Punkt oder Komma.
   SEITE groß oder klein; jede Option höchstens einmal.
   --json gibt ein JSON-Objekt aus.
@@ -170,12 +171,12 @@ on --bands (80-10 or 80,40,20) or at --f (defaults: FT240-43x2, 3 turns,
 gives it as a number: up to 1 a share, above 1 a per cent (0.5 and 50 are
 the same). --rout OHM names the voltage of the high side. orben cores shows
 the makers' core catalogue and your own measured cores; the check page opens
-with orben check or in the main menu under Tools (T).
+with orben check or in the main menu under Workbench (W).
 
 Choke: orben calc choke computes a common-mode choke over the bands
 (defaults: 12 turns of RG-58 through FT240-31x2, 1.5 pF, common-mode path
 100 Ohm); orben calc choke --help shows every option, the choke page is in
-the main menu under Tools (T).
+the main menu under Workbench (W).
 
 Measured cores: orben measure computes from the sweep of a test winding of N
 turns on a catalogue core (a Touchstone file, S11, Z or Y; S21 with --fixture
@@ -189,7 +190,7 @@ Transformer: orben calc transformer designs a transformer (1:49, 1:64 ...) on
 a core and shows per band the loss, the temperature rise, the SWR and the
 capacitor across the input (defaults: FT240-43, 1:49, 3 primary turns,
 100 W, 80 to 10 m); orben calc transformer --help names every option, the
-page opens in the main menu under Tools (T), then Transformer.
+page opens in the main menu under Workbench (W), then Transformer.
 
 Files in the working directory (created with defaults where missing):
   farben.col   text and background colour
@@ -201,7 +202,8 @@ Exit status: 0 normal end, 1 start-up failure, an output not written or
 too little memory, 2 bad arguments or a faulty script, 3 the script ran out
 while a key was awaited.
 More in the manual page: man orben
-)", LinesAtMost(80)};
+)",
+                                 LinesAtMost(80)};
 // The last line of the usage, with the language in use.
 inline constexpr Text kUsageLanguageNow{"UsageLanguageNow", "Sprache jetzt: Deutsch (--lang de)\n",
                                         "Language now: English (--lang en)\n", AtMost(80)};
@@ -242,6 +244,71 @@ inline constexpr Text kCannotWriteOutput{"CannotWriteOutput", "kann nicht auf di
                                          "cannot write to standard output: ", AtMost(60)};
 inline constexpr Text kBrowserWordsOnly{"BrowserWordsOnly", "im Browser gelten nur Befehlswörter",
                                         "in the browser only command words hold", AtMost(60)};
+// The options of `orben calc` and the other commands, and their values.
+inline constexpr Text kUsagePrefix{"UsagePrefix", "Aufruf: ", "Usage: ", AtMost(10)};
+inline constexpr Text kFileWord{"FileWord", "DATEI", "FILE", AtMost(10)};
+inline constexpr Text kCalcUsage{"CalcUsage", "Aufruf: orben calc ", "Usage: orben calc ", AtMost(20)};
+inline constexpr Text kOptionValue{"OptionValue", " [--OPTION WERT]... [--json]", " [--OPTION VALUE]... [--json]",
+                                   AtMost(40)};
+inline constexpr Text kWhichCalculation{"WhichCalculation", "welche Berechnung?", "which calculation?", AtMost(40)};
+inline constexpr Text kUnknownCalculation{"UnknownCalculation", "unbekannte Berechnung ", "unknown calculation ",
+                                          AtMost(40)};
+inline constexpr Text kUnexpectedArgument{"UnexpectedArgument", "unerwartetes Argument ", "unexpected argument ",
+                                          AtMost(40)};
+inline constexpr Text kTakesNoValue{"TakesNoValue", " nimmt keinen Wert", " takes no value", AtMost(40)};
+inline constexpr Text kAbove{"Above", "über ", "above ", AtMost(10)};
+inline constexpr Text kTo{"To", " bis ", " to ", AtMost(10)};
+inline constexpr Text kWholeNumberFrom{"WholeNumberFrom", "eine ganze Zahl von ", "a whole number from ", AtMost(30)};
+inline constexpr Text kIsNoNumber{"IsNoNumber", " ist keine Zahl (erlaubt: ", " is no number (allowed: ", AtMost(30)};
+inline constexpr Text kIsNoWholeNumber{
+    "IsNoWholeNumber", " ist keine ganze Zahl (erlaubt: ", " is no whole number (allowed: ", AtMost(40)};
+inline constexpr Text kOutsideLimits{
+    "OutsideLimits", " liegt außerhalb der Grenzen (erlaubt: ", " lies outside the limits (allowed: ", AtMost(40)};
+inline constexpr Text kOutputNotWritten{"OutputNotWritten", "die Ausgabe lässt sich nicht schreiben",
+                                        "the output cannot be written", AtMost(60)};
+// Why a file could not be read or written, after the file's name.
+inline constexpr Text kFileNotFound{"FileNotFound", "Datei oder Verzeichnis nicht gefunden", "no such file or folder",
+                                    AtMost(50)};
+inline constexpr Text kPathNotFolder{"PathNotFolder", "ein Teil des Pfades ist kein Verzeichnis",
+                                     "a part of the path is no folder", AtMost(50)};
+inline constexpr Text kIsAFolder{"IsAFolder", "ist ein Verzeichnis", "is a folder", AtMost(50)};
+inline constexpr Text kNoPermission{"NoPermission", "keine Berechtigung", "permission denied", AtMost(50)};
+inline constexpr Text kNotAllowed{"NotAllowed", "nicht erlaubt", "not allowed", AtMost(50)};
+inline constexpr Text kDiskFull{"DiskFull", "kein Platz mehr auf dem Datenträger", "no space left on the disk",
+                                AtMost(50)};
+inline constexpr Text kQuotaExceeded{"QuotaExceeded", "Speicherkontingent erschöpft", "disk quota exceeded",
+                                     AtMost(50)};
+inline constexpr Text kFileTooLarge{"FileTooLarge", "Datei zu groß", "file too large", AtMost(50)};
+inline constexpr Text kReadOnlyFileSystem{"ReadOnlyFileSystem", "Dateisystem nur lesbar", "read-only file system",
+                                          AtMost(50)};
+inline constexpr Text kInputOutputError{"InputOutputError", "Ein-/Ausgabefehler", "input/output error", AtMost(50)};
+inline constexpr Text kNameTooLong{"NameTooLong", "Dateiname zu lang", "file name too long", AtMost(50)};
+inline constexpr Text kBadFileName{"BadFileName", "ungültiger Dateiname", "invalid file name", AtMost(50)};
+inline constexpr Text kPipeHasNoReader{"PipeHasNoReader", "die Pipe hat keinen Leser mehr", "the pipe has no reader",
+                                       AtMost(50)};
+inline constexpr Text kTooManyLinks{"TooManyLinks", "zu viele symbolische Verweise", "too many symbolic links",
+                                    AtMost(50)};
+inline constexpr Text kFileBusy{"FileBusy", "Datei belegt", "file busy", AtMost(50)};
+inline constexpr Text kTooManyOpenFiles{"TooManyOpenFiles", "zu viele offene Dateien", "too many open files",
+                                        AtMost(50)};
+inline constexpr Text kSystemError{"SystemError", "Systemfehler ", "system error ", AtMost(50)};
+// The terminal's faults at the start.
+inline constexpr Text kTraceNotWritten{"TraceNotWritten", "kann das Dateiprotokoll nicht in ",
+                                       "cannot write the file log into ", AtMost(40)};
+inline constexpr Text kWriteBecause{"WriteBecause", " schreiben: ", ": ", AtMost(20)};
+inline constexpr Text kNoTermVariable{
+    "NoTermVariable", "die Umgebungsvariable TERM ist nicht gesetzt; sie nennt den Terminaltyp, etwa TERM=xterm",
+    "the environment variable TERM is not set; it names the terminal type, as TERM=xterm", AtMost(100)};
+inline constexpr Text kTerminalInUse{"TerminalInUse", "das Terminal ist schon in Gebrauch",
+                                     "the terminal is in use already", AtMost(60)};
+inline constexpr Text kUnknownTerminalType{"UnknownTerminalType", "kann mit dem Terminaltyp ",
+                                           "cannot work with the terminal type ", AtMost(40)};
+inline constexpr Text kUnknownTerminalTypeEnd{
+    "UnknownTerminalTypeEnd", " nicht arbeiten; TERM muss einen Typ nennen, den terminfo kennt, etwa TERM=xterm",
+    "; TERM must name a type terminfo knows, as TERM=xterm", AtMost(100)};
+inline constexpr Text kTerminalType{"TerminalType", "der Terminaltyp ", "the terminal type ", AtMost(30)};
+inline constexpr Text kCannotPlaceCursor{"CannotPlaceCursor", " kann den Cursor nicht setzen",
+                                         " cannot place the cursor", AtMost(40)};
 // Written as it stands when memory runs out.
 inline constexpr Text kOutOfMemory{"OutOfMemory", "orben: nicht genug Arbeitsspeicher\n",
                                    "orben: not enough memory\n", AtMost(80)};
@@ -277,6 +344,46 @@ inline constexpr const Text* kAll[] = {
     &kBadClock,
     &kClockForm,
     &kCannotWriteOutput,
+    &kUsagePrefix,
+    &kFileWord,
+    &kCalcUsage,
+    &kOptionValue,
+    &kWhichCalculation,
+    &kUnknownCalculation,
+    &kUnexpectedArgument,
+    &kTakesNoValue,
+    &kAbove,
+    &kTo,
+    &kWholeNumberFrom,
+    &kIsNoNumber,
+    &kIsNoWholeNumber,
+    &kOutsideLimits,
+    &kOutputNotWritten,
+    &kFileNotFound,
+    &kPathNotFolder,
+    &kIsAFolder,
+    &kNoPermission,
+    &kNotAllowed,
+    &kDiskFull,
+    &kQuotaExceeded,
+    &kFileTooLarge,
+    &kReadOnlyFileSystem,
+    &kInputOutputError,
+    &kNameTooLong,
+    &kBadFileName,
+    &kPipeHasNoReader,
+    &kTooManyLinks,
+    &kFileBusy,
+    &kTooManyOpenFiles,
+    &kSystemError,
+    &kTraceNotWritten,
+    &kWriteBecause,
+    &kNoTermVariable,
+    &kTerminalInUse,
+    &kUnknownTerminalType,
+    &kUnknownTerminalTypeEnd,
+    &kTerminalType,
+    &kCannotPlaceCursor,
     &kBrowserWordsOnly,
     &kOutOfMemory,
     &kNeedsTerminal,

@@ -1,6 +1,5 @@
 #include "texts/text.hpp"
 
-#include <map>
 
 namespace orben {
 
@@ -23,23 +22,6 @@ std::string Filled(const Text& text, std::initializer_list<std::string_view> val
         pos = hole + 2;
     }
     return filled;
-}
-
-std::string_view TrScreen(const Text& text) {
-    // Keyed by the UTF-8 text, which lives as long as the program.
-    static std::map<std::string_view, std::string> converted;
-    const std::string_view utf8 = Tr(text);
-    auto it = converted.find(utf8);
-    if (it == converted.end()) {
-        std::string bytes;
-        for (std::size_t pos = 0; pos < utf8.size();) {
-            const auto c = cp437::DecodeUtf8(utf8, pos);
-            const auto code = c ? cp437::FromUnicode(*c) : std::nullopt;
-            bytes += code ? static_cast<char>(*code) : '?';
-        }
-        it = converted.emplace(utf8, std::move(bytes)).first;
-    }
-    return it->second;
 }
 
 }  // namespace orben

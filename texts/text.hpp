@@ -53,7 +53,9 @@ struct Text {
 inline constexpr Text kNoText{"NoText", "", "", kSameWidth};
 
 // A button's two lines and its hotkey, a letter of the first line: its
-// first place there, in any case, is the place highlighted.
+// first place there, in any case, is the place highlighted. Both languages
+// highlight the same place of a button (on LCD screens the hotkey has a
+// background of its own), and the first line takes at most 10 characters.
 struct ButtonText {
     Text firstLine;
     Text secondLine;
@@ -62,16 +64,13 @@ struct ButtonText {
 
 // The text in the current language.
 inline std::string_view Tr(const Text& text) { return text.In(CurrentLanguage()); }
+// The same as a string, to compose a line with.
+inline std::string TrString(const Text& text) { return std::string(Tr(text)); }
 
 // The text in the current language with its figures in place: each "{}"
 // takes the next of `values`, in order, so that a sentence with figures is
 // one text in each language.
 std::string Filled(const Text& text, std::initializer_list<std::string_view> values);
-
-// A screen text of an area kept in UTF-8 (its lines are shared with the
-// command line), as the screen's CP437 bytes in the current language; the
-// bytes stay valid to the end of the program.
-std::string_view TrScreen(const Text& text);
 
 // How an area's texts are stored: CP437 bytes for the screen (one byte a
 // cell) or UTF-8 for the command line.

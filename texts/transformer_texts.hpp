@@ -1,7 +1,7 @@
 // The texts of the high-ratio transformer: its report's lines and tables
 // (the command line's text, the page's lines, the picture), its page and
 // the messages of `orben calc transformer`. UTF-8 throughout, as the report
-// composes its lines; the page shows them through TrScreen. A "{}" takes a
+// composes its lines; the page shows them through ScreenText. A "{}" takes a
 // figure (Filled).
 #pragma once
 
@@ -182,19 +182,13 @@ inline constexpr Text kRowTitle{"RowTitle", "{}: SWR {}, Verlust {} dB, {}", "{}
 
 inline constexpr Text kPageTitle{"PageTitle", " Übertrager für hohe Impedanzen ", " Transformer for high impedances ",
                                  AtMost(76)};
-inline constexpr Text kBackHint{"BackHint", "E oder Esc: zurück zur Liste", "E or Esc: back to the list", kNoWider};
 inline constexpr Text kCannotCompute{"CannotCompute", "Nicht zu berechnen: ", "Cannot compute: ", AtMost(30)};
 inline constexpr Text kWiringCaption{"WiringCaption", " Wicklung ", " Winding ", AtMost(57)};
 inline constexpr Text kBandsCaption{"BandsCaption", " Bänder ", " Bands ", AtMost(57)};
 
 // The hints in the bottom band while a list waits.
-inline constexpr Text kListScrollHint{"ListScrollHint",
-                                      " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen",
-                                      " ↑↓ PgUp PgDn Home End: scroll   letters, digits: find the name", AtMost(77)};
 inline constexpr Text kListTakeHint{"ListTakeHint", " Enter oder ein Klick: diesen Kern nehmen   Esc: zurück",
                                     " Enter or a click: take this core   Esc: back", AtMost(77)};
-inline constexpr Text kListAlHint{"ListAlHint", " * AL berechnet aus µi: der Hersteller nennt keinen",
-                                  " * AL computed from µi: the maker gives none", AtMost(77)};
 inline constexpr Text kChoiceHint{"ChoiceHint",
                                   " ↑↓: wählen   Enter oder ein Klick: nehmen   Esc: zurück zur Kernliste",
                                   " ↑↓: choose   Enter or a click: take   Esc: back to the core list", AtMost(77)};
@@ -224,16 +218,15 @@ inline constexpr Text kLeakageCaption{"LeakageCaption", " Streuinduktivität: pr
 inline constexpr Text kLeakageLabel{"LeakageLabel", " Eingabe in nH (0: nicht gemessen) ",
                                     " Enter in nH (0: not measured)     ", kSameWidth};
 
-// The other view's button beside "Ende"; E is "Ende"'s.
+// The other view's button beside "Ende"; E is "Ende"'s. Its key stands where
+// the German one does.
 inline constexpr ButtonText kMatchButton{
-    {"MatchButton", "Anpassung", "  Match", AtMost(9)}, kNoText, {"MatchButtonKey", "A", "M", kSameWidth}};
+    {"MatchButton", "Anpassung", "Match", AtMost(9)}, kNoText, {"MatchButtonKey", "A", "M", kSameWidth}};
 inline constexpr ButtonText kPowerButton{
-    {"PowerButton", " Leistung", "  Power", AtMost(9)}, kNoText, {"PowerButtonKey", "L", "P", kSameWidth}};
+    {"PowerButton", " Leistung", " Power", AtMost(9)}, kNoText, {"PowerButtonKey", "L", "P", kSameWidth}};
 
 // ---------------------------------------------------------------- the command
 
-inline constexpr Text kUsage{"Usage", "Aufruf: orben calc transformer ", "Usage: orben calc transformer ", AtMost(40)};
-inline constexpr Text kUsageEnd{"UsageEnd", " [--json] [--svg DATEI]", " [--json] [--svg FILE]", AtMost(40)};
 inline constexpr Text kRatioNote{"RatioNote", "N für 1:N", "N for 1:N", AtMost(40)};
 inline constexpr Text kTurnsNote{"TurnsNote", "oder choose", "or choose", AtMost(40)};
 inline constexpr Text kLeakageNote{"LeakageNote", "die Induktivität der Primärseite bei kurzgeschlossener hoher Seite",
@@ -321,13 +314,10 @@ inline constexpr const Text* kAll[] = {
     &kLossCurve,
     &kRowTitle,
     &kPageTitle,
-    &kBackHint,
     &kCannotCompute,
     &kWiringCaption,
     &kBandsCaption,
-    &kListScrollHint,
     &kListTakeHint,
-    &kListAlHint,
     &kChoiceHint,
     &kAutotransformerName,
     &kAutotransformerEntry,
@@ -347,8 +337,6 @@ inline constexpr const Text* kAll[] = {
     &kMatchButton.hotkey,
     &kPowerButton.firstLine,
     &kPowerButton.hotkey,
-    &kUsage,
-    &kUsageEnd,
     &kRatioNote,
     &kTurnsNote,
     &kLeakageNote,

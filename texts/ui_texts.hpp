@@ -11,28 +11,21 @@ inline constexpr Text kEndButton{"EndButton", "  Ende", "  End", AtMost(10)};
 inline constexpr Text kListButton{"ListButton", "  Liste", "  List", AtMost(10)};
 
 // The colour dialog: its caption on line 2 and one button
-// per background colour. The English buttons keep the German hotkeys
-// (H in "Light", L in "Blue", R in "Grey"), which each label holds.
+// per background colour.
 inline constexpr Text kColourDialogCaption{"ColourDialogCaption", " Farben für Bildschirmhintergrund einstellen "_cp,
                                            " Setting the colour of the screen background "_cp, AtMost(76)};
 inline constexpr ButtonText kLightGreyButton{
-    {"LightGreyButton", " Hellgrau", " Light grey", AtMost(11)}, kNoText,
-    {"LightGreyButtonKey", "H", "H", kSameWidth}};
+    {"LightGreyButton", " Hellgrau", " Pale grey", AtMost(10)}, kNoText, {"LightGreyButtonKey", "H", "P", kSameWidth}};
 inline constexpr ButtonText kBlueButton{
-    {"BlueButton", "  Blau ", "  Blue ", AtMost(11)}, kNoText,
-    {"BlueButtonKey", "L", "L", kSameWidth}};
+    {"BlueButton", "  Blau ", "  Blue ", AtMost(10)}, kNoText, {"BlueButtonKey", "L", "L", kSameWidth}};
 inline constexpr ButtonText kGreenButton{
-    {"GreenButton", "  Grün"_cp, "  Green", AtMost(11)}, kNoText,
-    {"GreenButtonKey", "G", "G", kSameWidth}};
+    {"GreenButton", "  Grün"_cp, "  Green", AtMost(10)}, kNoText, {"GreenButtonKey", "G", "G", kSameWidth}};
 inline constexpr ButtonText kGreyButton{
-    {"GreyButton", "  Grau", "  Grey", AtMost(11)}, kNoText,
-    {"GreyButtonKey", "R", "R", kSameWidth}};
+    {"GreyButton", "  Grau", "  Grey", AtMost(10)}, kNoText, {"GreyButtonKey", "R", "R", kSameWidth}};
 inline constexpr ButtonText kTurquoiseButton{
-    {"TurquoiseButton", " Türkis"_cp, " Turquoise", AtMost(11)}, kNoText,
-    {"TurquoiseButtonKey", "T", "T", kSameWidth}};
+    {"TurquoiseButton", " Türkis"_cp, " Turquoise", AtMost(10)}, kNoText, {"TurquoiseButtonKey", "T", "T", kSameWidth}};
 inline constexpr ButtonText kBrownButton{
-    {"BrownButton", "  Braun", "  Brown", AtMost(11)}, kNoText,
-    {"BrownButtonKey", "B", "B", kSameWidth}};
+    {"BrownButton", "  Braun", "  Brown", AtMost(10)}, kNoText, {"BrownButtonKey", "B", "B", kSameWidth}};
 
 // A note box's last line.
 inline constexpr Text kAnyKey{"AnyKey", "Weiter mit einer Taste", "Press any key to go on", AtMost(70)};

@@ -11,7 +11,7 @@
 namespace orben {
 
 // The six buttons, one per background colour; hotkeys H, L, G, R, T, B
-// in both languages.
+// (in English P, L, G, R, T, B).
 const MenuItems& BackgroundChoices();
 
 // The background a menu answer picks: the button's colour for 1 to 6, the

@@ -7,6 +7,7 @@
 #include "platform/system_console.hpp"
 #include "platform/terminal/terminal_device.hpp"
 #include "platform/terminal/terminal_restore.hpp"
+#include "texts/cli_texts.hpp"
 
 namespace orben {
 
@@ -14,8 +15,7 @@ Result<std::unique_ptr<ConsoleDevice>> OpenSystemConsole() {
     if (!StandardStreamsAreTerminals()) return Failure{TerminalNeeded(), kExitFailure};
     // Without a terminal type terminfo knows nothing to draw with.
     if (const char* type = std::getenv("TERM"); type == nullptr || *type == '\0')
-        return Failure{"die Umgebungsvariable TERM ist nicht gesetzt; sie nennt den Terminaltyp, etwa TERM=xterm",
-                       kExitFailure};
+        return Failure{std::string(Tr(cli_texts::kNoTermVariable)), kExitFailure};
     auto device = TerminalDevice::Open();
     if (!device) return device.failure();
     return std::unique_ptr<ConsoleDevice>(std::move(device).value());

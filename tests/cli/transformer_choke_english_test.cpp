@@ -1,11 +1,10 @@
 // Test kind: script
 // `orben calc transformer` and `orben calc choke` with --lang en: the
-// text's lines and the picture's labels in English with no German word of
-// their own left, the JSON the German one but for the words meant to be
+// text's lines and the picture's labels in English with no German word
+// left, the JSON the German one but for the words meant to be
 // read, and the usage and the refusals in English.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -81,21 +80,6 @@ const std::vector<std::string> kGermanWords = {
     "Hinweis",
 };
 
-// What the commands take from the words they share with the check (its
-// area's): the core's two lines, the duty, the self-resonance, the table's
-// verdicts and the choke's turns and one-layer words. They are taken out
-// before the words are looked for.
-std::string WithoutSharedTexts(const std::string& text) {
-    static const std::regex kShared(
-        "^Kern [^\n]*|^[0-9.]+ × [0-9.]+ × [^\n]*"    // the core's name and its size
-        "|Dauerträger \\(Tastverhältnis [0-9]+ %\\)"  // the duty
-        "|(Eigenresonanz|keine Eigenresonanz)[^,]*(\\([^)]*\\))?, C_s [0-9.]+ pF (geschätzt|angegeben)"
-        "|^[0-9]+ m [^\n]*"                                // the tables' rows and their verdicts
-        "|Windungen|Windung|passt (nicht )?in eine Lage",  // the choke's turns and layer
-        std::regex::multiline);
-    return std::regex_replace(text, kShared, "");
-}
-
 TEST(EnglishCommands, TheTransformersTextInEnglish) {
     const RunResult result = CalcIn(true, "transformer", {"--leakage", "190", "--np", "choose", "--wiring", "two"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
@@ -115,8 +99,8 @@ TEST(EnglishCommands, TheTransformersTextInEnglish) {
     EXPECT_NE(lines[3].find(", ambient 25 °C; wire 1 mm, one turn "), std::string::npos) << lines[3];
     EXPECT_TRUE(lines[5].starts_with("Leakage inductance 190 nH; capacitor across the input ")) << lines[5];
     EXPECT_TRUE(lines[6].starts_with("High side, 42 turns: ")) << lines[6];
-    EXPECT_EQ(WordsIn(WithoutSharedTexts(result.output), kGermanWords), std::vector<std::string>{})
-        << WithoutSharedTexts(result.output);
+    EXPECT_EQ(WordsIn(result.output, kGermanWords), std::vector<std::string>{})
+        << result.output;
 }
 
 TEST(EnglishCommands, TheChokesTextInEnglish) {
@@ -147,8 +131,8 @@ TEST(EnglishCommands, TheChokesTextInEnglish) {
                 lines.end())
                 << start << "\n"
                 << result.output;
-        EXPECT_EQ(WordsIn(WithoutSharedTexts(result.output), kGermanWords), std::vector<std::string>{})
-            << WithoutSharedTexts(result.output);
+        EXPECT_EQ(WordsIn(result.output, kGermanWords), std::vector<std::string>{})
+            << result.output;
     }
 }
 
@@ -210,7 +194,7 @@ TEST(EnglishCommands, ThePicturesInEnglish) {
                               "SWR at the input", "Loss dB", "with C 54 pF", "without C", "weakest core",
                               "core and copper: −10·log10(P_load/P)", "80 m: SWR 1.18, loss 0.48 dB, "})
         EXPECT_NE(transformer.find(label), std::string::npos) << label << "\n" << transformer;
-    EXPECT_EQ(WordsIn(WithoutSharedTexts(transformer), kGermanWords), std::vector<std::string>{}) << transformer;
+    EXPECT_EQ(WordsIn(transformer, kGermanWords), std::vector<std::string>{}) << transformer;
 
     const std::string choke = PictureTexts("choke", {"--icm", "0.5"});
     for (const char* label :
@@ -218,7 +202,7 @@ TEST(EnglishCommands, ThePicturesInEnglish) {
           "target R 1000 Ω", "R (loss)", "Rejection in a common-mode path of 100 Ω",
           "Rise ΔT per band: green good, yellow warm or tight, red hot"})
         EXPECT_NE(choke.find(label), std::string::npos) << label << "\n" << choke;
-    EXPECT_EQ(WordsIn(WithoutSharedTexts(choke), kGermanWords), std::vector<std::string>{}) << choke;
+    EXPECT_EQ(WordsIn(choke, kGermanWords), std::vector<std::string>{}) << choke;
 }
 
 TEST(EnglishCommands, UsageAndRefusalsInEnglish) {

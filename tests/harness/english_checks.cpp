@@ -26,18 +26,4 @@ std::vector<std::string> WordsIn(const std::string& text, const std::vector<std:
     return found;
 }
 
-std::vector<std::string> FrameMask(const Screen& screen) {
-    std::vector<std::string> mask;
-    for (int row = 1; row <= 25; ++row) {
-        std::string line;
-        for (int column = 1; column <= 80; ++column) {
-            const char32_t c = screen.Cell(column, row);
-            const bool horizontal = c == U'\u2500' || c == U'\u2501' || c == U'\u2550';
-            line += c >= U'\u2500' && c <= U'\u257F' && !horizontal ? '#' : ' ';
-        }
-        mask.push_back(line);
-    }
-    return mask;
-}
-
 }  // namespace orben::test

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "base/cp437.hpp"
+#include "english_layout.hpp"
 
 namespace orben::test {
 
@@ -138,7 +139,10 @@ RunResult Scenario::Run(const std::string& script, const std::vector<std::string
     WriteFile("script.txt", script);
     std::vector<std::string> all = {"--script", "script.txt", "--clock", clock};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    return RunRaw(all);
+    const auto englishLayout = EnglishLayoutReplay::Prepare(dir_, arguments);
+    RunResult result = RunRaw(all);
+    if (englishLayout) englishLayout->Check(script, clock);
+    return result;
 }
 
 RunResult Scenario::RunRaw(const std::vector<std::string>& arguments) {

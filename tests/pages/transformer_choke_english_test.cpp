@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "english_checks.hpp"
+#include "english_layout.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {
@@ -64,30 +65,12 @@ const std::vector<std::string> kGermanWords = {
     "Betriebsart",
 };
 
-// What the pages take from the words they share with the check page (its
-// area's): taken out before the words are looked for.
-const std::vector<std::string> kSharedTexts = {
-    "a/b: b beim schwächsten Kern",  // the legend of a/b
-    "(schwächster Kern",             // the self-resonance's line
-    "Windungen",                     // the turns
-    "Windung",
-    "passt in eine Lage",  // the one-layer words
-    "passt nicht in eine Lage",
-};
-
-// The text with the shared pieces taken out.
-std::string WithoutSharedTexts(std::string text) {
-    for (const std::string& shared : kSharedTexts)
-        for (std::size_t at = text.find(shared); at != std::string::npos; at = text.find(shared))
-            text.erase(at, shared.size());
-    return text;
-}
-
-// The main menu's key for its tools: W(erkzeuge), T(ools).
-std::string ToolsKey(bool english) { return english ? "type t\n" : "type w\n"; }
+// The main menu's tools: W(erkzeuge), W(orkbench).
+const std::string kOpenTools = "at 2500\ntype w\n";
 
 struct PageRun {
     std::vector<Screen> screens;
+    std::vector<std::vector<std::string>> masks;
     RunResult result;
 };
 
@@ -98,11 +81,20 @@ PageRun RunIn(bool english, const std::string& open, const std::vector<std::stri
     for (const auto& [hole, key] : {std::pair{std::string("{other}"), other}, std::pair{std::string("{back}"), back}})
         for (std::size_t at = keys.find(hole); at != std::string::npos; at = keys.find(hole))
             keys.replace(at, hole.size(), key);
+    // Each screen with its attributes, for its layout.
+    for (std::size_t at = keys.find("screen "); at != std::string::npos; at = keys.find("screen ", at + 1)) {
+        const std::size_t end = keys.find(".txt\n", at);
+        const std::string name = keys.substr(at + 7, end - at - 7);
+        keys.insert(end + 5, "attrs " + name + ".attrs\n");
+    }
     Scenario scenario;
     PageRun run;
-    run.result = scenario.Run("at 2500\n" + ToolsKey(english) + open + keys,
+    run.result = scenario.Run(kOpenTools + open + keys,
                               english ? std::vector<std::string>{"--lang", "en"} : std::vector<std::string>{});
-    for (const std::string& name : names) run.screens.push_back(scenario.ScreenFile(name + ".txt"));
+    for (const std::string& name : names) {
+        run.screens.push_back(scenario.ScreenFile(name + ".txt"));
+        run.masks.push_back(LayoutMask(run.screens.back(), scenario.AttrsFile(name + ".attrs")));
+    }
     return run;
 }
 
@@ -118,12 +110,12 @@ std::string Rows(const Screen& screen, int first, int last) {
     return text;
 }
 
-// The German words left in those rows of the screens, after the shared pieces.
+// The German words left in those rows of the screens.
 void ExpectNoGermanWords(const PageRun& run, const std::vector<std::string>& names,
                          const std::vector<std::pair<std::size_t, std::pair<int, int>>>& looked) {
     for (const auto& [screen, rows] : looked) {
         const std::string text = Rows(run.screens[screen], rows.first, rows.second);
-        EXPECT_EQ(WordsIn(WithoutSharedTexts(text), kGermanWords), std::vector<std::string>{}) << names[screen] << ":\n"
+        EXPECT_EQ(WordsIn(text, kGermanWords), std::vector<std::string>{}) << names[screen] << ":\n"
                                                                                                << text;
     }
 }
@@ -133,8 +125,8 @@ void ExpectSameLayout(const PageRun& german, const PageRun& english, const std::
     ASSERT_EQ(german.result.exitCode, 0) << german.result.errors;
     ASSERT_EQ(english.result.exitCode, 0) << english.result.errors;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::vector<std::string> germanMask = FrameMask(german.screens[i]);
-        const std::vector<std::string> englishMask = FrameMask(english.screens[i]);
+        const std::vector<std::string>& germanMask = german.masks[i];
+        const std::vector<std::string>& englishMask = english.masks[i];
         for (std::size_t row = 0; row < germanMask.size(); ++row)
             EXPECT_EQ(englishMask[row], germanMask[row]) << names[i] << ", row " << row + 1 << ":\n"
                                                          << english.screens[i].Row(static_cast<int>(row + 1));
@@ -213,7 +205,7 @@ TEST(TransformerPageInEnglish, TheViewButtonsTakeTheirEnglishKeysAndClicks) {
         SCOPED_TRACE(c.name);
         Scenario scenario;
         const RunResult result = scenario.Run(
-            "at 2500\n" + ToolsKey(true) + kTransformer + answers + c.keys + "screen view.txt\ntype e\nesc\nesc\nesc\n",
+            kOpenTools + kTransformer + answers + c.keys + "screen view.txt\ntype e\nesc\nesc\nesc\n",
             {"--lang", "en"});
         ASSERT_EQ(result.exitCode, 0) << result.errors;
         const Screen view = scenario.ScreenFile("view.txt");
@@ -247,8 +239,8 @@ TEST(ChokePageInEnglish, TheGermanLayoutWithEnglishTexts) {
     const Screen& table = english.screens[10];
     EXPECT_EQ(Trimmed(summary.Text(2, 2, 78)), "Common-mode choke");
     const std::vector<std::pair<int, std::string>> lines = {
-        {5, "12 Windungen RG-58 (5 mm) through FT240-31x2"},  // the turns as the check's words write them
-        {6, "CM path 100 Ω, CM current 0.5 A, Dauerträger (100 %), ambient 25 °C"},
+        {5, "12 turns RG-58 (5 mm) through FT240-31x2"},
+        {6, "CM path 100 Ω, CM current 0.5 A, key-down (100 %), ambient 25 °C"},
         {10, "Stack: 2 cores, Ae 316 mm², surface 116 cm², Bsat 2100 G, Curie 130 °C"},
         {13, "largest R on 40 m (12151 Ω); from 1 to 60 MHz at 7.56 MHz (12223 Ω)"},
         {15, "Cable RG-58 (5 mm): 1.14 m for the winding"},

@@ -12,6 +12,7 @@
 
 #include "base/cp437.hpp"
 #include "report/figures.hpp"
+#include "texts/language.hpp"
 
 namespace orben {
 namespace {
@@ -151,6 +152,46 @@ TEST(SelfResonanceLine, EachSourceOfTheCapacitance) {
         EXPECT_EQ(SelfResonanceLine(c.facts, Form::Text), c.text);
         EXPECT_EQ(SelfResonanceLine(c.facts, Form::Screen), c.screen);
     }
+}
+
+// The language for one test, and German again after it.
+struct InLanguage {
+    explicit InLanguage(Language language) { SetLanguage(language); }
+    ~InLanguage() { SetLanguage(Language::German); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
+
+// The same words in English: the verdict, its reasons (shortened to fit a
+// column), the duty and the self-resonance.
+TEST(CheckWordsInEnglish, VerdictDutyAndSelfResonance) {
+    const InLanguage english(Language::English);
+    const CoreVerdict hot =
+        VerdictOf(Level::Bad, {{Reason::Match, Level::Warn}, {Reason::Heat, Level::Bad}, {Reason::Curie, Level::Bad}},
+                  VerdictWord::Heiss);
+    EXPECT_EQ(VerdictText(hot, Form::Text), "hot: Curie, heat (match)");
+    EXPECT_EQ(ReasonsJson(hot), R"({"curie":"bad","heat":"bad","match":"warn"})");
+    const CoreVerdict all = VerdictOf(Level::Bad,
+                                      {{Reason::Carry, Level::Bad},
+                                       {Reason::Saturation, Level::Bad},
+                                       {Reason::Match, Level::Bad},
+                                       {Reason::Heat, Level::Bad}},
+                                      VerdictWord::Schlecht);
+    EXPECT_EQ(VerdictText(all, Form::Screen), "bad: cannot carry, saturation, heat, match");
+    EXPECT_EQ(VerdictText(all, 19), "bad: no carry+3");
+    EXPECT_EQ(VerdictText(VerdictOf(Level::Warn, {{Reason::Flux, Level::Warn}}, VerdictWord::Knapp), 19),
+              "tight: flux");
+    EXPECT_EQ(ShownVerdictWord(VerdictWord::Gut), "good");
+
+    EXPECT_EQ(DutyText({TransmitMode::Key, 1}, Form::Text), "key-down (duty cycle 100 %)");
+    EXPECT_EQ(DutyText({std::nullopt, 0.5}, Form::Screen), "duty 50 %");
+    EXPECT_EQ(TurnsText(1), "1 turn");
+    EXPECT_EQ(TurnsText(3), "3 turns");
+
+    EXPECT_EQ(SelfResonanceLine({CapacitanceSource::FromResonance, 1.4503, 13, 13.0000004, 14.53}, Form::Text),
+              "Self-resonance 13 MHz (weakest core 14.5 MHz), C_s 1.45 pF from the measured self-resonance 13 MHz");
+    EXPECT_EQ(SelfResonanceLine({CapacitanceSource::Estimate, 2, 0, std::nullopt, std::nullopt}, Form::Screen),
+              "no self-resonance from 0.1 to 1000 MHz, Cs 2 pF estimated");
 }
 
 }  // namespace

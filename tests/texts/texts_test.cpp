@@ -101,7 +101,7 @@ TEST(Texts, EveryTextOfAnAreaFileIsInItsTable) {
 
 // The menus' buttons: in each language every hotkey is a letter of its
 // label, and no two buttons of a menu share one. E ends a menu, so no
-// button may take it.
+// button may take it. The hotkey stands at the same place in both.
 TEST(Texts, EachMenuHasItsOwnHotkeysInBothLanguages) {
     using namespace classic_texts;
     using namespace ui_texts;
@@ -123,6 +123,12 @@ TEST(Texts, EachMenuHasItsOwnHotkeysInBothLanguages) {
                 EXPECT_NE(shown.find(upper(key[0])), std::string::npos)
                     << button->firstLine.name << ": " << key << " is not in \"" << label << "\"";
                 EXPECT_NE(upper(key[0]), 'E') << button->hotkey.name;
+                const auto place = [&](Language l) {
+                    std::string line(button->firstLine.In(l));
+                    for (char& c : line) c = upper(c);
+                    return line.find(upper(button->hotkey.In(l)[0]));
+                };
+                EXPECT_EQ(place(Language::German), place(Language::English)) << button->firstLine.name;
                 EXPECT_TRUE(keys.insert(upper(key[0])).second) << button->hotkey.name << " repeats " << key;
             }
         }
@@ -146,22 +152,6 @@ TEST(Texts, FilledPutsTheFiguresInTheirHoles) {
     for (const auto& [filled, expected] : cases) EXPECT_EQ(filled, expected);
     SetLanguage(Language::English);
     EXPECT_EQ(Filled({"Case", "{} an {}", "{} at {}", kNoWider}, {"1:49", "50 Ω"}), "1:49 at 50 Ω");
-    SetLanguage(before);
-}
-
-// A UTF-8 text as the screen's bytes, in the language in use, and the same
-// bytes each time it is asked for.
-TEST(Texts, TrScreenGivesTheScreensBytesOfTheLanguage) {
-    static constexpr Text kText{"Case", " Bänder ↑↓ µ ", " Bands → ", kNoWider};
-    const Language before = CurrentLanguage();
-    SetLanguage(Language::German);
-    const std::string_view german = TrScreen(kText);
-    EXPECT_EQ(german, " B\x84nder \x18\x19 \xE6 ");
-    EXPECT_EQ(TrScreen(kText).data(), german.data());
-    SetLanguage(Language::English);
-    EXPECT_EQ(TrScreen(kText), " Bands \x1A ");
-    SetLanguage(Language::German);
-    EXPECT_EQ(TrScreen(kText), german);
     SetLanguage(before);
 }
 

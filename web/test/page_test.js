@@ -53,6 +53,29 @@ for (const screen of WAITING_SCREENS) {
     }));
 }
 
+// ------------------------------------------------------------ language
+
+// The address's lang=, else the browser's language; the command word EN
+// as everywhere. The harness's browser is a German one.
+const LANGUAGES = [
+  { name: 'lang=en', query: 'lang=en', locale: null, english: true },
+  { name: 'an English browser', query: '', locale: 'en-GB', english: true },
+  { name: 'lang=de in an English browser', query: 'lang=de', locale: 'en-GB', english: false },
+  { name: 'the command word en', query: 'en', locale: null, english: true },
+  { name: 'a German browser', query: '', locale: null, english: false },
+];
+
+for (const c of LANGUAGES) {
+  const prepare = c.locale === null ? undefined : page => page.evaluateOnNewDocument(locale => {
+    Object.defineProperty(navigator, 'language', { get: () => locale });
+  }, c.locale);
+  test('the language from ' + c.name, { skip }, () =>
+    withPage(clocked(c.query), { prepare }, async ({ page }) => {
+      await waitForText(page, /Torvalin ORBEN/);
+      assert.equal(/UNUN for/.test(await screenText(page)), c.english, await screenText(page));
+    }));
+}
+
 // ------------------------------------------------------------ keys
 
 // Each press as the browser hands it to the page; what ORBEN got of it and
