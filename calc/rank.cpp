@@ -23,12 +23,6 @@ bool KnownMaterial(std::string_view name) {
                        [&](const MaterialRevision& r) { return SameName(r.material, name); });
 }
 
-std::string MaterialList() {
-    std::string list;
-    for (const std::string_view name : CatalogueMaterials()) list += (list.empty() ? "" : ", ") + std::string(name);
-    return list;
-}
-
 bool Allowed(const ToroidCore& core, const RankLimits& limits) {
     if (core.stack < limits.fewestStacked || core.stack > limits.mostStacked) return false;
     if (limits.materials.empty()) return true;
@@ -308,7 +302,7 @@ std::variant<RankedCore, UnrankedCore> Try(const RankInput& in, const ToroidCore
             return Ranked(core, turns, turns, std::move(chosen->design));
         }
     }
-    return Refused(core, Failure{"unbekannte Aufgabe"});
+    return Refused(core, Failure{});
 }
 
 }  // namespace
@@ -331,16 +325,15 @@ double CriterionFigure(const RankedCore& core, RankJob job, RankCriterion criter
     return 0;
 }
 
-Result<Ranking> RankCores(const RankInput& input) {
-    if (input.frequenciesMhz.empty()) return Failure{"Keine Frequenz gewählt"};
+Result<Ranking, RankInputError> RankCatalogue(const RankInput& input) {
+    if (input.frequenciesMhz.empty()) return RankInputError{RankInputFault::NoFrequency, {}};
     for (const double f : input.frequenciesMhz)
-        if (!(f > 0) || !std::isfinite(f)) return Failure{"Jede Frequenz muss größer als 0 sein"};
+        if (!(f > 0) || !std::isfinite(f)) return RankInputError{RankInputFault::FrequencyNotPositive, {}};
     const RankLimits& limits = input.limits;
     if (limits.fewestStacked < 1 || limits.mostStacked > 3 || limits.fewestStacked > limits.mostStacked)
-        return Failure{"Gestapelt werden 1 bis 3 Kerne"};
+        return RankInputError{RankInputFault::StacksOutOfRange, {}};
     for (const std::string& material : limits.materials)
-        if (!KnownMaterial(material))
-            return Failure{"Material '" + material + "' ist nicht im Katalog (bekannt: " + MaterialList() + ")"};
+        if (!KnownMaterial(material)) return RankInputError{RankInputFault::UnknownMaterial, material};
 
     Ranking ranking;
     for (const ToroidCore* each : CatalogueAndMeasuredToroids()) {

@@ -94,7 +94,7 @@ enum class RankRefusal {
 struct UnrankedCore {
     const ToroidCore* core = nullptr;
     RankRefusal reason = RankRefusal::Refused;
-    std::string message;  // Refused: the design's German message
+    std::string message;  // Refused: the design's message
     // NoTurns: the choke's lowest R at 60 turns, and where.
     double lowestResistance = 0;
     double lowestAt = 0;
@@ -113,8 +113,20 @@ double CriterionFigure(const RankedCore& core, RankJob job, RankCriterion criter
 // The catalogue's materials, each once, in file order ("31", …, "2", "6").
 std::vector<std::string_view> CatalogueMaterials();
 
+// Why the ranking refuses its input (report/rank_report.hpp words it).
+enum class RankInputFault {
+    NoFrequency,
+    FrequencyNotPositive,  // one of them is 0, negative or not a number
+    StacksOutOfRange,      // outside 1–3 or the wrong way round
+    UnknownMaterial,
+};
+struct RankInputError {
+    RankInputFault fault = RankInputFault::NoFrequency;
+    std::string material;  // UnknownMaterial: the name given
+};
+
 // Refused: no frequency, a material not in the catalogue, stacks outside
 // 1–3 or the wrong way round; the job's own values are checked by its design.
-Result<Ranking> RankCores(const RankInput& input);
+Result<Ranking, RankInputError> RankCatalogue(const RankInput& input);
 
 }  // namespace orben

@@ -128,9 +128,9 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
         return read.failure();
     setup.stack = static_cast<int>(stack);
     if (DistinctCores(setup.cores) > static_cast<std::size_t>(kMostDistinctChokeCores))
-        return Failure{Filled(kTooManyDistinct, {std::to_string(kMostDistinctChokeCores)})};
+        return Failure{Filled(Tr(kTooManyDistinct), {std::to_string(kMostDistinctChokeCores)})};
     if (setup.cores.size() * static_cast<std::size_t>(setup.stack) > static_cast<std::size_t>(kMostChokePieces))
-        return Failure{Filled(kTooManyPieces, {std::to_string(kMostChokePieces)})};
+        return Failure{Filled(Tr(kTooManyPieces), {std::to_string(kMostChokePieces)})};
 
     if (const auto turns = options.Value("turns")) {
         std::string lower = *turns;
@@ -149,7 +149,7 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
         return read.failure();
     if (const auto name = options.Value("cable")) {
         setup.cable = FindChokeCable(*name);
-        if (setup.cable == nullptr) return Failure{Filled(kUnknownCable, {*name, CableNames()})};
+        if (setup.cable == nullptr) return Failure{Filled(Tr(kUnknownCable), {*name, CableNames()})};
         setup.cableOdMm = setup.cable->outerDiameterMm;
     }
     if (options.Has("cable-od")) {
@@ -222,7 +222,7 @@ int RunChokeCommand(const std::vector<std::string>& args, std::ostream& out, std
 
     if (request->svg) {
         if (const int failure = WriteFileWhole(*request->svg, ChokePicture(*report)); failure != 0) {
-            err << kPrefix << Filled(kCannotWritePicture, {*request->svg, FileErrorText(failure)}) << '\n';
+            err << kPrefix << Filled(Tr(kCannotWritePicture), {*request->svg, FileErrorText(failure)}) << '\n';
             return kExitFailure;
         }
     }

@@ -11,17 +11,15 @@
 #include "platform/user_data_folder.hpp"
 #include "platform/wall_clock.hpp"
 #include "report/measure_report.hpp"
+#include "texts/measure_texts.hpp"
 
 namespace orben {
 
 namespace {
 
+using namespace measure_texts;
+
 constexpr std::string_view kPrefix = "orben measure: ";
-std::string Usage() {
-    return UsageLine(
-        "orben measure DATEI.s1p|DATEI.s2p --core NAME --turns N [--fixture series|shunt] [--fixture-nh NH] "
-        "[--cs PF] [--save NAME] [--json] [--svg DATEI]");
-}
 
 constexpr NumberRule kTurnsRule{{1, 1000}, true};
 constexpr NumberRule kFixtureRule{{0, 100000}};     // nH
@@ -37,22 +35,21 @@ int Fail(std::ostream& err, const Failure& failure, std::string_view usage = {})
 Result<const ToroidCore*> ReadCatalogueCore(const std::string& name) {
     if (const ToroidCore* core = FindCatalogueToroid(name)) return core;
     if (const ToroidCore* measured = FindMeasuredToroid(name))
-        return Failure{"--core " + name + " ist ein gemessener Kern; gemessen wird auf einem Kern des Katalogs (" +
-                       std::string(BaseCoreOf(*measured).name) + ")"};
+        return Failure{Filled(Tr(kMeasuredBaseCore), {name, BaseCoreOf(*measured).name})};
     std::string near;
     for (const std::string_view candidate : NearestToroidNames(name)) {
         if (FindCatalogueToroid(candidate) == nullptr) continue;
         near += (near.empty() ? "" : ", ") + std::string(candidate);
     }
-    return Failure{"Kern '" + name + "' ist nicht im Katalog (am ähnlichsten: " + near + "; alle zeigt: orben cores)"};
+    return Failure{Filled(Tr(kCoreNotInCatalogue), {name, near})};
 }
 
 // The setup from the options, the file aside.
 Result<MeasurementSetup> ReadSetup(const CommandOptions& options) {
     const auto core = options.Value("core");
-    if (!core) return Failure{"--core NAME fehlt: der Kern, auf den die Messwicklung gewickelt ist"};
+    if (!core) return Failure{std::string(Tr(kCoreMissing))};
     const auto turns = options.Value("turns");
-    if (!turns) return Failure{"--turns N fehlt: die Windungen der Messwicklung"};
+    if (!turns) return Failure{std::string(Tr(kTurnsMissing))};
     const Result<const ToroidCore*> found = ReadCatalogueCore(*core);
     if (!found) return found.failure();
     MeasurementSetup setup;
@@ -66,7 +63,7 @@ Result<MeasurementSetup> ReadSetup(const CommandOptions& options) {
         else if (*fixture == "shunt")
             setup.fixture = Fixture::ShuntThrough;
         else
-            return Failure{"--fixture " + *fixture + ": erlaubt sind series und shunt (für S21)"};
+            return Failure{Filled(Tr(kBadFixture), {*fixture})};
     }
     for (const auto& [name, into, rule] : {std::tuple{"fixture-nh", &setup.fixtureNh, kFixtureRule},
                                            std::tuple{"cs", &setup.capacitancePf, kCapacitanceRule}}) {
@@ -76,14 +73,12 @@ Result<MeasurementSetup> ReadSetup(const CommandOptions& options) {
         if (!value) return value.failure();
         *into = *value;
     }
-    if (const auto svg = options.Value("svg"); svg && svg->empty()) return Failure{"--svg braucht einen Dateinamen"};
+    if (const auto svg = options.Value("svg"); svg && svg->empty()) return Failure{std::string(Tr(kSvgNeedsFile))};
     if (const auto save = options.Value("save")) {
         if (const Outcome named = CheckMeasuredName(*save); !named)
             return Failure{"--save: " + named.failure().message};
         if (setup.core->kind == MaterialKind::IronPowder)
-            return Failure{"--save: " + std::string(setup.core->name) +
-                           " ist Eisenpulver; die Prüfung nimmt dessen µ″ aus dem Verlust bei der Flussdichte der "
-                           "Wicklung, gespeichert werden nur gemessene Ferritkerne"};
+            return Failure{Filled(Tr(kIronPowderNotStored), {setup.core->name})};
     }
     return setup;
 }
@@ -103,8 +98,8 @@ Result<std::string> ReadSweepFile(const std::string& file) {
     FileContents contents = ReadWholeFile(file, kTouchstoneSizeLimit);
     switch (contents.outcome) {
         case ReadOutcome::Read: break;
-        case ReadOutcome::Failed: return Failure{"kann " + file + " nicht lesen: " + FileErrorText(contents.error)};
-        case ReadOutcome::Directory: return Failure{file + " ist ein Verzeichnis"};
+        case ReadOutcome::Failed: return Failure{Filled(Tr(kCannotRead), {file, FileErrorText(contents.error)})};
+        case ReadOutcome::Directory: return Failure{Filled(Tr(kIsDirectory), {file})};
         case ReadOutcome::TooLarge: return tooLarge(kTouchstoneSizeLimit + 1);
     }
     return std::move(contents.bytes);
@@ -117,15 +112,16 @@ std::string Today() {
 
 }  // namespace
 
-std::string MeasureCommandUsage() { return Usage(); }
+std::string_view MeasureCommandUsage() { return Tr(kUsage); }
 
 int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::string_view usage = MeasureCommandUsage();
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        out << Usage() << '\n';
+        out << usage << '\n';
         return FinishOutput(out, err, kPrefix);
     }
     if (args.empty() || args[0].starts_with("--"))
-        return Fail(err, {"welche Datei? Die Messung steht in einer Touchstone-Datei (.s1p, .s2p)"}, Usage());
+        return Fail(err, {std::string(Tr(kWhichFile))}, usage);
     const std::string& file = args[0];
     const auto options = CommandOptions::Read({args.begin() + 1, args.end()}, {{"core", true},
                                                                                {"turns", true},
@@ -135,9 +131,9 @@ int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, s
                                                                                {"save", true},
                                                                                {"json", false},
                                                                                {"svg", true}});
-    if (!options) return Fail(err, options.failure(), Usage());
+    if (!options) return Fail(err, options.failure(), usage);
     if (options->help()) {
-        out << Usage() << '\n';
+        out << usage << '\n';
         return FinishOutput(out, err, kPrefix);
     }
     const Result<MeasurementSetup> setup = ReadSetup(*options);
@@ -158,8 +154,7 @@ int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, s
 
     if (const auto svg = options->Value("svg")) {
         if (const int error = WriteFileWhole(*svg, MeasurementPicture(report)); error != 0)
-            return Fail(err,
-                        {"das Bild " + *svg + " lässt sich nicht schreiben: " + FileErrorText(error), kExitFailure});
+            return Fail(err, {Filled(Tr(kCannotWritePicture), {*svg, FileErrorText(error)}), kExitFailure});
     }
     if (const auto name = options->Value("save")) {
         MeasuredCoreRecord record = RecordOf(*setup, report.points);
@@ -185,7 +180,7 @@ int RemoveMeasuredCoreCommand(std::string_view name, std::ostream& out, std::ost
         err << "orben cores: --remove " << name << ": " << removed.failure().message << '\n';
         return removed.failure().exitCode;
     }
-    out << "Gelöscht: " << removed->name << " (" << removed->path << ")\n";
+    out << Filled(Tr(kDeleted), {removed->name, removed->path}) << '\n';
     out.flush();
     return out ? kExitNormal : kExitFailure;
 }
@@ -214,7 +209,7 @@ MeasuredCoreList MeasuredCoresFor(const CommandOptions& options) {
 
 void ReportStoredCoreProblems(std::ostream& err) {
     for (const StoredCoreProblem& problem : MeasuredCoreProblems())
-        err << "orben cores: übergangen: " << problem.path << ": " << problem.reason << '\n';
+        err << "orben cores: " << Filled(Tr(kSkipped), {problem.path, problem.reason}) << '\n';
 }
 
 }  // namespace orben

@@ -20,8 +20,8 @@ namespace orben {
 // an output, the picture or the stored core cannot be written; 2 for a bad
 // option or a bad file (one line on err, with the file and its line).
 int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-// "Aufruf: orben measure DATEI ..."
-std::string MeasureCommandUsage();
+// "Aufruf: orben measure DATEI ...", in the language in use.
+std::string_view MeasureCommandUsage();
 
 // `orben cores --remove NAME`: exit code 0 with the file deleted named on
 // out, 2 for a name that is not a stored measured core, 1 where the file

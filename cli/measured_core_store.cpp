@@ -8,9 +8,12 @@
 #include "base/number_grammar.hpp"
 #include "platform/config_files.hpp"
 #include "platform/user_data_folder.hpp"
+#include "texts/measure_texts.hpp"
 
 namespace orben {
 namespace {
+
+using namespace measure_texts;
 
 constexpr std::string_view kHeader = "ORBEN gemessener Kern 1";
 constexpr std::string_view kExtension = ".core";
@@ -94,7 +97,7 @@ const Store::File* StoredFileNamed(std::string_view name) {
     return nullptr;
 }
 
-Failure NoFolder() { return Failure{"kein Ordner für eigene Daten: weder XDG_DATA_HOME noch HOME ist gesetzt"}; }
+Failure NoFolder() { return Failure{std::string(Tr(kNoDataFolder))}; }
 
 }  // namespace
 
@@ -139,7 +142,7 @@ Result<MeasuredCoreRecord> ParseStoredCore(std::string_view text) {
     std::size_t lineNumber = 0;
     bool headerRead = false;
     const auto fail = [&](const std::string& what) {
-        return Failure{"Zeile " + std::to_string(lineNumber) + ": " + what};
+        return Failure{Filled(Tr(kStoredLine), {std::to_string(lineNumber), what})};
     };
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
@@ -149,8 +152,7 @@ Result<MeasuredCoreRecord> ParseStoredCore(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!headerRead) {
             if (line != kHeader)
-                return fail("keine Datei eines gemessenen Kerns (die erste Zeile heißt \"" + std::string(kHeader) +
-                            "\")");
+                return fail(Filled(Tr(kNotStoredCore), {kHeader}));
             headerRead = true;
             continue;
         }
@@ -158,17 +160,16 @@ Result<MeasuredCoreRecord> ParseStoredCore(std::string_view text) {
         if (words.empty() || words.front().front() == '#') continue;
         if (points) {
             if (record.samples.size() == *points)
-                return fail("mehr Punkte als die " + std::to_string(*points) + " genannten");
-            if (words.size() != 4) return fail("ein Punkt hat 4 Felder: f µ′ µ″ trusted|untrusted");
+                return fail(Filled(Tr(kMorePoints), {std::to_string(*points)}));
+            if (words.size() != 4) return fail(std::string(Tr(kPointFields)));
             const auto f = ReadNumber(words[0]);
             const auto real = ReadNumber(words[1]);
             const auto imag = ReadNumber(words[2]);
-            if (!f || !real || !imag) return fail("'" + std::string(line) + "' hält etwas anderes als Zahlen");
-            if (words[3] != kTrusted && words[3] != kUntrusted)
-                return fail("'" + std::string(words[3]) + "' ist weder trusted noch untrusted");
-            if (!(*f > 0)) return fail("die Frequenz muss über 0 liegen");
+            if (!f || !real || !imag) return fail(Filled(Tr(kNotNumbers), {line}));
+            if (words[3] != kTrusted && words[3] != kUntrusted) return fail(Filled(Tr(kNeitherTrusted), {words[3]}));
+            if (!(*f > 0)) return fail(std::string(Tr(kFrequencyAboveZero)));
             if (!record.samples.empty() && !(*f > record.samples.back().frequencyMhz))
-                return fail("die Frequenz steigt nicht");
+                return fail(std::string(Tr(kFrequencyDoesNotRise)));
             record.samples.push_back({*f, {*real, *imag}, words[3] == kTrusted});
             continue;
         }
@@ -178,11 +179,11 @@ Result<MeasuredCoreRecord> ParseStoredCore(std::string_view text) {
         value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
         value.remove_suffix(value.size() - std::min(value.find_last_not_of(" \t\r") + 1, value.size()));
         for (const std::string& k : seen)
-            if (k == key) return fail(key + " steht zweimal da");
+            if (k == key) return fail(Filled(Tr(kKeyTwice), {key}));
         seen.push_back(key);
         const auto number = [&]() -> Result<double> {
             const auto v = words.size() == 2 ? ReadNumber(words[1]) : std::nullopt;
-            if (!v || *v < 0) return fail(key + " braucht eine Zahl ab 0");
+            if (!v || *v < 0) return fail(Filled(Tr(kNeedsNumber), {key}));
             return *v;
         };
         if (key == "name") {
@@ -192,11 +193,11 @@ Result<MeasuredCoreRecord> ParseStoredCore(std::string_view text) {
         } else if (key == "source") {
             record.sourceFile = std::string(value);
         } else if (key == "date") {
-            if (!IsDate(value)) return fail("das Datum hat die Form JJJJ-MM-TT");
+            if (!IsDate(value)) return fail(std::string(Tr(kDateForm)));
             record.date = std::string(value);
         } else if (key == "fixture") {
             const auto fixture = words.size() == 2 ? FixtureOfWord(words[1]) : std::nullopt;
-            if (!fixture) return fail("fixture ist reflection, series oder shunt");
+            if (!fixture) return fail(std::string(Tr(kFixtureWords)));
             record.fixture = *fixture;
         } else if (key == "turns" || key == "fixture-nh" || key == "cs-pf" || key == "points") {
             const Result<double> v = number();
@@ -207,25 +208,27 @@ Result<MeasuredCoreRecord> ParseStoredCore(std::string_view text) {
                 record.capacitancePf = *v;
             } else {
                 if (*v != std::floor(*v) || *v > 1e9 || (key == "turns" && *v < 1))
-                    return fail(key + " braucht eine ganze Zahl" + (key == "turns" ? " ab 1" : ""));
+                    return fail(Filled(Tr(kNeedsWholeNumber), {key}) +
+                                (key == "turns" ? std::string(Tr(kFromOne)) : std::string()));
                 if (key == "turns")
                     record.turns = static_cast<int>(*v);
                 else
                     points = static_cast<std::size_t>(*v);
             }
         } else {
-            return fail("unbekannter Eintrag '" + key + "'");
+            return fail(Filled(Tr(kUnknownEntry), {key}));
         }
     }
-    const auto atEnd = [](const std::string& what) { return Failure{"am Ende der Datei: " + what}; };
-    if (!headerRead) return atEnd("die Datei ist leer");
+    const auto atEnd = [](const std::string& what) { return Failure{Filled(Tr(kAtEnd), {what})}; };
+    if (!headerRead) return atEnd(std::string(Tr(kFileEmpty)));
     for (const char* key : {"name", "core", "turns", "fixture", "fixture-nh", "cs-pf", "source", "date", "points"}) {
         bool found = false;
         for (const std::string& k : seen) found = found || k == key;
-        if (!found) return atEnd("der Eintrag " + std::string(key) + " fehlt");
+        if (!found) return atEnd(Filled(Tr(kEntryMissing), {key}));
     }
     if (record.samples.size() != *points)
-        return atEnd(std::to_string(*points) + " Punkte genannt, " + std::to_string(record.samples.size()) + " da");
+        return atEnd(
+            Filled(Tr(kPointsNamed), {std::to_string(*points), std::to_string(record.samples.size())}));
     return record;
 }
 
@@ -250,7 +253,7 @@ void LoadMeasuredCores() {
         const FileContents contents = ReadWholeFile(path, kStoredCoreSizeLimit);
         if (contents.outcome != ReadOutcome::Read) {
             store.problems.push_back({path, contents.outcome == ReadOutcome::TooLarge
-                                                ? "größer als " + std::to_string(kStoredCoreSizeLimit >> 20) + " MiB"
+                                                ? Filled(Tr(kLargerThan), {std::to_string(kStoredCoreSizeLimit >> 20)})
                                                 : FileErrorText(contents.error)});
             continue;
         }
@@ -279,12 +282,11 @@ Result<std::string> SaveMeasuredCore(MeasuredCoreRecord record) {
     if (store.folder.empty()) return NoFolder();
     const std::string path = InFolder(store.folder, StoredCoreFileName(record.name));
     if (StoredFileNamed(record.name) != nullptr || RegularFileSize(path))
-        return Failure{"die Datei " + path + " ist schon da, aber nicht lesbar; orben cores --remove " + record.name +
-                       " löscht sie"};
+        return Failure{Filled(Tr(kUnreadableThere), {path, record.name})};
     if (const int error = MakeFolders(store.folder); error != 0)
-        return Failure{"kann den Ordner " + store.folder + " nicht anlegen: " + FileErrorText(error), kExitFailure};
+        return Failure{Filled(Tr(kCannotMakeFolder), {store.folder, FileErrorText(error)}), kExitFailure};
     if (const int error = WriteFileWhole(path, StoredCoreText(record)); error != 0)
-        return Failure{"kann " + path + " nicht schreiben: " + FileErrorText(error), kExitFailure};
+        return Failure{Filled(Tr(kCannotWrite), {path, FileErrorText(error)}), kExitFailure};
     store.files.push_back({record.name, path});
     if (const Outcome added = AddMeasuredCore(std::move(record)); !added) return added.failure();
     return path;
@@ -292,18 +294,17 @@ Result<std::string> SaveMeasuredCore(MeasuredCoreRecord record) {
 
 Result<RemovedCore> RemoveMeasuredCore(std::string_view name) {
     if (const ToroidCore* core = FindCatalogueToroid(name))
-        return Failure{"'" + std::string(name) + "' ist ein Kern des Katalogs (" + std::string(core->name) +
-                       "); löschen lassen sich nur gemessene Kerne"};
+        return Failure{Filled(Tr(kCatalogueCore), {name, core->name})};
     const Store::File* file = StoredFileNamed(name);
     if (file == nullptr) {
         std::string stored;
         for (const Store::File& f : State().files) stored += (stored.empty() ? "" : ", ") + f.name;
-        return Failure{"kein gespeicherter gemessener Kern heißt '" + std::string(name) + "' (" +
-                       (stored.empty() ? std::string("keiner gespeichert") : "gespeichert: " + stored) + ")"};
+        return Failure{Filled(Tr(kNotStored), {name, stored.empty() ? std::string(Tr(kNoneStored))
+                                                                    : Filled(Tr(kStoredNames), {stored})})};
     }
     RemovedCore removed{file->name, file->path};
     if (const int error = RemoveFile(removed.path); error != 0)
-        return Failure{"kann " + removed.path + " nicht löschen: " + FileErrorText(error), kExitFailure};
+        return Failure{Filled(Tr(kCannotDelete), {removed.path, FileErrorText(error)}), kExitFailure};
     // The registry forgets it with the next load; this run goes on with it
     // gone from the files.
     std::erase_if(State().files, [&](const Store::File& f) { return f.path == removed.path; });

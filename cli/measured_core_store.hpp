@@ -38,7 +38,8 @@ namespace orben {
 std::string StoredCoreFileName(std::string_view name);
 // The file's text.
 std::string StoredCoreText(const MeasuredCoreRecord& record);
-// The record of a file's text; failing, "Zeile N: what was wrong" (German).
+// The record of a file's text; failing, "Zeile N: what was wrong" in the
+// language in use.
 Result<MeasuredCoreRecord> ParseStoredCore(std::string_view text);
 
 // The largest stored file read.

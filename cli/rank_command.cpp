@@ -9,10 +9,13 @@
 #include "cli/command_options.hpp"
 #include "cli/core_options.hpp"
 #include "platform/config_files.hpp"
+#include "texts/rank_texts.hpp"
 
 namespace orben {
 
 namespace {
+
+using namespace rank_texts;
 
 constexpr std::string_view kPrefix = "orben calc rank: ";
 
@@ -98,13 +101,13 @@ Result<MaterialWords> TakeMaterials(const std::vector<std::string>& args) {
         else if (i + 1 < args.size())
             value = args[++i];
         else
-            return Failure{"--material braucht einen Wert"};
+            return Failure{std::string(Tr(kMaterialNeedsValue))};
         std::size_t start = 0;
         for (;;) {
             const std::size_t comma = value.find(',', start);
             const std::string name =
                 value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            if (name.empty()) return Failure{"--material " + value + ": ein Material fehlt"};
+            if (name.empty()) return Failure{Filled(Tr(kMaterialMissing), {value})};
             if (std::find(taken.materials.begin(), taken.materials.end(), name) == taken.materials.end())
                 taken.materials.push_back(name);
             if (comma == std::string::npos) break;
@@ -118,7 +121,7 @@ Result<MaterialWords> TakeMaterials(const std::vector<std::string>& args) {
 Result<std::optional<int>> ReadTurns(const CommandOptions& options, std::string_view name, const CheckLimit& limit) {
     const auto text = options.Value(name);
     if (!text || *text == "choose") return std::optional<int>{};
-    const auto value = ReadLimitedNumber(name, *text, {limit, true, "oder choose"});
+    const auto value = ReadLimitedNumber(name, *text, {limit, true, Tr(kOrChoose)});
     if (!value) return value.failure();
     return std::optional<int>{static_cast<int>(*value)};
 }
@@ -133,7 +136,7 @@ Result<std::pair<int, int>> ReadStacks(const std::string& text) {
     const auto fewest = stack(std::string_view(text).substr(0, dash));
     const auto most = dash == std::string::npos ? fewest : stack(std::string_view(text).substr(dash + 1));
     if (!fewest || !most || *fewest > *most)
-        return Failure{"--stacks " + text + ": erlaubt sind 1 bis 3 Kerne je Stapel, etwa 1-3, 2 oder 1-2"};
+        return Failure{Filled(Tr(kBadStacks), {text})};
     return std::pair{*fewest, *most};
 }
 
@@ -141,13 +144,10 @@ Outcome CheckJobOptions(const CommandOptions& options, RankJob job) {
     for (const auto& list : {std::span<const JobOption>(kJobOptions), std::span<const JobOption>(kSharedExceptions)})
         for (const JobOption& option : list)
             if (options.Has(option.name) && !ShowsJob(option.jobs, job))
-                return Failure{"--" + std::string(option.name) + " gilt nicht für --job " + std::string(JobName(job))};
-    if (options.Has("revision"))
-        return Failure{
-            "--revision gilt für einen Kern: die Rangliste nimmt die Daten jedes Kerns, wie der Katalog sie nennt"};
+                return Failure{Filled(Tr(kNotForJob), {option.name, JobName(job)})};
+    if (options.Has("revision")) return Failure{std::string(Tr(kRevisionForOneCore))};
     for (const auto& [a, b] : {std::pair{"ratio", "rout"}, std::pair{"icm", "ucm"}})
-        if (options.Has(a) && options.Has(b))
-            return Failure{"--" + std::string(a) + " und --" + std::string(b) + " schließen einander aus"};
+        if (options.Has(a) && options.Has(b)) return Failure{Filled(Tr(kExcludeEachOther), {a, b})};
     return Done{};
 }
 
@@ -176,9 +176,9 @@ Outcome ReadTransformer(const CommandOptions& options, const CoreOptionValues& s
         double output = 0;
         if (Outcome read = ReadNumber(options, "rout", {kResistanceLimit}, output); !read) return read;
         if (!(output > t.inputResistance))
-            return Failure{"--rout muss größer als --rin sein (" + ShortestPlainText(t.inputResistance) + " Ω)"};
+            return Failure{Filled(Tr(kRoutAboveRin), {ShortestPlainText(t.inputResistance)})};
         t.ratio = output / t.inputResistance;
-    } else if (Outcome read = ReadNumber(options, "ratio", {kRatioLimit, false, "für 1:N"}, t.ratio); !read) {
+    } else if (Outcome read = ReadNumber(options, "ratio", {kRatioLimit, false, Tr(kForRatio)}, t.ratio); !read) {
         return read;
     }
     if (const auto wiring = options.Value("wiring")) {
@@ -187,7 +187,7 @@ Outcome ReadTransformer(const CommandOptions& options, const CoreOptionValues& s
         else if (*wiring == "two")
             t.wiring = Wiring::TwoWindings;
         else
-            return Failure{"--wiring " + *wiring + ": erlaubt sind auto und two"};
+            return Failure{Filled(Tr(kBadWiring), {*wiring})};
     }
     if (Outcome read = ReadNumber(options, "leakage", {kLeakageLimit}, t.leakageNh); !read) return read;
     if (Outcome read = ReadNumber(options, "cs", {kCapacitanceLimit}, t.selfCapacitancePf); !read) return read;
@@ -232,7 +232,7 @@ Result<RankSetup> ReadSetup(const CommandOptions& options, std::vector<std::stri
     RankInput& in = setup.input;
     if (const auto word = options.Value("job")) {
         const auto job = JobNamed(*word);
-        if (!job) return Failure{"--job " + *word + ": erlaubt sind transformer, choke und winding"};
+        if (!job) return Failure{Filled(Tr(kBadJob), {*word})};
         in.job = *job;
     }
     if (const Outcome fits = CheckJobOptions(options, in.job); !fits) return fits.failure();
@@ -272,17 +272,17 @@ Result<RankSetup> ReadSetup(const CommandOptions& options, std::vector<std::stri
     }
     if (const auto word = options.Value("by")) {
         const auto criterion = CriterionNamed(*word);
-        if (!criterion) return Failure{"--by " + *word + ": erlaubt sind loss, rise und size"};
+        if (!criterion) return Failure{Filled(Tr(kBadCriterion), {*word})};
         in.criterion = *criterion;
     }
-    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{"--svg braucht einen Dateinamen"};
+    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{std::string(Tr(kSvgNeedsFile))};
     return setup;
 }
 
 int Finish(std::ostream& out, std::ostream& err) {
     out.flush();
     if (!out) {
-        err << kPrefix << "die Ausgabe lässt sich nicht schreiben\n";
+        err << kPrefix << Tr(kCannotWriteOutput) << '\n';
         return kExitFailure;
     }
     return kExitNormal;
@@ -291,11 +291,12 @@ int Finish(std::ostream& out, std::ostream& err) {
 }  // namespace
 
 std::string RankCommandUsage() {
-    std::string usage = "orben calc rank [--job transformer|choke|winding]";
+    std::string usage = std::string(Tr(kUsage)) + " [--job transformer|choke|winding]";
     for (const JobOption& option : kJobOptions)
         usage += " [--" + std::string(option.name) + " " + std::string(option.value) + "]";
     usage += " " + CoreOptionsUsage(kSharedGroups);
-    return UsageLine(usage + " [--max-od MM] [--material M]... [--stacks 1-3] [--by loss|rise|size] [--json] [--svg DATEI]");
+    return usage + " [--max-od MM] [--material M]... [--stacks 1-3] [--by loss|rise|size] [--json] [--svg " +
+           std::string(Tr(kFileWord)) + "]";
 }
 
 Result<RankSetup> ReadRankSetup(const std::vector<std::string>& args) {
@@ -329,7 +330,7 @@ int RunRankCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (const auto svg = options->Value("svg")) {
         if (const int failure = WriteFileWhole(*svg, RankPicture(*setup, *ranking)); failure != 0) {
-            err << kPrefix << "das Bild " << *svg << " lässt sich nicht schreiben: " << FileErrorText(failure) << '\n';
+            err << kPrefix << Filled(Tr(kCannotWritePicture), {*svg, FileErrorText(failure)}) << '\n';
             return kExitFailure;
         }
     }

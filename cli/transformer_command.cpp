@@ -83,7 +83,7 @@ Outcome ReadWiring(const CommandOptions& options, Wiring& wiring) {
     else if (SameLetters(*word, "two"))
         wiring = Wiring::TwoWindings;
     else
-        return Failure{Filled(kBadWiring, {*word})};
+        return Failure{Filled(Tr(kBadWiring), {*word})};
     return Done{};
 }
 
@@ -149,7 +149,7 @@ Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
     if (options.Has("rout")) {
         if (!(outputResistance > in.inputResistance))
             return Failure{
-                Filled(kRoutNotAbove, {options.Value("rout").value_or(""), ShortestPlainText(in.inputResistance)})};
+                Filled(Tr(kRoutNotAbove), {options.Value("rout").value_or(""), ShortestPlainText(in.inputResistance)})};
         setup.outputResistance = outputResistance;
         in.ratio = outputResistance / in.inputResistance;
     }

@@ -200,7 +200,7 @@ void AskStack(const CoreList& list, std::size_t first, ChokeSetup& setup) {
         if (distinct >= static_cast<std::size_t>(kMostDistinctChokeCores) || pieces >= kMostChokePieces) return;
         DrawPage(MoreHints());
         SetColourRole(kPageRole);
-        WriteCentred(ScreenBytes(Filled(kStackSoFar, {StackText(setup, Form::Screen)})), kStackRow);
+        WriteCentred(ScreenBytes(Filled(Tr(kStackSoFar), {StackText(setup, Form::Screen)})), kStackRow);
         chosen = ChooseFromList(list.entries, MoreListPlace(), more);
         WriteHints(PromptHints());
     }

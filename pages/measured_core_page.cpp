@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "base/cp437.hpp"
 #include "calc/measured_core.hpp"
 #include "pages/result_page.hpp"
+#include "report/forms.hpp"
 #include "report/measure_report.hpp"
+#include "texts/measure_texts.hpp"
 #include "ui/colour_roles.hpp"
 #include "ui/colours.hpp"
 #include "ui/command_bar.hpp"
@@ -16,8 +17,9 @@
 namespace orben {
 namespace {
 
-constexpr std::string_view kTitle = " Gemessene Kerne "_cp;
-constexpr ListBoxPlace kListPlace{14, 5, 67, 20, " Gemessenen Kern wählen "_cp};
+using namespace measure_texts;
+
+constexpr ListBoxPlace kListPlace{14, 5, 67, 20, ""};
 
 // Rows and the column of the page's pieces, inside the page frame.
 constexpr int kTitleRow = 5;
@@ -33,18 +35,21 @@ void WriteRow(int row, std::string_view text) {
     WriteText(text);
 }
 
+// A text of the page in the screen's bytes.
+std::string Shown(const Text& text) { return ScreenBytes(Tr(text)); }
+
 void DrawNoneStored() {
-    DrawCalculationPage(kTitle);
+    DrawCalculationPage(Shown(kPageTitle));
     SetColourRole(ColourRole::PageText);
-    WriteRow(kTitleRow, "Noch ist kein gemessener Kern gespeichert. Eine Messung speichert:"_cp);
-    WriteRow(kTitleRow + 2, "  orben measure DATEI.s1p --core KERN --turns N --save NAME"_cp);
-    WriteRow(kTitleRow + 4, "DATEI ist der Sweep einer Messwicklung von N Windungen auf KERN,"_cp);
-    WriteRow(kTitleRow + 5, "als Touchstone-Datei (etwa aus nanovna-saver)."_cp);
+    WriteRow(kTitleRow, Shown(kNoneStoredYet));
+    WriteRow(kTitleRow + 2, Shown(kStoreCommand));
+    WriteRow(kTitleRow + 4, Shown(kSweepIs));
+    WriteRow(kTitleRow + 5, Shown(kTouchstoneFile));
 }
 
 void DrawComparison(const ToroidCore& core) {
     const MeasuredCoreScreen lines = MeasuredCoreScreenLines(core);
-    DrawCalculationPage(kTitle);
+    DrawCalculationPage(Shown(kPageTitle));
     SetColourRole(ColourRole::PageText);
     WriteRow(kTitleRow, lines.titleLine);
     WriteRow(kSourceRow, lines.sourceLine);
@@ -69,10 +74,14 @@ void MeasuredCoresLoop() {
     std::vector<ListEntry> entries;
     entries.reserve(cores.size());
     for (const ToroidCore* core : cores) entries.push_back({std::string(core->name), MeasuredCoreListEntry(*core)});
+    const std::string title = Shown(kPageTitle);
+    const std::string caption = Shown(kChooseCore);
+    ListBoxPlace place = kListPlace;
+    place.caption = caption;
     ListState list;
     for (;;) {
-        DrawCalculationPage(kTitle);
-        const auto chosen = ChooseFromList(entries, kListPlace, list);
+        DrawCalculationPage(title);
+        const auto chosen = ChooseFromList(entries, place, list);
         if (!chosen) return;
         DrawComparison(*cores[*chosen]);
         ShowEndBar();

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "base/cp437.hpp"
 #include "calc/bands.hpp"
 #include "calc/check_limits.hpp"
 #include "pages/core_check_page.hpp"
 #include "pages/result_page.hpp"
 #include "report/core_report.hpp"
 #include "report/rank_report.hpp"
+#include "texts/rank_texts.hpp"
 #include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_roles.hpp"
@@ -24,8 +24,12 @@
 namespace orben {
 namespace {
 
-constexpr std::string_view kTitle = " Rangliste der Kerne "_cp;
-constexpr ListBoxPlace kJobPlace{6, 8, 75, 12, " Aufgabe wählen "_cp};
+using namespace rank_texts;
+
+// A text of the page in the screen's bytes.
+std::string Shown(const Text& text) { return ScreenBytes(Tr(text)); }
+
+constexpr ListBoxPlace kJobPlace{6, 8, 75, 12, ""};
 constexpr ListBoxPlace kChoicePlace{22, 7, 59, 18, ""};
 // The ranking fills the page's width; its caption is the heading of the
 // entries' columns, as wide as the inside of the frame.
@@ -42,20 +46,10 @@ constexpr int kCountRow = 7;
 constexpr int kBandRow = 22;
 constexpr int kLeftColumn = 3;
 
-constexpr std::string_view kJobHints[] = {
-    " ↑↓: wählen   Enter oder ein Klick: diese Aufgabe   Esc: Ende"_cp,
-};
-constexpr std::string_view kPromptHints[] = {
-    " Enter: den Wert nehmen (oder die Vorgabe)   Esc: zurück zu den Aufgaben"_cp,
-};
-constexpr std::string_view kChoiceHints[] = {
-    " ↑↓: wählen   Enter oder ein Klick: nehmen   Esc: zurück zu den Aufgaben"_cp,
-};
-constexpr std::string_view kRankHints[] = {
-    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Kern suchen"_cp,
-    " Enter oder ein Klick: den Kern mit diesen Windungen prüfen"_cp,
-    " Esc: zurück zu den Aufgaben"_cp,
-};
+constexpr const Text* kJobHints[] = {&kJobHint};
+constexpr const Text* kPromptHints[] = {&kPromptHint};
+constexpr const Text* kChoiceHints[] = {&kChoiceHint};
+constexpr const Text* kRankHints[] = {&kRankScrollHint, &kRankOpenHint, &kRankBackHint};
 
 constexpr RankJob kJobs[] = {RankJob::Transformer, RankJob::Choke, RankJob::Winding};
 constexpr RankCriterion kCriteria[] = {RankCriterion::Loss, RankCriterion::Rise, RankCriterion::Size};
@@ -89,22 +83,34 @@ void WriteRow(int row, std::string_view text) {
 }
 
 template <std::size_t N>
-void WriteHints(const std::string_view (&hints)[N]) {
+void WriteHints(const Text* const (&hints)[N]) {
     SetColourRole(kPageRole);
     SetWindow(2, kBandRow, 79, kBandRow + 2);
     ClearWindow();
     SetWindow(1, 1, kScreenColumns, kScreenRows);
-    for (std::size_t i = 0; i < N; ++i) WriteRow(kBandRow + static_cast<int>(i), hints[i]);
+    for (std::size_t i = 0; i < N; ++i) WriteRow(kBandRow + static_cast<int>(i), Shown(*hints[i]));
 }
 
-ParameterPrompt Prompt(double value, std::string_view caption, std::string_view label, int width,
-                       const CheckLimit& limit) {
-    return {value, caption, label, width, limit.minimum, limit.maximum};
+// A prompt of the page, its caption and label in the screen's bytes.
+struct PagePrompt {
+    double value;
+    std::string caption;
+    std::string label;
+    int width;
+    CheckLimit limit;
+
+    ParameterPrompt Asked() const { return {value, caption, label, width, limit.minimum, limit.maximum}; }
+};
+
+PagePrompt Prompt(double value, const Text& caption, const Text& label, int width, const CheckLimit& limit) {
+    return {value, Shown(caption), Shown(label), width, limit};
 }
+
+double AskParameter(const PagePrompt& prompt) { return orben::AskParameter(prompt.Asked()); }
 
 // A value asked again until `fits` takes it.
 template <class Fits>
-double AskUntil(const ParameterPrompt& prompt, Fits fits) {
+double AskUntil(const PagePrompt& prompt, Fits fits) {
     for (;;) {
         const double value = AskParameter(prompt);
         if (fits(value)) return value;
@@ -112,64 +118,53 @@ double AskUntil(const ParameterPrompt& prompt, Fits fits) {
 }
 
 // One entry of a short list; Esc throws CalculationAbort.
-std::size_t AskChoice(const std::vector<ListEntry>& entries, std::string_view caption, std::size_t last) {
+std::size_t AskChoice(const std::vector<ListEntry>& entries, const Text& caption, std::size_t last) {
     WriteHints(kChoiceHints);
     ListState state;
     state.highlighted = last;
     ListBoxPlace place = kChoicePlace;
     place.bottom = std::min(place.top + static_cast<int>(entries.size()) + 1, 20);
-    place.caption = caption;
+    const std::string shownCaption = Shown(caption);
+    place.caption = shownCaption;
     const auto chosen = ChooseFromList(entries, place, state);
     if (!chosen) throw CalculationAbort();
     return *chosen;
 }
 
-constexpr std::string_view kAllMaterials = " alle Materialien"_cp;
-
 void AskJobValues(PageValues& v) {
     WriteHints(kPromptHints);
     switch (v.job) {
         case RankJob::Transformer:
-            v.ratio = AskUntil(Prompt(v.ratio, " Impedanzverhältnis 1:N, N "_cp, " Eingabe N "_cp, 6, {1, 10000}),
-                               [](double n) { return n > 1; });
-            v.power =
-                AskParameter(Prompt(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+            v.ratio = AskUntil(Prompt(v.ratio, kRatioCaption, kRatioLabel, 6, {1, 10000}), [](double n) { return n > 1; });
+            v.power = AskParameter(Prompt(v.power, kPowerCaption, kPowerLabel, 6, kPowerLimit));
             break;
         case RankJob::Choke:
-            v.targetResistance = AskParameter(Prompt(v.targetResistance, " Widerstand R der Drossel ab ... Ohm "_cp,
-                                                     " Eingabe Widerstand in Ohm "_cp, 6, {1, 100000}));
-            v.commonModeCurrent = AskParameter(Prompt(v.commonModeCurrent, " Gleichtaktstrom in A (0: keiner) "_cp,
-                                                      " Eingabe Strom in A "_cp, 6, {0, 100}));
+            v.targetResistance =
+                AskParameter(Prompt(v.targetResistance, kTargetCaption, kResistanceLabel, 6, {1, 100000}));
+            v.commonModeCurrent = AskParameter(Prompt(v.commonModeCurrent, kCurrentCaption, kCurrentLabel, 6, {0, 100}));
             break;
         case RankJob::Winding:
-            v.resistance = AskParameter(Prompt(v.resistance, " Widerstand am Anschluss in Ohm "_cp,
-                                               " Eingabe Widerstand in Ohm "_cp, 6, kResistanceLimit));
-            v.power =
-                AskParameter(Prompt(v.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+            v.resistance =
+                AskParameter(Prompt(v.resistance, kResistanceCaption, kResistanceLabel, 6, kResistanceLimit));
+            v.power = AskParameter(Prompt(v.power, kPowerCaption, kPowerLabel, 6, kPowerLimit));
             break;
     }
     if (v.job != RankJob::Choke || v.commonModeCurrent > 0)
-        v.dutyPerCent = AskParameter(
-            Prompt(v.dutyPerCent, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3, {1, 100}));
-    v.lowestBand =
-        AskUntil(Prompt(v.lowestBand, " Unterstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
-    v.highestBand =
-        AskUntil(Prompt(v.highestBand, " Oberstes Band in m "_cp, " Eingabe Band in m "_cp, 3, {6, 160}), IsBand);
-    v.ambient = AskParameter(
-        Prompt(v.ambient, " Umgebungstemperatur in °C "_cp, " Eingabe Temperatur in °C "_cp, 4, kAmbientLimit));
-    v.largestOd = AskParameter(Prompt(v.largestOd, " Größter Außendurchmesser in mm (0: jeder) "_cp,
-                                      " Eingabe Durchmesser in mm "_cp, 5, {0, 1000}));
-    v.mostStacked =
-        AskUntil(Prompt(v.mostStacked, " Höchstens so viele Kerne gestapelt "_cp, " Eingabe 1 bis 3 "_cp, 1, {1, 3}),
-                 [](double n) { return n == std::floor(n); });
+        v.dutyPerCent = AskParameter(Prompt(v.dutyPerCent, kDutyCaption, kDutyLabel, 3, {1, 100}));
+    v.lowestBand = AskUntil(Prompt(v.lowestBand, kLowestBandCaption, kBandLabel, 3, {6, 160}), IsBand);
+    v.highestBand = AskUntil(Prompt(v.highestBand, kHighestBandCaption, kBandLabel, 3, {6, 160}), IsBand);
+    v.ambient = AskParameter(Prompt(v.ambient, kAmbientCaption, kAmbientLabel, 4, kAmbientLimit));
+    v.largestOd = AskParameter(Prompt(v.largestOd, kLargestOdCaption, kDiameterLabel, 5, {0, 1000}));
+    v.mostStacked = AskUntil(Prompt(v.mostStacked, kStackedCaption, kStackedLabel, 1, {1, 3}),
+                             [](double n) { return n == std::floor(n); });
 
     std::vector<ListEntry> materials;
-    materials.push_back(ListEntry{"*", std::string(kAllMaterials)});
+    materials.push_back(ListEntry{"*", Shown(kEveryMaterial)});
     for (const std::string_view name : CatalogueMaterials()) {
         ListEntry material{std::string(name), " " + std::string(name)};
         materials.push_back(std::move(material));
     }
-    v.material = AskChoice(materials, " Material "_cp, v.material);
+    v.material = AskChoice(materials, kMaterialCaption, v.material);
     std::vector<ListEntry> criteria;
     std::size_t last = 0;
     for (std::size_t i = 0; i < std::size(kCriteria); ++i) {
@@ -177,7 +172,7 @@ void AskJobValues(PageValues& v) {
             {std::string(CriterionName(kCriteria[i])), ScreenBytes(" " + std::string(CriterionText(kCriteria[i])))});
         if (kCriteria[i] == v.criterion) last = i;
     }
-    v.criterion = kCriteria[AskChoice(criteria, " Reihenfolge "_cp, last)];
+    v.criterion = kCriteria[AskChoice(criteria, kOrderCaption, last)];
 }
 
 // The ranking the page's values ask for: what `orben calc rank` ranks for
@@ -246,9 +241,10 @@ void ShowRanking(const RankSetup& setup, const Ranking& ranking) {
     std::string caption = lines.heading;
     caption.resize(kRankWidth, ' ');
     const ListBoxPlace place{kRankLeft, kRankTop, kRankRight, kRankBottom, caption};
+    const std::string title = Shown(kPageTitle);
     ListState state;
     for (;;) {
-        DrawCalculationPage(kTitle);
+        DrawCalculationPage(title);
         SetColourRole(kPageRole);
         WriteRow(kJobRow, lines.jobLine);
         WriteRow(kLimitsRow, lines.limitsLine);
@@ -262,9 +258,9 @@ void ShowRanking(const RankSetup& setup, const Ranking& ranking) {
 
 std::vector<ListEntry> JobEntries() {
     return {
-        {"U", std::string(" Übertrager   ein Verhältnis 1:N, etwa 1:49 für den Endgespeisten"_cp)},
-        {"D", std::string(" Drossel      Gleichtakt: R ab einem Zielwert auf jedem Band"_cp)},
-        {"W", std::string(" Wicklung     eine Wicklung an einem Widerstand R"_cp)},
+        {std::string(Tr(kTransformerKey)), Shown(kTransformerEntry)},
+        {std::string(Tr(kChokeKey)), Shown(kChokeEntry)},
+        {std::string(Tr(kWindingKey)), Shown(kWindingEntry)},
     };
 }
 
@@ -272,12 +268,16 @@ std::vector<ListEntry> JobEntries() {
 
 void RankLoop() {
     const std::vector<ListEntry> jobs = JobEntries();
+    const std::string title = Shown(kPageTitle);
+    const std::string jobCaption = Shown(kChooseJob);
+    ListBoxPlace jobPlace = kJobPlace;
+    jobPlace.caption = jobCaption;
     ListState jobList;
     PageValues values;
     for (;;) {
-        DrawCalculationPage(kTitle);
+        DrawCalculationPage(title);
         WriteHints(kJobHints);
-        const auto chosen = ChooseFromList(jobs, kJobPlace, jobList);
+        const auto chosen = ChooseFromList(jobs, jobPlace, jobList);
         if (!chosen) return;
         PageValues asked = values;
         const RankJob job = kJobs[*chosen];
@@ -288,7 +288,7 @@ void RankLoop() {
         }
         asked.job = job;
         try {
-            DrawCalculationPage(kTitle);
+            DrawCalculationPage(title);
             AskJobValues(asked);
         } catch (const CalculationAbort&) {
             continue;  // Esc in a prompt: back to the jobs

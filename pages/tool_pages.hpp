@@ -1,17 +1,18 @@
 // The second menu, of the pages built on the core model: the main menu's
-// button "Werkzeuge" opens it. One entry a page, in the order shown; a new
+// button "Werkzeuge" (Tools) opens it. One entry a page, in the order shown; a new
 // page is one more entry in ToolPages().
 #pragma once
 
-#include <string_view>
 #include <vector>
+
+#include "texts/text.hpp"
 
 namespace orben {
 
 struct ToolPage {
-    std::string_view key;   // what the list's search matches by prefix (ASCII)
-    std::string_view line;  // the entry as the list shows it (CP437)
-    void (*run)();          // the page, until the user leaves it
+    const Text& key;   // what the list's search matches by prefix (ASCII)
+    const Text& line;  // the entry as the list shows it (CP437)
+    void (*run)();     // the page, until the user leaves it
 };
 
 // Every page of the second menu.

@@ -180,7 +180,7 @@ std::string ChokePicture(const ChokeReport& report) {
                                       Form::Text),
                     "fill=\"#444444\"");
     picture += Text(kLeft, 76,
-                    Filled(kPictureLargest, {BoundedFigure(d.largestResistanceAt, figures::kMegahertz),
+                    Filled(Tr(kPictureLargest), {BoundedFigure(d.largestResistanceAt, figures::kMegahertz),
                                              BoundedFigure(d.largestResistance, figures::kOhm)}),
                     "fill=\"#444444\"");
 
@@ -213,9 +213,9 @@ std::string ChokePicture(const ChokeReport& report) {
     // The labels over the curves.
     if (resonanceShown)
         picture += Text(X(*d.selfResonanceMhz) + 4, kPlotBottom - 6,
-                        Filled(kSelfResonance, {BoundedFigure(*d.selfResonanceMhz, figures::kMegahertz)}),
+                        Filled(Tr(kSelfResonance), {BoundedFigure(*d.selfResonanceMhz, figures::kMegahertz)}),
                         S(kHalo) + "font-size=\"10\" fill=\"#444444\"");
-    const std::string target = Filled(kTargetCurve, {BoundedFigure(s.targetOhm, kGivenFigure)});
+    const std::string target = Filled(Tr(kTargetCurve), {BoundedFigure(s.targetOhm, kGivenFigure)});
     const struct {
         std::string_view colour;
         std::string_view dashes;
@@ -240,7 +240,7 @@ std::string ChokePicture(const ChokeReport& report) {
     picture += "<g id=\"decibel-axis\">\n" + ValueAxis(decibel, "dB") + "</g>\n";
     picture += svg::Frame(kLeft, kRejectionTop, kRight - kLeft, kRejectionBottom - kRejectionTop);
     picture += Polyline("rejection", kRejectionColour, "2", decibel, d.sweep, columns, RejectionOf);
-    picture += Text(kLeft, kRejectionTop - 8, Filled(kRejectionPlot, {BoundedFigure(s.commonModeOhm, kGivenFigure)}));
+    picture += Text(kLeft, kRejectionTop - 8, Filled(Tr(kRejectionPlot), {BoundedFigure(s.commonModeOhm, kGivenFigure)}));
 
     // ΔT per band.
     if (driven) {

@@ -214,7 +214,7 @@ std::vector<std::string> LegendEntries(const ChokeReport& report, Form form) {
         }
         // The target's figure beside its sign.
         const std::string extra =
-            column.key == "resistance" ? Filled(kOfTarget, {BoundedFigure(report.setup.targetOhm, kGivenFigure)}) : "";
+            column.key == "resistance" ? Filled(Tr(kOfTarget), {BoundedFigure(report.setup.targetOhm, kGivenFigure)}) : "";
         add(column.mark, marked, extra);
         add(column.missing, missing);
         add(column.worst, worst);
@@ -230,12 +230,12 @@ std::string OhmText(double ohm) { return BoundedFigure(ohm, kOhm) + " Ω"; }
 
 // "auf 40 m", "bei 21 MHz": where a row lies.
 std::string RowPlace(std::string_view band, double frequencyMhz) {
-    if (band == "f") return Filled(kAtFrequency, {BoundedFigure(frequencyMhz, kFrequency)});
-    return Filled(kOnBand, {band});
+    if (band == "f") return Filled(Tr(kAtFrequency), {BoundedFigure(frequencyMhz, kFrequency)});
+    return Filled(Tr(kOnBand), {band});
 }
 
 // "bei 7 MHz": the figure as the table gives it.
-std::string AtFrequency(double frequencyMhz) { return Filled(kAtFrequency, {BoundedFigure(frequencyMhz, kFrequency)}); }
+std::string AtFrequency(double frequencyMhz) { return Filled(Tr(kAtFrequency), {BoundedFigure(frequencyMhz, kFrequency)}); }
 
 // The stack's cores counted one by one (a catalogue stack counts its cores).
 int PhysicalCores(const ChokeReport& report) {
@@ -248,10 +248,10 @@ std::string DriveText(const ChokeSetup& setup, Form form) {
     switch (setup.drive) {
         case ChokeDrive::None: return {};
         case ChokeDrive::Current:
-            return Filled(form == Form::Text ? kCommonModeCurrent : kScreenCommonModeCurrent,
+            return Filled(Tr(form == Form::Text ? kCommonModeCurrent : kScreenCommonModeCurrent),
                           {Figure(setup.driveValue, form)});
         case ChokeDrive::Voltage:
-            return Filled(form == Form::Text ? kCommonModeVoltage : kScreenCommonModeVoltage,
+            return Filled(Tr(form == Form::Text ? kCommonModeVoltage : kScreenCommonModeVoltage),
                           {Figure(setup.driveValue, form)});
     }
     return {};
@@ -269,13 +269,13 @@ std::string StackLine(const ChokeReport& report, Form form) {
     // The screen leaves out the ring, which the cores' lines give.
     // Sums of the cores' sizes to the digits the makers give (12.7 · 3 is 38.1).
     const auto size = [](double mm) { return BoundedFigure(mm, {5, 2, 1e6}); };
-    std::string line = Filled(cores == 1 ? kStackOfOne : kStackOfMany, {std::to_string(cores)});
+    std::string line = Filled(Tr(cores == 1 ? kStackOfOne : kStackOfMany), {std::to_string(cores)});
     if (form == Form::Text)
         line += size(s.ring.od) + times + size(s.ring.id) + times + size(s.ring.height) + " mm, ";
-    line += Filled(kStackFigures, {size(s.aeMm2), BoundedFigure(s.surfaceCm2, {3, 1, 1e6}),
+    line += Filled(Tr(kStackFigures), {size(s.aeMm2), BoundedFigure(s.surfaceCm2, {3, 1, 1e6}),
                                    BoundedFigure(s.saturationGauss, figures::kGuideline)});
     const std::string curie = form == Form::Text ? std::string(Tr(kCuriePoint)) : "Curie ";
-    line += s.curieCelsius ? curie + BoundedFigure(*s.curieCelsius, kGivenFigure) + " °C" : Filled(kNoCurie, {curie});
+    line += s.curieCelsius ? curie + BoundedFigure(*s.curieCelsius, kGivenFigure) + " °C" : Filled(Tr(kNoCurie), {curie});
     return line;
 }
 
@@ -287,7 +287,7 @@ SelfResonanceFacts ResonanceFacts(const ChokeReport& report) {
 
 std::string LargestLine(const ChokeReport& report, Form form) {
     const ChokeDesign& d = report.design;
-    const std::string sweep = Filled(form == Form::Text ? kSweepLargest : kScreenSweepLargest,
+    const std::string sweep = Filled(Tr(form == Form::Text ? kSweepLargest : kScreenSweepLargest),
                                      {BoundedFigure(d.largestResistanceAt, figures::kMegahertz)});
     const std::string sweepFigure = OhmText(d.largestResistance);
     const auto largest = LargestResistanceRow(report);
@@ -295,7 +295,7 @@ std::string LargestLine(const ChokeReport& report, Form form) {
     if (!largest || rows.size() == 1) return "R " + sweep + ": " + sweepFigure;
     const ChokeRow& row = rows[*largest];
     const std::string place = RowPlace(row.band, row.point->frequencyMhz);
-    return Filled(form == Form::Screen ? kScreenLargestAt : kLargestAt,
+    return Filled(Tr(form == Form::Screen ? kScreenLargestAt : kLargestAt),
                   {place, OhmText(row.point->nominal.zw.re), sweep, sweepFigure});
 }
 
@@ -313,24 +313,24 @@ std::vector<std::string> ChoiceLines(const ChokeReport& report, Form form) {
     const std::string lowestAt = AtFrequency(c.lowestAt);
     if (!c.turns) {
         if (form == Form::Screen)
-            return {Filled(kScreenNoTurnsReach, {most, target, whereShort}),
-                    Filled(kScreenShownTurns, {TurnsText(kMostChokeTurns), lowest, lowestAt})};
-        return {Filled(kNoTurnsReach, {most, target, where, TurnsText(kMostChokeTurns), lowest, lowestAt,
+            return {Filled(Tr(kScreenNoTurnsReach), {most, target, whereShort}),
+                    Filled(Tr(kScreenShownTurns), {TurnsText(kMostChokeTurns), lowest, lowestAt})};
+        return {Filled(Tr(kNoTurnsReach), {most, target, where, TurnsText(kMostChokeTurns), lowest, lowestAt,
                                        TurnsText(kMostChokeTurns)})};
     }
     std::vector<std::string> lines;
     if (form == Form::Screen)
-        lines.push_back(Filled(kScreenChosenTurns, {TurnsText(*c.turns), target, whereShort}));
+        lines.push_back(Filled(Tr(kScreenChosenTurns), {TurnsText(*c.turns), target, whereShort}));
     else
-        lines.push_back(Filled(kChosenTurns, {TurnsText(*c.turns), target, where, lowest, lowestAt}));
+        lines.push_back(Filled(Tr(kChosenTurns), {TurnsText(*c.turns), target, where, lowest, lowestAt}));
     if (form == Form::Screen)
-        lines.push_back(Filled(kSmallestResistance, {lowest, lowestAt}) +
+        lines.push_back(Filled(Tr(kSmallestResistance), {lowest, lowestAt}) +
                         (c.fewerLowestResistance
                              ? "; " + TurnsText(*c.turns - 1) + ": " + OhmText(*c.fewerLowestResistance) + " " +
                                    AtFrequency(c.fewerLowestAt)
                              : std::string()));
     else if (c.fewerLowestResistance)
-        lines.push_back(Filled(kFewerDoNotReach, {TurnsText(*c.turns - 1), OhmText(*c.fewerLowestResistance),
+        lines.push_back(Filled(Tr(kFewerDoNotReach), {TurnsText(*c.turns - 1), OhmText(*c.fewerLowestResistance),
                                                   AtFrequency(c.fewerLowestAt)}));
     return lines;
 }
@@ -341,15 +341,15 @@ std::vector<std::string> CableLines(const ChokeReport& report, Form form) {
     const ChokeDesign& d = report.design;
     const ChokeSetup& s = report.setup;
     const std::string od = Figure(s.cableOdMm, form) + " mm";
-    const std::string length = Filled(kWindingLength, {FormatFixed(d.wire.perWinding / 1000, 2)});
+    const std::string length = Filled(Tr(kWindingLength), {FormatFixed(d.wire.perWinding / 1000, 2)});
     const std::string fits = !ThroughCore(report)
-                                 ? Filled(kCableTooThick, {Figure(d.stack.ring.id, form)})
-                                 : Filled(d.wire.layerPlaces == 1 ? kLayerHoldsOne : kLayerHolds,
+                                 ? Filled(Tr(kCableTooThick), {Figure(d.stack.ring.id, form)})
+                                 : Filled(Tr(d.wire.layerPlaces == 1 ? kLayerHoldsOne : kLayerHolds),
                                           {std::to_string(d.wire.layerPlaces), OneLayerText(d.fitsOneLayer)});
     if (form == Form::Screen)
         return {(s.cable ? std::string(Tr(kScreenCable)) : "") + CableText(s, form) + ": " + length, fits};
     const std::string name = s.cable ? CableName(*s.cable, form) + ", " : std::string();
-    return {Filled(kCableLine, {length, name, od}), fits};
+    return {Filled(Tr(kCableLine), {length, name, od}), fits};
 }
 
 std::string OptionalNumber(std::optional<double> value) { return value ? JsonNumber(*value) : "null"; }
@@ -480,7 +480,7 @@ std::string CableName(const ChokeCable& cable, Form form) {
 
 std::string CableText(const ChokeSetup& setup, Form form) {
     const std::string od = Figure(setup.cableOdMm, form) + " mm";
-    if (setup.cable == nullptr) return Filled(kCableOfDiameter, {od});
+    if (setup.cable == nullptr) return Filled(Tr(kCableOfDiameter), {od});
     return CableName(*setup.cable, form) + " (" + od + ")";
 }
 
@@ -490,11 +490,11 @@ ChokeTitleLines ChokeTitleOf(const ChokeReport& report, Form form) {
     lines.winding = TurnsText(report.input.turns) + std::string(report.choice ? Tr(kTurnsChosen) : " ") +
                     CableText(s, form) + std::string(Tr(kThrough)) + StackText(s, form);
     lines.conditions =
-        Filled(form == Form::Text ? kCommonModePath : kScreenCommonModePath, {Figure(s.commonModeOhm, form)});
+        Filled(Tr(form == Form::Text ? kCommonModePath : kScreenCommonModePath), {Figure(s.commonModeOhm, form)});
     if (s.bands.empty() && s.places.size() == 1) lines.conditions += ", " + AtFrequency(s.places.front().frequency);
     if (s.drive != ChokeDrive::None)
         lines.conditions +=
-            ", " + DriveText(s, form) + ", " + DutyText(s.duty, form) + Filled(kAmbient, {Figure(s.ambient, form)});
+            ", " + DriveText(s, form) + ", " + DutyText(s.duty, form) + Filled(Tr(kAmbient), {Figure(s.ambient, form)});
     return lines;
 }
 
@@ -695,7 +695,7 @@ std::string ChokeCableEntry(const ChokeCable& cable) {
     std::string od = Figure(cable.outerDiameterMm, Form::Screen) + " mm";
     od.resize(std::max<std::size_t>(od.size() + 1, 10), ' ');
     const std::string kind =
-        cable.coax ? std::string(Tr(kCoax)) : Filled(kTwisted, {Figure(cable.wireMm, Form::Screen)});
+        cable.coax ? std::string(Tr(kCoax)) : Filled(Tr(kTwisted), {Figure(cable.wireMm, Form::Screen)});
     return ScreenBytes(name + od + kind);
 }
 

@@ -11,10 +11,13 @@
 #include "report/forms.hpp"
 #include "report/svg_writer.hpp"
 #include "report/text_table.hpp"
+#include "texts/measure_texts.hpp"
 
 namespace orben {
 
 namespace {
+
+using namespace measure_texts;
 
 std::string Count(std::size_t n) { return std::to_string(n); }
 
@@ -27,12 +30,12 @@ std::string FourDigits(double value) {
 
 std::string_view FixtureText(const MeasurementReport& report) {
     switch (report.setup.fixture) {
-        case Fixture::SeriesThrough: return "S21 in Reihe durch die Vorrichtung";
-        case Fixture::ShuntThrough: return "S21 quer über die Vorrichtung";
+        case Fixture::SeriesThrough: return Tr(kSeriesFixture);
+        case Fixture::ShuntThrough: return Tr(kShuntFixture);
         case Fixture::Reflection: break;
     }
-    if (report.data != nullptr && report.data->parameter == NetworkParameter::Z) return "Z-Parameter";
-    if (report.data != nullptr && report.data->parameter == NetworkParameter::Y) return "Y-Parameter";
+    if (report.data != nullptr && report.data->parameter == NetworkParameter::Z) return Tr(kZParameters);
+    if (report.data != nullptr && report.data->parameter == NetworkParameter::Y) return Tr(kYParameters);
     return "S11";
 }
 
@@ -71,11 +74,11 @@ std::string TrustedRangeText(Fixture fixture, double z0) {
     const std::string low = ShortestPlainText(z0 / 10);
     const std::string high = ShortestPlainText(z0 * 10);
     switch (fixture) {
-        case Fixture::SeriesThrough: return "ab " + low + " Ω";
-        case Fixture::ShuntThrough: return "bis " + high + " Ω";
+        case Fixture::SeriesThrough: return Filled(Tr(kRangeFrom), {low});
+        case Fixture::ShuntThrough: return Filled(Tr(kRangeUpTo), {high});
         case Fixture::Reflection: break;
     }
-    return low + " bis " + high + " Ω";
+    return Filled(Tr(kRangeBetween), {low, high});
 }
 
 double ReferenceOf(const MeasurementReport& report) { return report.data != nullptr ? report.data->reference : 50; }
@@ -158,44 +161,33 @@ std::string RatioText(double measured, const std::optional<ComplexPermeability>&
 std::string TouchstoneProblemText(const TouchstoneError& e) {
     const std::string text = "'" + e.text + "'";
     switch (e.problem) {
-        case TouchstoneProblem::TooLarge:
-            return "die Datei ist " + Count(e.found) + " Bytes groß; gelesen werden höchstens " +
-                   Count(e.expected >> 20) + " MiB";
-        case TouchstoneProblem::Binary:
-            return "keine Textdatei: das Byte " + text + " ist ein Steuerzeichen oder kein UTF-8";
-        case TouchstoneProblem::MissingOptionLine:
-            return "Daten vor der Optionszeile (etwa \"# Hz S RI R 50\"): " + text;
-        case TouchstoneProblem::BadOption:
-            return "die Optionszeile kennt " + text +
-                   " nicht oder hat es doppelt (erlaubt: Hz kHz MHz GHz, S Y Z, DB MA RI, R mit einer Zahl über 0)";
+        case TouchstoneProblem::TooLarge: return Filled(Tr(kFileTooLarge), {Count(e.found), Count(e.expected >> 20)});
+        case TouchstoneProblem::Binary: return Filled(Tr(kBinaryFile), {text});
+        case TouchstoneProblem::MissingOptionLine: return Filled(Tr(kMissingOptionLine), {text});
+        case TouchstoneProblem::BadOption: return Filled(Tr(kBadOption), {text});
         case TouchstoneProblem::BadKeyword:
-            if (e.expected != 0) return text + " braucht " + Count(e.expected) + " Werte, hat aber " + Count(e.found);
-            return "das Schlüsselwort " + text + " ist falsch, ohne seinen Wert oder steht an falscher Stelle";
-        case TouchstoneProblem::Unsupported:
-            return text +
-                   " liest ORBEN nicht (es liest Ein- und Zweitore mit S-, Y- oder Z-Parametern, ohne "
-                   "Rauschdaten, mit einem Bezugswiderstand)";
-        case TouchstoneProblem::TooManyPorts:
-            return Count(e.found) + " Tore; ORBEN liest Ein- und Zweitore (.s1p, .s2p)";
+            if (e.expected != 0) return Filled(Tr(kKeywordValues), {text, Count(e.expected), Count(e.found)});
+            return Filled(Tr(kBadKeyword), {text});
+        case TouchstoneProblem::Unsupported: return Filled(Tr(kUnsupported), {text});
+        case TouchstoneProblem::TooManyPorts: return Filled(Tr(kTooManyPorts), {Count(e.found)});
         case TouchstoneProblem::WrongPortCount:
-            return text + " nennt " + Count(e.found) + " Tore, der Dateiname " + Count(e.expected);
+            return Filled(Tr(kWrongPortCount), {text, Count(e.found), Count(e.expected)});
         case TouchstoneProblem::WrongColumnCount:
-            return Count(e.found) + (e.found == 1 ? " Zahl" : " Zahlen") + ", wo " + Count(e.expected) +
-                   " hingehören: " + text;
-        case TouchstoneProblem::TextInNumber: return text + " ist keine Zahl";
-        case TouchstoneProblem::NumberOutOfRange: return "die Zahl " + text + " ist zu groß";
-        case TouchstoneProblem::NegativeFrequency: return "die Frequenz " + text + " ist negativ";
-        case TouchstoneProblem::FrequencyNotRising:
-            return "die Frequenz " + text + " liegt nicht über der vorigen (die Frequenzen müssen steigen)";
+            return Count(e.found) + std::string(Tr(e.found == 1 ? kOneNumber : kNumbers)) +
+                   Filled(Tr(kWhereBelong), {Count(e.expected), text});
+        case TouchstoneProblem::TextInNumber: return Filled(Tr(kNotANumber), {text});
+        case TouchstoneProblem::NumberOutOfRange: return Filled(Tr(kNumberTooLarge), {text});
+        case TouchstoneProblem::NegativeFrequency: return Filled(Tr(kNegativeFrequency), {text});
+        case TouchstoneProblem::FrequencyNotRising: return Filled(Tr(kFrequencyNotRising), {text});
         case TouchstoneProblem::WrongPointCount:
-            return text + " nennt " + Count(e.expected) + " Frequenzen, die Datei hat " + Count(e.found);
-        case TouchstoneProblem::NoData: return "kein Messpunkt in der Datei";
+            return Filled(Tr(kWrongPointCount), {text, Count(e.expected), Count(e.found)});
+        case TouchstoneProblem::NoData: return std::string(Tr(kNoData));
     }
-    return "unlesbar";
+    return std::string(Tr(kUnreadable));
 }
 
 std::string TouchstoneFailureText(std::string_view file, const TouchstoneError& error) {
-    const std::string where = error.line == 0 ? "" : ", Zeile " + Count(error.line);
+    const std::string where = error.line == 0 ? "" : Filled(Tr(kAtLine), {Count(error.line)});
     return std::string(file) + where + ": " + TouchstoneProblemText(error);
 }
 
@@ -214,48 +206,41 @@ TrustCount CountUntrusted(const std::vector<MeasuredPoint>& points) {
 std::optional<std::string> TrustWarning(const MeasurementReport& report) {
     const TrustCount count = CountUntrusted(report.points);
     if (count.Total() == 0) return std::nullopt;
-    std::string text = "Achtung: " + Count(count.Total()) + " von " + Count(report.points.size()) +
-                       (report.points.size() == 1 ? " Punkt ist" : " Punkten sind") + " unsicher";
+    std::string text = Filled(Tr(kCaution), {Count(count.Total()), Count(report.points.size())}) +
+                       std::string(Tr(report.points.size() == 1 ? kPointIs : kPointsAre)) + std::string(Tr(kUncertain));
     std::vector<std::string> why;
     if (count.outsideRange > 0)
-        why.push_back(Count(count.outsideRange) + " mit |Z| außerhalb " +
-                      TrustedRangeText(report.setup.fixture, ReferenceOf(report)) +
-                      " (*: ein Zehntel dB ändert Z dort um mehr als 10 %)");
-    if (count.negativeLoss > 0)
-        why.push_back(Count(count.negativeLoss) + " mit µ″ < 0 (!: Vorrichtung oder Kalibrierung prüfen)");
-    if (count.undefined > 0) why.push_back(Count(count.undefined) + " ohne Impedanz (-: Leerlauf, Kurzschluss)");
+        why.push_back(Filled(Tr(kOutsideRange), {Count(count.outsideRange),
+                                                 TrustedRangeText(report.setup.fixture, ReferenceOf(report))}));
+    if (count.negativeLoss > 0) why.push_back(Filled(Tr(kNegativeLoss), {Count(count.negativeLoss)}));
+    if (count.undefined > 0) why.push_back(Filled(Tr(kUndefined), {Count(count.undefined)}));
     for (std::size_t i = 0; i < why.size(); ++i) text += (i == 0 ? ": " : "; ") + why[i];
-    return text + ". Nur verlässliche Punkte gehen in einen gespeicherten Kern ein.";
+    return text + std::string(Tr(kOnlyReliableStored));
 }
 
 std::vector<std::string> MeasurementText(const MeasurementReport& report) {
     const ToroidCore& core = *report.setup.core;
     const double l0 = BaseInductance(report.setup.turns, core.ae, core.le);
     std::vector<std::string> lines;
-    lines.push_back("Messung: " + TurnsText(report.setup.turns) + " auf " + std::string(core.name) + ", " +
-                    std::string(FixtureText(report)) + " an " + ShortestPlainText(ReferenceOf(report)) + " Ω, aus " +
-                    report.file);
-    lines.push_back("Kern " + std::string(core.name) + ": Material " + std::string(core.material) + " (" +
-                    std::string(core.revision->revision) + "), Ae " + ShortestPlainText(core.ae) + " mm², le " +
-                    ShortestPlainText(core.le) + " mm, L0 " + FourDigits(l0 * 1e9) + " nH");
+    lines.push_back(Filled(Tr(kMeasurementLine), {TurnsText(report.setup.turns), core.name, FixtureText(report),
+                                                  ShortestPlainText(ReferenceOf(report)), report.file}));
+    lines.push_back(Filled(Tr(kCoreLine), {core.name, core.material, core.revision->revision, ShortestPlainText(core.ae),
+                                           ShortestPlainText(core.le), FourDigits(l0 * 1e9)}));
     if (report.setup.fixtureNh > 0 || report.setup.capacitancePf > 0)
-        lines.push_back("Herausgerechnet: " + ShortestPlainText(report.setup.fixtureNh) +
-                        " nH der Vorrichtung in Reihe, dann " + ShortestPlainText(report.setup.capacitancePf) +
-                        " pF der Wicklung parallel");
+        lines.push_back(Filled(Tr(kTakenOut), {ShortestPlainText(report.setup.fixtureNh),
+                                               ShortestPlainText(report.setup.capacitancePf)}));
     if (const auto warning = TrustWarning(report)) lines.push_back(*warning);
     const bool maker = !MakerTable(report).empty();
-    if (!maker)
-        lines.push_back("Für Material " + std::string(core.material) +
-                        " veröffentlicht der Hersteller keine Permeabilität: nichts zum Vergleich");
-    if (!report.savedName.empty()) lines.push_back("Gespeichert als " + report.savedName + " in " + report.savedPath);
+    if (!maker) lines.push_back(Filled(Tr(kNothingToCompare), {core.material}));
+    if (!report.savedName.empty()) lines.push_back(Filled(Tr(kStoredAs), {report.savedName, report.savedPath}));
     lines.emplace_back();
 
     std::vector<std::vector<std::string>> rows;
     rows.reserve(report.points.size() + 1);
     std::vector<std::string> heading = {"f MHz", "R Ω", "X Ω", "µ′", "µ″"};
     if (maker) {
-        heading.emplace_back("µ′ Hersteller");
-        heading.emplace_back("µ″ Hersteller");
+        heading.emplace_back(Tr(kMakerMuReal));
+        heading.emplace_back(Tr(kMakerMuImag));
     }
     heading.emplace_back("");
     rows.push_back(heading);
@@ -361,13 +346,12 @@ std::string MeasurementPicture(const MeasurementReport& report) {
     const auto clampY = [&](double mu) { return axes.Y(std::clamp(mu, axes.bottom, axes.top)); };
 
     std::string picture = svg::Start(kWidth, kHeight);
-    picture += svg::Text(kLeft, 28,
-                         "Gemessene Permeabilität: " + TurnsText(report.setup.turns) + " auf " +
-                             std::string(core.name) + " (Material " + std::string(core.material) + ")",
+    picture += svg::Text(kLeft, 28, Filled(Tr(kPictureTitle), {TurnsText(report.setup.turns), core.name, core.material}),
                          "font-size=\"15\" font-weight=\"bold\"");
-    picture += svg::Text(
-        kLeft, 48, "aus " + report.file + (report.savedName.empty() ? "" : ", gespeichert als " + report.savedName),
-        "fill=\"#444444\"");
+    picture += svg::Text(kLeft, 48,
+                         Filled(Tr(kFromFile), {report.file}) +
+                             (report.savedName.empty() ? "" : Filled(Tr(kSavedAs), {report.savedName})),
+                         "fill=\"#444444\"");
     picture += svg::Frame(kLeft, kTop, kRight - kLeft, kBottom - kTop);
 
     picture += "<g id=\"frequency-axis\">\n";
@@ -380,7 +364,7 @@ std::string MeasurementPicture(const MeasurementReport& report) {
             picture += svg::Text(axes.X(f), kBottom + 16, ShortestPlainText(f), "text-anchor=\"middle\"");
         }
     picture +=
-        svg::Text((kLeft + kRight) / 2, kBottom + 34, "Frequenz in MHz (logarithmisch)", "text-anchor=\"middle\"");
+        svg::Text((kLeft + kRight) / 2, kBottom + 34, Tr(kFrequencyAxis), "text-anchor=\"middle\"");
     picture += "</g>\n<g id=\"mu-axis\">\n";
     for (int i = 0; i <= 4; ++i) {
         const double mu = axes.bottom + (axes.top - axes.bottom) * i / 4;
@@ -431,7 +415,8 @@ std::string MeasurementPicture(const MeasurementReport& report) {
         std::string_view dashes;
         std::string label;
     };
-    std::vector<LegendEntry> legend = {{kRealColour, "", "µ′ gemessen"}, {kImagColour, "", "µ″ gemessen"}};
+    std::vector<LegendEntry> legend = {{kRealColour, "", std::string(Tr(kMuRealMeasured))},
+                                       {kImagColour, "", std::string(Tr(kMuImagMeasured))}};
     if (!makerPoints.empty()) {
         legend.push_back({kRealColour, "6 4", "µ′ " + std::string(MakerName(core.maker))});
         legend.push_back({kImagColour, "6 4", "µ″ " + std::string(MakerName(core.maker))});
@@ -446,8 +431,7 @@ std::string MeasurementPicture(const MeasurementReport& report) {
         x += 140;
     }
     if (CountUntrusted(report.points).Total() > 0)
-        picture += svg::Text(kLeft, kBottom + 60, "grau: unsichere Punkte (nicht verlässlich, nicht gespeichert)",
-                             "fill=\"#666666\"");
+        picture += svg::Text(kLeft, kBottom + 60, Tr(kGreyPoints), "fill=\"#666666\"");
     return picture + svg::End();
 }
 
@@ -455,8 +439,10 @@ std::string MeasurementPicture(const MeasurementReport& report) {
 
 std::vector<std::string> MeasuredCoreListText(const std::vector<const ToroidCore*>& cores) {
     if (cores.empty()) return {};
-    std::vector<std::vector<std::string>> rows = {
-        {"Gemessen", "auf Kern", "Material", "Ae mm²", "le mm", "Windungen", "Punkte", "Datum", "Messdatei"}};
+    std::vector<std::vector<std::string>> rows = {{std::string(Tr(kMeasuredHeading)), std::string(Tr(kOnCoreHeading)),
+                                                   std::string(Tr(kMaterialHeading)), "Ae mm²", "le mm",
+                                                   std::string(Tr(kTurnsHeading)), std::string(Tr(kPointsHeading)),
+                                                   std::string(Tr(kDateHeading)), std::string(Tr(kSweepFileHeading))}};
     for (const ToroidCore* core : cores) {
         const MeasuredCoreRecord& r = *MeasurementOf(*core);
         rows.push_back({r.name, r.baseCore, std::string(core->material), ShortestPlainText(core->ae),
@@ -464,7 +450,7 @@ std::vector<std::string> MeasuredCoreListText(const std::vector<const ToroidCore
                         Count(core->revision->permeability.size()) + "/" + Count(r.samples.size()), r.date,
                         r.sourceFile});
     }
-    std::vector<std::string> lines = {"", "Eigene gemessene Kerne (Punkte: verlässliche/alle):"};
+    std::vector<std::string> lines = {"", std::string(Tr(kOwnMeasuredCores))};
     for (std::string& line : AlignedColumns(rows, {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right,
                                                    Align::Right, Align::Right, Align::Left, Align::Left}))
         lines.push_back(std::move(line));
@@ -497,28 +483,40 @@ std::string MeasuredCoreJson(const ToroidCore& core) {
 
 std::string MeasuredCoreListEntry(const ToroidCore& core) {
     const MeasuredCoreRecord& r = *MeasurementOf(core);
-    return ScreenBytes(LeftAligned(" " + r.name, 20) + LeftAligned("auf " + r.baseCore, 16) + r.date);
+    return ScreenBytes(LeftAligned(" " + r.name, 20) + LeftAligned(Filled(Tr(kOnCore), {r.baseCore}), 16) + r.date);
 }
 
 MeasuredCoreScreen MeasuredCoreScreenLines(const ToroidCore& measured) {
     const MeasuredCoreRecord& r = *MeasurementOf(measured);
     const auto table = measured.revision->permeability;
     MeasuredCoreScreen screen;
-    screen.titleLine = ScreenBytes(r.name + ": gemessen auf " + r.baseCore + " (Material " +
-                                   std::string(measured.material) + "), " + TurnsText(r.turns) + ", " + r.date);
+    // The line stays inside the page's frame: a long name leaves out the
+    // date, and what is still too long ends in "..." after its last whole word.
+    constexpr std::size_t kLineWidth = 76;
+    std::string title = Filled(Tr(kTitleLine), {r.name, r.baseCore, measured.material, TurnsText(r.turns), r.date});
+    if (TextWidth(title) > kLineWidth)
+        title = Filled(Tr(kTitleLineWithoutDate), {r.name, r.baseCore, measured.material, TurnsText(r.turns)});
+    screen.titleLine = ScreenBytes(title);
+    if (screen.titleLine.size() > kLineWidth) {
+        std::string cut = screen.titleLine.substr(0, kLineWidth - 3);
+        if (const std::size_t blank = cut.rfind(' '); blank != std::string::npos) cut.resize(blank);
+        screen.titleLine = cut + "...";
+    }
     std::string span = table.empty() ? std::string()
-                                     : ", " + Figure(table.front().frequencyMhz, Form::Screen) + " bis " +
-                                           Figure(table.back().frequencyMhz, Form::Screen) + " MHz";
+                                     : Filled(Tr(kSpan), {Figure(table.front().frequencyMhz, Form::Screen),
+                                                          Figure(table.back().frequencyMhz, Form::Screen)});
     std::string source = r.sourceFile;
     constexpr std::size_t kSourceWidth = 36;
     if (TextWidth(source) > kSourceWidth) source = "..." + source.substr(source.size() - (kSourceWidth - 3));
-    screen.sourceLine = ScreenBytes("aus " + source + ": " + Count(table.size()) + " von " + Count(r.samples.size()) +
-                                    " Punkten verlässlich" + span);
+    screen.sourceLine = ScreenBytes(
+        Filled(Tr(kSourceLine), {source, Count(table.size()), Count(r.samples.size()), span}));
     const std::string gap = " ";
-    screen.heading = ScreenBytes(LeftAligned("Band", kBandWidth) + gap + Cell("f/MHz", kFrequencyWidth) + gap +
-                                 Cell("µ' gem.", kMuWidth) + gap + Cell("µ' Herst.", kMakerWidth) + gap +
-                                 Cell("Verh.", kRatioWidth) + gap + Cell("µ\" gem.", kMuWidth) + gap +
-                                 Cell("µ\" Herst.", kMakerWidth) + gap + Cell("Verh.", kRatioWidth));
+    const auto heading = [](const Text& text, std::size_t width) { return Cell(std::string(Tr(text)), width); };
+    screen.heading = ScreenBytes(LeftAligned(Tr(kBandHeading), kBandWidth) + gap + Cell("f/MHz", kFrequencyWidth) +
+                                 gap + heading(kMuRealHeading, kMuWidth) + gap + heading(kMakerRealHeading, kMakerWidth) +
+                                 gap + heading(kRatioHeading, kRatioWidth) + gap + heading(kMuImagHeading, kMuWidth) +
+                                 gap + heading(kMakerImagHeading, kMakerWidth) + gap +
+                                 heading(kRatioHeading, kRatioWidth));
     bool anyOutside = false;
     for (const BandComparison& row : CompareWithMaker(measured)) {
         const auto makerCell = [&](bool real) {
@@ -541,12 +539,11 @@ MeasuredCoreScreen MeasuredCoreScreenLines(const ToroidCore& measured) {
         line.pop_back();
         screen.rows.push_back(ScreenBytes(line));
     }
-    std::string legend = "Verh. = gemessen / Hersteller";
-    if (anyOutside) legend += "; ~ außerhalb der Messung: es gilt ihr Randwert";
+    std::string legend(Tr(kRatioLegend));
+    if (anyOutside) legend += Tr(kOutsideLegend);
     screen.legend = ScreenBytes(legend);
     if (BaseCoreOf(measured).revision->permeability.empty())
-        screen.makerNote = ScreenBytes("Für Material " + std::string(measured.material) +
-                                       " veröffentlicht der Hersteller keine Permeabilität.");
+        screen.makerNote = ScreenBytes(Filled(Tr(kNoMakerTable), {measured.material}));
     return screen;
 }
 

@@ -1,6 +1,6 @@
 // Measured cores as every output shows them: a sweep's µ′ and µ″ as text,
 // JSON and an SVG picture beside the maker's data (`orben measure`), the
-// German words of the Touchstone reader's errors, the measured cores in
+// words of the Touchstone reader's errors, the measured cores in
 // `orben cores`, and the page that sets a stored measurement beside the
 // maker's data band by band.
 #pragma once
@@ -17,7 +17,7 @@ namespace orben {
 
 // ---------------------------------------------------------------- the reader's errors
 
-// What was wrong, in German: "5 Zahlen, wo 9 hingehören: '1 2 3 4 5'".
+// What was wrong, in the language in use: "5 Zahlen, wo 9 hingehören: '1 2 3 4 5'".
 std::string TouchstoneProblemText(const TouchstoneError& error);
 // "FILE, Zeile N: what was wrong", or "FILE: ..." where no line is meant.
 std::string TouchstoneFailureText(std::string_view file, const TouchstoneError& error);

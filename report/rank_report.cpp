@@ -9,27 +9,30 @@
 #include "report/core_report.hpp"
 #include "report/figures.hpp"
 #include "report/svg_writer.hpp"
+#include "texts/rank_texts.hpp"
 
 namespace orben {
 
 namespace {
 
-// An option's word, the JSON's name, and the German text of one value.
+using namespace rank_texts;
+
+// An option's word, the JSON's name, and the text of one value.
 template <class Key>
 struct Words {
     Key key;
     std::string_view name;
-    std::string_view text;
+    const Text& text;
 };
 constexpr std::array<Words<RankJob>, 3> kJobWords = {{
-    {RankJob::Transformer, "transformer", "Übertrager"},
-    {RankJob::Choke, "choke", "Drossel"},
-    {RankJob::Winding, "winding", "Wicklung"},
+    {RankJob::Transformer, "transformer", kTransformerJobName},
+    {RankJob::Choke, "choke", kChokeJobName},
+    {RankJob::Winding, "winding", kWindingJobName},
 }};
 constexpr std::array<Words<RankCriterion>, 3> kCriterionWords = {{
-    {RankCriterion::Loss, "loss", "nach Verlust"},
-    {RankCriterion::Rise, "rise", "nach Erwärmung"},
-    {RankCriterion::Size, "size", "nach Größe"},
+    {RankCriterion::Loss, "loss", kByLoss},
+    {RankCriterion::Rise, "rise", kByRise},
+    {RankCriterion::Size, "size", kBySize},
 }};
 
 template <class Key, std::size_t N>
@@ -213,20 +216,22 @@ constexpr unsigned kTransformerOrWinding = kTransformerJob | kWindingJob;
 
 // heading, screen heading, screen width, align, jobs, cell, json
 constexpr std::array<RankColumn, 14> kColumns = {{
-    {"Rang", "", 0, Align::Right, kEveryJob, PlaceCell, PlaceMembers},
-    {"Kern", "", kNameWidth, Align::Left, kEveryJob, CoreCell, CoreMembers},
-    {"Material", "", 0, Align::Left, kEveryJob, MaterialCell, nullptr},
-    {"AD mm", "AD", 6, Align::Right, kEveryJob, OdCell, OdMembers},
-    {"Windungen", "Wdg.", 8, Align::Right, kEveryJob, TurnsCell, TurnsMembers},
-    {"Lagen", "Lg", 3, Align::Right, kEveryJob, LayersCell, LayersMembers},
-    {"C pF", "C/pF", 6, Align::Right, kTransformerJob, CapacitorCell, CapacitorMembers},
-    {"Band", "", 6, Align::Right, kEveryJob, BandCell, BandMembers},
-    {"Verlust dB", "dB", 7, Align::Right, kTransformerOrWinding, LossCell, LossMembers},
-    {"R Ω", "R/Ω", 7, Align::Right, kChokeJob, ResistanceCell, ResistanceMembers},
-    {"Wärme W", "P/W", 7, Align::Right, kChokeJob, DissipationCell, DissipationMembers},
-    {"ΔT K", "dT/K", 7, Align::Right, kEveryJob, RiseCell, RiseMembers},
-    {"SWR", "", 6, Align::Right, kTransformerOrWinding, SwrCell, SwrMembers},
-    {"Urteil", "", 0, Align::Left, kEveryJob, VerdictCell, VerdictMembers},
+    {{&kPlaceHeading}, {}, 0, Align::Right, kEveryJob, PlaceCell, PlaceMembers},
+    {{&kCoreHeading}, {}, kNameWidth, Align::Left, kEveryJob, CoreCell, CoreMembers},
+    {{&kMaterialHeading}, {}, 0, Align::Left, kEveryJob, MaterialCell, nullptr},
+    {{&kOdHeading}, {&kOdScreenHeading}, 6, Align::Right, kEveryJob, OdCell, OdMembers},
+    {{&kTurnsHeading}, {&kTurnsScreenHeading}, 8, Align::Right, kEveryJob, TurnsCell, TurnsMembers},
+    {{&kLayersHeading}, {&kLayersScreenHeading}, 3, Align::Right, kEveryJob, LayersCell, LayersMembers},
+    {{&kCapacitorHeading}, {&kCapacitorScreenHeading}, 6, Align::Right, kTransformerJob, CapacitorCell,
+     CapacitorMembers},
+    {{&kBandHeading}, {}, 6, Align::Right, kEveryJob, BandCell, BandMembers},
+    {{&kLossHeading}, {&kLossScreenHeading}, 7, Align::Right, kTransformerOrWinding, LossCell, LossMembers},
+    {{&kResistanceHeading}, {&kResistanceScreenHeading}, 7, Align::Right, kChokeJob, ResistanceCell,
+     ResistanceMembers},
+    {{&kHeatHeading}, {&kHeatScreenHeading}, 7, Align::Right, kChokeJob, DissipationCell, DissipationMembers},
+    {{&kRiseHeading}, {&kRiseScreenHeading}, 7, Align::Right, kEveryJob, RiseCell, RiseMembers},
+    {{&kSwrHeading}, {}, 6, Align::Right, kTransformerOrWinding, SwrCell, SwrMembers},
+    {{&kVerdictHeading}, {}, 0, Align::Left, kEveryJob, VerdictCell, VerdictMembers},
 }};
 
 // The capacitor is a column only where one is fitted or chosen.
@@ -259,8 +264,8 @@ std::size_t VerdictRoom(const RankSetup& setup) {
     return used < kScreenWidth ? kScreenWidth - used : 0;
 }
 
-std::string Plural(std::size_t n, std::string_view one, std::string_view many) {
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+std::string Plural(std::size_t n, const Text& one, const Text& many) {
+    return std::to_string(n) + " " + std::string(Tr(n == 1 ? one : many));
 }
 
 std::string Ohm(double value) { return BoundedFigure(value, kGivenFigure) + " Ω"; }
@@ -270,7 +275,7 @@ std::string FrequencyText(const RankSetup& setup) {
     const auto& bands = setup.bands;
     if (setup.singleFrequency && !bands.empty())
         return "f " + BoundedFigure(bands.front().frequency, kGivenFigure) + " MHz";
-    if (bands.size() == 1) return "Band " + std::string(bands.front().name);
+    if (bands.size() == 1) return Filled(Tr(kSingleBand), {bands.front().name});
     // A run of neighbouring bands is named by its ends.
     const auto indexOf = [](const BandFrequency& b) {
         for (std::size_t i = 0; i < kBandEdges.size(); ++i)
@@ -279,10 +284,10 @@ std::string FrequencyText(const RankSetup& setup) {
     };
     bool run = bands.size() > 1;
     for (std::size_t i = 1; i < bands.size() && run; ++i) run = indexOf(bands[i]) == indexOf(bands[i - 1]) + 1;
-    if (run) return "Bänder " + std::string(bands.front().name) + " bis " + std::string(bands.back().name);
+    if (run) return Filled(Tr(kBandRun), {bands.front().name, bands.back().name});
     std::string list;
     for (const BandFrequency& b : bands) list += (list.empty() ? "" : ", ") + std::string(b.name);
-    return "Bänder " + list;
+    return Filled(Tr(kBandList), {list});
 }
 
 }  // namespace
@@ -312,8 +317,8 @@ std::string_view JobName(RankJob job) { return WordsOf(kJobWords, job).name; }
 std::optional<RankJob> JobNamed(std::string_view word) { return NamedIn(kJobWords, word); }
 std::string_view CriterionName(RankCriterion criterion) { return WordsOf(kCriterionWords, criterion).name; }
 std::optional<RankCriterion> CriterionNamed(std::string_view word) { return NamedIn(kCriterionWords, word); }
-std::string_view JobText(RankJob job) { return WordsOf(kJobWords, job).text; }
-std::string_view CriterionText(RankCriterion criterion) { return WordsOf(kCriterionWords, criterion).text; }
+std::string_view JobText(RankJob job) { return Tr(WordsOf(kJobWords, job).text); }
+std::string_view CriterionText(RankCriterion criterion) { return Tr(WordsOf(kCriterionWords, criterion).text); }
 
 bool ShowsJob(unsigned jobs, RankJob job) {
     switch (job) {
@@ -336,17 +341,34 @@ std::string_view RefusalName(RankRefusal reason) {
     return "refused";
 }
 
+std::string RankInputErrorText(const RankInputError& error) {
+    switch (error.fault) {
+        case RankInputFault::NoFrequency: return std::string(Tr(kNoFrequency));
+        case RankInputFault::FrequencyNotPositive: return std::string(Tr(kFrequencyNotPositive));
+        case RankInputFault::StacksOutOfRange: return std::string(Tr(kStacksOutOfRange));
+        case RankInputFault::UnknownMaterial: break;
+    }
+    std::string known;
+    for (const std::string_view name : CatalogueMaterials()) known += (known.empty() ? "" : ", ") + std::string(name);
+    return Filled(Tr(kUnknownMaterial), {error.material, known});
+}
+
+Result<Ranking> RankCores(const RankInput& input) {
+    Result<Ranking, RankInputError> ranking = RankCatalogue(input);
+    if (!ranking) return Failure{RankInputErrorText(ranking.failure())};
+    return std::move(ranking).value();
+}
+
 std::string UnrankedText(const RankSetup& setup, const UnrankedCore& core) {
     switch (core.reason) {
-        case RankRefusal::NoPermeabilityTable:
-            return "keine Permeabilitätstabelle für Material " + std::string(core.core->material) + ": messen";
+        case RankRefusal::NoPermeabilityTable: return Filled(Tr(kNoPermeabilityTable), {core.core->material});
         case RankRefusal::TooLarge:
-            return "zu groß: AD " + BoundedFigure(core.core->od, kMillimetres) + " mm über " +
-                   BoundedFigure(setup.input.limits.largestOdMm.value_or(0), kGivenFigure) + " mm";
+            return Filled(Tr(kTooLarge), {BoundedFigure(core.core->od, kMillimetres),
+                                          BoundedFigure(setup.input.limits.largestOdMm.value_or(0), kGivenFigure)});
         case RankRefusal::NoTurns:
-            return std::to_string(kMostChokeTurns) + " Windungen erreichen " + Ohm(setup.input.targetResistance) +
-                   " nicht (höchstens " + BoundedFigure(core.lowestResistance, kOhm) + " Ω bei " +
-                   BoundedFigure(core.lowestAt, kGivenFigure) + " MHz)";
+            return Filled(Tr(kTurnsMissTarget),
+                          {std::to_string(kMostChokeTurns), Ohm(setup.input.targetResistance),
+                           BoundedFigure(core.lowestResistance, kOhm), BoundedFigure(core.lowestAt, kGivenFigure)});
         case RankRefusal::Refused: return core.message;
     }
     return core.message;
@@ -359,31 +381,32 @@ std::string JobLine(const RankSetup& setup, Form form) {
     switch (in.job) {
         case RankJob::Transformer: {
             const TransformerInput& t = in.transformer;
-            line += " 1:" + BoundedFigure(t.ratio, kGivenFigure) +
-                    (t.wiring == Wiring::Autotransformer ? " (Spartrafo)" : " (zwei Wicklungen)") + " an " +
-                    Ohm(t.inputResistance) + ", " + BoundedFigure(t.power, kGivenFigure) + " W, " + duty;
-            if (in.turns) line += ", " + std::to_string(*in.turns) + " Windungen primär";
-            if (t.leakageNh > 0) line += ", Streuung " + BoundedFigure(t.leakageNh, kGivenFigure) + " nH";
+            line += Filled(Tr(kTransformerValues),
+                           {BoundedFigure(t.ratio, kGivenFigure),
+                            Tr(t.wiring == Wiring::Autotransformer ? kAutotransformer : kTwoWindings),
+                            Ohm(t.inputResistance), BoundedFigure(t.power, kGivenFigure), duty});
+            if (in.turns) line += Filled(Tr(kPrimaryTurns), {std::to_string(*in.turns)});
+            if (t.leakageNh > 0) line += Filled(Tr(kLeakage), {BoundedFigure(t.leakageNh, kGivenFigure)});
             if (t.capacitorPf) line += ", C " + BoundedFigure(*t.capacitorPf, kGivenFigure) + " pF";
             break;
         }
         case RankJob::Choke: {
             const ChokeInput& c = in.choke;
             if (in.turns)
-                line += " mit " + std::to_string(*in.turns) + " Windungen";
+                line += Filled(Tr(kChokeTurns), {std::to_string(*in.turns)});
             else
-                line += " mit R ≥ " + Ohm(in.targetResistance);
+                line += Filled(Tr(kChokeTarget), {Ohm(in.targetResistance)});
             if (c.drive == ChokeDrive::Current)
-                line += ", Gleichtaktstrom " + BoundedFigure(c.driveValue, kGivenFigure) + " A, " + duty;
+                line += Filled(Tr(kCommonModeCurrent), {BoundedFigure(c.driveValue, kGivenFigure), duty});
             else if (c.drive == ChokeDrive::Voltage)
-                line += ", Gleichtaktspannung " + BoundedFigure(c.driveValue, kGivenFigure) + " V, " + duty;
-            line += ", Kabel " + BoundedFigure(c.cableOdMm, kGivenFigure) + " mm";
+                line += Filled(Tr(kCommonModeVoltage), {BoundedFigure(c.driveValue, kGivenFigure), duty});
+            line += Filled(Tr(kCable), {BoundedFigure(c.cableOdMm, kGivenFigure)});
             break;
         }
         case RankJob::Winding: {
             const CoreCheckInput& w = in.winding;
-            line += " an " + Ohm(w.resistance) + ", " + BoundedFigure(w.power, kGivenFigure) + " W, " + duty;
-            if (in.turns) line += ", " + std::to_string(*in.turns) + " Windungen";
+            line += Filled(Tr(kWindingValues), {Ohm(w.resistance), BoundedFigure(w.power, kGivenFigure), duty});
+            if (in.turns) line += Filled(Tr(kWindingTurns), {std::to_string(*in.turns)});
             break;
         }
     }
@@ -396,36 +419,37 @@ std::string LimitsLine(const RankSetup& setup, Form form) {
     double ambient = in.transformer.ambient;
     if (in.job == RankJob::Choke) ambient = in.choke.ambient;
     if (in.job == RankJob::Winding) ambient = in.winding.ambient;
-    std::string line = FrequencyText(setup) + ", Umgebung " + BoundedFigure(ambient, kGivenFigure) + " °C";
-    if (limits.largestOdMm) line += ", AD bis " + BoundedFigure(*limits.largestOdMm, kGivenFigure) + " mm";
+    std::string line = FrequencyText(setup) + Filled(Tr(kAmbient), {BoundedFigure(ambient, kGivenFigure)});
+    if (limits.largestOdMm) line += Filled(Tr(kLargestOd), {BoundedFigure(*limits.largestOdMm, kGivenFigure)});
     if (!limits.materials.empty()) {
-        line += limits.materials.size() == 1 ? ", Material " : ", Materialien ";
+        line += Tr(limits.materials.size() == 1 ? kOneMaterial : kMaterials);
         for (std::size_t i = 0; i < limits.materials.size(); ++i) line += (i > 0 ? ", " : "") + limits.materials[i];
     }
     if (limits.fewestStacked != 1 || limits.mostStacked != 3) {
         line += limits.fewestStacked == limits.mostStacked
-                    ? ", " + Plural(static_cast<std::size_t>(limits.mostStacked), "Kern", "Kerne") + " je Stapel"
-                    : ", " + std::to_string(limits.fewestStacked) + " bis " + std::to_string(limits.mostStacked) +
-                          " Kerne je Stapel";
+                    ? ", " + Plural(static_cast<std::size_t>(limits.mostStacked), kCore, kCores) +
+                          std::string(Tr(kPerStack))
+                    : Filled(Tr(kStackRange),
+                             {std::to_string(limits.fewestStacked), std::to_string(limits.mostStacked)});
     }
     line += ", " + std::string(CriterionText(in.criterion));
     return InForm(line, form);
 }
 
 std::string CountLine(const Ranking& ranking) {
-    return Plural(ranking.tried, "Kern", "Kerne") + " versucht: " + std::to_string(ranking.ranked.size()) +
-           " in der Rangliste, " + std::to_string(ranking.unranked.size()) + " ohne Entwurf";
+    return Plural(ranking.tried, kCore, kCores) +
+           Filled(Tr(kTried), {std::to_string(ranking.ranked.size()), std::to_string(ranking.unranked.size())});
 }
 
 std::vector<std::string> RankText(const RankSetup& setup, const Ranking& ranking) {
-    std::vector<std::string> lines = {"Rangliste der Kerne: " + JobLine(setup, Form::Text),
+    std::vector<std::string> lines = {std::string(Tr(kRankingOf)) + JobLine(setup, Form::Text),
                                       LimitsLine(setup, Form::Text), CountLine(ranking)};
     if (!ranking.ranked.empty()) {
         std::vector<std::vector<std::string>> rows(1);
         std::vector<Align> align;
         for (const RankColumn& column : kColumns)
             if (InText(column, setup)) {
-                rows[0].emplace_back(column.heading);
+                rows[0].emplace_back(column.heading.Shown());
                 align.push_back(column.align);
             }
         for (std::size_t i = 0; i < ranking.ranked.size(); ++i) {
@@ -440,8 +464,8 @@ std::vector<std::string> RankText(const RankSetup& setup, const Ranking& ranking
     }
     if (!ranking.unranked.empty()) {
         lines.emplace_back();
-        lines.emplace_back("Ohne Entwurf:");
-        std::vector<std::vector<std::string>> rows = {{"Kern", "Grund"}};
+        lines.emplace_back(Tr(kWithoutDesign));
+        std::vector<std::vector<std::string>> rows = {{std::string(Tr(kCoreHeading)), std::string(Tr(kReasonHeading))}};
         for (const UnrankedCore& core : ranking.unranked)
             rows.push_back({std::string(core.core->name), UnrankedText(setup, core)});
         for (std::string& line : AlignedColumns(rows, {Align::Left, Align::Left})) lines.push_back(std::move(line));
@@ -552,27 +576,26 @@ std::string RankPicture(const RankSetup& setup, const Ranking& ranking) {
     }
     const double top = svg::NiceTop(largest > 0 ? largest : largestAll);
     std::string unit = in.job == RankJob::Choke ? "W" : "dB";
-    std::string what = in.job == RankJob::Choke ? "Wärme im Kern" : "Verlust";
+    const orben::Text* what = in.job == RankJob::Choke ? &kHeatInCore : &kLoss;
     if (in.criterion == RankCriterion::Rise) {
         unit = "K";
-        what = "Erwärmung ΔT";
+        what = &kRise;
     }
     if (in.criterion == RankCriterion::Size) {
         unit = "mm³";
-        what = "Volumen Ve";
+        what = &kVolume;
     }
     const auto x = [&](double v) { return kLeft + std::min(std::max(v, 0.0), top) / top * (kRight - kLeft); };
 
     std::string picture = svg::Start(kWidth, height);
-    picture +=
-        Text(20, 28, "Rangliste der Kerne: " + JobLine(setup, Form::Text), "font-size=\"15\" font-weight=\"bold\"");
+    picture += Text(20, 28, std::string(Tr(kRankingOf)) + JobLine(setup, Form::Text),
+                    "font-size=\"15\" font-weight=\"bold\"");
     picture += Text(20, 48, LimitsLine(setup, Form::Text), "fill=\"#444444\"");
-    picture += Text(20, 66, CountLine(ranking) + "; grün gut, gelb knapp oder warm, rot schlecht oder heiß",
-                    "fill=\"#444444\"");
-    picture += Text(kLeft, kTop - 26, what + " im schlechtesten Band, " + unit);
-    picture += Text(20, kTop - 8, "Rang  Kern", "font-weight=\"bold\"");
-    picture += Text(170, kTop - 8, "Windungen", "font-weight=\"bold\"");
-    picture += Text(kLeft - 8, kTop - 8, "Band", "font-weight=\"bold\" text-anchor=\"end\"");
+    picture += Text(20, 66, CountLine(ranking) + std::string(Tr(kColourKey)), "fill=\"#444444\"");
+    picture += Text(kLeft, kTop - 26, Filled(Tr(kOnWorstBand), {Tr(*what), unit}));
+    picture += Text(20, kTop - 8, std::string(Tr(kPlaceAndCore)), "font-weight=\"bold\"");
+    picture += Text(170, kTop - 8, std::string(Tr(kTurnsLabel)), "font-weight=\"bold\"");
+    picture += Text(kLeft - 8, kTop - 8, std::string(Tr(kBandHeading)), "font-weight=\"bold\" text-anchor=\"end\"");
     picture += "<g id=\"axis\">\n";
     for (int i = 0; i <= 4; ++i) {
         const double v = top * i / 4;
@@ -606,7 +629,7 @@ std::string RankPicture(const RankSetup& setup, const Ranking& ranking) {
     }
     picture += "</g>\n";
     if (!ranking.unranked.empty()) {
-        picture += "<g id=\"unranked\">\n" + Text(20, notesTop, "Ohne Entwurf:", "font-weight=\"bold\"");
+        picture += "<g id=\"unranked\">\n" + Text(20, notesTop, std::string(Tr(kWithoutDesign)), "font-weight=\"bold\"");
         for (std::size_t i = 0; i < ranking.unranked.size(); ++i) {
             const UnrankedCore& core = ranking.unranked[i];
             picture += Text(20, notesTop + kNoteHeight * static_cast<double>(i + 1),
@@ -632,8 +655,8 @@ RankScreen RankScreenLines(const RankSetup& setup, const Ranking& ranking) {
     bool first = true;
     for (const RankColumn& column : kColumns) {
         if (!OnScreen(column, setup)) continue;
-        heading +=
-            cellAt(column, std::string(column.screenHeading.empty() ? column.heading : column.screenHeading), first);
+        const ColumnHeading& shown = column.screenHeading.text != nullptr ? column.screenHeading : column.heading;
+        heading += cellAt(column, std::string(shown.Shown()), first);
         first = false;
     }
     screen.heading = ScreenBytes(heading);

@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "base/json.hpp"
+#include "base/result.hpp"
 #include "calc/bands.hpp"
 #include "calc/rank.hpp"
 #include "report/check_report.hpp"
 #include "report/check_words.hpp"
 #include "report/forms.hpp"
 #include "report/text_table.hpp"
+#include "texts/text.hpp"
 
 namespace orben {
 
@@ -41,7 +43,8 @@ std::string_view JobName(RankJob job);
 std::optional<RankJob> JobNamed(std::string_view word);
 std::string_view CriterionName(RankCriterion criterion);
 std::optional<RankCriterion> CriterionNamed(std::string_view word);
-// "Übertrager", "Drossel", "Wicklung"; "nach Verlust", "nach Erwärmung", "nach Größe".
+// "Übertrager", "Drossel", "Wicklung"; "nach Verlust", "nach Erwärmung", "nach
+// Größe": in the language in use.
 std::string_view JobText(RankJob job);
 std::string_view CriterionText(RankCriterion criterion);
 
@@ -68,9 +71,16 @@ inline constexpr unsigned kWindingJob = 1u << 2;
 inline constexpr unsigned kEveryJob = kTransformerJob | kChokeJob | kWindingJob;
 bool ShowsJob(unsigned jobs, RankJob job);
 
+// A column's heading in the language in use (UTF-8); empty where there is none.
+struct ColumnHeading {
+    const Text* text = nullptr;
+    std::string_view Shown() const { return text != nullptr ? Tr(*text) : std::string_view{}; }
+    operator std::string_view() const { return Shown(); }  // NOLINT(google-explicit-constructor)
+};
+
 struct RankColumn {
-    std::string_view heading;        // the text table's (UTF-8)
-    std::string_view screenHeading;  // the page's (UTF-8); empty: the text's
+    ColumnHeading heading;        // the text table's
+    ColumnHeading screenHeading;  // the page's; none: the text's
     std::size_t screenWidth;         // 0: not on the page
     Align align;
     unsigned jobs;
@@ -82,6 +92,11 @@ struct RankColumn {
 
 // Every column, in the order of the text table and the page.
 std::span<const RankColumn> RankColumns();
+
+// Why the ranking refuses its input, in words: "Keine Frequenz gewählt".
+std::string RankInputErrorText(const RankInputError& error);
+// RankCatalogue with its refusal in words.
+Result<Ranking> RankCores(const RankInput& input);
 
 // Why a core has no design, in words: "zu groß: AD 61 mm über 40 mm",
 // "keine Permeabilitätstabelle für Material Amidon-43: messen", "60

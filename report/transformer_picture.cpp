@@ -206,7 +206,7 @@ std::string TransformerPicture(const TransformerReport& report) {
     double x = kLeft + 10;
     picture +=
         LegendEntry(x, kSwrTop + 14, kSwrColour, "stroke-width=\"2.5\"",
-                    withCapacitor ? Filled(kWithCapacitorCurve, {capacitor}) : std::string(Tr(kWithoutCapacitorCurve)));
+                    withCapacitor ? Filled(Tr(kWithCapacitorCurve), {capacitor}) : std::string(Tr(kWithoutCapacitorCurve)));
     x += 130;
     if (withCapacitor) {
         picture +=
@@ -226,7 +226,7 @@ std::string TransformerPicture(const TransformerReport& report) {
         const TransformerPoint& p = *row.point;
         const std::string colour(LevelColour(p.verdict.level));
         const std::string title =
-            Filled(kRowTitle, {row.band, TransformerCellText(swrColumn, row, Form::Text),
+            Filled(Tr(kRowTitle), {row.band, TransformerCellText(swrColumn, row, Form::Text),
                                TransformerCellText(lossColumn, row, Form::Text), VerdictText(p.verdict, Form::Text)});
         for (const double y : {ySwr(p.nominal.swr), yLoss(p.nominal.lossDb)})
             picture += "<circle class=\"row\" data-band=\"" + Escaped(row.band) + "\" data-verdict=\"" +

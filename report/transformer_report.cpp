@@ -362,9 +362,9 @@ const TransformerCase* LargestCapacitorLoad(const TransformerReport& report, boo
 std::string AskedText(const TransformerReport& report) {
     const TransformerInput& in = report.setup.input;
     if (report.setup.outputResistance)
-        return Filled(kAskedResistances,
+        return Filled(Tr(kAskedResistances),
                       {Ohm(in.inputResistance), Ohm(*report.setup.outputResistance), Ratio(in.ratio)});
-    return Filled(kAskedRatio, {Ratio(in.ratio), Ohm(in.inputResistance)});
+    return Filled(Tr(kAskedRatio), {Ratio(in.ratio), Ohm(in.inputResistance)});
 }
 
 // "3:21 Windungen, Spartransformator (Anzapfung bei Windung 3)".
@@ -376,21 +376,21 @@ std::string WindingText(const TransformerReport& report, Form form) {
         report.setup.choosePrimary ? Tr(form == Form::Text ? kPrimaryChosen : kScreenChosen) : "";
     const bool autotransformer = report.design.wiring == Wiring::Autotransformer;
     if (form == Form::Screen)
-        return Filled(autotransformer ? kScreenAutotransformerTurns : kScreenTwoWindingsTurns,
+        return Filled(Tr(autotransformer ? kScreenAutotransformerTurns : kScreenTwoWindingsTurns),
                       {primary, total, chosen});
-    if (autotransformer) return Filled(kAutotransformerTurns, {primary, total, chosen, primary});
-    return Filled(kTwoWindingsTurns, {primary, total, chosen});
+    if (autotransformer) return Filled(Tr(kAutotransformerTurns), {primary, total, chosen, primary});
+    return Filled(Tr(kTwoWindingsTurns), {primary, total, chosen});
 }
 
 std::string TitleLine(const TransformerReport& report) {
-    return Filled(kTitleLine, {AskedText(report), report.design.core->name, WindingText(report, Form::Text),
+    return Filled(Tr(kTitleLine), {AskedText(report), report.design.core->name, WindingText(report, Form::Text),
                                Ratio(report.design.turns.achievedRatio)});
 }
 
 std::string ConditionsLine(const TransformerReport& report) {
     const TransformerInput& in = report.setup.input;
     const TransformerDesign& d = report.design;
-    return Filled(kConditionsLine, {BoundedFigure(in.power, kGivenFigure), DutyText(report.setup.duty, Form::Text),
+    return Filled(Tr(kConditionsLine), {BoundedFigure(in.power, kGivenFigure), DutyText(report.setup.duty, Form::Text),
                                     BoundedFigure(in.ambient, kGivenFigure), BoundedFigure(in.wireMm, kGivenFigure),
                                     BoundedFigure(d.turnLengthMm, {4, 2, 1e6}), Ohm(in.inputResistance * in.ratio),
                                     BoundedFigure(d.loadAtPrimary, {4, 2, 1e9})});
@@ -418,12 +418,12 @@ std::string LevelRuns(const std::vector<Level>& levels) {
 }
 
 std::string ChoiceLine(const TransformerReport& report) {
-    return Filled(kChoiceLine, {std::to_string(report.design.turns.primary),
+    return Filled(Tr(kChoiceLine), {std::to_string(report.design.turns.primary),
                                 std::to_string(report.primaryLevels.size()), LevelRuns(report.primaryLevels)});
 }
 
 std::string LargestSwrText(std::optional<double> swr, double at) {
-    return swr ? Filled(kLargestSwrAt, {BoundedFigure(*swr, figures::kSwr), BoundedFigure(at, kGivenFigure)})
+    return swr ? Filled(Tr(kLargestSwrAt), {BoundedFigure(*swr, figures::kSwr), BoundedFigure(at, kGivenFigure)})
                : std::string(Tr(kNotFinite));
 }
 
@@ -431,15 +431,15 @@ std::string CapacitorLine(const TransformerReport& report, Form form) {
     const TransformerInput& in = report.setup.input;
     const TransformerDesign& d = report.design;
     const bool text = form == Form::Text;
-    const std::string leakage = in.leakageNh > 0 ? (text ? Filled(kLeakage, {BoundedFigure(in.leakageNh, kGivenFigure)})
+    const std::string leakage = in.leakageNh > 0 ? (text ? Filled(Tr(kLeakage), {BoundedFigure(in.leakageNh, kGivenFigure)})
                                                          : "L_k " + BoundedFigure(in.leakageNh, kGivenFigure) + " nH")
                                                  : std::string(Tr(text ? kLeakageNotGiven : kScreenLeakageMissing));
     const std::string largest =
         text ? LargestSwrText(d.largestSwr, d.largestSwrAt) : BoundedFigure(d.largestSwr, figures::kSwr);
     if (d.capacitorPf <= 0) {
         if (in.leakageNh > 0 || in.capacitorPf)
-            return Filled(text ? kNoCapacitor : kScreenNoCapacitor, {leakage, largest});
-        return Filled(text ? kNoCapacitorComputed : kScreenMeasureLeakage, {leakage});
+            return Filled(Tr(text ? kNoCapacitor : kScreenNoCapacitor), {leakage, largest});
+        return Filled(Tr(text ? kNoCapacitorComputed : kScreenMeasureLeakage), {leakage});
     }
     const std::string pf = BoundedFigure(d.capacitorPf, kGivenFigure) + " pF";
     const TransformerCase& byVoltage = *LargestCapacitorLoad(report, false);
@@ -447,9 +447,9 @@ std::string CapacitorLine(const TransformerReport& report, Form form) {
     const std::string volts = BoundedFigure(byVoltage.capacitorVoltage, figures::kVolt) + " V";
     const std::string amperes = BoundedFigure(byCurrent.capacitorCurrent, kAmpere) + " A";
     if (!text)
-        return Filled(kScreenCapacitor, {leakage, pf, Tr(d.capacitorChosen ? kChosen : kGiven), largest,
+        return Filled(Tr(kScreenCapacitor), {leakage, pf, Tr(d.capacitorChosen ? kChosen : kGiven), largest,
                                          BoundedFigure(d.largestSwrWithout, figures::kSwr), volts, amperes});
-    return Filled(d.capacitorChosen ? kCapacitorChosen : kCapacitorGiven,
+    return Filled(Tr(d.capacitorChosen ? kCapacitorChosen : kCapacitorGiven),
                   {leakage, pf, largest, LargestSwrText(d.largestSwrWithout, d.largestSwrWithoutAt), volts,
                    BoundedFigure(std::numbers::sqrt2 * byVoltage.capacitorVoltage, figures::kVolt), amperes});
 }
@@ -461,13 +461,13 @@ std::string HighSideLine(const TransformerReport& report, Form form) {
         const SelfResonanceFacts facts{
             report.setup.selfCapacitanceGiven ? CapacitanceSource::Given : CapacitanceSource::Estimate,
             report.setup.input.selfCapacitancePf, 0, d.secondaryResonanceMhz, d.secondaryResonanceWorstMhz};
-        return Filled(kHighSide, {std::to_string(d.turns.total), SelfResonanceLine(facts, form), atPrimary});
+        return Filled(Tr(kHighSide), {std::to_string(d.turns.total), SelfResonanceLine(facts, form), atPrimary});
     }
     const std::string resonance =
         d.secondaryResonanceMhz
-            ? Filled(kScreenResonance, {BoundedFigure(*d.secondaryResonanceMhz, figures::kMegahertz)})
+            ? Filled(Tr(kScreenResonance), {BoundedFigure(*d.secondaryResonanceMhz, figures::kMegahertz)})
             : std::string(Tr(kScreenNoResonance));
-    return Filled(kScreenHighSide, {resonance, BoundedFigure(report.setup.input.selfCapacitancePf, figures::kPicofarad),
+    return Filled(Tr(kScreenHighSide), {resonance, BoundedFigure(report.setup.input.selfCapacitancePf, figures::kPicofarad),
                                     Tr(report.setup.selfCapacitanceGiven ? kGiven : kEstimated), atPrimary});
 }
 
@@ -592,7 +592,7 @@ std::vector<std::string> TransformerFacts(const TransformerReport& report, Form 
                                  Ratio(d.turns.achievedRatio) + "); " + BoundedFigure(in.power, kGivenFigure) + " W, " +
                                  DutyText(report.setup.duty, form);
         // The wire where it fits: it is what was typed.
-        const std::string wire = Filled(kScreenWire, {BoundedFigure(in.wireMm, kGivenFigure)});
+        const std::string wire = Filled(Tr(kScreenWire), {BoundedFigure(in.wireMm, kGivenFigure)});
         if (TextWidth(conditions + wire) <= kScreenWidth) conditions += wire;
         return {core, conditions, CapacitorLine(report, form), HighSideLine(report, form)};
     }
@@ -608,13 +608,13 @@ std::vector<std::string> TransformerPictureLines(const TransformerReport& report
     const TransformerDesign& d = report.design;
     const TransformerInput& in = report.setup.input;
     const std::string wiring = d.wiring == Wiring::Autotransformer
-                                   ? Filled(kPictureAutotransformer, {std::to_string(d.turns.primary)})
+                                   ? Filled(Tr(kPictureAutotransformer), {std::to_string(d.turns.primary)})
                                    : std::string(Tr(kPictureTwoWindings));
     const std::string_view chosen = report.setup.choosePrimary ? Tr(kPrimaryChosen) : "";
-    return {Filled(kPictureTitle, {AskedText(report), d.core->name, std::to_string(d.turns.primary),
+    return {Filled(Tr(kPictureTitle), {AskedText(report), d.core->name, std::to_string(d.turns.primary),
                                    std::to_string(d.turns.total), chosen, Ratio(d.turns.achievedRatio)}),
             CoreIdentity(*d.core, *d.revision, Form::Text),
-            Filled(kPictureConditions, {BoundedFigure(in.power, kGivenFigure), DutyText(report.setup.duty, Form::Text),
+            Filled(Tr(kPictureConditions), {BoundedFigure(in.power, kGivenFigure), DutyText(report.setup.duty, Form::Text),
                                         wiring, BoundedFigure(in.wireMm, kGivenFigure)}),
             CapacitorLine(report, Form::Screen), HighSideLine(report, Form::Screen)};
 }

@@ -1,6 +1,5 @@
 #include "texts/text.hpp"
 
-
 namespace orben {
 
 std::size_t DisplayWidth(std::string_view text, TextEncoding encoding) {
@@ -10,16 +9,19 @@ std::size_t DisplayWidth(std::string_view text, TextEncoding encoding) {
     return width;
 }
 
-std::string Filled(const Text& text, std::initializer_list<std::string_view> values) {
-    const std::string_view pattern = Tr(text);
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> values) {
     std::string filled;
+    filled.reserve(text.size());
     const std::string_view* value = values.begin();
-    for (std::size_t pos = 0; pos < pattern.size();) {
-        const std::size_t hole = pattern.find("{}", pos);
-        filled += pattern.substr(pos, hole == std::string_view::npos ? std::string_view::npos : hole - pos);
-        if (hole == std::string_view::npos) break;
-        if (value != values.end()) filled += *value++;
-        pos = hole + 2;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t mark = text.find("{}", at);
+        if (mark == std::string_view::npos || value == values.end()) {
+            filled += text.substr(at);
+            break;
+        }
+        filled += text.substr(at, mark - at);
+        filled += *value++;
+        at = mark + 2;
     }
     return filled;
 }

@@ -67,10 +67,10 @@ inline std::string_view Tr(const Text& text) { return text.In(CurrentLanguage())
 // The same as a string, to compose a line with.
 inline std::string TrString(const Text& text) { return std::string(Tr(text)); }
 
-// The text in the current language with its figures in place: each "{}"
-// takes the next of `values`, in order, so that a sentence with figures is
-// one text in each language.
-std::string Filled(const Text& text, std::initializer_list<std::string_view> values);
+// The text with each "{}" in it replaced by the next of the values: a
+// text with figures or names inside, which each language places where its
+// words want them. A "{}" beyond the values stays as it is.
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> values);
 
 // How an area's texts are stored: CP437 bytes for the screen (one byte a
 // cell) or UTF-8 for the command line.

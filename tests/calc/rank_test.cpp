@@ -31,8 +31,8 @@ RankInput TransformerJob(double ratio, std::vector<double> bands) {
 }
 
 Ranking Rank(const RankInput& in) {
-    Result<Ranking> ranking = RankCores(in);
-    EXPECT_TRUE(ranking) << ranking.failure().message;
+    Result<Ranking, RankInputError> ranking = RankCatalogue(in);
+    EXPECT_TRUE(ranking) << "refused: " << static_cast<int>(ranking.failure().fault);
     return ranking ? std::move(ranking).value() : Ranking{};
 }
 
@@ -289,7 +289,7 @@ TEST(Rank, RefusesWhatGivesNoRanking) {
     struct Case {
         const char* what;
         RankInput input;
-        const char* message;
+        RankInputFault fault;
     };
     RankInput noBands = TransformerJob(49, {});
     RankInput unknown = TransformerJob(49, kNineBands);
@@ -299,18 +299,18 @@ TEST(Rank, RefusesWhatGivesNoRanking) {
     backwards.limits.mostStacked = 2;
     RankInput zero = TransformerJob(49, {0.0});
     const Case cases[] = {
-        {"no frequency", noBands, "Keine Frequenz gewählt"},
-        {"an unknown material", unknown,
-         "Material '99' ist nicht im Katalog (bekannt: 31, 43, 52, 61, 77, Amidon-43, 2, 6)"},
-        {"stacks the wrong way round", backwards, "Gestapelt werden 1 bis 3 Kerne"},
-        {"a frequency of 0", zero, "Jede Frequenz muss größer als 0 sein"},
+        {"no frequency", noBands, RankInputFault::NoFrequency},
+        {"an unknown material", unknown, RankInputFault::UnknownMaterial},
+        {"stacks the wrong way round", backwards, RankInputFault::StacksOutOfRange},
+        {"a frequency of 0", zero, RankInputFault::FrequencyNotPositive},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Result<Ranking> ranking = RankCores(c.input);
+        const Result<Ranking, RankInputError> ranking = RankCatalogue(c.input);
         ASSERT_FALSE(ranking);
-        EXPECT_EQ(ranking.failure().message, c.message);
+        EXPECT_EQ(ranking.failure().fault, c.fault);
     }
+    EXPECT_EQ(RankCatalogue(unknown).failure().material, "99");
     // A job the design refuses puts every core apart with its message.
     RankInput refused = TransformerJob(49, kNineBands);
     refused.transformer.power = -1;

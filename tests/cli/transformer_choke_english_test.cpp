@@ -22,64 +22,6 @@ RunResult CalcIn(bool english, const std::string& command, std::vector<std::stri
     return Calc(options);
 }
 
-// The words the two commands write in German.
-const std::vector<std::string> kGermanWords = {
-    "Übertrager",
-    "Windungen",
-    "Spartransformator",
-    "Anzapfung",
-    "Wicklungen",
-    "erreicht",
-    "Umgebung",
-    "Draht",
-    "Windung",
-    "Last",
-    "Primärseite",
-    "Streuinduktivität",
-    "Kondensator",
-    "gewählt",
-    "angegeben",
-    "Hohe",
-    "Seite",
-    "Anpassung",
-    "Leistung",
-    "Verlust",
-    "Kupfer",
-    "Spitze",
-    "Urteil",
-    "Kern",
-    "und",
-    "mit",
-    "ohne",
-    "bei",
-    "auf",
-    "von",
-    "bis",
-    "Drossel",
-    "durch",
-    "Gleichtaktpfad",
-    "Gleichtaktstrom",
-    "Stapel",
-    "Oberfläche",
-    "Eisenpulver",
-    "Dämpfung",
-    "Kabel",
-    "Lage",
-    "Tabelle",
-    "Gezeigt",
-    "Gewählt",
-    "Wicklung",
-    "Außendurchmesser",
-    "Anschluss",
-    "Frequenz",
-    "Eingang",
-    "Ziel",
-    "Erwärmung",
-    "Richtwert",
-    "Ferrit",
-    "Hinweis",
-};
-
 TEST(EnglishCommands, TheTransformersTextInEnglish) {
     const RunResult result = CalcIn(true, "transformer", {"--leakage", "190", "--np", "choose", "--wiring", "two"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
@@ -99,7 +41,7 @@ TEST(EnglishCommands, TheTransformersTextInEnglish) {
     EXPECT_NE(lines[3].find(", ambient 25 °C; wire 1 mm, one turn "), std::string::npos) << lines[3];
     EXPECT_TRUE(lines[5].starts_with("Leakage inductance 190 nH; capacitor across the input ")) << lines[5];
     EXPECT_TRUE(lines[6].starts_with("High side, 42 turns: ")) << lines[6];
-    EXPECT_EQ(WordsIn(result.output, kGermanWords), std::vector<std::string>{})
+    EXPECT_EQ(GermanWordsIn(result.output), std::vector<std::string>{})
         << result.output;
 }
 
@@ -131,7 +73,7 @@ TEST(EnglishCommands, TheChokesTextInEnglish) {
                 lines.end())
                 << start << "\n"
                 << result.output;
-        EXPECT_EQ(WordsIn(result.output, kGermanWords), std::vector<std::string>{})
+        EXPECT_EQ(GermanWordsIn(result.output), std::vector<std::string>{})
             << result.output;
     }
 }
@@ -194,7 +136,7 @@ TEST(EnglishCommands, ThePicturesInEnglish) {
                               "SWR at the input", "Loss dB", "with C 54 pF", "without C", "weakest core",
                               "core and copper: −10·log10(P_load/P)", "80 m: SWR 1.18, loss 0.48 dB, "})
         EXPECT_NE(transformer.find(label), std::string::npos) << label << "\n" << transformer;
-    EXPECT_EQ(WordsIn(transformer, kGermanWords), std::vector<std::string>{}) << transformer;
+    EXPECT_EQ(GermanWordsIn(transformer), std::vector<std::string>{}) << transformer;
 
     const std::string choke = PictureTexts("choke", {"--icm", "0.5"});
     for (const char* label :
@@ -202,7 +144,7 @@ TEST(EnglishCommands, ThePicturesInEnglish) {
           "target R 1000 Ω", "R (loss)", "Rejection in a common-mode path of 100 Ω",
           "Rise ΔT per band: green good, yellow warm or tight, red hot"})
         EXPECT_NE(choke.find(label), std::string::npos) << label << "\n" << choke;
-    EXPECT_EQ(WordsIn(choke, kGermanWords), std::vector<std::string>{}) << choke;
+    EXPECT_EQ(GermanWordsIn(choke), std::vector<std::string>{}) << choke;
 }
 
 TEST(EnglishCommands, UsageAndRefusalsInEnglish) {

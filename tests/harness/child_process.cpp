@@ -78,7 +78,12 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
     const std::string output = options.outputFile.empty() ? "/dev/null" : options.outputFile.string();
 
     int gonePipe[2] = {-1, -1};
-    if (options.outputReaderGone && pipe(gonePipe) != 0) throw std::runtime_error("pipe failed");
+    if (options.outputReaderGone) {
+        if (pipe(gonePipe) != 0) throw std::runtime_error("pipe failed");
+        // The reader is gone before the child starts: closed after the fork,
+        // a fast child could still write into the pipe's buffer.
+        close(gonePipe[0]);
+    }
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
@@ -86,10 +91,7 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
         const int errorsFd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         const int outputFd =
             options.outputReaderGone ? gonePipe[1] : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (options.outputReaderGone) {
-            close(gonePipe[0]);
-            signal(SIGPIPE, SIG_DFL);  // as a shell starts it: a write would end it
-        }
+        if (options.outputReaderGone) signal(SIGPIPE, SIG_DFL);  // as a shell starts it: a write would end it
         const int nullFd = open("/dev/null", O_RDWR);
         if (errorsFd < 0 || outputFd < 0 || nullFd < 0) _exit(126);
         dup2(nullFd, 0);
@@ -107,10 +109,7 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
         _exit(127);
     }
 
-    if (options.outputReaderGone) {
-        close(gonePipe[0]);
-        close(gonePipe[1]);
-    }
+    if (options.outputReaderGone) close(gonePipe[1]);
     ChildResult result;
     const auto deadline = std::chrono::steady_clock::now() + options.timeLimit;
     auto pause = std::chrono::microseconds(100);

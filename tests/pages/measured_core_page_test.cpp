@@ -1,13 +1,16 @@
 // Test kind: script
 // The page of the measured cores, reached from the second menu, through
 // `orben --script`: the list of the stored cores, a core beside the
-// maker's data band by band, and the page with none stored.
+// maker's data band by band, and the page with none stored, in German and
+// in English.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/measured_core_store.hpp"
+#include "english_checks.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {
@@ -75,6 +78,31 @@ TEST(MeasuredCorePage, SaysWhereTheMakerPublishesNoTable) {
     ExpectAt(page, 9, "160 m     1.81    591.6        --     --    102.8        --     --");
 }
 
+// A long name keeps the title line inside the page's frame: the date is
+// left out first, then the line's end.
+TEST(MeasuredCorePage, ALongNameStaysInsideTheFrame) {
+    struct Case {
+        std::string name;
+        std::string title;  // from column 3
+    };
+    const Case cases[] = {
+        {"Amidon-bench", "Amidon-bench: gemessen auf FT-240-43 (Material Amidon-43), 2 Windungen"},
+        {std::string(40, 'N'), std::string(40, 'N') + ": gemessen auf FT-240-43..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario scenario;
+        scenario.UsesStoredCores();
+        Store(scenario, Bench(c.name, "FT-240-43"));
+        const RunResult result = scenario.Run(kToTheFirstCore);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        const Screen page = scenario.ScreenFile("page.txt");
+        EXPECT_EQ(page.Text(3, 5, 76), c.title + std::string(76 - DecodeUtf8(c.title).size(), ' '));
+        EXPECT_EQ(page.Cell(80, 5), U'│');
+        EXPECT_EQ(page.Cell(1, 6), U'│');
+    }
+}
+
 TEST(MeasuredCorePage, WithNoneStoredSaysHowToStoreOne) {
     Scenario scenario;
     const RunResult result =
@@ -86,6 +114,44 @@ TEST(MeasuredCorePage, WithNoneStoredSaysHowToStoreOne) {
     EXPECT_TRUE(scenario.ScreenFile("tools.txt").Contains(" Seite wählen "));
     // Nothing was made in the data folder.
     EXPECT_FALSE(std::filesystem::exists(scenario.DataHome()));
+}
+
+// The page in English: its frames where the German page has them, the
+// figures in the same cells, no German word of its own; the turns are the
+// core check's words.
+TEST(MeasuredCorePage, InEnglish) {
+    Scenario scenario;
+    scenario.UsesStoredCores();
+    Store(scenario, Bench("Bench-43", "FT240-43"));
+    Store(scenario, Bench("Amidon-bench", "FT-240-43"));
+    const std::vector<ScreenInBoth> screens = RunInBoth(
+        scenario, "type w\ntype g\n", "type w\ntype m\n",
+        "enter\nscreen list\nenter\nscreen amidon\ntype e\next 80\nenter\nscreen bench\ntype e\nesc\nesc\nesc\n",
+        {"list", "amidon", "bench"});
+    ExpectSameFrames(screens);
+    const Screen& list = screens[0].english;
+    EXPECT_NE(list.Row(5).find(" Choose a measured core "), std::string::npos) << list.Row(5);
+    EXPECT_NE(list.Row(7).find(" Bench-43           on FT240-43     2024-05-01"), std::string::npos) << list.Row(7);
+    const Screen& amidon = screens[1].english;
+    ExpectAt(amidon, 7, "For material Amidon-43 the maker publishes no permeability.");
+    const Screen& bench = screens[2].english;
+    ExpectAt(bench, 5, "Bench-43: measured on FT240-43 (material 43), ");
+    ExpectAt(bench, 6, "from /home/dl1abc/ft240.s1p: 2 of 3 points reliable, 1 to 30 MHz");
+    ExpectAt(bench, 8, "Band     f/MHz  µ' meas  µ' maker  Ratio  µ\" meas  µ\" maker  Ratio");
+    for (int row = 9; row <= 19; ++row) EXPECT_EQ(bench.Row(row), screens[2].german.Row(row));
+    ExpectAt(bench, 20, "Ratio = measured / maker; ~ outside the sweep: its edge value holds");
+    for (const ScreenInBoth& screen : screens)
+        EXPECT_EQ(GermanWordsIn(RowsOf(screen.english, {2, 6, 7, 8, 20})), std::vector<std::string>{})
+            << RowsOf(screen.english, {2, 6, 7, 8, 20});
+
+    Scenario none;
+    const std::vector<ScreenInBoth> empty =
+        RunInBoth(none, "type w\ntype g\n", "type w\ntype m\n", "enter\nscreen none\ntype e\nesc\nesc\n", {"none"});
+    ExpectSameFrames(empty);
+    const Screen& page = empty[0].english;
+    ExpectAt(page, 5, "No measured core is stored yet. A measurement stores one:");
+    ExpectAt(page, 7, "  orben measure FILE.s1p --core CORE --turns N --save NAME");
+    EXPECT_EQ(GermanWordsIn(RowsOf(page, {2, 5, 7, 9, 10})), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -16,55 +16,6 @@
 namespace orben::test {
 namespace {
 
-// The words the two pages write in German.
-const std::vector<std::string> kGermanWords = {
-    "Übertrager",
-    "Impedanzen",
-    "Windungen",
-    "Wdg",
-    "Spartrafo",
-    "Spartransformator",
-    "Wicklung",
-    "Wicklungen",
-    "Leistung",
-    "Urteil",
-    "Kern",
-    "Kupfer",
-    "Draht",
-    "Seite",
-    "primär",
-    "gewählt",
-    "angegeben",
-    "Eingabe",
-    "für",
-    "und",
-    "oder",
-    "nehmen",
-    "zurück",
-    "Ende",
-    "Bänder",
-    "Verlust",
-    "Spitze",
-    "ohne",
-    "mit",
-    "Drossel",
-    "Gleichtaktdrossel",
-    "Gleichtaktpfad",
-    "Stapel",
-    "Kabel",
-    "Lage",
-    "Dämpfung",
-    "Umgebung",
-    "Ziel",
-    "Weiterer",
-    "keiner",
-    "Anzahl",
-    "Windung",
-    "bisher",
-    "anderes",
-    "Betriebsart",
-};
-
 // The main menu's tools: W(erkzeuge), W(orkbench).
 const std::string kOpenTools = "at 2500\ntype w\n";
 
@@ -115,7 +66,7 @@ void ExpectNoGermanWords(const PageRun& run, const std::vector<std::string>& nam
                          const std::vector<std::pair<std::size_t, std::pair<int, int>>>& looked) {
     for (const auto& [screen, rows] : looked) {
         const std::string text = Rows(run.screens[screen], rows.first, rows.second);
-        EXPECT_EQ(WordsIn(text, kGermanWords), std::vector<std::string>{}) << names[screen] << ":\n"
+        EXPECT_EQ(GermanWordsIn(text), std::vector<std::string>{}) << names[screen] << ":\n"
                                                                                                << text;
     }
 }

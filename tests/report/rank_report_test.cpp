@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "json_reader.hpp"
+#include "texts/language.hpp"
 #include "xml_reader.hpp"
 
 namespace orben {
@@ -148,6 +149,37 @@ TEST(RankReport, WhyACoreHasNoDesign) {
         EXPECT_EQ(UnrankedText(setup, c.core), c.text);
         EXPECT_EQ(RefusalName(c.core.reason), c.name);
     }
+}
+
+// What the ranking refuses, in the words of each language; RankCores words
+// what RankCatalogue refuses.
+TEST(RankReport, WhyTheRankingRefusesItsInput) {
+    struct Case {
+        RankInputError error;
+        const char* german;
+        const char* english;
+    };
+    const Case cases[] = {
+        {{RankInputFault::NoFrequency, {}}, "Keine Frequenz gewählt", "No frequency chosen"},
+        {{RankInputFault::FrequencyNotPositive, {}}, "Jede Frequenz muss größer als 0 sein",
+         "Every frequency must be above 0"},
+        {{RankInputFault::StacksOutOfRange, {}}, "Gestapelt werden 1 bis 3 Kerne", "A stack holds 1 to 3 cores"},
+        {{RankInputFault::UnknownMaterial, "99"},
+         "Material '99' ist nicht im Katalog (bekannt: 31, 43, 52, 61, 77, Amidon-43, 2, 6)",
+         "Material '99' is not in the catalogue (known: 31, 43, 52, 61, 77, Amidon-43, 2, 6)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RankInputErrorText(c.error), c.german);
+        SetLanguage(Language::English);
+        EXPECT_EQ(RankInputErrorText(c.error), c.english);
+        SetLanguage(Language::German);
+    }
+    RankSetup unknown = SetupFor(RankJob::Transformer);
+    unknown.input.limits.materials = {"99"};
+    const Result<Ranking> refused = RankCores(unknown.input);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.failure().message, cases[3].german);
+    EXPECT_EQ(refused.failure().exitCode, 2);
 }
 
 // A ranked transformer of hand-made turns, for the cells that count places.

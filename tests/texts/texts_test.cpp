@@ -135,24 +135,18 @@ TEST(Texts, EachMenuHasItsOwnHotkeysInBothLanguages) {
 }
 
 // A text's holes take the figures in order; a figure too many is left
-// out, a hole too many stays empty, and a "{" alone is a character.
+// out, a hole too many stays, and a "{" alone is a character.
 TEST(Texts, FilledPutsTheFiguresInTheirHoles) {
-    const Language before = CurrentLanguage();
-    SetLanguage(Language::German);
-    const auto text = [](std::string_view german) { return Text{"Case", german, "-", kNoWider}; };
     const std::pair<std::string, std::string> cases[] = {
-        {Filled(text("Stapel: {} Kerne, "), {"3"}), "Stapel: 3 Kerne, "},
-        {Filled(text("{}:{} Windungen{}"), {"3", "21", " (gewählt)"}), "3:21 Windungen (gewählt)"},
-        {Filled(text("{}{}"), {"a", "b"}), "ab"},
-        {Filled(text("ohne Loch"), {"x"}), "ohne Loch"},
-        {Filled(text("{} und {}"), {"1"}), "1 und "},
-        {Filled(text("R {x} {}"), {"5"}), "R {x} 5"},
-        {Filled(text("{}"), {""}), ""},
+        {Filled("Stapel: {} Kerne, ", {"3"}), "Stapel: 3 Kerne, "},
+        {Filled("{}:{} Windungen{}", {"3", "21", " (gewählt)"}), "3:21 Windungen (gewählt)"},
+        {Filled("{}{}", {"a", "b"}), "ab"},
+        {Filled("ohne Loch", {"x"}), "ohne Loch"},
+        {Filled("{} und {}", {"1"}), "1 und {}"},
+        {Filled("R {x} {}", {"5"}), "R {x} 5"},
+        {Filled("{}", {""}), ""},
     };
     for (const auto& [filled, expected] : cases) EXPECT_EQ(filled, expected);
-    SetLanguage(Language::English);
-    EXPECT_EQ(Filled({"Case", "{} an {}", "{} at {}", kNoWider}, {"1:49", "50 Ω"}), "1:49 at 50 Ω");
-    SetLanguage(before);
 }
 
 TEST(Language, TheLocaleDecidesInTheOrderOfItsVariables) {
