@@ -143,8 +143,8 @@ PageValues AskValues(const ToroidCore& core, const PageValues& last, const BandS
     values.turns = AskTurns(last.turns);
     values.wiring = AskWiring(last.wiring);
     again(promptHints);
-    values.power =
-        AskParameter(PromptWithin(last.power, ScreenText(kPowerPromptCaption), ScreenText(kPowerLabel), 6, kPowerLimit));
+    values.power = AskParameter(
+        PromptWithin(last.power, ScreenText(kPowerPromptCaption), ScreenText(kPowerLabel), 6, kPowerLimit));
     values.duty = AskDutyFromList(last.duty);
     again(ChoiceHints());
     values.bands = Choose(bands.entries, BandsPlace(), last.bands);

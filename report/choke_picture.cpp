@@ -181,7 +181,7 @@ std::string ChokePicture(const ChokeReport& report) {
                     "fill=\"#444444\"");
     picture += Text(kLeft, 76,
                     Filled(Tr(kPictureLargest), {BoundedFigure(d.largestResistanceAt, figures::kMegahertz),
-                                             BoundedFigure(d.largestResistance, figures::kOhm)}),
+                                                 BoundedFigure(d.largestResistance, figures::kOhm)}),
                     "fill=\"#444444\"");
 
     // The impedance plot.
@@ -240,7 +240,8 @@ std::string ChokePicture(const ChokeReport& report) {
     picture += "<g id=\"decibel-axis\">\n" + ValueAxis(decibel, "dB") + "</g>\n";
     picture += svg::Frame(kLeft, kRejectionTop, kRight - kLeft, kRejectionBottom - kRejectionTop);
     picture += Polyline("rejection", kRejectionColour, "2", decibel, d.sweep, columns, RejectionOf);
-    picture += Text(kLeft, kRejectionTop - 8, Filled(Tr(kRejectionPlot), {BoundedFigure(s.commonModeOhm, kGivenFigure)}));
+    picture +=
+        Text(kLeft, kRejectionTop - 8, Filled(Tr(kRejectionPlot), {BoundedFigure(s.commonModeOhm, kGivenFigure)}));
 
     // ΔT per band.
     if (driven) {

@@ -213,8 +213,9 @@ std::vector<std::string> LegendEntries(const ChokeReport& report, Form form) {
                     (cell.worst && ChokeCellText(column, row, form).find(Sign(column.worst, form)) != std::string::npos);
         }
         // The target's figure beside its sign.
-        const std::string extra =
-            column.key == "resistance" ? Filled(Tr(kOfTarget), {BoundedFigure(report.setup.targetOhm, kGivenFigure)}) : "";
+        const std::string extra = column.key == "resistance"
+                                      ? Filled(Tr(kOfTarget), {BoundedFigure(report.setup.targetOhm, kGivenFigure)})
+                                      : "";
         add(column.mark, marked, extra);
         add(column.missing, missing);
         add(column.worst, worst);
@@ -235,7 +236,9 @@ std::string RowPlace(std::string_view band, double frequencyMhz) {
 }
 
 // "bei 7 MHz": the figure as the table gives it.
-std::string AtFrequency(double frequencyMhz) { return Filled(Tr(kAtFrequency), {BoundedFigure(frequencyMhz, kFrequency)}); }
+std::string AtFrequency(double frequencyMhz) {
+    return Filled(Tr(kAtFrequency), {BoundedFigure(frequencyMhz, kFrequency)});
+}
 
 // The stack's cores counted one by one (a catalogue stack counts its cores).
 int PhysicalCores(const ChokeReport& report) {
@@ -273,9 +276,10 @@ std::string StackLine(const ChokeReport& report, Form form) {
     if (form == Form::Text)
         line += size(s.ring.od) + times + size(s.ring.id) + times + size(s.ring.height) + " mm, ";
     line += Filled(Tr(kStackFigures), {size(s.aeMm2), BoundedFigure(s.surfaceCm2, {3, 1, 1e6}),
-                                   BoundedFigure(s.saturationGauss, figures::kGuideline)});
+                                       BoundedFigure(s.saturationGauss, figures::kGuideline)});
     const std::string curie = form == Form::Text ? std::string(Tr(kCuriePoint)) : "Curie ";
-    line += s.curieCelsius ? curie + BoundedFigure(*s.curieCelsius, kGivenFigure) + " °C" : Filled(Tr(kNoCurie), {curie});
+    line +=
+        s.curieCelsius ? curie + BoundedFigure(*s.curieCelsius, kGivenFigure) + " °C" : Filled(Tr(kNoCurie), {curie});
     return line;
 }
 
@@ -316,7 +320,7 @@ std::vector<std::string> ChoiceLines(const ChokeReport& report, Form form) {
             return {Filled(Tr(kScreenNoTurnsReach), {most, target, whereShort}),
                     Filled(Tr(kScreenShownTurns), {TurnsText(kMostChokeTurns), lowest, lowestAt})};
         return {Filled(Tr(kNoTurnsReach), {most, target, where, TurnsText(kMostChokeTurns), lowest, lowestAt,
-                                       TurnsText(kMostChokeTurns)})};
+                                           TurnsText(kMostChokeTurns)})};
     }
     std::vector<std::string> lines;
     if (form == Form::Screen)
@@ -331,7 +335,7 @@ std::vector<std::string> ChoiceLines(const ChokeReport& report, Form form) {
                              : std::string()));
     else if (c.fewerLowestResistance)
         lines.push_back(Filled(Tr(kFewerDoNotReach), {TurnsText(*c.turns - 1), OhmText(*c.fewerLowestResistance),
-                                                  AtFrequency(c.fewerLowestAt)}));
+                                                      AtFrequency(c.fewerLowestAt)}));
     return lines;
 }
 

@@ -204,9 +204,9 @@ std::string TransformerPicture(const TransformerReport& report) {
 
     const std::string capacitor = BoundedFigure(design.capacitorPf, kGivenFigure) + " pF";
     double x = kLeft + 10;
-    picture +=
-        LegendEntry(x, kSwrTop + 14, kSwrColour, "stroke-width=\"2.5\"",
-                    withCapacitor ? Filled(Tr(kWithCapacitorCurve), {capacitor}) : std::string(Tr(kWithoutCapacitorCurve)));
+    picture += LegendEntry(
+        x, kSwrTop + 14, kSwrColour, "stroke-width=\"2.5\"",
+        withCapacitor ? Filled(Tr(kWithCapacitorCurve), {capacitor}) : std::string(Tr(kWithoutCapacitorCurve)));
     x += 130;
     if (withCapacitor) {
         picture +=
@@ -225,9 +225,9 @@ std::string TransformerPicture(const TransformerReport& report) {
     for (const TransformerRow& row : rows) {
         const TransformerPoint& p = *row.point;
         const std::string colour(LevelColour(p.verdict.level));
-        const std::string title =
-            Filled(Tr(kRowTitle), {row.band, TransformerCellText(swrColumn, row, Form::Text),
-                               TransformerCellText(lossColumn, row, Form::Text), VerdictText(p.verdict, Form::Text)});
+        const std::string title = Filled(
+            Tr(kRowTitle), {row.band, TransformerCellText(swrColumn, row, Form::Text),
+                            TransformerCellText(lossColumn, row, Form::Text), VerdictText(p.verdict, Form::Text)});
         for (const double y : {ySwr(p.nominal.swr), yLoss(p.nominal.lossDb)})
             picture += "<circle class=\"row\" data-band=\"" + Escaped(row.band) + "\" data-verdict=\"" +
                        std::string(LevelName(p.verdict.level)) + "\" cx=\"" + N(axis.At(p.frequencyMhz)) + "\" cy=\"" +

@@ -384,16 +384,16 @@ std::string WindingText(const TransformerReport& report, Form form) {
 
 std::string TitleLine(const TransformerReport& report) {
     return Filled(Tr(kTitleLine), {AskedText(report), report.design.core->name, WindingText(report, Form::Text),
-                               Ratio(report.design.turns.achievedRatio)});
+                                   Ratio(report.design.turns.achievedRatio)});
 }
 
 std::string ConditionsLine(const TransformerReport& report) {
     const TransformerInput& in = report.setup.input;
     const TransformerDesign& d = report.design;
     return Filled(Tr(kConditionsLine), {BoundedFigure(in.power, kGivenFigure), DutyText(report.setup.duty, Form::Text),
-                                    BoundedFigure(in.ambient, kGivenFigure), BoundedFigure(in.wireMm, kGivenFigure),
-                                    BoundedFigure(d.turnLengthMm, {4, 2, 1e6}), Ohm(in.inputResistance * in.ratio),
-                                    BoundedFigure(d.loadAtPrimary, {4, 2, 1e9})});
+                                        BoundedFigure(in.ambient, kGivenFigure), BoundedFigure(in.wireMm, kGivenFigure),
+                                        BoundedFigure(d.turnLengthMm, {4, 2, 1e6}), Ohm(in.inputResistance * in.ratio),
+                                        BoundedFigure(d.loadAtPrimary, {4, 2, 1e9})});
 }
 
 // "1–2 heiß/schlecht, 3 warm/knapp, 4–20 gut": the levels of N_p = 1, 2, … in runs.
@@ -419,7 +419,7 @@ std::string LevelRuns(const std::vector<Level>& levels) {
 
 std::string ChoiceLine(const TransformerReport& report) {
     return Filled(Tr(kChoiceLine), {std::to_string(report.design.turns.primary),
-                                std::to_string(report.primaryLevels.size()), LevelRuns(report.primaryLevels)});
+                                    std::to_string(report.primaryLevels.size()), LevelRuns(report.primaryLevels)});
 }
 
 std::string LargestSwrText(std::optional<double> swr, double at) {
@@ -431,9 +431,10 @@ std::string CapacitorLine(const TransformerReport& report, Form form) {
     const TransformerInput& in = report.setup.input;
     const TransformerDesign& d = report.design;
     const bool text = form == Form::Text;
-    const std::string leakage = in.leakageNh > 0 ? (text ? Filled(Tr(kLeakage), {BoundedFigure(in.leakageNh, kGivenFigure)})
-                                                         : "L_k " + BoundedFigure(in.leakageNh, kGivenFigure) + " nH")
-                                                 : std::string(Tr(text ? kLeakageNotGiven : kScreenLeakageMissing));
+    const std::string leakage = in.leakageNh > 0
+                                    ? (text ? Filled(Tr(kLeakage), {BoundedFigure(in.leakageNh, kGivenFigure)})
+                                            : "L_k " + BoundedFigure(in.leakageNh, kGivenFigure) + " nH")
+                                    : std::string(Tr(text ? kLeakageNotGiven : kScreenLeakageMissing));
     const std::string largest =
         text ? LargestSwrText(d.largestSwr, d.largestSwrAt) : BoundedFigure(d.largestSwr, figures::kSwr);
     if (d.capacitorPf <= 0) {
@@ -448,7 +449,7 @@ std::string CapacitorLine(const TransformerReport& report, Form form) {
     const std::string amperes = BoundedFigure(byCurrent.capacitorCurrent, kAmpere) + " A";
     if (!text)
         return Filled(Tr(kScreenCapacitor), {leakage, pf, Tr(d.capacitorChosen ? kChosen : kGiven), largest,
-                                         BoundedFigure(d.largestSwrWithout, figures::kSwr), volts, amperes});
+                                             BoundedFigure(d.largestSwrWithout, figures::kSwr), volts, amperes});
     return Filled(Tr(d.capacitorChosen ? kCapacitorChosen : kCapacitorGiven),
                   {leakage, pf, largest, LargestSwrText(d.largestSwrWithout, d.largestSwrWithoutAt), volts,
                    BoundedFigure(std::numbers::sqrt2 * byVoltage.capacitorVoltage, figures::kVolt), amperes});
@@ -467,8 +468,9 @@ std::string HighSideLine(const TransformerReport& report, Form form) {
         d.secondaryResonanceMhz
             ? Filled(Tr(kScreenResonance), {BoundedFigure(*d.secondaryResonanceMhz, figures::kMegahertz)})
             : std::string(Tr(kScreenNoResonance));
-    return Filled(Tr(kScreenHighSide), {resonance, BoundedFigure(report.setup.input.selfCapacitancePf, figures::kPicofarad),
-                                    Tr(report.setup.selfCapacitanceGiven ? kGiven : kEstimated), atPrimary});
+    return Filled(Tr(kScreenHighSide),
+                  {resonance, BoundedFigure(report.setup.input.selfCapacitancePf, figures::kPicofarad),
+                   Tr(report.setup.selfCapacitanceGiven ? kGiven : kEstimated), atPrimary});
 }
 
 // Where the loss figures come from, under the power table.
@@ -611,12 +613,13 @@ std::vector<std::string> TransformerPictureLines(const TransformerReport& report
                                    ? Filled(Tr(kPictureAutotransformer), {std::to_string(d.turns.primary)})
                                    : std::string(Tr(kPictureTwoWindings));
     const std::string_view chosen = report.setup.choosePrimary ? Tr(kPrimaryChosen) : "";
-    return {Filled(Tr(kPictureTitle), {AskedText(report), d.core->name, std::to_string(d.turns.primary),
+    return {
+        Filled(Tr(kPictureTitle), {AskedText(report), d.core->name, std::to_string(d.turns.primary),
                                    std::to_string(d.turns.total), chosen, Ratio(d.turns.achievedRatio)}),
-            CoreIdentity(*d.core, *d.revision, Form::Text),
-            Filled(Tr(kPictureConditions), {BoundedFigure(in.power, kGivenFigure), DutyText(report.setup.duty, Form::Text),
+        CoreIdentity(*d.core, *d.revision, Form::Text),
+        Filled(Tr(kPictureConditions), {BoundedFigure(in.power, kGivenFigure), DutyText(report.setup.duty, Form::Text),
                                         wiring, BoundedFigure(in.wireMm, kGivenFigure)}),
-            CapacitorLine(report, Form::Screen), HighSideLine(report, Form::Screen)};
+        CapacitorLine(report, Form::Screen), HighSideLine(report, Form::Screen)};
 }
 
 std::vector<std::string> TransformerText(const TransformerReport& report) {

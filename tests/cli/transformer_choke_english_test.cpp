@@ -41,8 +41,7 @@ TEST(EnglishCommands, TheTransformersTextInEnglish) {
     EXPECT_NE(lines[3].find(", ambient 25 °C; wire 1 mm, one turn "), std::string::npos) << lines[3];
     EXPECT_TRUE(lines[5].starts_with("Leakage inductance 190 nH; capacitor across the input ")) << lines[5];
     EXPECT_TRUE(lines[6].starts_with("High side, 42 turns: ")) << lines[6];
-    EXPECT_EQ(GermanWordsIn(result.output), std::vector<std::string>{})
-        << result.output;
+    EXPECT_EQ(GermanWordsIn(result.output), std::vector<std::string>{}) << result.output;
 }
 
 TEST(EnglishCommands, TheChokesTextInEnglish) {
@@ -73,8 +72,7 @@ TEST(EnglishCommands, TheChokesTextInEnglish) {
                 lines.end())
                 << start << "\n"
                 << result.output;
-        EXPECT_EQ(GermanWordsIn(result.output), std::vector<std::string>{})
-            << result.output;
+        EXPECT_EQ(GermanWordsIn(result.output), std::vector<std::string>{}) << result.output;
     }
 }
 

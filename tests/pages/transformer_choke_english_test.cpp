@@ -66,8 +66,7 @@ void ExpectNoGermanWords(const PageRun& run, const std::vector<std::string>& nam
                          const std::vector<std::pair<std::size_t, std::pair<int, int>>>& looked) {
     for (const auto& [screen, rows] : looked) {
         const std::string text = Rows(run.screens[screen], rows.first, rows.second);
-        EXPECT_EQ(GermanWordsIn(text), std::vector<std::string>{}) << names[screen] << ":\n"
-                                                                                               << text;
+        EXPECT_EQ(GermanWordsIn(text), std::vector<std::string>{}) << names[screen] << ":\n" << text;
     }
 }
 
@@ -155,9 +154,9 @@ TEST(TransformerPageInEnglish, TheViewButtonsTakeTheirEnglishKeysAndClicks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scenario scenario;
-        const RunResult result = scenario.Run(
-            kOpenTools + kTransformer + answers + c.keys + "screen view.txt\ntype e\nesc\nesc\nesc\n",
-            {"--lang", "en"});
+        const RunResult result =
+            scenario.Run(kOpenTools + kTransformer + answers + c.keys + "screen view.txt\ntype e\nesc\nesc\nesc\n",
+                         {"--lang", "en"});
         ASSERT_EQ(result.exitCode, 0) << result.errors;
         const Screen view = scenario.ScreenFile("view.txt");
         EXPECT_EQ(view.Row(9).find("GmR%") != std::string::npos, c.onMatch) << view.Row(9);
