@@ -95,6 +95,16 @@ void AppendUtf8(std::string& out, char32_t c);
 // The UTF-8 text of a string of CP437 bytes.
 std::string ToUtf8(std::string_view cp437Text);
 
+// CP437 bytes (one cell each) cut to at most `width` cells between words:
+// at the last blank that keeps them within it, and before a bracket the cut
+// would leave open ("FT8 (42 %)" loses "(42" with "%)"), with the blanks
+// before the cut dropped. Only a first word wider than the whole room is
+// cut inside.
+std::string CutAtWord(std::string_view cp437Text, std::size_t width);
+// A text cut at a blank, without a trailing bracket group it opened but no
+// longer closes, and without the blanks at its end.
+std::string WithoutOpenBracket(std::string_view text);
+
 namespace detail {
 
 template <std::size_t N>

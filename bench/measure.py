@@ -329,19 +329,21 @@ def runs_in_turns(binary, commands, env, runs):
     devnull = os.open(os.devnull, os.O_WRONLY)
     actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
     times = {label: [] for label, _, _ in commands}
+    cpu = {label: [] for label, _, _ in commands}
     try:
         for _ in range(runs + 10):
             for label, arguments, _ in commands:
                 start = time.perf_counter()
                 pid = os.posix_spawn(binary, [binary] + arguments, env, file_actions=actions)
-                _, status = os.waitpid(pid, 0)
+                _, status, usage = os.wait4(pid, 0)
                 times[label].append((time.perf_counter() - start) * 1000)
+                cpu[label].append((usage.ru_utime + usage.ru_stime) * 1000)
                 if os.waitstatus_to_exitcode(status) != 0:
                     raise RuntimeError(f"orben {' '.join(arguments)} failed")
     finally:
         os.close(devnull)
     # The first runs warm the caches.
-    return [(label, median(times[label][10:]), percentile(times[label][10:], 0.9), limit)
+    return [(label, median(times[label][10:]), percentile(times[label][10:], 0.9), limit, median(cpu[label][10:]))
             for label, _, limit in commands]
 
 
@@ -407,11 +409,20 @@ def bench_measure(binary, reference, workdir, env):
 
 
 def command_table(introduction, figures):
-    """The lines of a table of whole runs: median, 90th percentile and the target met or missed."""
-    lines = [introduction, "", "| Command | median | 90th percentile | Target |", "|---|---:|---:|---|"]
-    for label, middle, p90, limit in figures:
+    """The lines of a table of whole runs: median, 90th percentile and the target met or missed; where the
+    runs were timed in turns, the median CPU time (user and system) of the process as well, which a busy
+    machine stretches less than the time that passes, and the machine's load while they ran."""
+    with_cpu = all(len(f) > 4 for f in figures)
+    head = "| Command | median | 90th percentile | CPU, median | Target |" if with_cpu else \
+        "| Command | median | 90th percentile | Target |"
+    lines = [introduction, "", head, "|---|---:|---:|---:|---|" if with_cpu else "|---|---:|---:|---|"]
+    for label, middle, p90, limit, *rest in figures:
         target = "" if limit is None else f"median ≤ {limit:g} ms: {'met' if middle <= limit else 'MISSED'}"
-        lines.append(f"| {label} | {middle:.2f} ms | {p90:.2f} ms | {target} |")
+        cpu = f" {rest[0]:.2f} ms |" if with_cpu else ""
+        lines.append(f"| {label} | {middle:.2f} ms | {p90:.2f} ms |{cpu} {target} |")
+    if with_cpu:
+        lines += ["", "Load average (1 minute) when the runs ended: " + f"{os.getloadavg()[0]:.1f} on "
+                  f"{os.cpu_count()} logical cores."]
     return lines
 
 
@@ -465,7 +476,7 @@ def rank_lines(figures, tried):
 
 
 def core_command_lines(figures):
-    return [""] + command_table(
+    return command_table(
         f"Core check and choke commands: {COMMAND_RUNS} runs each, taken in turns, output to /dev/null; a run is the "
         "time from just before posix_spawn to its reaped exit.", figures)
 
@@ -481,6 +492,8 @@ def main():
                         help="only the figures of `orben measure` and the reference reader")
     parser.add_argument("--only-rank", action="store_true",
                         help="only the figures of the ranking beside one transformer's choice")
+    parser.add_argument("--only-commands", action="store_true",
+                        help="only the figures of the core check, transformer and choke commands")
     args = parser.parse_args()
 
     CAPS = vt.Caps(TERM)
@@ -489,6 +502,10 @@ def main():
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": TERM, "LANG": "C.UTF-8",
            "LC_ALL": "C.UTF-8", "HOME": workdir}
     binary = os.path.abspath(args.binary)
+    if args.only_commands:
+        print("\n".join(core_command_lines(bench_core_commands(binary, env))))
+        os.rmdir(workdir)
+        return 0
     if args.only_rank:
         print("\n".join(rank_lines(*bench_rank(binary, env))))
         os.rmdir(workdir)
@@ -523,7 +540,6 @@ def main():
                 argv = [binary] if program == "orben" else dialog_like(program)[0]
                 fresh_starts[program].append(first_frame_ms(argv, fresh, env))
                 shutil.rmtree(fresh)
-    core_commands = bench_core_commands(binary, env)
     for name in os.listdir(workdir):
         os.unlink(os.path.join(workdir, name))
     os.rmdir(workdir)
@@ -606,7 +622,6 @@ def main():
         f"Bytes written while idle at the menu: {spread(values('orben', 'idle_bytes'))}; "
         f"ORBEN's exit code: {o['exit']}.",
     ]
-    lines += core_command_lines(core_commands)
     print("\n".join(lines))
     return 0
 

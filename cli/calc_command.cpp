@@ -48,11 +48,6 @@ std::string TrimmedUtf8(std::string_view cp437Text) {
     return text;
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 // The page's values by name, its defaults where an option is not given and
 // the core's AL value where a core stands in for it. Fails for a value that
 // is not a number or outside its prompt's limits (the defaults all lie

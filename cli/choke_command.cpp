@@ -19,36 +19,6 @@ using namespace choke_texts;
 constexpr std::string_view kPrefix = "orben calc choke: ";
 constexpr unsigned kSharedGroups = kDutyOption | kAmbientOption | kCapacitanceOption | kFrequencyOption;
 
-// The option's name in an argument "--name" or "--name=value", or empty.
-std::string OptionName(const std::string& arg) {
-    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) return {};
-    const std::size_t equals = arg.find('=');
-    return arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-}
-
-// --core may stand several times: its values out, the other words back.
-struct CoreWords {
-    std::vector<std::string> names;
-    std::vector<std::string> rest;
-};
-Result<CoreWords> TakeCores(const std::vector<std::string>& args) {
-    CoreWords words;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (OptionName(args[i]) != "core") {
-            words.rest.push_back(args[i]);
-            continue;
-        }
-        const std::size_t equals = args[i].find('=');
-        if (equals != std::string::npos)
-            words.names.push_back(args[i].substr(equals + 1));
-        else if (i + 1 < args.size())
-            words.names.push_back(args[++i]);
-        else
-            return Failure{std::string(Tr(kCoreNeedsValue))};
-    }
-    return words;
-}
-
 std::string CableNames() {
     std::string names;
     for (const ChokeCable& cable : kChokeCables) names += (names.empty() ? "" : ", ") + std::string(cable.name);
@@ -132,24 +102,18 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
     if (setup.cores.size() * static_cast<std::size_t>(setup.stack) > static_cast<std::size_t>(kMostChokePieces))
         return Failure{Filled(Tr(kTooManyPieces), {std::to_string(kMostChokePieces)})};
 
-    if (const auto turns = options.Value("turns")) {
-        std::string lower = *turns;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-        if (lower == "choose") {
-            setup.turns = std::nullopt;
-        } else {
-            const auto value = ReadLimitedNumber("turns", *turns, {kChokeTurnsLimit, true, Tr(kTurnsNote)});
-            if (!value) return value.failure();
-            setup.turns = static_cast<int>(*value);
-        }
-    }
-    if (!setup.turns && options.Has("srf")) return Failure{std::string(Tr(kResonanceNeedsTurns))};
+    const auto turns =
+        ReadTurnsOption(options, "turns", {kChokeTurnsLimit, true, Tr(kTurnsNote)});
+    if (!turns) return turns.failure();
+    if (*turns) setup.turns = (*turns)->choose ? std::nullopt : std::optional<int>((*turns)->turns);
+    if (!setup.turns && options.Has("srf"))
+        return Failure{TrString(kResonanceNeedsTurns)};
     if (const Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.targetOhm); !read)
         return read.failure();
     if (const auto name = options.Value("cable")) {
         setup.cable = FindChokeCable(*name);
-        if (setup.cable == nullptr) return Failure{Filled(Tr(kUnknownCable), {*name, CableNames()})};
+        if (setup.cable == nullptr)
+            return Failure{Filled(Tr(kUnknownCable), {*name, CableNames()})};
         setup.cableOdMm = setup.cable->outerDiameterMm;
     }
     if (options.Has("cable-od")) {
@@ -157,17 +121,8 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
         if (const Outcome read = ReadNumber(options, "cable-od", {kCableOdLimit}, setup.cableOdMm); !read)
             return read.failure();
     }
-    if (const Outcome read = ReadNumber(options, "zcm", {kCommonModeImpedanceLimit}, setup.commonModeOhm); !read)
+    if (const Outcome read = ReadChokePathAndDrive(options, setup.commonModeOhm, setup.drive, setup.driveValue); !read)
         return read.failure();
-    if (options.Has("icm")) {
-        setup.drive = ChokeDrive::Current;
-        if (const Outcome read = ReadNumber(options, "icm", {kCommonModeCurrentLimit}, setup.driveValue); !read)
-            return read.failure();
-    } else if (options.Has("ucm")) {
-        setup.drive = ChokeDrive::Voltage;
-        if (const Outcome read = ReadNumber(options, "ucm", {kCommonModeVoltageLimit}, setup.driveValue); !read)
-            return read.failure();
-    }
 
     setup.capacitance = shared->capacitance;
     setup.capacitancePf = shared->capacitancePf;
@@ -179,17 +134,8 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
 
     request.json = options.Has("json");
     request.svg = options.Value("svg");
-    if (request.svg && request.svg->empty()) return Failure{std::string(Tr(kSvgNeedsName))};
+    if (request.svg && request.svg->empty()) return Failure{TrString(kSvgNeedsName)};
     return request;
-}
-
-int Finish(std::ostream& out, std::ostream& err) {
-    out.flush();
-    if (!out) {
-        err << kPrefix << Tr(kCannotWriteOutput) << '\n';
-        return kExitFailure;
-    }
-    return kExitNormal;
 }
 
 int BadUse(std::ostream& err, const Failure& failure, bool withUsage = false) {
@@ -200,6 +146,20 @@ int BadUse(std::ostream& err, const Failure& failure, bool withUsage = false) {
 
 }  // namespace
 
+Outcome ReadChokePathAndDrive(const CommandOptions& options, double& commonModeOhm, ChokeDrive& drive,
+                              double& driveValue) {
+    if (Outcome read = ReadNumber(options, "zcm", {kCommonModeImpedanceLimit}, commonModeOhm); !read) return read;
+    if (options.Has("icm")) {
+        drive = ChokeDrive::Current;
+        return ReadNumber(options, "icm", {kCommonModeCurrentLimit}, driveValue);
+    }
+    if (options.Has("ucm")) {
+        drive = ChokeDrive::Voltage;
+        return ReadNumber(options, "ucm", {kCommonModeVoltageLimit}, driveValue);
+    }
+    return Done{};
+}
+
 std::string ChokeCommandUsage() {
     return UsageLine("orben calc choke [--core NAME]... [--stack K] [--turns N|choose] [--target-r OHM] "
                      "[--cable NAME | --cable-od MM] [--icm A | --ucm V] [--zcm OHM] [--revision REV] " +
@@ -207,30 +167,27 @@ std::string ChokeCommandUsage() {
 }
 
 int RunChokeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const auto words = TakeCores(args);
+    const auto words = TakeRepeatedOption(args, "core");
     if (!words) return BadUse(err, words.failure(), true);
     const auto options = CommandOptions::Read(words->rest, KnownOptions());
     if (!options) return BadUse(err, options.failure(), true);
     if (options->help()) {
         out << ChokeCommandUsage() << '\n';
-        return Finish(out, err);
+        return FinishOutput(out, err, kPrefix);
     }
-    const auto request = ReadRequest(words->names, *options);
+    const auto request = ReadRequest(words->values, *options);
     if (!request) return BadUse(err, request.failure());
     const auto report = RunChoke(request->setup);
     if (!report) return BadUse(err, report.failure());
 
-    if (request->svg) {
-        if (const int failure = WriteFileWhole(*request->svg, ChokePicture(*report)); failure != 0) {
-            err << kPrefix << Filled(Tr(kCannotWritePicture), {*request->svg, FileErrorText(failure)}) << '\n';
-            return kExitFailure;
-        }
-    }
+    if (request->svg)
+        if (const Outcome written = WritePicture(*request->svg, ChokePicture(*report)); !written)
+            return BadUse(err, written.failure());
     if (request->json)
         out << ChokeJson(*report) << '\n';
     else
         for (const std::string& line : ChokeText(*report)) out << line << '\n';
-    return Finish(out, err);
+    return FinishOutput(out, err, kPrefix);
 }
 
 }  // namespace orben

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/choke.hpp"
+#include "cli/command_options.hpp"
+
 namespace orben {
 
 // args are the words after "choke". Returns the exit code: 0, 1 when the
@@ -20,5 +23,10 @@ namespace orben {
 int RunChokeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // "Aufruf: orben calc choke [--core NAME]... ..."
 std::string ChokeCommandUsage();
+
+// --zcm, and --icm or --ucm (the caller refuses both), within the choke's
+// limits; what is not given stays as it is. The ranking reads them so too.
+Outcome ReadChokePathAndDrive(const CommandOptions& options, double& commonModeOhm, ChokeDrive& drive,
+                              double& driveValue);
 
 }  // namespace orben

@@ -108,4 +108,46 @@ Result<std::optional<double>> ReadGivenNumber(const CommandOptions& options, std
     return std::optional<double>(*value);
 }
 
+namespace {
+
+// The option's name in an argument "--name" or "--name=value", or empty.
+std::string_view OptionName(std::string_view arg) {
+    if (arg.size() < 3 || !arg.starts_with("--")) return {};
+    return arg.substr(2, arg.find('=') == std::string_view::npos ? std::string_view::npos : arg.find('=') - 2);
+}
+
+}  // namespace
+
+Result<RepeatedOption> TakeRepeatedOption(const std::vector<std::string>& args, std::string_view name) {
+    RepeatedOption taken;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (OptionName(args[i]) != name) {
+            taken.rest.push_back(args[i]);
+            continue;
+        }
+        if (const std::size_t equals = args[i].find('='); equals != std::string::npos)
+            taken.values.push_back(args[i].substr(equals + 1));
+        else if (i + 1 < args.size())
+            taken.values.push_back(args[++i]);
+        else
+            return Failure{"--" + std::string(name) + " braucht einen Wert"};
+    }
+    return taken;
+}
+
+Result<std::optional<TurnsOption>> ReadTurnsOption(const CommandOptions& options, std::string_view name,
+                                                   const NumberRule& rule) {
+    const auto text = options.Value(name);
+    if (!text) return std::optional<TurnsOption>();
+    if (SameLetters(*text, "choose")) return std::optional<TurnsOption>(TurnsOption{true, 0});
+    const auto value = ReadLimitedNumber(name, *text, rule);
+    if (!value) return value.failure();
+    return std::optional<TurnsOption>(TurnsOption{false, static_cast<int>(*value)});
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 }  // namespace orben

@@ -66,4 +66,26 @@ int FinishOutput(std::ostream& out, std::ostream& err, std::string_view prefix);
 Result<std::optional<double>> ReadGivenNumber(const CommandOptions& options, std::string_view option,
                                               const NumberRule& rule);
 
+// The values of an option that may stand again and again ("--core A --core
+// B", "--core=A"), taken out of the words before the others are read; the
+// other words stay in their order. Fails for the option without its value.
+struct RepeatedOption {
+    std::vector<std::string> values;
+    std::vector<std::string> rest;
+};
+Result<RepeatedOption> TakeRepeatedOption(const std::vector<std::string>& args, std::string_view name);
+
+// Turns given as a whole number within the rule, or the word "choose" (any
+// case) for the turns the command chooses.
+struct TurnsOption {
+    bool choose = false;
+    int turns = 0;
+};
+// None where the option is not given.
+Result<std::optional<TurnsOption>> ReadTurnsOption(const CommandOptions& options, std::string_view name,
+                                                   const NumberRule& rule);
+
+// Whether two words are the same, ASCII letters in either case.
+bool SameLetters(std::string_view a, std::string_view b);
+
 }  // namespace orben

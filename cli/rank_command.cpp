@@ -6,8 +6,11 @@
 
 #include "base/decimal_text.hpp"
 #include "base/exit_codes.hpp"
+#include "calc/choke_inputs.hpp"
+#include "cli/choke_command.hpp"
 #include "cli/command_options.hpp"
 #include "cli/core_options.hpp"
+#include "cli/transformer_command.hpp"
 #include "platform/config_files.hpp"
 #include "texts/rank_texts.hpp"
 
@@ -19,18 +22,11 @@ using namespace rank_texts;
 
 constexpr std::string_view kPrefix = "orben calc rank: ";
 
-// The limits of the job's own values.
-constexpr CheckLimit kRatioLimit{1, 10000, false};  // 1:N, N above 1
+// The limits of the ranking's own values; the jobs' are those of the
+// transformer and choke commands. --np gives every core the same turns,
+// within the range the transformer chooses them from.
 constexpr CheckLimit kPrimaryTurnsLimit{1, kMostPrimaryTurns};
-constexpr CheckLimit kLeakageLimit{0, 100000};  // nH
-constexpr CheckLimit kCapacitorLimit{0, kCapacitorMaxPf};
-constexpr CheckLimit kTargetResistanceLimit{1, 100000};
-constexpr CheckLimit kCableLimit{0.1, 30};         // mm
-constexpr CheckLimit kCurrentLimit{0, 100};        // A RMS
-constexpr CheckLimit kVoltageLimit{0, 100000};     // V RMS
-constexpr CheckLimit kOdLimit{1, 1000};            // mm
-constexpr double kDefaultTargetResistance = 1000;  // Ohm
-constexpr double kDefaultCableOd = 5;              // mm, as RG-58
+constexpr CheckLimit kOdLimit{1, 1000};  // mm
 
 // The common options the jobs take from cli/core_options (the core and
 // --srf are not among them: every core gets its turns, and a measured
@@ -76,11 +72,6 @@ std::vector<KnownOption> KnownOptions() {
     return known;
 }
 
-std::string OptionName(const std::string& arg) {
-    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) return {};
-    return arg.substr(2, arg.find('=') == std::string::npos ? std::string::npos : arg.find('=') - 2);
-}
-
 // --material may be given again and again, each a name or a list ("43,61"):
 // its words are taken out before the other options are read.
 struct MaterialWords {
@@ -89,19 +80,11 @@ struct MaterialWords {
 };
 
 Result<MaterialWords> TakeMaterials(const std::vector<std::string>& args) {
+    const auto words = TakeRepeatedOption(args, "material");
+    if (!words) return words.failure();
     MaterialWords taken;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (OptionName(args[i]) != "material") {
-            taken.rest.push_back(args[i]);
-            continue;
-        }
-        std::string value;
-        if (const std::size_t equals = args[i].find('='); equals != std::string::npos)
-            value = args[i].substr(equals + 1);
-        else if (i + 1 < args.size())
-            value = args[++i];
-        else
-            return Failure{std::string(Tr(kMaterialNeedsValue))};
+    taken.rest = words->rest;
+    for (const std::string& value : words->values) {
         std::size_t start = 0;
         for (;;) {
             const std::size_t comma = value.find(',', start);
@@ -119,11 +102,10 @@ Result<MaterialWords> TakeMaterials(const std::vector<std::string>& args) {
 
 // "N" within the limits, or "choose" (none).
 Result<std::optional<int>> ReadTurns(const CommandOptions& options, std::string_view name, const CheckLimit& limit) {
-    const auto text = options.Value(name);
-    if (!text || *text == "choose") return std::optional<int>{};
-    const auto value = ReadLimitedNumber(name, *text, {limit, true, Tr(kOrChoose)});
-    if (!value) return value.failure();
-    return std::optional<int>{static_cast<int>(*value)};
+    const auto turns = ReadTurnsOption(options, name, {limit, true, Tr(kOrChoose)});
+    if (!turns) return turns.failure();
+    if (!*turns || (*turns)->choose) return std::optional<int>{};
+    return std::optional<int>{(*turns)->turns};
 }
 
 // "1-3", "2", "2-3".
@@ -169,33 +151,11 @@ Outcome ReadGivenCapacitance(const CommandOptions& options, Input& in) {
 }
 
 Outcome ReadTransformer(const CommandOptions& options, const CoreOptionValues& shared, RankSetup& setup) {
-    TransformerInput& t = setup.input.transformer;
-    TakeShared(shared, t);
-    if (Outcome read = ReadNumber(options, "rin", {kResistanceLimit}, t.inputResistance); !read) return read;
-    if (options.Has("rout")) {
-        double output = 0;
-        if (Outcome read = ReadNumber(options, "rout", {kResistanceLimit}, output); !read) return read;
-        if (!(output > t.inputResistance))
-            return Failure{Filled(Tr(kRoutAboveRin), {ShortestPlainText(t.inputResistance)})};
-        t.ratio = output / t.inputResistance;
-    } else if (Outcome read = ReadNumber(options, "ratio", {kRatioLimit, false, Tr(kForRatio)}, t.ratio); !read) {
-        return read;
-    }
-    if (const auto wiring = options.Value("wiring")) {
-        if (*wiring == "auto")
-            t.wiring = Wiring::Autotransformer;
-        else if (*wiring == "two")
-            t.wiring = Wiring::TwoWindings;
-        else
-            return Failure{Filled(Tr(kBadWiring), {*wiring})};
-    }
-    if (Outcome read = ReadNumber(options, "leakage", {kLeakageLimit}, t.leakageNh); !read) return read;
-    if (Outcome read = ReadNumber(options, "cs", {kCapacitanceLimit}, t.selfCapacitancePf); !read) return read;
-    if (options.Has("cap")) {
-        double cap = 0;
-        if (Outcome read = ReadNumber(options, "cap", {kCapacitorLimit}, cap); !read) return read;
-        t.capacitorPf = cap;
-    }
+    TransformerSetup read;
+    read.input = setup.input.transformer;
+    TakeShared(shared, read.input);
+    if (Outcome values = ReadTransformerValues(options, read); !values) return values;
+    setup.input.transformer = read.input;
     return Done{};
 }
 
@@ -207,17 +167,9 @@ Outcome ReadChoke(const CommandOptions& options, const CoreOptionValues& shared,
     setup.input.targetResistance = kDefaultTargetResistance;
     if (Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.input.targetResistance); !read)
         return read;
-    if (Outcome read = ReadNumber(options, "cable-od", {kCableLimit}, c.cableOdMm); !read) return read;
+    if (Outcome read = ReadNumber(options, "cable-od", {kCableOdLimit}, c.cableOdMm); !read) return read;
     if (Outcome read = ReadGivenCapacitance(options, c); !read) return read;
-    if (Outcome read = ReadNumber(options, "zcm", {kResistanceLimit}, c.commonModeOhm); !read) return read;
-    if (options.Has("icm")) {
-        c.drive = ChokeDrive::Current;
-        if (Outcome read = ReadNumber(options, "icm", {kCurrentLimit}, c.driveValue); !read) return read;
-    } else if (options.Has("ucm")) {
-        c.drive = ChokeDrive::Voltage;
-        if (Outcome read = ReadNumber(options, "ucm", {kVoltageLimit}, c.driveValue); !read) return read;
-    }
-    return Done{};
+    return ReadChokePathAndDrive(options, c.commonModeOhm, c.drive, c.driveValue);
 }
 
 Outcome ReadWinding(const CommandOptions& options, const CoreOptionValues& shared, RankSetup& setup) {
@@ -279,15 +231,6 @@ Result<RankSetup> ReadSetup(const CommandOptions& options, std::vector<std::stri
     return setup;
 }
 
-int Finish(std::ostream& out, std::ostream& err) {
-    out.flush();
-    if (!out) {
-        err << kPrefix << Tr(kCannotWriteOutput) << '\n';
-        return kExitFailure;
-    }
-    return kExitNormal;
-}
-
 }  // namespace
 
 std::string RankCommandUsage() {
@@ -316,7 +259,7 @@ int RunRankCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (options->help()) {
         out << RankCommandUsage() << '\n';
-        return Finish(out, err);
+        return FinishOutput(out, err, kPrefix);
     }
     const auto setup = ReadSetup(*options, words->materials);
     if (!setup) {
@@ -328,18 +271,17 @@ int RunRankCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << kPrefix << ranking.failure().message << '\n';
         return ranking.failure().exitCode;
     }
-    if (const auto svg = options->Value("svg")) {
-        if (const int failure = WriteFileWhole(*svg, RankPicture(*setup, *ranking)); failure != 0) {
-            err << kPrefix << Filled(Tr(kCannotWritePicture), {*svg, FileErrorText(failure)}) << '\n';
-            return kExitFailure;
+    if (const auto svg = options->Value("svg"))
+        if (const Outcome written = WritePicture(*svg, RankPicture(*setup, *ranking)); !written) {
+            err << kPrefix << written.failure().message << '\n';
+            return written.failure().exitCode;
         }
-    }
     if (options->Has("json")) {
         out << RankJson(*setup, *ranking) << '\n';
     } else {
         for (const std::string& line : RankText(*setup, *ranking)) out << line << '\n';
     }
-    return Finish(out, err);
+    return FinishOutput(out, err, kPrefix);
 }
 
 }  // namespace orben

@@ -37,11 +37,6 @@ constexpr OwnOption kOwnOptions[] = {
     {"svg", "[--svg DATEI]"},
 };
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 // --ratio 49, or as the ratio is written, 1:49.
 Outcome ReadRatio(const CommandOptions& options, double& ratio) {
     const auto text = options.Value("ratio");
@@ -62,16 +57,13 @@ Outcome ReadRatio(const CommandOptions& options, double& ratio) {
 }
 
 Outcome ReadTurns(const CommandOptions& options, TransformerSetup& setup) {
-    const auto text = options.Value("np");
-    if (!text) return Done{};
-    if (SameLetters(*text, "choose")) {
+    const auto turns = ReadTurnsOption(options, "np", {kPrimaryTurnsLimit, true, Tr(kTurnsNote)});
+    if (!turns) return turns.failure();
+    if (!*turns) return Done{};
+    if ((*turns)->choose)
         setup.choosePrimary = true;
-        return Done{};
-    }
-    double turns = kDefaultPrimaryTurns;
-    if (const Outcome read = ReadNumber(options, "np", {kPrimaryTurnsLimit, true, Tr(kTurnsNote)}, turns); !read)
-        return read.failure();
-    setup.input.primaryTurns = static_cast<int>(turns);
+    else
+        setup.input.primaryTurns = (*turns)->turns;
     return Done{};
 }
 
@@ -94,6 +86,46 @@ int BadUse(std::ostream& err, const Failure& failure, bool withUsage = false) {
 }
 
 }  // namespace
+
+Outcome ReadTransformerValues(const CommandOptions& options, TransformerSetup& setup) {
+    TransformerInput& in = setup.input;
+    if (options.Has("ratio") && options.Has("rout")) return Failure{TrString(kRatioOrRout)};
+    struct NumberOption {
+        std::string_view name;
+        double* into;
+        NumberRule rule;
+    };
+    double leakage = 0;
+    double outputResistance = 0;
+    const NumberOption numbers[] = {
+        {"rin", &in.inputResistance, {kResistanceLimit}},
+        {"rout", &outputResistance, {kResistanceLimit}},
+        {"leakage",
+         &leakage,
+         {kLeakageLimit, false, Tr(kLeakageNote)}},
+        {"cs", &in.selfCapacitancePf, {kCapacitanceLimit}},
+    };
+    for (const NumberOption& number : numbers)
+        if (Outcome read = ReadNumber(options, number.name, number.rule, *number.into); !read) return read;
+    if (Outcome read = ReadRatio(options, in.ratio); !read) return read;
+    if (options.Has("rout")) {
+        if (!(outputResistance > in.inputResistance))
+            return Failure{
+                Filled(Tr(kRoutNotAbove), {options.Value("rout").value_or(""), ShortestPlainText(in.inputResistance)})};
+        setup.outputResistance = outputResistance;
+        in.ratio = outputResistance / in.inputResistance;
+    }
+    if (Outcome read = ReadWiring(options, in.wiring); !read) return read;
+    in.leakageNh = leakage;
+    setup.selfCapacitanceGiven = options.Has("cs");
+    if (options.Has("cap")) {
+        double capacitor = 0;
+        if (Outcome read = ReadNumber(options, "cap", {kCapacitorLimit, false, Tr(kCapacitorNote)}, capacitor); !read)
+            return read;
+        in.capacitorPf = capacitor;
+    }
+    return Done{};
+}
 
 std::vector<KnownOption> TransformerKnownOptions() {
     std::vector<KnownOption> known = CoreKnownOptions(kSharedOptions);
@@ -128,43 +160,9 @@ Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
     setup.duty = shared->duty;
     setup.places = shared->frequencies;
 
-    if (options.Has("ratio") && options.Has("rout")) return Failure{std::string(Tr(kRatioOrRout))};
-    struct NumberOption {
-        std::string_view name;
-        double* into;
-        NumberRule rule;
-    };
-    double leakage = 0;
-    double outputResistance = 0;
-    const NumberOption numbers[] = {
-        {"rin", &in.inputResistance, {kResistanceLimit}},
-        {"rout", &outputResistance, {kResistanceLimit}},
-        {"leakage", &leakage, {kLeakageLimit, false, Tr(kLeakageNote)}},
-        {"cs", &in.selfCapacitancePf, {kCapacitanceLimit}},
-    };
-    for (const NumberOption& number : numbers)
-        if (const Outcome read = ReadNumber(options, number.name, number.rule, *number.into); !read)
-            return read.failure();
-    if (const Outcome read = ReadRatio(options, in.ratio); !read) return read.failure();
-    if (options.Has("rout")) {
-        if (!(outputResistance > in.inputResistance))
-            return Failure{
-                Filled(Tr(kRoutNotAbove), {options.Value("rout").value_or(""), ShortestPlainText(in.inputResistance)})};
-        setup.outputResistance = outputResistance;
-        in.ratio = outputResistance / in.inputResistance;
-    }
+    if (const Outcome read = ReadTransformerValues(options, setup); !read) return read.failure();
     if (const Outcome read = ReadTurns(options, setup); !read) return read.failure();
-    if (const Outcome read = ReadWiring(options, in.wiring); !read) return read.failure();
-    in.leakageNh = leakage;
-    setup.selfCapacitanceGiven = options.Has("cs");
-    if (options.Has("cap")) {
-        double capacitor = 0;
-        if (const Outcome read = ReadNumber(options, "cap", {kCapacitorLimit, false, Tr(kCapacitorNote)}, capacitor);
-            !read)
-            return read.failure();
-        in.capacitorPf = capacitor;
-    }
-    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{std::string(Tr(kSvgNeedsName))};
+    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{TrString(kSvgNeedsName)};
     return setup;
 }
 

@@ -30,5 +30,9 @@ std::string TransformerCommandUsage();
 Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options);
 // The command's options, for CommandOptions::Read.
 std::vector<KnownOption> TransformerKnownOptions();
+// The transformer's own values into the setup (the ratio or R_out, R_in,
+// the wiring, the leakage, C_s, the capacitor); what is not given stays as
+// it is. The ranking reads a transformer's job so too.
+Outcome ReadTransformerValues(const CommandOptions& options, TransformerSetup& setup);
 
 }  // namespace orben

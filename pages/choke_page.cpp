@@ -1,7 +1,6 @@
 #include "pages/choke_page.hpp"
 
 #include <array>
-#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -93,7 +92,6 @@ constexpr int kStackRow = 5;  // above the list of a further core
 constexpr int kHeadingRow = 8;
 constexpr int kFirstBandRow = 9;
 constexpr int kLeftColumn = 3;
-constexpr int kBandRow = 22;  // the bottom band, where the hints stand
 
 // The cores the model can work with, and where the default stands.
 struct CoreList {
@@ -110,8 +108,8 @@ CoreList MakeCoreList() {
         if (!ModelRevision(*core, {})) continue;
         if (core->name == kDefaultChokeCore) list.defaultIndex = list.cores.size();
         list.cores.push_back(core);
-        list.entries.push_back({std::string(core->name), CoreListEntry(*core)});
     }
+    list.entries = CatalogueEntries(list.cores);
     return list;
 }
 
@@ -120,34 +118,18 @@ void WriteRow(int row, std::string_view text) {
     WriteText(text);
 }
 
-// The bottom band's lines, in the page's colour.
-void WriteHints(std::span<const std::string_view> hints) {
-    SetColourRole(kPageRole);
-    SetWindow(2, kBandRow, 79, kBandRow + 2);
-    ClearWindow();
-    SetWindow(1, 1, kScreenColumns, kScreenRows);
-    int row = kBandRow;
-    for (const std::string_view hint : hints) WriteRow(row++, hint);
-}
-
 // A cleared page with the hints for what waits on it.
 void DrawPage(std::span<const std::string_view> hints) {
     DrawCalculationPage(ScreenText(kPageTitle));
-    WriteHints(hints);
+    WriteBandHints(hints);
 }
 
 std::vector<ListEntry> CableEntries() {
     std::vector<ListEntry> entries;
     entries.reserve(kChokeCables.size() + 1);
     for (const ChokeCable& cable : kChokeCables) entries.push_back({std::string(cable.name), ChokeCableEntry(cable)});
-    entries.push_back({std::string(Tr(kOtherName)), OtherCableEntry()});
+    entries.push_back({TrString(kOtherName), OtherCableEntry()});
     return entries;
-}
-
-std::size_t DefaultCableIndex() {
-    for (std::size_t i = 0; i < kChokeCables.size(); ++i)
-        if (kChokeCables[i].name == kDefaultChokeCable) return i;
-    return 0;
 }
 
 std::vector<ListEntry> ModeEntries() {
@@ -159,23 +141,33 @@ std::vector<ListEntry> ModeEntries() {
         entries.push_back({std::string(ModeName(mode)),
                            ScreenBytes(text + BoundedFigure(DutyOf(mode) * 100, kGivenFigure) + " %")});
     }
-    entries.push_back({std::string(Tr(kOtherName)), ScreenBytes(Tr(kOtherDuty))});
+    entries.push_back({TrString(kOtherName), ScreenBytes(Tr(kOtherDuty))});
     return entries;
 }
 
-// A whole number from a prompt; a fraction is asked again, as a value
-// outside the limits is.
-int AskWhole(const ParameterPrompt& prompt) {
-    for (;;) {
-        const double value = AskParameter(prompt);
-        if (value == std::floor(value)) return static_cast<int>(value);
+// The prompt with the value of the design before as its default.
+ParameterPrompt WithValue(ParameterPrompt prompt, double value) {
+    prompt.defaultValue = value;
+    return prompt;
+}
+
+// "160" of "160-6", or "6" of it; the fallback where the text names no run.
+double RunEnd(std::string_view bands, bool last, double fallback) {
+    const std::size_t dash = bands.find('-');
+    if (dash == std::string_view::npos) return fallback;
+    const std::string_view end = last ? bands.substr(dash + 1) : bands.substr(0, dash);
+    double metres = 0;
+    for (const char c : end) {
+        if (c < '0' || c > '9') return fallback;
+        metres = metres * 10 + (c - '0');
     }
+    return end.empty() ? fallback : metres;
 }
 
 // A band by its metres; another number is asked again.
 std::string_view AskBand(const ParameterPrompt& prompt) {
     for (;;) {
-        const int metres = AskWhole(prompt);
+        const int metres = AskWholeNumber(prompt);
         for (const AmateurBand& band : kAmateurBands)
             if (band.name == std::to_string(metres) + " m") return band.name;
     }
@@ -193,7 +185,7 @@ void AskStack(const CoreList& list, std::size_t first, ChokeSetup& setup) {
     while (chosen) {
         const int room = std::min(static_cast<int>(kChokeStackLimit.maximum), kMostChokePieces - pieces);
         const ParameterPrompt count = Prompt(1, kCountCaption, kCountLabel, 2, 1, static_cast<double>(room));
-        const int n = AskWhole(count);
+        const int n = AskWholeNumber(count);
         for (int i = 0; i < n; ++i) setup.cores.push_back({list.cores[*chosen], ""});
         pieces += n;
         ++distinct;
@@ -202,34 +194,41 @@ void AskStack(const CoreList& list, std::size_t first, ChokeSetup& setup) {
         SetColourRole(kPageRole);
         WriteCentred(ScreenBytes(Filled(Tr(kStackSoFar), {StackText(setup, Form::Screen)})), kStackRow);
         chosen = ChooseFromList(list.entries, MoreListPlace(), more);
-        WriteHints(PromptHints());
+        WriteBandHints(PromptHints());
     }
 }
 
 // The turns, or the fewest for a target on a range of bands.
-void AskTurns(ChokeSetup& setup) {
-    const int turns = AskWhole(TurnsPrompt());
+void AskTurns(ChokeSetup& setup, const ChokeSetup& last) {
+    const int turns = AskWholeNumber(WithValue(TurnsPrompt(), last.turns.value_or(0)));
     if (turns > 0) {
         setup.turns = turns;
         return;
     }
     setup.turns = std::nullopt;
-    setup.targetOhm = AskParameter(TargetPrompt());
-    const std::string_view lowest = AskBand(LowestBandPrompt());
-    const std::string_view highest = AskBand(HighestBandPrompt());
+    setup.targetOhm = AskParameter(WithValue(TargetPrompt(), last.targetOhm));
+    const bool chosenBefore = !last.turns;
+    const std::string_view lowest =
+        AskBand(WithValue(LowestBandPrompt(), chosenBefore ? RunEnd(last.bands, false, LowestBandPrompt().defaultValue)
+                                                          : LowestBandPrompt().defaultValue));
+    const std::string_view highest =
+        AskBand(WithValue(HighestBandPrompt(), chosenBefore ? RunEnd(last.bands, true, HighestBandPrompt().defaultValue)
+                                                           : HighestBandPrompt().defaultValue));
     // "160 m" to "160".
     const auto metres = [](std::string_view band) { return std::string(band.substr(0, band.find(' '))); };
     setup.bands = metres(lowest) + "-" + metres(highest);
     setup.places = BandsNamed(setup.bands).value();
 }
 
-void AskCable(ChokeSetup& setup) {
+void AskCable(ChokeSetup& setup, const ChokeSetup& last) {
     static const std::vector<ListEntry> entries = CableEntries();
     ListState state;
-    state.highlighted = DefaultCableIndex();
+    state.highlighted = kChokeCables.size();  // another diameter
+    for (std::size_t i = 0; i < kChokeCables.size(); ++i)
+        if (&kChokeCables[i] == last.cable) state.highlighted = i;
     DrawPage(ChoiceHints());
     const auto chosen = ChooseFromList(entries, CableListPlace(), state);
-    WriteHints(PromptHints());
+    WriteBandHints(PromptHints());
     if (!chosen) throw CalculationAbort();
     if (*chosen < kChokeCables.size()) {
         setup.cable = &kChokeCables[*chosen];
@@ -237,15 +236,16 @@ void AskCable(ChokeSetup& setup) {
         return;
     }
     setup.cable = nullptr;
-    setup.cableOdMm = AskParameter(CableOdPrompt());
+    setup.cableOdMm = AskParameter(WithValue(CableOdPrompt(), last.cableOdMm));
 }
 
 // A measured self-resonance of the winding (where its turns are given), or
 // the capacitance (its estimate by default).
-void AskCapacitance(ChokeSetup& setup) {
+void AskCapacitance(ChokeSetup& setup, const ChokeSetup& last) {
     double resonance = 0;
+    const double lastResonance = last.capacitance == CapacitanceSource::FromResonance ? last.resonanceMhz : 0;
     while (setup.turns) {
-        resonance = AskParameter(ResonancePrompt());
+        resonance = AskParameter(WithValue(ResonancePrompt(), lastResonance));
         if (resonance == 0 || resonance >= kResonanceLimit.minimum) break;
     }
     if (resonance > 0) {
@@ -253,18 +253,20 @@ void AskCapacitance(ChokeSetup& setup) {
         setup.resonanceMhz = resonance;
         return;
     }
-    setup.capacitancePf = AskParameter(CapacitancePrompt());
+    setup.capacitancePf = AskParameter(WithValue(CapacitancePrompt(), last.capacitancePf));
     setup.capacitance = setup.capacitancePf == kDefaultSelfCapacitancePf ? CapacitanceSource::Estimate
                                                                           : CapacitanceSource::Given;
 }
 
 // A current, else a voltage, else nothing; with a drive its mode and the
 // ambient temperature.
-void AskDrive(ChokeSetup& setup) {
-    if (const double current = AskParameter(CurrentPrompt()); current > 0) {
+void AskDrive(ChokeSetup& setup, const ChokeSetup& last) {
+    const auto lastValue = [&](ChokeDrive drive) { return last.drive == drive ? last.driveValue : 0; };
+    if (const double current = AskParameter(WithValue(CurrentPrompt(), lastValue(ChokeDrive::Current))); current > 0) {
         setup.drive = ChokeDrive::Current;
         setup.driveValue = current;
-    } else if (const double voltage = AskParameter(VoltagePrompt()); voltage > 0) {
+    } else if (const double voltage = AskParameter(WithValue(VoltagePrompt(), lastValue(ChokeDrive::Voltage)));
+               voltage > 0) {
         setup.drive = ChokeDrive::Voltage;
         setup.driveValue = voltage;
     } else {
@@ -272,6 +274,11 @@ void AskDrive(ChokeSetup& setup) {
     }
     static const std::vector<ListEntry> entries = ModeEntries();
     ListState state;
+    if (last.drive != ChokeDrive::None) {
+        state.highlighted = kTransmitModes.size();  // the duty typed
+        for (std::size_t i = 0; i < kTransmitModes.size(); ++i)
+            if (last.duty.mode == kTransmitModes[i]) state.highlighted = i;
+    }
     DrawPage(ChoiceHints());
     const auto chosen = ChooseFromList(entries, ModeListPlace(), state);
     if (!chosen) throw CalculationAbort();
@@ -280,19 +287,12 @@ void AskDrive(ChokeSetup& setup) {
         const TransmitMode mode = kTransmitModes[*chosen];
         setup.duty = {mode, DutyOf(mode)};
     } else {
-        setup.duty = {std::nullopt, AskParameter(DutyPrompt()) / 100};
+        const bool typedBefore = last.drive != ChokeDrive::None && !last.duty.mode;
+        setup.duty = {
+            std::nullopt,
+            AskParameter(WithValue(DutyPrompt(), typedBefore ? last.duty.duty * 100 : DutyPrompt().defaultValue)) / 100};
     }
-    setup.ambient = AskParameter(AmbientPrompt());
-}
-
-ColourRole LevelRole(std::optional<Level> level) {
-    if (!level) return kPageRole;
-    switch (*level) {
-        case Level::Ok: return ColourRole::VerdictGood;
-        case Level::Warn: return ColourRole::VerdictWarm;
-        case Level::Bad: return ColourRole::VerdictHot;
-    }
-    return kPageRole;
+    setup.ambient = AskParameter(WithValue(AmbientPrompt(), last.ambient));
 }
 
 void DrawSummary(const ChokeScreen& lines) {
@@ -313,32 +313,17 @@ void DrawTable(const ChokeScreen& lines) {
     for (const ChokeScreenRow& band : lines.rows) {
         MoveCursor(kLeftColumn, row++);
         for (const ChokeScreenSegment& segment : band.segments) {
-            SetColourRole(segment.inVerdictColour ? LevelRole(band.level) : kPageRole);
+            SetColourRole(segment.inVerdictColour && band.level ? LevelRole(*band.level) : kPageRole);
             WriteText(segment.text);
         }
     }
-}
-
-// The text on lines of at most `width` characters, broken between words.
-std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
-    std::vector<std::string> lines(1);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start).substr(0, width);
-        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width) lines.emplace_back();
-        lines.back() += (lines.back().empty() ? "" : " ") + word;
-        start = end + 1;
-    }
-    return lines;
 }
 
 void ShowChoke(const ChokeSetup& setup) {
     const Result<ChokeReport> report = RunChoke(setup);
     if (!report) {
         // The note takes lines of up to 70 characters.
-        const std::vector<std::string> lines = Wrapped(ScreenBytes(report.failure().message), 70);
+        const std::vector<std::string> lines = WrappedAtBlanks(ScreenBytes(report.failure().message), 70);
         const std::vector<std::string_view> views(lines.begin(), lines.end());
         ShowNote(ScreenText(kPageTitle), views);
         return;
@@ -352,10 +337,14 @@ void ShowChoke(const ChokeSetup& setup) {
 
 }  // namespace
 
+void ChokePageFrom(const ChokeSetup& start) { ShowChoke(start); }
+
 void ChokeLoop() {
     const CoreList list = MakeCoreList();
     ListState state;
     state.highlighted = list.defaultIndex;
+    // The answers of the last design: the next one's defaults.
+    ChokeSetup last;
     for (;;) {
         DrawPage(ListHints());
         const auto chosen = ChooseFromList(list.entries, CatalogueListPlace(), state);
@@ -363,15 +352,16 @@ void ChokeLoop() {
         try {
             ChokeSetup setup;
             setup.places.assign(kBandEdges.begin(), kBandEdges.end());
-            WriteHints(PromptHints());
+            WriteBandHints(PromptHints());
             AskStack(list, *chosen, setup);
             DrawPage(PromptHints());
-            AskTurns(setup);
-            AskCable(setup);
+            AskTurns(setup, last);
+            AskCable(setup, last);
             DrawPage(PromptHints());
-            AskCapacitance(setup);
-            setup.commonModeOhm = AskParameter(PathPrompt());
-            AskDrive(setup);
+            AskCapacitance(setup, last);
+            setup.commonModeOhm = AskParameter(WithValue(PathPrompt(), last.commonModeOhm));
+            AskDrive(setup, last);
+            last = setup;
             ShowChoke(setup);
         } catch (const CalculationAbort&) {
             // Esc in a prompt or a list: back to the core list, where it stood.

@@ -1,6 +1,5 @@
 #include "pages/core_check_page.hpp"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +58,7 @@ struct PageValues {
     double power = kDefaultCheckPower;
     DutyChoice duty{TransmitMode::Key, 1};
     double wireMm = kDefaultWireDiameter;
+    double ambient = kDefaultAmbient;  // not asked; another page may open the check with its own
 };
 
 std::optional<std::size_t> CoreIndex(const std::vector<const ToroidCore*>& cores, const ToroidCore* wanted) {
@@ -75,12 +75,7 @@ void WriteRow(int row, std::string_view text) {
 // A whole number of turns: a fraction is asked again, as a value outside
 // the limits is.
 int AskTurns(double last) {
-    const ParameterPrompt prompt =
-        PromptWithin(last, ScreenText(kTurnsCaption), ScreenText(kTurnsLabel), 4, kTurnsLimit);
-    for (;;) {
-        const double turns = AskParameter(prompt);
-        if (turns == std::floor(turns)) return static_cast<int>(turns);
-    }
+    return AskWholeNumber(PromptWithin(last, ScreenText(kTurnsCaption), ScreenText(kTurnsLabel), 4, kTurnsLimit));
 }
 
 // The values of one check, asked one by one; Esc throws CalculationAbort.
@@ -96,6 +91,7 @@ PageValues AskValues(const PageValues& last) {
     WritePromptHint();
     values.wireMm =
         AskParameter(PromptWithin(last.wireMm, ScreenText(kWireCaption), ScreenText(kWireLabel), 5, kWireLimit));
+    values.ambient = last.ambient;
     return values;
 }
 
@@ -130,6 +126,7 @@ CheckSetup PageSetup(const ToroidCore& core, const PageValues& values) {
     setup.input.power = values.power;
     setup.input.duty = values.duty.duty;
     setup.input.wireMm = values.wireMm;
+    setup.input.ambient = values.ambient;
     setup.duty = values.duty;
     setup.places.assign(kBandEdges.begin(), kBandEdges.end());
     return setup;
@@ -145,7 +142,8 @@ void CoreCheckLoopFrom(const CheckPageStart& start) {
     ListState list;
     const std::optional<std::size_t> startAt = CoreIndex(cores, start.core);
     list.highlighted = startAt.value_or(CoreIndex(cores, FindToroid(kDefaultCheckCore)).value_or(0));
-    PageValues values{static_cast<double>(start.turns), start.resistance, start.power, start.duty, start.wireMm};
+    PageValues values{static_cast<double>(start.turns), start.resistance, start.power, start.duty, start.wireMm,
+                      start.ambient};
     // Opened on a core, the first check is the start's, without the list or the prompts.
     bool opened = startAt.has_value();
     for (;;) {

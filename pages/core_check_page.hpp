@@ -23,6 +23,7 @@ struct CheckPageStart {
     double power = kDefaultCheckPower;
     DutyChoice duty{TransmitMode::Key, 1};
     double wireMm = kDefaultWireDiameter;
+    double ambient = kDefaultAmbient;  // not asked: the check's from then on
 };
 // The page opened on the start's core: its check with the start's values
 // at once, then the page as CoreCheckLoop runs it, until Esc in its list.

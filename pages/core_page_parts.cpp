@@ -1,6 +1,7 @@
 #include "pages/core_page_parts.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -83,6 +84,31 @@ ParameterPrompt PromptWithin(double value, std::string_view caption, std::string
     return {value, caption, label, width, limit.minimum, limit.maximum};
 }
 
+double AskParameterUntil(const ParameterPrompt& prompt, const std::function<bool(double)>& fits) {
+    for (;;) {
+        const double value = AskParameter(prompt);
+        if (fits(value)) return value;
+    }
+}
+
+int AskWholeNumber(const ParameterPrompt& prompt) {
+    return static_cast<int>(AskParameterUntil(prompt, [](double value) { return value == std::floor(value); }));
+}
+
+std::vector<std::string> WrappedAtBlanks(std::string_view text, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        std::size_t cut = rest.size() <= width ? rest.size() : rest.rfind(' ', width);
+        if (cut == std::string_view::npos || cut == 0) cut = std::min(width, rest.size());
+        lines.emplace_back(rest.substr(0, cut));
+        rest.remove_prefix(cut);
+        const std::size_t word = rest.find_first_not_of(' ');
+        rest.remove_prefix(word == std::string_view::npos ? rest.size() : word);
+    }
+    return lines;
+}
+
 void DrawChosenCore(std::string_view title, const ToroidCore& core) {
     DrawCalculationPage(title);
     SetColourRole(kPageRole);
@@ -127,16 +153,8 @@ void ShowUncomputable(std::string_view title, const ToroidCore& core, std::strin
     DrawChosenCore(title, core);
     SetColourRole(kPageRole);
     // The reason in lines of the page's width, broken at blanks.
-    constexpr std::size_t kWidth = 76;
-    std::string rest = ScreenBytes(std::string(lead) + why);
     int row = kMaterialRow + 2;
-    while (!rest.empty()) {
-        std::size_t cut = rest.size() <= kWidth ? rest.size() : rest.rfind(' ', kWidth);
-        if (cut == std::string::npos || cut == 0) cut = std::min(kWidth, rest.size());
-        WriteRow(row++, rest.substr(0, cut));
-        rest.erase(0, cut);
-        rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
-    }
+    for (const std::string& line : WrappedAtBlanks(ScreenBytes(std::string(lead) + why), 76)) WriteRow(row++, line);
     ShowEndBar({{}, {"", std::string(backHint)}});
 }
 

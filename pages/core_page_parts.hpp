@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +44,15 @@ std::string_view PromptHint();
 // A prompt with a check limit's bounds.
 ParameterPrompt PromptWithin(double value, std::string_view caption, std::string_view label, int width,
                              const CheckLimit& limit);
+// The prompt's value, asked again until `fits` takes it (one outside the
+// limits the prompt asks again itself); Esc throws CalculationAbort.
+double AskParameterUntil(const ParameterPrompt& prompt, const std::function<bool(double)>& fits);
+// A whole number from the prompt: a fraction is asked again.
+int AskWholeNumber(const ParameterPrompt& prompt);
+
+// The text (CP437) in lines of at most `width` cells, broken at blanks; a
+// word wider than a line is cut to it.
+std::vector<std::string> WrappedAtBlanks(std::string_view text, std::size_t width);
 
 // The page titled `title` with the core above the questions: who makes it,
 // its data, its size and AL, its material.

@@ -4,13 +4,18 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <array>
 #include <utility>
 #include <vector>
 
+#include "base/cp437.hpp"
 #include "calc/bands.hpp"
 #include "calc/check_limits.hpp"
+#include "pages/choke_page.hpp"
 #include "pages/core_check_page.hpp"
+#include "pages/core_page_parts.hpp"
 #include "pages/result_page.hpp"
+#include "pages/transformer_page.hpp"
 #include "report/core_report.hpp"
 #include "report/rank_report.hpp"
 #include "texts/rank_texts.hpp"
@@ -38,12 +43,12 @@ constexpr int kRankRight = 79;
 constexpr int kRankTop = 8;
 constexpr int kRankBottom = 20;
 constexpr std::size_t kRankWidth = kRankRight - kRankLeft - 1;
+static_assert(kRankWidth == kRankScreenWidth, "the ranking's entries are made for the list's width");
 
 constexpr ColourRole kPageRole = ColourRole::PageText;
 constexpr int kJobRow = 5;
 constexpr int kLimitsRow = 6;
 constexpr int kCountRow = 7;
-constexpr int kBandRow = 22;
 constexpr int kLeftColumn = 3;
 
 constexpr const Text* kJobHints[] = {&kJobHint};
@@ -79,16 +84,15 @@ struct PageValues {
 
 void WriteRow(int row, std::string_view text) {
     MoveCursor(kLeftColumn, row);
-    WriteText(text.substr(0, std::min<std::size_t>(text.size(), 76)));
+    WriteText(cp437::CutAtWord(text, 76));
 }
 
 template <std::size_t N>
 void WriteHints(const Text* const (&hints)[N]) {
-    SetColourRole(kPageRole);
-    SetWindow(2, kBandRow, 79, kBandRow + 2);
-    ClearWindow();
-    SetWindow(1, 1, kScreenColumns, kScreenRows);
-    for (std::size_t i = 0; i < N; ++i) WriteRow(kBandRow + static_cast<int>(i), Shown(*hints[i]));
+    std::array<std::string, N> shown;
+    std::array<std::string_view, N> lines;
+    for (std::size_t i = 0; i < N; ++i) lines[i] = shown[i] = Shown(*hints[i]);
+    WriteBandHints(lines);
 }
 
 // A prompt of the page, its caption and label in the screen's bytes.
@@ -207,28 +211,65 @@ RankSetup SetupOf(const PageValues& v) {
     return setup;
 }
 
+// "80 m" to "80".
+std::string_view MetresOf(const BandFrequency& band) { return band.name.substr(0, band.name.find(' ')); }
+
+// The transformer page's setup of a ranked core: that core, those primary
+// turns and the job's values, the bands ranked over.
+TransformerSetup TransformerStart(const RankSetup& setup, const RankedCore& ranked) {
+    TransformerSetup start;
+    start.input = setup.input.transformer;
+    start.input.core = ranked.core;
+    start.input.primaryTurns = ranked.turns;
+    start.duty = setup.duty;
+    start.selfCapacitanceGiven = start.input.selfCapacitancePf != kDefaultSelfCapacitancePf;
+    start.places = setup.bands;
+    return start;
+}
+
+// The choke page's setup of a ranked core: the core (a catalogue stack is
+// one row), those turns, the target, the cable's diameter, C_s, the path
+// and the drive, the bands ranked over.
+ChokeSetup ChokeStart(const RankSetup& setup, const RankedCore& ranked) {
+    const ChokeInput& in = setup.input.choke;
+    ChokeSetup start;
+    start.cores = {{ranked.core, {}}};
+    start.turns = ranked.turns;
+    start.targetOhm = setup.input.targetResistance;
+    start.cable = nullptr;
+    start.cableOdMm = in.cableOdMm;
+    start.capacitance = in.capacitance;
+    start.capacitancePf = in.capacitancePf;
+    start.resonanceMhz = in.resonanceMhz;
+    start.drive = in.drive;
+    start.driveValue = in.driveValue;
+    start.commonModeOhm = in.commonModeOhm;
+    start.duty = setup.duty;
+    start.ambient = in.ambient;
+    start.places = setup.bands;
+    start.bands = setup.singleFrequency || setup.bands.empty()
+                      ? std::string()
+                      : std::string(MetresOf(setup.bands.front())) + "-" + std::string(MetresOf(setup.bands.back()));
+    return start;
+}
+
 // The page of a ranked core with its turns and the job's values: the
-// check's for a winding, and for a transformer's primary until the
-// transformer has a page of its own.
+// transformer's, the choke's, or the check's for a winding.
 void OpenRanked(const RankSetup& setup, const RankedCore& ranked) {
-    const RankInput& in = setup.input;
+    switch (setup.input.job) {
+        case RankJob::Transformer: TransformerPageFrom(TransformerStart(setup, ranked)); return;
+        case RankJob::Choke: ChokePageFrom(ChokeStart(setup, ranked)); return;
+        case RankJob::Winding: break;
+    }
+    const CoreCheckInput& in = setup.input.winding;
     CheckPageStart start;
     start.core = ranked.core;
     start.turns = ranked.turns;
+    start.resistance = in.resistance;
+    start.power = in.power;
     start.duty = setup.duty;
-    switch (in.job) {
-        case RankJob::Winding:
-            start.resistance = in.winding.resistance;
-            start.power = in.winding.power;
-            start.wireMm = in.winding.wireMm;
-            break;
-        case RankJob::Transformer:
-            start.resistance = in.transformer.inputResistance;
-            start.power = in.transformer.power;
-            start.wireMm = in.transformer.wireMm;
-            break;
-        case RankJob::Choke: return;
-    }
+    start.wireMm = in.wireMm;
+    start.ambient = in.ambient;
     CoreCheckLoopFrom(start);
 }
 

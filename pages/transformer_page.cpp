@@ -1,7 +1,5 @@
 #include "pages/transformer_page.hpp"
 
-#include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -85,8 +83,8 @@ std::size_t Choose(const std::vector<ListEntry>& entries, const ListBoxPlace& pl
 
 Wiring AskWiring(Wiring last) {
     const std::vector<ListEntry> entries = {
-        {std::string(Tr(kAutotransformerName)), std::string(ScreenText(kAutotransformerEntry))},
-        {std::string(Tr(kTwoWindingsName)), std::string(ScreenText(kTwoWindingsEntry))},
+        {TrString(kAutotransformerName), std::string(ScreenText(kAutotransformerEntry))},
+        {TrString(kTwoWindingsName), std::string(ScreenText(kTwoWindingsEntry))},
     };
     return Choose(entries, WiringPlace(), last == Wiring::Autotransformer ? 0 : 1) == 0 ? Wiring::Autotransformer
                                                                                         : Wiring::TwoWindings;
@@ -119,12 +117,8 @@ BandSets BandList() {
 
 // A whole number of turns, or 0 for the choice: a fraction is asked again.
 double AskTurns(double last) {
-    const ParameterPrompt prompt =
-        PromptWithin(last, ScreenText(kTurnsCaption), ScreenText(kTurnsLabel), 4, {0, kPrimaryTurnsLimit.maximum});
-    for (;;) {
-        const double turns = AskParameter(prompt);
-        if (turns == std::floor(turns)) return turns;
-    }
+    return AskWholeNumber(
+        PromptWithin(last, ScreenText(kTurnsCaption), ScreenText(kTurnsLabel), 4, {0, kPrimaryTurnsLimit.maximum}));
 }
 
 // The values of one design, asked one by one below the core; Esc throws
@@ -253,7 +247,27 @@ void ShowResultViews(const TransformerReport& report) {
     }
 }
 
+// The setup's design in the two views, or why it has none below the core.
+void ShowDesign(const TransformerSetup& setup) {
+    const Result<TransformerReport> report = RunTransformer(setup);
+    if (report)
+        ShowResultViews(*report);
+    else
+        ShowUncomputable(ScreenText(kPageTitle), *setup.input.core, Tr(kCannotCompute), report.failure().message,
+                         ScreenText(check_texts::kBackToList));
+}
+
 }  // namespace
+
+void TransformerPageFrom(const TransformerSetup& start) {
+    if (start.input.core == nullptr) return;
+    if (const auto usable = ModelRevision(*start.input.core, {}); !usable) {
+        ShowUncomputable(ScreenText(kPageTitle), *start.input.core, Tr(kCannotCompute), usable.failure().message,
+                         ScreenText(check_texts::kBackToList));
+        return;
+    }
+    ShowDesign(start);
+}
 
 void TransformerPageLoop() {
     const std::vector<const ToroidCore*> cores = CatalogueAndMeasuredToroids();
@@ -271,18 +285,13 @@ void TransformerPageLoop() {
         // A core the model cannot compute is said so before any question.
         if (const auto usable = ModelRevision(core, {}); !usable) {
             ShowUncomputable(ScreenText(kPageTitle), core, Tr(kCannotCompute), usable.failure().message,
-                             ScreenText(check_texts::kBackToList));
+                         ScreenText(check_texts::kBackToList));
             continue;
         }
         try {
             DrawChosenCore(ScreenText(kPageTitle), core);
             values = AskValues(core, values, bands);
-            const Result<TransformerReport> report = RunTransformer(PageSetup(core, values, bands));
-            if (report)
-                ShowResultViews(*report);
-            else
-                ShowUncomputable(ScreenText(kPageTitle), core, Tr(kCannotCompute), report.failure().message,
-                                 ScreenText(check_texts::kBackToList));
+            ShowDesign(PageSetup(core, values, bands));
         } catch (const CalculationAbort&) {
             // Esc in a question: back to the list, where it stood.
         }

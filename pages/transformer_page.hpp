@@ -4,10 +4,17 @@
 // figures per band in two views, the match and the power.
 #pragma once
 
+#include "report/transformer_report.hpp"
+
 namespace orben {
 
 // The page until Esc in its core list: list, questions, result, and back to
 // the list. Esc in a question, or "Ende" on the result, returns to the list.
 void TransformerPageLoop();
+
+// The page opened by another page on a design: the setup its questions
+// would give (setup.input.core the core, the turns given, not chosen). Its
+// result shows at once, in the page's two views; "Ende" or Esc returns.
+void TransformerPageFrom(const TransformerSetup& start);
 
 }  // namespace orben

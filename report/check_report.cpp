@@ -4,6 +4,7 @@
 #include <iterator>
 #include <numbers>
 
+#include "base/cp437.hpp"
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
 #include "base/json.hpp"
@@ -469,7 +470,7 @@ CheckScreen CheckScreenLines(const CheckReport& report) {
     lines.wireLine = WireLines(report, screen).front();
     // Nothing runs past the page's frame.
     for (std::string* line : {&lines.coreLine, &lines.conditionsLine, &lines.resonanceLine, &lines.wireLine})
-        if (line->size() > kScreenWidth) line->resize(kScreenWidth);
+        *line = cp437::CutAtWord(*line, kScreenWidth);
     return lines;
 }
 

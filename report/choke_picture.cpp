@@ -34,15 +34,6 @@ constexpr std::string_view kBandColour = "#dde6f7";
 // A white edge around a label over the curves.
 constexpr std::string_view kHalo = "paint-order=\"stroke\" stroke=\"#ffffff\" stroke-width=\"3\" ";
 
-std::string_view LevelColour(Level level) {
-    switch (level) {
-        case Level::Ok: return "#2e9d3e";
-        case Level::Warn: return "#e0a000";
-        case Level::Bad: return "#cc2222";
-    }
-    return "#cc2222";
-}
-
 using svg::Escaped;
 using svg::Line;
 using svg::Text;
@@ -269,7 +260,7 @@ std::string ChokePicture(const ChokeReport& report) {
             picture += "<rect class=\"bar\" data-band=\"" + Escaped(row.band) + "\" data-verdict=\"" +
                        S(LevelName(p.verdict.level)) + "\" x=\"" + N(x) + "\" y=\"" + N(barTop) + "\" width=\"" +
                        N(kBarWidth) + "\" height=\"" + N(kBarsBottom - barTop) + "\" fill=\"" +
-                       S(LevelColour(p.verdict.level)) + "\"><title>" +
+                       S(svg::LevelColour(p.verdict.level)) + "\"><title>" +
                        Escaped(S(row.band) + ": ΔT " + ChokeCellText(riseColumn, row, Form::Text) + " K, " +
                                VerdictText(p.verdict, Form::Text)) +
                        "</title></rect>\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/cp437.hpp"
 #include "base/decimal_text.hpp"
 #include "base/format.hpp"
 #include "base/json.hpp"
@@ -360,9 +361,7 @@ std::string OptionalNumber(std::optional<double> value) { return value ? JsonNum
 
 // The screen's line, cut to the page's room.
 std::string ScreenLine(const std::string& utf8) {
-    std::string line = ScreenBytes(utf8);
-    if (line.size() > kChokeScreenWidth) line.resize(kChokeScreenWidth);
-    return line;
+    return cp437::CutAtWord(ScreenBytes(utf8), kChokeScreenWidth);
 }
 
 }  // namespace
@@ -647,8 +646,7 @@ ChokeScreen ChokeScreenLines(const ChokeReport& report) {
         summary.push_back(CoreIdentity(*entry.core.core, RevisionOf(entry.core), kScreen));
         if (entries.size() <= 2) summary.push_back(CoreSize(*entry.core.core, kScreen));
     }
-    for (std::string& line : summary)
-        if (line.size() > kChokeScreenWidth) line.resize(kChokeScreenWidth);
+    for (std::string& line : summary) line = cp437::CutAtWord(line, kChokeScreenWidth);
     summary.push_back(ScreenLine(StackLine(report, kScreen)));
     summary.emplace_back();
     summary.push_back(ScreenLine(SelfResonanceLine(ResonanceFacts(report), kScreen)));
@@ -686,9 +684,7 @@ ChokeScreen ChokeScreenLines(const ChokeReport& report) {
     }
     // The legend's entries stand beside the bar's button.
     for (const std::string& entry : LegendEntries(report, kScreen)) {
-        std::string bytes = ScreenBytes(entry);
-        if (bytes.size() > kChokeLegendWidth) bytes.resize(kChokeLegendWidth);
-        lines.legend.push_back(bytes);
+        lines.legend.push_back(cp437::CutAtWord(ScreenBytes(entry), kChokeLegendWidth));
     }
     return lines;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/cp437.hpp"
 #include "base/decimal_text.hpp"
 #include "base/json.hpp"
 #include "report/core_report.hpp"
@@ -359,14 +360,15 @@ Result<Ranking> RankCores(const RankInput& input) {
     return std::move(ranking).value();
 }
 
-std::string UnrankedText(const RankSetup& setup, const UnrankedCore& core) {
+std::string UnrankedText(const RankSetup& setup, const UnrankedCore& core, Form form) {
+    const bool screen = form == Form::Screen;
     switch (core.reason) {
         case RankRefusal::NoPermeabilityTable: return Filled(Tr(kNoPermeabilityTable), {core.core->material});
         case RankRefusal::TooLarge:
             return Filled(Tr(kTooLarge), {BoundedFigure(core.core->od, kMillimetres),
                                           BoundedFigure(setup.input.limits.largestOdMm.value_or(0), kGivenFigure)});
         case RankRefusal::NoTurns:
-            return Filled(Tr(kTurnsMissTarget),
+            return Filled(Tr(screen ? kTurnsMissTargetScreen : kTurnsMissTarget),
                           {std::to_string(kMostChokeTurns), Ohm(setup.input.targetResistance),
                            BoundedFigure(core.lowestResistance, kOhm), BoundedFigure(core.lowestAt, kGivenFigure)});
         case RankRefusal::Refused: return core.message;
@@ -670,12 +672,16 @@ RankScreen RankScreenLines(const RankSetup& setup, const Ranking& ranking) {
             text += cellAt(column, column.cell(row, Form::Screen), first);
             first = false;
         }
-        screen.entries.push_back({std::string(row.core.core->name), ScreenBytes(text), &ranking.ranked[i]});
+        screen.entries.push_back({std::string(row.core.core->name),
+                                  cp437::CutAtWord(ScreenBytes(text), kRankScreenWidth), &ranking.ranked[i]});
     }
     for (const UnrankedCore& core : ranking.unranked) {
         const std::string name(core.core->name);
-        screen.entries.push_back(
-            {name, ScreenBytes(LeftAligned(name, kNameWidth) + " " + UnrankedText(setup, core)), nullptr});
+        screen.entries.push_back({name,
+                                  cp437::CutAtWord(ScreenBytes(LeftAligned(name, kNameWidth) + " " +
+                                                               UnrankedText(setup, core, Form::Screen)),
+                                                   kRankScreenWidth),
+                                  nullptr});
     }
     return screen;
 }

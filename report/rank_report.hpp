@@ -101,8 +101,9 @@ Result<Ranking> RankCores(const RankInput& input);
 // Why a core has no design, in words: "zu groß: AD 61 mm über 40 mm",
 // "keine Permeabilitätstabelle für Material Amidon-43: messen", "60
 // Windungen erreichen 1000 Ω nicht (höchstens 870 Ω bei 7 MHz)", or the
-// design's own message.
-std::string UnrankedText(const RankSetup& setup, const UnrankedCore& core);
+// design's own message. The screen's is shorter where it can be ("60 Wdg.
+// erreichen 1000 Ω nicht (max. 870 Ω bei 7 MHz)").
+std::string UnrankedText(const RankSetup& setup, const UnrankedCore& core, Form form = Form::Text);
 // "noPermeabilityTable", "tooLarge", "noTurns", "refused".
 std::string_view RefusalName(RankRefusal reason);
 
@@ -126,7 +127,9 @@ std::string RankJson(const RankSetup& setup, const Ranking& ranking);
 std::string RankPicture(const RankSetup& setup, const Ranking& ranking);
 
 // The ranking page's lines (CP437): the heading over the list and one entry
-// per core, the ranked ones first, then those without a design.
+// per core, the ranked ones first, then those without a design; each entry
+// within the list's width, cut only between words.
+inline constexpr std::size_t kRankScreenWidth = 76;
 struct RankScreenEntry {
     std::string key;           // the core's name, for the list's search
     std::string text;          // CP437

@@ -301,17 +301,24 @@ std::string OnScreenAt(const TransformerColumn& column, bool first, const std::s
     return LeftAligned((first ? "" : " ") + text, column.screenWidth);
 }
 
-// The first `width` characters of a UTF-8 text.
+// A UTF-8 text in at most `width` characters, cut between words: at the
+// last blank that keeps it within them, and before a bracket it leaves
+// open; only a first word wider than the room is cut inside.
 std::string CutToScreen(std::string line, std::size_t width = kScreenWidth) {
     if (TextWidth(line) <= width) return line;
     std::string cut;
     std::size_t shown = 0;
-    for (std::size_t i = 0; i < line.size() && shown < width; ++i) {
+    std::size_t i = 0;
+    for (; i < line.size() && shown < width; ++i) {
         cut += line[i];
         const bool continues = i + 1 < line.size() && (static_cast<unsigned char>(line[i + 1]) & 0xC0) == 0x80;
         if (!continues) ++shown;
     }
-    return cut;
+    if (i < line.size() && line[i] != ' ') {
+        const std::size_t blank = cut.rfind(' ');
+        if (blank != std::string::npos && cut.find_first_not_of(' ') < blank) cut.resize(blank);
+    }
+    return cp437::WithoutOpenBracket(cut);
 }
 
 std::string RowJson(const TransformerRow& row) {

@@ -201,8 +201,6 @@ inline constexpr Text kCountLabel{"CountLabel", " Eingabe Anzahl ", " Enter numb
 
 // ---------------------------------------------------------------- the command
 
-inline constexpr Text kCoreNeedsValue{"CoreNeedsValue", "--core braucht einen Wert", "--core needs a value",
-                                      AtMost(80)};
 inline constexpr Text kTooManyDistinct{"TooManyDistinct", "höchstens {} verschiedene Kerne in einem Stapel",
                                        "at most {} different cores in a stack", AtMost(80)};
 inline constexpr Text kTooManyPieces{"TooManyPieces", "höchstens {} Kerne in einem Stapel (--core mal --stack)",
@@ -219,10 +217,6 @@ inline constexpr Text kUnknownCable{"UnknownCable", "--cable {}: bekannt sind {}
                                     "--cable {}: known are {} (else --cable-od MM)", AtMost(80)};
 inline constexpr Text kSvgNeedsName{"SvgNeedsName", "--svg braucht einen Dateinamen", "--svg needs a file name",
                                     AtMost(80)};
-inline constexpr Text kCannotWriteOutput{"CannotWriteOutput", "die Ausgabe lässt sich nicht schreiben",
-                                         "the output cannot be written", AtMost(80)};
-inline constexpr Text kCannotWritePicture{"CannotWritePicture", "das Bild {} lässt sich nicht schreiben: {}",
-                                          "the picture {} cannot be written: {}", AtMost(80)};
 
 // Every text of the area, for the tests.
 inline constexpr const Text* kAll[] = {
@@ -315,15 +309,12 @@ inline constexpr const Text* kAll[] = {
     &kAmbientLabel,
     &kCountCaption,
     &kCountLabel,
-    &kCoreNeedsValue,
     &kTooManyDistinct,
     &kTooManyPieces,
     &kTurnsNote,
     &kResonanceNeedsTurns,
     &kUnknownCable,
     &kSvgNeedsName,
-    &kCannotWriteOutput,
-    &kCannotWritePicture,
 };
 
 }  // namespace orben::choke_texts

@@ -88,6 +88,9 @@ inline constexpr Text kNoPermeabilityTable{"NoPermeabilityTable", "keine Permeab
 inline constexpr Text kTooLarge{"TooLarge", "zu groß: AD {} mm über {} mm", "too large: OD {} mm above {} mm", AtMost(64)};
 inline constexpr Text kTurnsMissTarget{"TurnsMissTarget", "{} Windungen erreichen {} nicht (höchstens {} Ω bei {} MHz)",
                                        "{} turns do not reach {} (at most {} Ω at {} MHz)", AtMost(64)};
+// The same in the room the ranking page's list leaves it.
+inline constexpr Text kTurnsMissTargetScreen{"TurnsMissTargetScreen", "{} Wdg. erreichen {} nicht (max. {} Ω bei {} MHz)",
+                                             "{} turns miss {} (max. {} Ω at {} MHz)", kNoWider};
 
 // ---------------------------------------------------------------- the picture
 
@@ -117,12 +120,9 @@ inline constexpr Text kUnknownMaterial{"UnknownMaterial", "Material '{}' ist nic
 
 inline constexpr Text kUsage{"Usage", "Aufruf: orben calc rank", "Usage: orben calc rank", AtMost(30)};
 inline constexpr Text kFileWord{"FileWord", "DATEI", "FILE", AtMost(10)};
-inline constexpr Text kMaterialNeedsValue{"MaterialNeedsValue", "--material braucht einen Wert", "--material needs a value",
-                                          AtMost(60)};
 inline constexpr Text kMaterialMissing{"MaterialMissing", "--material {}: ein Material fehlt",
                                        "--material {}: a material is missing", AtMost(60)};
 inline constexpr Text kOrChoose{"OrChoose", "oder choose", "or choose", AtMost(20)};
-inline constexpr Text kForRatio{"ForRatio", "für 1:N", "for 1:N", AtMost(20)};
 inline constexpr Text kBadStacks{"BadStacks", "--stacks {}: erlaubt sind 1 bis 3 Kerne je Stapel, etwa 1-3, 2 oder 1-2",
                                  "--stacks {}: 1 to 3 cores per stack are allowed, such as 1-3, 2 or 1-2", AtMost(100)};
 inline constexpr Text kNotForJob{"NotForJob", "--{} gilt nicht für --job {}", "--{} does not hold for --job {}",
@@ -133,17 +133,11 @@ inline constexpr Text kRevisionForOneCore{
     "--revision holds for one core: the ranking takes each core's data as the catalogue names them", AtMost(120)};
 inline constexpr Text kExcludeEachOther{"ExcludeEachOther", "--{} und --{} schließen einander aus",
                                         "--{} and --{} exclude each other", AtMost(60)};
-inline constexpr Text kRoutAboveRin{"RoutAboveRin", "--rout muss größer als --rin sein ({} Ω)",
-                                    "--rout must be larger than --rin ({} Ω)", AtMost(60)};
-inline constexpr Text kBadWiring{"BadWiring", "--wiring {}: erlaubt sind auto und two", "--wiring {}: auto and two are allowed",
-                                 AtMost(60)};
 inline constexpr Text kBadJob{"BadJob", "--job {}: erlaubt sind transformer, choke und winding",
                               "--job {}: transformer, choke and winding are allowed", AtMost(80)};
 inline constexpr Text kBadCriterion{"BadCriterion", "--by {}: erlaubt sind loss, rise und size",
                                     "--by {}: loss, rise and size are allowed", AtMost(60)};
 inline constexpr Text kSvgNeedsFile{"SvgNeedsFile", "--svg braucht einen Dateinamen", "--svg needs a file name", AtMost(60)};
-inline constexpr Text kCannotWriteOutput{"CannotWriteOutput", "die Ausgabe lässt sich nicht schreiben",
-                                         "cannot write the output", AtMost(60)};
 inline constexpr Text kCannotWritePicture{"CannotWritePicture", "das Bild {} lässt sich nicht schreiben: {}",
                                           "cannot write the picture {}: {}", AtMost(60)};
 
@@ -224,12 +218,12 @@ inline constexpr const Text* kAll[] = {
     &kChokeTarget, &kCommonModeCurrent, &kCommonModeVoltage, &kCable, &kWindingValues, &kWindingTurns,
     &kSingleBand, &kBandRun, &kBandList, &kAmbient, &kLargestOd, &kOneMaterial, &kMaterials, &kCore, &kCores,
     &kPerStack, &kStackRange, &kTried,
-    &kWithoutDesign, &kReasonHeading, &kNoPermeabilityTable, &kTooLarge, &kTurnsMissTarget,
+    &kWithoutDesign, &kReasonHeading, &kNoPermeabilityTable, &kTooLarge, &kTurnsMissTarget, &kTurnsMissTargetScreen,
     &kHeatInCore, &kLoss, &kRise, &kVolume, &kOnWorstBand, &kColourKey, &kPlaceAndCore, &kTurnsLabel,
     &kNoFrequency, &kFrequencyNotPositive, &kStacksOutOfRange, &kUnknownMaterial,
-    &kUsage, &kFileWord, &kMaterialNeedsValue, &kMaterialMissing, &kOrChoose, &kForRatio, &kBadStacks, &kNotForJob,
-    &kRevisionForOneCore, &kExcludeEachOther, &kRoutAboveRin, &kBadWiring, &kBadJob, &kBadCriterion,
-    &kSvgNeedsFile, &kCannotWriteOutput, &kCannotWritePicture,
+    &kUsage, &kFileWord, &kMaterialMissing, &kOrChoose, &kBadStacks, &kNotForJob,
+    &kRevisionForOneCore, &kExcludeEachOther, &kBadJob, &kBadCriterion,
+    &kSvgNeedsFile, &kCannotWritePicture,
     &kPageTitle, &kChooseJob, &kTransformerEntry, &kTransformerKey, &kChokeEntry, &kChokeKey, &kWindingEntry,
     &kWindingKey, &kJobHint, &kPromptHint, &kChoiceHint, &kRankScrollHint, &kRankOpenHint, &kRankBackHint,
     &kRatioCaption, &kRatioLabel, &kPowerCaption, &kPowerLabel, &kTargetCaption, &kResistanceLabel,

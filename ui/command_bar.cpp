@@ -74,8 +74,8 @@ void WriteBandText(const BarBandText& band) {
     constexpr std::size_t kRightRoom = 30;
     for (std::size_t i = 0; i < 3; ++i) {
         const int row = kBarRow + static_cast<int>(i);
-        if (i < band.left.size()) WriteAt(kLeftColumn, row, std::string_view(band.left[i]).substr(0, kLeftRoom));
-        if (i < band.right.size()) WriteAt(kRightColumn, row, std::string_view(band.right[i]).substr(0, kRightRoom));
+        if (i < band.left.size()) WriteAt(kLeftColumn, row, cp437::CutAtWord(band.left[i], kLeftRoom));
+        if (i < band.right.size()) WriteAt(kRightColumn, row, cp437::CutAtWord(band.right[i], kRightRoom));
     }
 }
 

@@ -65,7 +65,7 @@ void MoveHighlight(ListState& state, std::size_t count, int visibleLines, long l
 int InnerWidth(const ListBoxPlace& place) { return place.right - place.left - 1; }
 
 std::string Fitted(std::string_view text, int width) {
-    std::string line(text.substr(0, static_cast<std::size_t>(std::max(width, 0))));
+    std::string line = cp437::CutAtWord(text, static_cast<std::size_t>(std::max(width, 0)));
     line.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
     return line;
 }

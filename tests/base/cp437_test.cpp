@@ -46,4 +46,28 @@ TEST(Cp437, Utf8ConversionRefusesWhatCodePage437Lacks) {
     EXPECT_EQ(cp437::ToUtf8("\xC9\xCD\xBB"), "╔═╗");
 }
 
+TEST(Cp437, CutAtWordKeepsWholeWords) {
+    struct Case {
+        std::string_view text;
+        std::size_t width;
+        std::string_view cut;
+    };
+    const Case cases[] = {
+        {"SWR und Kondensator", 40, "SWR und Kondensator"},  // fits: as it is
+        {"SWR und Kondensator", 19, "SWR und Kondensator"},
+        {"SWR und Kondensator", 18, "SWR und"},  // the word that does not fit goes whole
+        {"SWR und Kondensator", 8, "SWR und"},   // a blank just past the room
+        {"SWR und  Kondensator", 9, "SWR und"},  // the blanks before the cut go too
+        {" eingezogen und lang", 13, " eingezogen"},
+        {"Kondensator", 5, "Konde"},  // one word wider than the room: nothing else fits
+        {" Kondensator", 5, " Kond"},
+        {"ab cd", 0, ""},
+        {"Tastv. FT8 (42 %) und", 14, "Tastv. FT8"},  // no bracket left open
+        {"Tastv. FT8 (42 %) und", 18, "Tastv. FT8 (42 %)"},
+        {"a (b) c d", 7, "a (b) c"},
+        {"(42 %) und mehr", 4, "(42"},  // a bracket at the start stays
+    };
+    for (const Case& c : cases) EXPECT_EQ(cp437::CutAtWord(c.text, c.width), c.cut) << c.text << " in " << c.width;
+}
+
 }  // namespace

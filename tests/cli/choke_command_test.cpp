@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <numbers>
 #include <sstream>
@@ -124,28 +125,42 @@ TEST(ChokeCommand, TheFewestTurnsOfTheWorkedExample) {
               std::string::npos);
 }
 
-// The published figures, each within 15 %; the first needs the 43 data
-// before 2020 (µ′ 136.9, µ″ 178.6 at 21 MHz against the 140 and 180 of the
-// publication, which the model's own tests hold exactly).
+// The published figures, each within its tolerance; the first two need the
+// 43 data before 2020 (µ′ 136.9, µ″ 178.6 at 21 MHz against the 140 and 180
+// of the publication, which the model's own tests hold exactly).
 TEST(ChokeCommand, PublishedFiguresWithinFifteenPerCent) {
     struct Case {
+        const char* source;
         std::vector<std::string> arguments;
-        double resistance;
-        double reactance;
+        const char* member;
+        double published;
+        double tolerance;  // relative
+    };
+    const std::vector<std::string> ft140 = {"--core", "FT140-43", "--revision", "FR-pre-2020", "--turns", "10",
+                                            "--f",    "21"};
+    const auto with = [](std::vector<std::string> base, std::initializer_list<std::string> more) {
+        base.insert(base.end(), more);
+        return base;
     };
     const Case cases[] = {
-        {{"--core", "FT140-43", "--revision", "FR-pre-2020", "--turns", "10", "--f", "21", "--cs", "0"}, 2627, 2044},
-        {{"--core", "FT140-43", "--revision", "FR-pre-2020", "--turns", "10", "--f", "21", "--cs", "2"}, 3792, -1270},
+        {"Owen Duffy, toroid calculator notes: R", with(ft140, {"--cs", "0"}), "resistance", 2627, 0.15},
+        {"Owen Duffy, toroid calculator notes: X", with(ft140, {"--cs", "0"}), "reactance", 2044, 0.15},
+        {"the same with 2 pF: R", with(ft140, {"--cs", "2"}), "resistance", 3792, 0.15},
+        {"the same with 2 pF: X", with(ft140, {"--cs", "2"}), "reactance", -1270, 0.15},
+        {"Owen Duffy ?p=22999: |Z| at 28 MHz, self-resonant at 13 MHz",
+         {"--core", "FT240-43", "--turns", "11", "--srf", "13", "--f", "28"},
+         "impedance",
+         4564,
+         0.15},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
         const Json row = ChokeJson(c.arguments)["rows"].items.at(0);
-        EXPECT_NEAR(row["resistance"].number, c.resistance, 0.15 * std::fabs(c.resistance));
-        EXPECT_NEAR(row["reactance"].number, c.reactance, 0.15 * std::fabs(c.reactance));
+        EXPECT_NEAR(row[c.member].number, c.published, c.tolerance * std::fabs(c.published));
     }
     // 11 turns on FT240-43 resonating at 13 MHz: the data's example (c) to its digits.
     const Json json = ChokeJson({"--core", "FT240-43", "--turns", "11", "--srf", "13", "--f", "28"});
     const Json& row = json["rows"].items.at(0);
-    EXPECT_NEAR(row["impedance"].number, 4564, 0.15 * 4564);
     const PrintedFigure figures[] = {
         {"C_s", json["capacitance"].number, "1.450"},
         {"R", row["resistance"].number, "2508"},

@@ -117,17 +117,16 @@ TEST(RankCommandInEnglish, RefusalsAndTheUsage) {
         std::vector<std::string> arguments;
         const char* message;
     };
+    // The transformer's and the choke's own options are refused in the words
+    // of their commands, which their tests hold.
     const Case cases[] = {
         {{"--job", "balun"}, "--job balun: transformer, choke and winding are allowed"},
         {{"--job", "choke", "--ratio", "9"}, "--ratio does not hold for --job choke"},
         {{"--ratio", "9", "--rout", "450"}, "--ratio and --rout exclude each other"},
-        {{"--rin", "100", "--rout", "50"}, "--rout must be larger than --rin (100 Ω)"},
-        {{"--wiring", "three"}, "--wiring three: auto and two are allowed"},
         {{"--stacks", "3-1"}, "--stacks 3-1: 1 to 3 cores per stack are allowed, such as 1-3, 2 or 1-2"},
         {{"--by", "price"}, "--by price: loss, rise and size are allowed"},
         {{"--material", "99"}, "Material '99' is not in the catalogue (known: 31, 43, 52, 61, 77, Amidon-43, 2, 6)"},
         {{"--material", "43,"}, "--material 43,: a material is missing"},
-        {{"--material"}, "--material needs a value"},
         {{"--revision", "FR-pre-2020"},
          "--revision holds for one core: the ranking takes each core's data as the catalogue names them"},
         {{"--svg", ""}, "--svg needs a file name"},
@@ -142,7 +141,7 @@ TEST(RankCommandInEnglish, RefusalsAndTheUsage) {
     Scenario scenario;
     const RunResult unwritable = scenario.RunRaw({"calc", "rank", "--lang", "en", "--svg", "no/such/folder/rank.svg"});
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_EQ(unwritable.errors.rfind("orben calc rank: cannot write the picture no/such/folder/rank.svg: ", 0), 0u)
+    EXPECT_EQ(unwritable.errors.rfind("orben calc rank: the picture no/such/folder/rank.svg cannot be written: ", 0), 0u)
         << unwritable.errors;
 
     const std::string usage = RankInEnglish({"--help"}).output;

@@ -31,6 +31,18 @@ const Json* RowOf(const Json& ranking, const std::string& name) {
     return nullptr;
 }
 
+// The row of a band in the JSON of `orben calc transformer` or `choke`
+// for the core and turns of a ranked row, over the same bands.
+Json CommandRowAt(const std::vector<std::string>& command, const Json& ranked) {
+    const RunResult run = Calc(command);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const Json json = ParseJson(run.output);
+    for (const Json& row : json["rows"].items)
+        if (row["band"].string == ranked["band"].string) return row;
+    ADD_FAILURE() << "no row of " << ranked["band"].string;
+    return {};
+}
+
 // The text line of a core's row.
 std::string TextRowOf(const std::string& output, const std::string& name) {
     for (const std::string& line : Lines(output)) {
@@ -105,6 +117,14 @@ TEST(RankCommand, TheEndFedTransformerAtOneHundredWattsFt8) {
               BoundedFigure(worst->nominal.heat.rise, figures::kKelvin)})
             EXPECT_NE(line.find(" " + cell + " "), std::string::npos) << cell << " in " << line;
         EXPECT_NE(line.find("  " + std::string(VerdictWordText(worst->verdict.word))), std::string::npos) << line;
+        // And the command prints them for that core and those turns.
+        const Json same = CommandRowAt({"transformer", "--core", name, "--np", std::to_string(design.turns.primary),
+                                        "--mode", "ft8", "--bands", "80-10", "--json"},
+                                       *row);
+        EXPECT_EQ((*row)["lossDb"].number, same["lossDb"].number);
+        EXPECT_EQ((*row)["rise"].number, same["rise"].number);
+        EXPECT_EQ((*row)["swr"].number, same["swr"].number);
+        EXPECT_EQ((*row)["word"].string, same["word"].string);
     }
 }
 
@@ -136,6 +156,13 @@ TEST(RankCommand, AChokeOfOneKiloOhmOnFortyToTenMetres) {
         EXPECT_EQ((*row)["rise"].number, worst->nominal.heat.rise);
         EXPECT_EQ((*row)["verdict"].string, LevelName(worst->verdict.level));
         EXPECT_GE(worst->nominal.zw.re, 1000);
+        const Json same = CommandRowAt({"choke", "--core", name, "--turns", std::to_string(*choice->turns),
+                                        "--cable-od", "5", "--icm", "0.1", "--bands", "40-10", "--json"},
+                                       *row);
+        EXPECT_EQ((*row)["resistance"].number, same["resistance"].number);
+        EXPECT_EQ((*row)["dissipation"].number, same["dissipation"].number);
+        EXPECT_EQ((*row)["rise"].number, same["rise"].number);
+        EXPECT_EQ((*row)["word"].string, same["word"].string);
     }
 }
 
@@ -206,6 +233,9 @@ TEST(RankCommand, OptionsReachTheRanking) {
          {"Rangliste der Kerne: Übertrager 1:64 (zwei Wicklungen) an 25 Ω, 100 W, Tastverhältnis 50 %, 3 Windungen "
           "primär, Streuung 190 nH, C 80 pF",
           "Bänder 40 m, 20 m, Umgebung 40 °C, nach Größe"}},
+        {"the ratio and the words written as the transformer command takes them",
+         {"rank", "--ratio", "1:64", "--wiring", "TWO", "--np", "Choose"},
+         {"Rangliste der Kerne: Übertrager 1:64 (zwei Wicklungen) an 50 Ω, 100 W, Dauerträger (Tastverhältnis 100 %)"}},
         {"a choke by its voltage, at a single frequency",
          {"rank", "--job", "choke", "--ucm", "30", "--mode", "cw", "--f", "7.1", "--cable-od", "2.5", "--turns", "7",
           "--by", "rise"},
@@ -249,11 +279,11 @@ TEST(RankCommand, RefusesWhatItCannotRank) {
         {{"--target-r", "500"}, "--target-r gilt nicht für --job transformer"},
         {{"--ratio", "9", "--rout", "450"}, "--ratio und --rout schließen einander aus"},
         {{"--job", "choke", "--icm", "1", "--ucm", "5"}, "--icm und --ucm schließen einander aus"},
-        {{"--rin", "100", "--rout", "50"}, "--rout muss größer als --rin sein (100 Ω)"},
-        {{"--ratio", "1"}, "--ratio 1 liegt außerhalb der Grenzen (erlaubt: über 1 bis 10000, für 1:N)"},
+        {{"--rin", "100", "--rout", "50"}, "--rout muss größer als --rin sein (50 Ω gegen 100 Ω)"},
+        {{"--ratio", "1"}, "--ratio 1 liegt außerhalb der Grenzen (erlaubt: über 1 bis 10000, N für 1:N)"},
         {{"--np", "21"}, "--np 21 liegt außerhalb der Grenzen (erlaubt: eine ganze Zahl von 1 bis 20, oder choose)"},
         {{"--np", "wählen"}, "--np wählen ist keine Zahl (erlaubt: eine ganze Zahl von 1 bis 20, oder choose)"},
-        {{"--wiring", "three"}, "--wiring three: erlaubt sind auto und two"},
+        {{"--wiring", "three"}, "--wiring three: erlaubt sind auto (Spartransformator) und two (zwei Wicklungen)"},
         {{"--stacks", "4"}, "--stacks 4: erlaubt sind 1 bis 3 Kerne je Stapel, etwa 1-3, 2 oder 1-2"},
         {{"--stacks", "3-1"}, "--stacks 3-1: erlaubt sind 1 bis 3 Kerne je Stapel, etwa 1-3, 2 oder 1-2"},
         {{"--by", "price"}, "--by price: erlaubt sind loss, rise und size"},

@@ -158,7 +158,6 @@ TEST(EnglishCommands, UsageAndRefusalsInEnglish) {
         {"transformer", {"--ratio", "9", "--rout", "450"}, "--ratio and --rout exclude each other"},
         {"transformer", {"--rout", "40"}, "--rout must be larger than --rin (40 Ω against 50 Ω)"},
         {"transformer", {"--svg", ""}, "--svg needs a file name"},
-        {"choke", {"--core"}, "--core needs a value"},
         {"choke",
          {"--core", "FT240-31", "--core", "FT240-43", "--core", "FT240-61", "--core", "FT140-43", "--core",
           "FT240-31x2"},

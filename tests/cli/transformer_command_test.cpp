@@ -235,9 +235,11 @@ TEST(TransformerCommand, ChoosingThePrimaryTurnsOfTheExample) {
 }
 
 // Each in its source's convention, on the 43 data those analyses used, and
-// without self-capacitance: the JSON's figure and the text's cell within 5 %.
+// without self-capacitance: the JSON's figure and the text's cell within
+// the tolerance.
 TEST(TransformerCommand, PublishedFiguresInTheirConventions) {
     struct Case {
+        const char* source;
         const char* core;
         const char* turns;
         const char* frequency;
@@ -245,31 +247,32 @@ TEST(TransformerCommand, PublishedFiguresInTheirConventions) {
         const char* heading;
         int table;  // 0 the match, 1 the power
         double published;
+        double tolerance;  // relative
     };
     const Case cases[] = {
-        // G_m of the primary, and the loss with the load transformed (Duffy, ?p=20623).
-        {"FT240-43", "4", "3.5", "magnetisingConductance", "G_m mS", 0, 1.68},
-        {"FT240-43", "4", "3.5", "lossDb", "Verlust dB", 1, 0.35},
-        // Y_m ≈ 0.00305 − j0.0064 S and the insertion SWR (?p=15040).
-        {"FT240-43", "3", "3.6", "magnetisingConductance", "G_m mS", 0, 3.05},
-        {"FT240-43", "3", "3.6", "magnetisingSusceptance", "B_m mS", 0, -6.4},
-        {"FT240-43", "3", "3.6", "swrWithoutCapacitor", "SWR ohne C", 0, 1.39},
-        // The share lost, input matched (?p=6891).
-        {"FT240-43", "2", "7", "magnetisingShare", "G_m·R %", 0, 29},
-        {"FT140-43", "2", "7", "magnetisingShare", "G_m·R %", 0, 36},
+        {"Owen Duffy ?p=20623: G_m", "FT240-43", "4", "3.5", "magnetisingConductance", "G_m mS", 0, 1.68, 0.05},
+        {"Owen Duffy ?p=20623: loss, load transformed", "FT240-43", "4", "3.5", "lossDb", "Verlust dB", 1, 0.35, 0.05},
+        {"Owen Duffy ?p=15040: G_m", "FT240-43", "3", "3.6", "magnetisingConductance", "G_m mS", 0, 3.05, 0.05},
+        {"Owen Duffy ?p=15040: B_m", "FT240-43", "3", "3.6", "magnetisingSusceptance", "B_m mS", 0, -6.4, 0.05},
+        {"Owen Duffy ?p=15040: insertion SWR", "FT240-43", "3", "3.6", "swrWithoutCapacitor", "SWR ohne C", 0, 1.39,
+         0.05},
+        {"Owen Duffy ?p=6891: share lost, input matched", "FT240-43", "2", "7", "magnetisingShare", "G_m·R %", 0, 29,
+         0.05},
+        {"Owen Duffy ?p=6891: share lost, input matched", "FT140-43", "2", "7", "magnetisingShare", "G_m·R %", 0, 36,
+         0.05},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.core) + " " + c.turns + " turns at " + c.frequency + " MHz: " + c.member);
+        SCOPED_TRACE(std::string(c.source) + ", " + c.core + " " + c.turns + " turns at " + c.frequency + " MHz");
         const std::vector<std::string> arguments = {"transformer", "--core", c.core,  "--revision",
                                                     "FR-pre-2020", "--np",   c.turns, "--f",
                                                     c.frequency,   "--cs",   "0"};
         const Json json = RunJson(arguments);
-        EXPECT_NEAR(RowOf(json, "f")[c.member].number, c.published, 0.05 * std::fabs(c.published));
+        const double within = c.tolerance * std::fabs(c.published);
+        EXPECT_NEAR(RowOf(json, "f")[c.member].number, c.published, within);
         const RunResult text = Calc(arguments);
         const std::vector<TextTable> tables = TablesOf(Lines(text.output));
         ASSERT_EQ(tables.size(), 2u);
-        EXPECT_NEAR(std::stod(tables[static_cast<std::size_t>(c.table)].Cell("f", c.heading)), c.published,
-                    0.05 * std::fabs(c.published));
+        EXPECT_NEAR(std::stod(tables[static_cast<std::size_t>(c.table)].Cell("f", c.heading)), c.published, within);
     }
 }
 

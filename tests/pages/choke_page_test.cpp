@@ -220,6 +220,15 @@ TEST(ChokePage, EscInAPromptOrAListGoesBackToTheCoreListWhereItStood) {
         {"the cable list", "enter\nesc\nenter\nesc\n"},
         {"the capacitance", "enter\nesc\nenter\nenter\nenter\nesc\n"},
         {"the mode list", "enter\nesc\nenter\nenter\nenter\nenter\nenter\ntype 1\nenter\nesc\n"},
+        {"the lowest band", "enter\nesc\ntype 0\nenter\nenter\nesc\n"},
+        {"the highest band", "enter\nesc\ntype 0\nenter\nenter\nenter\nesc\n"},
+        {"the cable's diameter", "enter\nesc\nenter\next 79\nenter\nesc\n"},
+        {"the self-resonance", "enter\nesc\nenter\nenter\nesc\n"},
+        {"the path", "enter\nesc\nenter\nenter\nenter\nenter\nesc\n"},
+        {"the current", "enter\nesc\nenter\nenter\nenter\nenter\nenter\nesc\n"},
+        {"the voltage", "enter\nesc\nenter\nenter\nenter\nenter\nenter\nenter\nesc\n"},
+        {"the duty typed", "enter\nesc\nenter\nenter\nenter\nenter\nenter\ntype 1\nenter\next 79\nenter\nesc\n"},
+        {"the ambient", "enter\nesc\nenter\nenter\nenter\nenter\nenter\ntype 1\nenter\nenter\nesc\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,6 +266,69 @@ TEST(ChokePage, ARefusedChokeSaysWhyAndGoesBack) {
     EXPECT_TRUE(note.Contains("Eine Eigenresonanz bei 600 MHz liegt über der Resonanz des Materials:"));
     EXPECT_TRUE(note.Contains("daraus folgt keine Wicklungskapazität"));
     EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen: "));
+}
+
+// The answers of one design stand as the next one's defaults, as on the
+// check page; the core list is where it stood.
+TEST(ChokePage, TheAnswersStandAsDefaultsNextTime) {
+    const std::string first =
+        "type ft240-43\nenter\nenter\nesc\ntype 0\nenter\ntype 1500\nenter\ntype 80\nenter\ntype 10\nenter\n"
+        "type an\nenter\ntype 4\nenter\ntype 2\nenter\ntype 50\nenter\nenter\ntype 500\nenter\ntype an\nenter\n"
+        "type 50\nenter\ntype 40\nenter\n";
+    const std::string again = "enter\nenter\nesc\nscreen turns.txt\nenter\nscreen target.txt\nenter\nscreen lowest.txt\n"
+                              "enter\nscreen highest.txt\nenter\nenter\nscreen diameter.txt\nenter\n"
+                              "screen capacitance.txt\nenter\nscreen path.txt\nenter\nscreen current.txt\nenter\n"
+                              "screen voltage.txt\nenter\nenter\nscreen duty.txt\nenter\n"
+                              "screen ambient.txt\nenter\n";
+    Scenario scenario;
+    const RunResult result = scenario.Run(kOpenPage + first + "type l\ntype e\n" + again + "type l\n" + kLeave);
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const std::pair<const char*, const char*> shown[] = {
+        {"turns.txt", "Eingabe Windungen 0"},
+        {"target.txt", "Eingabe Widerstand in Ohm 1500"},
+        {"lowest.txt", "Eingabe Band in m 80"},
+        {"highest.txt", "Eingabe Band in m 10"},
+        {"diameter.txt", "Eingabe Durchmesser in mm 4"},
+        {"capacitance.txt", "Eingabe Kapazität in pF 2"},
+        {"path.txt", "Eingabe Impedanz in Ohm 50"},
+        {"current.txt", "Eingabe Strom in A 0"},
+        {"voltage.txt", "Eingabe Spannung in V 500"},
+        {"duty.txt", "Eingabe Tastverhältnis in % 50"},
+        {"ambient.txt", "Eingabe Temperatur in °C 40"},
+    };
+    // Enter in the cable's and the mode's list took "another" again: the
+    // diameter and the duty are asked.
+    for (const auto& [file, text] : shown) EXPECT_TRUE(scenario.ScreenFile(file).Contains(text)) << file;
+}
+
+// A row of the ranking opens the page on that core with those turns and the
+// job's values: what `orben calc choke` prints for them; "Ende" goes back
+// to the ranking as it stood.
+TEST(ChokePage, ARankingRowOpensThePageOnItsCoreAndTurns) {
+    // A choke of 1500 Ω on 40 to 10 m at 0.5 A and half duty; the second row.
+    Scenario scenario;
+    const RunResult result = scenario.Run(
+        "at 2500\ntype w\ntype r\nenter\next 80\nenter\n"
+        "ctrl Y\ntype 1500\nenter\nctrl Y\ntype 0.5\nenter\nctrl Y\ntype 50\nenter\nctrl Y\ntype 40\nenter\n"
+        "ctrl Y\ntype 10\nenter\nenter\nenter\nenter\nenter\nenter\n"
+        "ext 80\nscreen rank.txt\nenter\nscreen summary.txt\ntype l\nscreen table.txt\nattrs table.attrs\n"
+        "type e\nscreen back.txt\nesc\nesc\nesc\nesc\n");
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const Screen rank = scenario.ScreenFile("rank.txt");
+    std::istringstream row(rank.Text(3, 10, 76));
+    std::string core, od, turns;
+    row >> core >> od >> turns;
+    ASSERT_FALSE(turns.empty());
+
+    const RunResult command = Calc({"choke", "--core", core, "--turns", turns, "--target-r", "1500", "--cable-od", "5",
+                                    "--icm", "0.5", "--duty", "50", "--bands", "40-10"});
+    ASSERT_EQ(command.exitCode, 0) << command.errors;
+    const PageRun page{scenario.ScreenFile("summary.txt"), scenario.ScreenFile("table.txt"),
+                       scenario.AttrsFile("table.attrs")};
+    ExpectPageShowsTheText(page, command.output);
+    EXPECT_EQ(PageLine(page.summary, kTitleRow).rfind(turns + " Windungen Kabel 5 mm durch " + core, 0), 0u)
+        << PageLine(page.summary, kTitleRow);
+    EXPECT_EQ(scenario.ReadFile("back.txt"), scenario.ReadFile("rank.txt"));
 }
 
 }  // namespace

@@ -78,13 +78,21 @@ TEST(RankPage, EscLeavesEachStepAndTheValuesStay) {
         std::string keys;  // after the page opened
         const char* shows;
     };
-    const Case cases[] = {
-        {"Esc in the first prompt", "enter\nesc\n", " Aufgabe wählen "},
+    std::vector<Case> cases = {
         {"Esc in the material list", "enter\n" + std::string(kTransformerPrompts) + "esc\n", " Aufgabe wählen "},
+        {"Esc in the order's list", "enter\n" + std::string(kTransformerPrompts) + "enter\nesc\n", " Aufgabe wählen "},
         {"Esc in the list of jobs", "esc\n", " Werkzeuge für Ringkerne "},
     };
+    // Esc in each of the transformer's eight prompts, and in each of the
+    // choke's with a current (then its duty is asked too).
+    for (int answered = 0; answered < 8; ++answered)
+        cases.push_back({"a transformer's prompt", "enter\n" + Repeat("enter\n", answered) + "esc\n", " Aufgabe wählen "});
+    for (int answered = 2; answered < 9; ++answered)
+        cases.push_back({"a choke's prompt", "ext 80\nenter\nenter\nctrl Y\ntype 1\nenter\n" +
+                                                 Repeat("enter\n", answered - 2) + "esc\n",
+                         " Aufgabe wählen "});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.what) + ": " + c.keys);
         Scenario scenario;
         const RunResult result = scenario.Run(std::string(kOpenPage) + c.keys + "screen after.txt\nesc\nesc\nesc\n");
         ASSERT_EQ(result.exitCode, 0) << result.errors;
@@ -129,12 +137,13 @@ TEST(RankPage, AChokeAndAWindingWithTheirOwnValuesAndLimits) {
 }
 
 TEST(RankPage, ARowOpensTheCheckOfThatCoreWithThoseTurns) {
-    // A winding across 200 Ω at 300 W: the second row, by the arrow or by
-    // a click on it, opens the check page with its core, its turns and the
-    // job's values; E leaves the check for its list, Esc its list for the
-    // ranking.
+    // A winding across 200 Ω at 300 W at 40 °C: the second row, by the
+    // arrow or by a click on it, opens the check page with its core, its
+    // turns and the job's values; E leaves the check for its list, Esc its
+    // list for the ranking.
     const std::string job = std::string(kOpenPage) + "ext 80\next 80\nenter\n" + "ctrl Y\ntype 200\nenter\n" +
-                            "ctrl Y\ntype 300\nenter\n" + Repeat("enter\n", 6) + kLists + "screen rank.txt\n";
+                            "ctrl Y\ntype 300\nenter\n" + Repeat("enter\n", 3) + "ctrl Y\ntype 40\nenter\n" +
+                            Repeat("enter\n", 2) + kLists + "screen rank.txt\n";
     for (const std::string& choose : {std::string("ext 80\nenter\n"), std::string("mouse 20 10 1\nmouse 20 10 0\n")}) {
         SCOPED_TRACE(choose);
         Scenario scenario;
@@ -153,7 +162,7 @@ TEST(RankPage, ARowOpensTheCheckOfThatCoreWithThoseTurns) {
         const Screen check = scenario.ScreenFile("check.txt");
         EXPECT_TRUE(check.Contains(" Kernprüfung ")) << check.Row(2);
         EXPECT_EQ(check.Text(3, 5, static_cast<int>(name.size()) + 1), name + ":");
-        const std::string conditions = turns + " Windungen an 200 Ω, 300 W, Tastv. 100 %";
+        const std::string conditions = turns + " Windungen an 200 Ω, 300 W, Tastv. 100 %, Umgebung 40 °C";
         EXPECT_EQ(check.Text(3, 6, static_cast<int>(DecodeUtf8(conditions).size())), conditions) << check.Row(6);
         EXPECT_TRUE(check.Contains("Urteil"));
         EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen"));

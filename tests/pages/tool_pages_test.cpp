@@ -33,6 +33,9 @@ TEST(ToolMenu, TheButtonOpensTheSecondMenuByKeyOrPress) {
         EXPECT_NE(tools.Row(7).find(" Seite wählen "), std::string::npos) << tools.Row(7);
         EXPECT_NE(tools.Row(8).find(" Kernprüfung    eine Wicklung auf einem Kern, Band für Band"), std::string::npos)
             << tools.Row(8);
+        // Every entry whole inside the box: its last word and a blank before the frame.
+        for (int row = 8; row <= 12; ++row) EXPECT_EQ(tools.Text(70, row, 2), " │") << tools.Row(row);
+        EXPECT_NE(tools.Row(9).find("Verlust, SWR und Kondensator"), std::string::npos) << tools.Row(9);
         // Esc in the second menu goes back to the main menu, as it was.
         EXPECT_EQ(scenario.ScreenFile("back.txt").Row(7), menu.Row(7));
     }

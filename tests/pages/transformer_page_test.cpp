@@ -42,6 +42,12 @@ struct Answers {
 
 std::string Inside(const Screen& screen, int row) { return screen.Text(3, row, 76); }
 
+std::string Repeat(const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += line;
+    return text;
+}
+
 struct Views {
     RunResult run;
     Screen power;
@@ -266,6 +272,60 @@ TEST(TransformerPage, RefusalsStandBelowTheCore) {
             << Inside(refused, kFirstFactRow);
         EXPECT_TRUE(refused.Contains("E oder Esc: zurück zur Liste"));
         EXPECT_TRUE(scenario.ScreenFile("list.txt").Contains(" Kern wählen: "));
+    }
+}
+
+// A row of the ranking opens the page on that core with those primary turns
+// and the job's values: the figures `orben calc transformer` prints for
+// them; "Ende" (or Esc) goes back to the ranking as it stood.
+TEST(TransformerPage, ARankingRowOpensThePageOnItsCoreAndTurns) {
+    struct Case {
+        const char* name;
+        std::string job;                   // the ranking's prompts after the job, through the order's list
+        std::string row;                   // the core to find in the ranking; empty: the first row
+        std::string back;                  // what leaves the page
+        std::vector<std::string> options;  // beside --core and --np
+    };
+    const std::string lists = "enter\nenter\n";
+    const Case cases[] = {
+        {"the defaults, the first row", Repeat("enter\n", 8) + lists, "", "type e\n", {"--duty", "1"}},
+        {"1:64 at 200 W, half duty, 40 to 10 m at 40 °C, a ferrite found by its name",
+         "ctrl Y\ntype 64\nenter\nctrl Y\ntype 200\nenter\nctrl Y\ntype 50\nenter\nctrl Y\ntype 40\nenter\nenter\n"
+         "ctrl Y\ntype 40\nenter\nenter\nenter\n" +
+             lists,
+         "FT240-43",
+         "esc\n",
+         {"--ratio", "64", "--power", "200", "--duty", "50", "--bands", "40-10", "--ambient", "40"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario scenario;
+        const std::string find = c.row.empty() ? "" : "type " + c.row + "\n";
+        const RunResult run = scenario.Run("at 2500\ntype w\ntype r\nenter\nenter\n" + c.job + find +
+                                           "screen rank.txt\nenter\nscreen power.txt\ntype a\nscreen match.txt\n" +
+                                           c.back + "screen back.txt\nesc\nesc\nesc\nesc\n");
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const Screen rank = scenario.ScreenFile("rank.txt");
+        // The highlighted row: the first, or the one the name found.
+        const int row = c.row.empty() ? 9 : rank.RowOf("│" + c.row + " ");
+        ASSERT_GE(row, 9);
+        const std::vector<std::string> words = WordsOf(rank.Text(3, row, 76));
+        const auto turns = std::find_if(words.begin(), words.end(),
+                                        [](const std::string& w) { return w.find(':') != std::string::npos; });
+        ASSERT_NE(turns, words.end()) << rank.Text(3, row, 76);
+
+        const Screen power = scenario.ScreenFile("power.txt");
+        const Screen match = scenario.ScreenFile("match.txt");
+        ExpectTitle(power, kTitle);
+        std::vector<std::string> options = {"--core", words.front(), "--np", turns->substr(0, turns->find(':'))};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        const std::vector<TextTable> tables = CommandTables(options);
+        ASSERT_EQ(tables.size(), 2u);
+        ExpectSameFigures(match, tables[0]);
+        ExpectSameFigures(power, tables[1]);
+        EXPECT_NE(Inside(power, kFirstFactRow + 1).find(" " + *turns + " "), std::string::npos)
+            << Inside(power, kFirstFactRow + 1);
+        EXPECT_EQ(scenario.ReadFile("back.txt"), scenario.ReadFile("rank.txt"));
     }
 }
 

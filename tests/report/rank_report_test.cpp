@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/cp437.hpp"
 #include "json_reader.hpp"
 #include "texts/language.hpp"
 #include "xml_reader.hpp"
@@ -149,6 +150,18 @@ TEST(RankReport, WhyACoreHasNoDesign) {
         EXPECT_EQ(UnrankedText(setup, c.core), c.text);
         EXPECT_EQ(RefusalName(c.core.reason), c.name);
     }
+    // On the page, the reason stands whole beside the longest name even
+    // with the longest target and frequency.
+    setup.input.targetResistance = 100000;
+    const UnrankedCore shortOfTurns{FindToroid("FT154B-43x2"), RankRefusal::NoTurns, {}, 155.4, 1.81};
+    EXPECT_EQ(UnrankedText(setup, shortOfTurns, Form::Screen),
+              "60 Wdg. erreichen 100000 Ω nicht (max. 155 Ω bei 1.81 MHz)");
+    Ranking ranking;
+    ranking.unranked = {shortOfTurns};
+    const RankScreen screen = RankScreenLines(setup, ranking);
+    ASSERT_EQ(screen.entries.size(), 1u);
+    EXPECT_EQ(cp437::ToUtf8(screen.entries[0].text), "FT154B-43x2  60 Wdg. erreichen 100000 Ω nicht (max. 155 Ω bei 1.81 MHz)");
+    EXPECT_LE(screen.entries[0].text.size(), kRankScreenWidth);
 }
 
 // What the ranking refuses, in the words of each language; RankCores words

@@ -109,6 +109,21 @@ TEST(TransformerScreen, LinesFitTheirPlacesAndHoldTheTextsFigures) {
     }
 }
 
+// Facts too long for the page lose their last words, never part of one.
+TEST(TransformerScreen, ALongFactIsCutBetweenWords) {
+    const Case extreme{"the widest figures", "T12-6", 9999, 0, Wiring::TwoWindings, 99999, 99999, "80-10",
+                       std::nullopt, std::nullopt};
+    const Result<TransformerReport> report = RunTransformer(SetupOf(extreme));
+    ASSERT_TRUE(report.ok()) << report.failure().message;
+    const TransformerScreen screen = TransformerScreenLines(*report);
+    ASSERT_EQ(screen.facts.size(), 4u);
+    EXPECT_EQ(cp437::ToUtf8(screen.facts[1]), "1:9999 an 50 Ω, 2 Wicklungen 1:100 Wdg. gewählt (1:10000); 99999 W, FT8");
+    for (const std::string& fact : screen.facts) {
+        EXPECT_LE(fact.size(), 76u) << cp437::ToUtf8(fact);
+        EXPECT_NE(fact.back(), ' ') << cp437::ToUtf8(fact);
+    }
+}
+
 // What each table marks or misses, the legend names, and only then.
 TEST(TransformerText, TheLegendFollowsTheMarks) {
     for (const Case& c : kCases) {
