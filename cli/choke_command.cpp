@@ -102,18 +102,15 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
     if (setup.cores.size() * static_cast<std::size_t>(setup.stack) > static_cast<std::size_t>(kMostChokePieces))
         return Failure{Filled(Tr(kTooManyPieces), {std::to_string(kMostChokePieces)})};
 
-    const auto turns =
-        ReadTurnsOption(options, "turns", {kChokeTurnsLimit, true, Tr(kTurnsNote)});
+    const auto turns = ReadTurnsOption(options, "turns", {kChokeTurnsLimit, true, Tr(kTurnsNote)});
     if (!turns) return turns.failure();
     if (*turns) setup.turns = (*turns)->choose ? std::nullopt : std::optional<int>((*turns)->turns);
-    if (!setup.turns && options.Has("srf"))
-        return Failure{TrString(kResonanceNeedsTurns)};
+    if (!setup.turns && options.Has("srf")) return Failure{TrString(kResonanceNeedsTurns)};
     if (const Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.targetOhm); !read)
         return read.failure();
     if (const auto name = options.Value("cable")) {
         setup.cable = FindChokeCable(*name);
-        if (setup.cable == nullptr)
-            return Failure{Filled(Tr(kUnknownCable), {*name, CableNames()})};
+        if (setup.cable == nullptr) return Failure{Filled(Tr(kUnknownCable), {*name, CableNames()})};
         setup.cableOdMm = setup.cable->outerDiameterMm;
     }
     if (options.Has("cable-od")) {

@@ -100,9 +100,7 @@ Outcome ReadTransformerValues(const CommandOptions& options, TransformerSetup& s
     const NumberOption numbers[] = {
         {"rin", &in.inputResistance, {kResistanceLimit}},
         {"rout", &outputResistance, {kResistanceLimit}},
-        {"leakage",
-         &leakage,
-         {kLeakageLimit, false, Tr(kLeakageNote)}},
+        {"leakage", &leakage, {kLeakageLimit, false, Tr(kLeakageNote)}},
         {"cs", &in.selfCapacitancePf, {kCapacitanceLimit}},
     };
     for (const NumberOption& number : numbers)

@@ -210,10 +210,10 @@ void AskTurns(ChokeSetup& setup, const ChokeSetup& last) {
     const bool chosenBefore = !last.turns;
     const std::string_view lowest =
         AskBand(WithValue(LowestBandPrompt(), chosenBefore ? RunEnd(last.bands, false, LowestBandPrompt().defaultValue)
-                                                          : LowestBandPrompt().defaultValue));
+                                                           : LowestBandPrompt().defaultValue));
     const std::string_view highest =
         AskBand(WithValue(HighestBandPrompt(), chosenBefore ? RunEnd(last.bands, true, HighestBandPrompt().defaultValue)
-                                                           : HighestBandPrompt().defaultValue));
+                                                            : HighestBandPrompt().defaultValue));
     // "160 m" to "160".
     const auto metres = [](std::string_view band) { return std::string(band.substr(0, band.find(' '))); };
     setup.bands = metres(lowest) + "-" + metres(highest);
@@ -288,9 +288,9 @@ void AskDrive(ChokeSetup& setup, const ChokeSetup& last) {
         setup.duty = {mode, DutyOf(mode)};
     } else {
         const bool typedBefore = last.drive != ChokeDrive::None && !last.duty.mode;
-        setup.duty = {
-            std::nullopt,
-            AskParameter(WithValue(DutyPrompt(), typedBefore ? last.duty.duty * 100 : DutyPrompt().defaultValue)) / 100};
+        setup.duty = {std::nullopt, AskParameter(WithValue(
+                                        DutyPrompt(), typedBefore ? last.duty.duty * 100 : DutyPrompt().defaultValue)) /
+                                        100};
     }
     setup.ambient = AskParameter(WithValue(AmbientPrompt(), last.ambient));
 }

@@ -285,7 +285,7 @@ void TransformerPageLoop() {
         // A core the model cannot compute is said so before any question.
         if (const auto usable = ModelRevision(core, {}); !usable) {
             ShowUncomputable(ScreenText(kPageTitle), core, Tr(kCannotCompute), usable.failure().message,
-                         ScreenText(check_texts::kBackToList));
+                             ScreenText(check_texts::kBackToList));
             continue;
         }
         try {
