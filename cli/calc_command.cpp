@@ -30,12 +30,12 @@ std::string PageNames() {
 }
 
 std::string Usage() {
-    return std::string(Tr(cli_texts::kCalcUsage)) + PageNames() + "|check|transformer|choke|rank" +
-           std::string(Tr(cli_texts::kOptionValue));
+    return TrString(cli_texts::kCalcUsage) + PageNames() + "|check|transformer|choke|rank" +
+           TrString(cli_texts::kOptionValue);
 }
 
 std::string PageUsage(const CalculationCommand& command) {
-    std::string text = std::string(Tr(cli_texts::kCalcUsage)) + std::string(command.name);
+    std::string text = TrString(cli_texts::kCalcUsage) + std::string(command.name);
     for (const auto& option : command.options)
         text += " [--" + std::string(option.option) + " " + std::string(option.unit) + "]";
     if (AlOptionIndex(command)) text += " " + DesignCoreUsage(command);

@@ -31,7 +31,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
             continue;
         }
         if (std::find(seen.begin(), seen.end(), argument) != seen.end())
-            return Failure{argument + std::string(Tr(cli_texts::kGivenTwice))};
+            return Failure{argument + TrString(cli_texts::kGivenTwice)};
         seen.push_back(argument);
         if (argument == "--no-mouse-driver") {
             line.noMouseDriver = true;
@@ -48,9 +48,9 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
         } else if (argument == "--trace-files") {
             value = &line.fileTracePath;
         } else {
-            return Failure{std::string(Tr(cli_texts::kUnknownOption)) + argument};
+            return Failure{TrString(cli_texts::kUnknownOption) + argument};
         }
-        if (i + 1 >= arguments.size()) return Failure{argument + std::string(Tr(cli_texts::kNeedsValue))};
+        if (i + 1 >= arguments.size()) return Failure{argument + TrString(cli_texts::kNeedsValue)};
         *value = arguments[++i];
     }
     // `check` as the first word, wherever the options stand, starts on the check page.
@@ -61,7 +61,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
     if (line.mode != CommandLine::Mode::Script &&
         (!line.clockStart.empty() || line.noMouseDriver || !line.portLogPath.empty() ||
          !line.fileTracePath.empty()))
-        return Failure{std::string(Tr(cli_texts::kScriptOptionsAlone))};
+        return Failure{TrString(cli_texts::kScriptOptionsAlone)};
     return line;
 }
 

@@ -20,22 +20,22 @@ Result<CommandOptions> CommandOptions::Read(const std::vector<std::string>& args
             continue;
         }
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0)
-            return Failure{std::string(Tr(cli_texts::kUnexpectedArgument)) + "'" + arg + "'"};
+            return Failure{TrString(cli_texts::kUnexpectedArgument) + "'" + arg + "'"};
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         const auto option =
             std::find_if(known.begin(), known.end(), [&](const KnownOption& s) { return s.name == name; });
-        if (option == known.end()) return Failure{std::string(Tr(cli_texts::kUnknownOption)) + "'--" + name + "'"};
-        if (options.Has(name)) return Failure{"--" + name + std::string(Tr(cli_texts::kGivenTwice))};
+        if (option == known.end()) return Failure{TrString(cli_texts::kUnknownOption) + "'--" + name + "'"};
+        if (options.Has(name)) return Failure{"--" + name + TrString(cli_texts::kGivenTwice)};
         std::string value;
         if (!option->takesValue) {
-            if (equals != std::string::npos) return Failure{"--" + name + std::string(Tr(cli_texts::kTakesNoValue))};
+            if (equals != std::string::npos) return Failure{"--" + name + TrString(cli_texts::kTakesNoValue)};
         } else if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            return Failure{"--" + name + std::string(Tr(cli_texts::kNeedsValue))};
+            return Failure{"--" + name + TrString(cli_texts::kNeedsValue)};
         }
         options.given_.emplace_back(name, std::move(value));
     }
@@ -53,8 +53,8 @@ std::optional<std::string> CommandOptions::Value(std::string_view name) const {
 }
 
 std::string LimitText(const CheckLimit& limit) {
-    return (limit.minimumIncluded ? "" : std::string(Tr(cli_texts::kAbove))) + ShortestPlainText(limit.minimum) +
-           std::string(Tr(cli_texts::kTo)) + ShortestPlainText(limit.maximum);
+    return (limit.minimumIncluded ? "" : TrString(cli_texts::kAbove)) + ShortestPlainText(limit.minimum) +
+           TrString(cli_texts::kTo) + ShortestPlainText(limit.maximum);
 }
 
 std::string UsageLine(std::string_view synopsis) {
@@ -79,14 +79,13 @@ Result<double> ReadLimitedNumber(std::string_view option, const std::string& tex
     std::replace(normal.begin(), normal.end(), 'e', 'E');
     const std::string given = "--" + std::string(option) + " " + text;
     std::string allowed =
-        rule.whole ? std::string(Tr(cli_texts::kWholeNumberFrom)) + LimitText(rule.limit) : LimitText(rule.limit);
+        rule.whole ? TrString(cli_texts::kWholeNumberFrom) + LimitText(rule.limit) : LimitText(rule.limit);
     if (!rule.note.empty()) allowed += ", " + std::string(rule.note);
     const std::optional<double> value = ParseNumber(normal);
-    if (!value) return Failure{given + std::string(Tr(cli_texts::kIsNoNumber)) + allowed + ")"};
+    if (!value) return Failure{given + TrString(cli_texts::kIsNoNumber) + allowed + ")"};
     if (rule.whole && std::floor(*value) != *value)
-        return Failure{given + std::string(Tr(cli_texts::kIsNoWholeNumber)) + allowed + ")"};
-    if (!WithinLimit(*value, rule.limit))
-        return Failure{given + std::string(Tr(cli_texts::kOutsideLimits)) + allowed + ")"};
+        return Failure{given + TrString(cli_texts::kIsNoWholeNumber) + allowed + ")"};
+    if (!WithinLimit(*value, rule.limit)) return Failure{given + TrString(cli_texts::kOutsideLimits) + allowed + ")"};
     return *value;
 }
 

@@ -15,7 +15,7 @@ constexpr std::size_t kCommandWordCount = 5;
 constexpr std::size_t kCommandWordLength = 3;
 
 Failure LanguageFailure(const std::string& reason) {
-    return Failure{reason + std::string(Tr(cli_texts::kLanguageChoices)), kExitBadUse};
+    return Failure{reason + TrString(cli_texts::kLanguageChoices), kExitBadUse};
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ Result<std::optional<Language>> TakeLanguageOption(std::vector<std::string>& arg
         std::string name;
         if (argument == kOption) {
             if (i + 1 >= arguments.size())
-                return LanguageFailure(std::string(kOption) + std::string(Tr(cli_texts::kNeedsValue)));
+                return LanguageFailure(std::string(kOption) + TrString(cli_texts::kNeedsValue));
             name = arguments[i + 1];
             taken = 2;
         } else if (argument.rfind(std::string(kOption) + "=", 0) == 0) {
@@ -39,9 +39,9 @@ Result<std::optional<Language>> TakeLanguageOption(std::vector<std::string>& arg
             ++i;
             continue;
         }
-        if (chosen) return LanguageFailure(std::string(kOption) + std::string(Tr(cli_texts::kGivenTwice)));
+        if (chosen) return LanguageFailure(std::string(kOption) + TrString(cli_texts::kGivenTwice));
         chosen = LanguageNamed(name);
-        if (!chosen) return LanguageFailure(std::string(Tr(cli_texts::kUnknownLanguage)) + "'" + name + "'");
+        if (!chosen) return LanguageFailure(TrString(cli_texts::kUnknownLanguage) + "'" + name + "'");
         arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
                         arguments.begin() + static_cast<std::ptrdiff_t>(i + taken));
     }

@@ -19,8 +19,8 @@ std::string& TracePath() {
 void Trace(const std::string& name) {
     if (TracePath().empty()) return;
     if (const int error = AppendToFile(TracePath(), "write " + name + '\n'))
-        throw ProgramEnd(kExitFailure, std::string(Tr(cli_texts::kTraceNotWritten)) + TracePath() +
-                                           std::string(Tr(cli_texts::kWriteBecause)) + FileErrorText(error));
+        throw ProgramEnd(kExitFailure, TrString(cli_texts::kTraceNotWritten) + TracePath() +
+                                           TrString(cli_texts::kWriteBecause) + FileErrorText(error));
 }
 
 // The creations held back, in order, while holding.
@@ -83,26 +83,26 @@ void SetConfigFileTrace(std::string tracePath) { TracePath() = std::move(tracePa
 
 std::string FileErrorText(int error) {
     switch (error) {
-        case ENOENT: return std::string(Tr(cli_texts::kFileNotFound));
-        case ENOTDIR: return std::string(Tr(cli_texts::kPathNotFolder));
-        case EISDIR: return std::string(Tr(cli_texts::kIsAFolder));
-        case EACCES: return std::string(Tr(cli_texts::kNoPermission));
-        case EPERM: return std::string(Tr(cli_texts::kNotAllowed));
-        case ENOSPC: return std::string(Tr(cli_texts::kDiskFull));
+        case ENOENT: return TrString(cli_texts::kFileNotFound);
+        case ENOTDIR: return TrString(cli_texts::kPathNotFolder);
+        case EISDIR: return TrString(cli_texts::kIsAFolder);
+        case EACCES: return TrString(cli_texts::kNoPermission);
+        case EPERM: return TrString(cli_texts::kNotAllowed);
+        case ENOSPC: return TrString(cli_texts::kDiskFull);
 #ifdef EDQUOT
-        case EDQUOT: return std::string(Tr(cli_texts::kQuotaExceeded));
+        case EDQUOT: return TrString(cli_texts::kQuotaExceeded);
 #endif
-        case EFBIG: return std::string(Tr(cli_texts::kFileTooLarge));
-        case EROFS: return std::string(Tr(cli_texts::kReadOnlyFileSystem));
-        case EIO: return std::string(Tr(cli_texts::kInputOutputError));
-        case ENAMETOOLONG: return std::string(Tr(cli_texts::kNameTooLong));
-        case EINVAL: return std::string(Tr(cli_texts::kBadFileName));
-        case EPIPE: return std::string(Tr(cli_texts::kPipeHasNoReader));
-        case ELOOP: return std::string(Tr(cli_texts::kTooManyLinks));
-        case EBUSY: return std::string(Tr(cli_texts::kFileBusy));
+        case EFBIG: return TrString(cli_texts::kFileTooLarge);
+        case EROFS: return TrString(cli_texts::kReadOnlyFileSystem);
+        case EIO: return TrString(cli_texts::kInputOutputError);
+        case ENAMETOOLONG: return TrString(cli_texts::kNameTooLong);
+        case EINVAL: return TrString(cli_texts::kBadFileName);
+        case EPIPE: return TrString(cli_texts::kPipeHasNoReader);
+        case ELOOP: return TrString(cli_texts::kTooManyLinks);
+        case EBUSY: return TrString(cli_texts::kFileBusy);
         case EMFILE:
-        case ENFILE: return std::string(Tr(cli_texts::kTooManyOpenFiles));
-        default: return std::string(Tr(cli_texts::kSystemError)) + std::to_string(error);
+        case ENFILE: return TrString(cli_texts::kTooManyOpenFiles);
+        default: return TrString(cli_texts::kSystemError) + std::to_string(error);
     }
 }
 

@@ -115,7 +115,7 @@ ResultPage BandPage(std::string heading, const BandTable& table, int decimals, U
 std::string ClassicBandName(std::size_t band) {
     std::string frequency = ShortestPlainText(kClassicBands[band].frequency);
     if (frequency.find('.') == std::string::npos) frequency += ".0";
-    return std::string(kClassicBands[band].name) + std::string(Tr(kBandAt)) + frequency + " MHz";
+    return std::string(kClassicBands[band].name) + TrString(kBandAt) + frequency + " MHz";
 }
 
 std::string ClassicBandLabel(std::size_t band) {
@@ -124,7 +124,7 @@ std::string ClassicBandLabel(std::size_t band) {
     return label + ": ";
 }
 
-std::string FoldText(int fold) { return std::to_string(fold) + std::string(Tr(kFoldSuffix)); }
+std::string FoldText(int fold) { return std::to_string(fold) + TrString(kFoldSuffix); }
 
 std::string RatioText(double ratio) {
     if (ratio >= 1) return "1:" + UpToTwoDecimals(ratio);
@@ -186,8 +186,7 @@ ResultPage TransmissionLinePage(const TransmissionLineDesign& d) {
         {5, ValueLine(Tr(kTotalReactance), d.totalReactance, 3, 0, Tr(kReactanceUnit))},
         {6, ValueLine(windingsLabel, d.turns, 3, 0)},
     };
-    if (NeedsFourthWindingTap(d.ratio))
-        page.lines.push_back({11, std::string(Tr(kFourthWindingTap))});
+    if (NeedsFourthWindingTap(d.ratio)) page.lines.push_back({11, TrString(kFourthWindingTap)});
     page.lines.push_back({7, ValueLine(Tr(kInputPeakVoltage), d.uinPeak, 3, 0, "  Volt")});
     page.lines.push_back({8, ValueLine(Tr(kOutputPeakVoltage), d.uoutPeak, 4, 0, kVolt)});
     page.lines.push_back({9, ValueLine(Tr(kInputRmsCurrent), d.iinRms, 2, 2, kAmpere)});
@@ -215,7 +214,7 @@ ResultPage ReactanceBandPage(const BandTable& table) {
 }
 
 ResultBox ToroidResultBox(const ToroidDesign& d) {
-    const std::string turns = d.turns >= 1 ? FormatReal(d.turns, 0, 0) : std::string(Tr(kUnderOneTurn));
+    const std::string turns = d.turns >= 1 ? FormatReal(d.turns, 0, 0) : TrString(kUnderOneTurn);
     return {Join({Tr(kToroidBoxCaption), FormatReal(d.al, 0, 0), Tr(kToroidBoxAnd),
                   ScaledValue(d.inductance, 0, 3, kUhCaptionLadder)}),
             Join({Tr(kToroidBoxText), turns})};

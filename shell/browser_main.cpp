@@ -1,8 +1,8 @@
 // Program entry of the WebAssembly build: the page starts it with the
 // words of its address ("check" first for the check page, then the command
-// words; for repeatable runs "--clock" and a start time before them, and
-// "--lang" with the address's or the browser's language), once the stored
-// files are in /data.
+// words; for repeatable runs "--clock" and a start time before them; then
+// "--browser-lang" with the browser's language and "--lang" with the
+// address's), once the stored files are in /data.
 #include <emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +35,13 @@ int main(int argc, char** argv) {
         fixedStart = orben::ParseClockStart(arguments[1]);
         arguments.erase(arguments.begin(), arguments.begin() + 2);
     }
+    // The browser's language stands where a locale would: below --lang and the words.
+    std::optional<orben::Language> browserLanguage;
+    if (arguments.size() >= 2 && arguments[0] == "--browser-lang") {
+        browserLanguage = orben::LanguageNamed(arguments[1]);
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
+    orben::SetLanguage(browserLanguage.value_or(orben::Language::German));
     const auto language = orben::TakeLanguageOption(arguments);
     if (language && *language) orben::SetLanguage(**language);
     auto line = language ? orben::ParseCommandLine(arguments) : orben::Result<orben::CommandLine>(language.failure());
@@ -46,7 +53,8 @@ int main(int argc, char** argv) {
     ::umask(022);
     int code = orben::kExitFailure;
     if (!line || line->mode != orben::CommandLine::Mode::Interactive) {
-        std::fputs(("orben: " + (line ? std::string(Tr(orben::cli_texts::kBrowserWordsOnly)) : line.failure().message) + "\n").c_str(),
+        std::fputs(("orben: " + (line ? TrString(orben::cli_texts::kBrowserWordsOnly) : line.failure().message) + "\n")
+                       .c_str(),
                    stderr);
         code = orben::kExitBadUse;
     } else if (::chdir("/data") == 0) {
@@ -55,7 +63,7 @@ int main(int argc, char** argv) {
         try {
             code = orben::RunOrben(device, line->words, line->startPage);
         } catch (const std::bad_alloc&) {
-            std::fputs(std::string(Tr(orben::cli_texts::kOutOfMemory)).c_str(), stderr);  // the page shows it
+            std::fputs(TrString(orben::cli_texts::kOutOfMemory).c_str(), stderr);  // the page shows it
             code = orben::kExitFailure;
         }
     }

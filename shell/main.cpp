@@ -56,10 +56,9 @@ protected:
 private:
     [[noreturn]] static void Failed() {
         const int error = errno;
-        throw orben::ProgramEnd(orben::kExitFailure,
-                                error == EPIPE ? ""
-                                               : std::string(Tr(orben::cli_texts::kCannotWriteOutput)) +
-                                                     orben::FileErrorText(error));
+        throw orben::ProgramEnd(
+            orben::kExitFailure,
+            error == EPIPE ? "" : TrString(orben::cli_texts::kCannotWriteOutput) + orben::FileErrorText(error));
     }
 };
 
@@ -127,14 +126,14 @@ int RunScript(const orben::CommandLine& line) {
     switch (file.outcome) {
         case orben::ReadOutcome::Read: break;
         case orben::ReadOutcome::Failed:
-            PrintError(std::string(Tr(kCannotReadScript)) + shownPath + std::string(Tr(kCannotReadScriptEnd)) +
+            PrintError(TrString(kCannotReadScript) + shownPath + TrString(kCannotReadScriptEnd) +
                        orben::FileErrorText(file.error));
             return orben::kExitBadUse;
         case orben::ReadOutcome::Directory:
-            PrintError(std::string(Tr(kTheScript)) + shownPath + std::string(Tr(kIsDirectory)));
+            PrintError(TrString(kTheScript) + shownPath + TrString(kIsDirectory));
             return orben::kExitBadUse;
         case orben::ReadOutcome::TooLarge:
-            PrintError(std::string(Tr(kTheScript)) + shownPath + std::string(Tr(kIsLargerThan)) +
+            PrintError(TrString(kTheScript) + shownPath + TrString(kIsLargerThan) +
                        std::to_string(kLongestScript >> 20) + " MiB");
             return orben::kExitBadUse;
     }
@@ -153,7 +152,7 @@ int RunScript(const orben::CommandLine& line) {
     } else if (const auto start = orben::ParseClockStart(line.clockStart)) {
         options.start = *start;
     } else {
-        PrintError(std::string(Tr(kBadClock)) + orben::ShownText(line.clockStart) + std::string(Tr(kClockForm)));
+        PrintError(TrString(kBadClock) + orben::ShownText(line.clockStart) + TrString(kClockForm));
         return orben::kExitBadUse;
     }
     orben::SetConfigFileTrace(line.fileTracePath);

@@ -42,7 +42,7 @@ int PrintToStandardOutput(std::string_view text) {
     if (std::fflush(stdout) != 0 || !written) {
         // Quietly when the reader has gone (`orben --help | head`).
         if (errno != EPIPE)
-            std::fputs(("orben: " + std::string(Tr(cli_texts::kCannotWriteOutput)) + FileErrorText(errno) + "\n").c_str(),
+            std::fputs(("orben: " + TrString(cli_texts::kCannotWriteOutput) + FileErrorText(errno) + "\n").c_str(),
                        stderr);
         return kExitFailure;
     }

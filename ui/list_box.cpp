@@ -83,7 +83,7 @@ void DrawLines(const std::vector<ListEntry>& entries, const ListBoxPlace& place,
     SetColourRole(kBoxRole);
     const int bottomLine = place.bottom;
     MoveCursor(place.left + 1, bottomLine);
-    const std::string label = state.search.empty() ? std::string() : std::string(Tr(ui_texts::kSearch)) + state.search + " ";
+    const std::string label = state.search.empty() ? std::string() : TrString(ui_texts::kSearch) + state.search + " ";
     const std::string_view horizontal = "─"_cp;
     std::string line;
     for (int i = 0; i < width; ++i) line += horizontal;

@@ -62,7 +62,7 @@ std::uint8_t PlaceOfKey(std::string_view text, std::string_view key) {
 
 MenuItem MenuItemOf(const ButtonText& button) {
     const std::string_view first = Tr(button.firstLine);
-    return {std::string(first), std::string(Tr(button.secondLine)), PlaceOfKey(first, Tr(button.hotkey))};
+    return {std::string(first), TrString(button.secondLine), PlaceOfKey(first, Tr(button.hotkey))};
 }
 
 BandButton BandButtonOf(const ButtonText& button) {

@@ -29,7 +29,7 @@ std::array<std::string, 12>& Months() {
 std::string MessageText(std::uint16_t number) {
     const auto& messages = Messages();
     const auto found = messages.find(number);
-    return found == messages.end() ? std::string() : std::string(Tr(*found->second));
+    return found == messages.end() ? std::string() : TrString(*found->second);
 }
 
 void InitMonthNames() {

@@ -47,12 +47,13 @@ function decodeLeniently(text) {
 // The program's words from the address: "?check&lcd" gives check, lcd;
 // "check" anywhere opens the check page, so it goes first.
 // "clock=YYYY-MM-DDTHH:MM:SS" starts the header clock at a fixed moment.
-// "lang=en" or "lang=de" chooses the language; without it the browser's
-// language does (English for one beginning with "en", else German).
+// "lang=en" or "lang=de" chooses the language, as the word "en" or "de"
+// does; without them the browser's language does (English for one
+// beginning with "en", else German), which the program takes as a locale.
 function programArguments(search, browserLanguage) {
   let words = [];
   let clock = null;
-  let lang = (browserLanguage ?? '').toLowerCase().startsWith('en') ? 'en' : 'de';
+  let lang = null;
   for (const part of search.replace(/^\?/, '').split('&')) {
     if (part === '') continue;
     const equals = part.indexOf('=');
@@ -65,7 +66,9 @@ function programArguments(search, browserLanguage) {
   }
   const check = words.filter(word => word.toLowerCase() === 'check');
   words = [...check.slice(0, 1), ...words.filter(word => word.toLowerCase() !== 'check')];
-  return [...(clock ? ['--clock', clock] : []), '--lang', lang, ...words];
+  const browser = (browserLanguage ?? '').toLowerCase().startsWith('en') ? 'en' : 'de';
+  return [...(clock ? ['--clock', clock] : []), '--browser-lang', browser, ...(lang !== null ? ['--lang', lang] : []),
+          ...words];
 }
 
 // ------------------------------------------------------------ drawing

@@ -15,7 +15,7 @@ Result<std::unique_ptr<ConsoleDevice>> OpenSystemConsole() {
     if (!StandardStreamsAreTerminals()) return Failure{TerminalNeeded(), kExitFailure};
     // Without a terminal type terminfo knows nothing to draw with.
     if (const char* type = std::getenv("TERM"); type == nullptr || *type == '\0')
-        return Failure{std::string(Tr(cli_texts::kNoTermVariable)), kExitFailure};
+        return Failure{TrString(cli_texts::kNoTermVariable), kExitFailure};
     auto device = TerminalDevice::Open();
     if (!device) return device.failure();
     return std::unique_ptr<ConsoleDevice>(std::move(device).value());

@@ -58,7 +58,7 @@ std::int64_t MonotonicNow() {
 bool StandardStreamsAreTerminals() { return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1; }
 
 Result<std::unique_ptr<TerminalDevice>> TerminalDevice::Open() {
-    if (TerminalRestoreArmed()) return Failure{std::string(Tr(cli_texts::kTerminalInUse)), kExitFailure};
+    if (TerminalRestoreArmed()) return Failure{TrString(cli_texts::kTerminalInUse), kExitFailure};
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
     auto t = std::make_unique<Terminal>();
@@ -70,15 +70,15 @@ Result<std::unique_ptr<TerminalDevice>> TerminalDevice::Open() {
     const char* type = std::getenv("TERM");
     const std::string typeName = type != nullptr ? type : "";
     if (!LoadTerminfo(fd))
-        return Failure{std::string(Tr(cli_texts::kUnknownTerminalType)) + '"' + typeName + '"' +
-                           std::string(Tr(cli_texts::kUnknownTerminalTypeEnd)),
+        return Failure{TrString(cli_texts::kUnknownTerminalType) + '"' + typeName + '"' +
+                           TrString(cli_texts::kUnknownTerminalTypeEnd),
                        kExitFailure};
     if (StringCapability("cup") == nullptr) {
         // A terminal that cannot place the cursor cannot show a screen.
         UnloadTerminfo();
-        return Failure{std::string(Tr(cli_texts::kTerminalType)) + '"' + typeName + '"' +
-                           std::string(Tr(cli_texts::kCannotPlaceCursor)),
-                       kExitFailure};
+        return Failure{
+            TrString(cli_texts::kTerminalType) + '"' + typeName + '"' + TrString(cli_texts::kCannotPlaceCursor),
+            kExitFailure};
     }
     // What asks for memory comes first: once the terminal is taken, nothing
     // may fail before the restore is armed.

@@ -18,7 +18,7 @@ namespace orben {
 // True when standard input and output are both terminals.
 bool StandardStreamsAreTerminals();
 // What the program says when it has no terminal to run on.
-inline std::string TerminalNeeded() { return std::string(Tr(cli_texts::kNeedsTerminal)); }
+inline std::string TerminalNeeded() { return TrString(cli_texts::kNeedsTerminal); }
 
 class TerminalDevice final : public SystemConsoleDevice {
 public:

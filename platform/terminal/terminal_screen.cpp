@@ -31,11 +31,11 @@ VtImage TooSmallImage(const Terminal& t) {
     const VtLook look = LookOfAttribute(0x07, false, t.output.caps.colours);
     VtImage image(std::max(t.columns, 1), std::max(t.lines, 1), VtCell{' ', look});
     const std::string lines[] = {
-        std::string(Tr(ui_texts::kTerminalTooSmall)),
-        std::string(Tr(ui_texts::kSizeNeeded)) + Number(kScreenColumns) + " x " + Number(kScreenRows),
-        std::string(Tr(ui_texts::kSizeNow)) + Number(t.columns) + " x " + Number(t.lines),
+        TrString(ui_texts::kTerminalTooSmall),
+        TrString(ui_texts::kSizeNeeded) + Number(kScreenColumns) + " x " + Number(kScreenRows),
+        TrString(ui_texts::kSizeNow) + Number(t.columns) + " x " + Number(t.lines),
         // The keys that end the program here (Ctrl+C as well) are dropped otherwise.
-        std::string(Tr(ui_texts::kHowToEnd)),
+        TrString(ui_texts::kHowToEnd),
     };
     const int count = static_cast<int>(std::size(lines));
     int width = 0;

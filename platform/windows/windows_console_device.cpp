@@ -171,7 +171,7 @@ Result<std::unique_ptr<WindowsConsoleDevice>> WindowsConsoleDevice::Open() {
     DWORD inputMode = 0;
     if (c->input == INVALID_HANDLE_VALUE || c->userBuffer == INVALID_HANDLE_VALUE ||
         !::GetConsoleMode(c->input, &inputMode))
-        return Failure{std::string(Tr(cli_texts::kNeedsConsole)), kExitFailure};
+        return Failure{TrString(cli_texts::kNeedsConsole), kExitFailure};
     c->buffer = ::CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                             nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
     if (c->buffer == INVALID_HANDLE_VALUE)

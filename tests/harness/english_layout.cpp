@@ -121,11 +121,12 @@ void EnglishLayoutReplay::Check(const std::string& script, const std::string& cl
     const RunResult inEnglish = englishRun.Run(english, arguments, clock);
     EXPECT_EQ(inGerman.exitCode, inEnglish.exitCode) << "the English replay ended otherwise: " << inEnglish.errors;
     for (const std::string& name : screens) {
-        const bool inBoth = std::filesystem::exists(germanRun.Dir() / name) &&
-                            std::filesystem::exists(englishRun.Dir() / (name + ".attrs"));
-        if (!std::filesystem::exists(germanRun.Dir() / (name + ".attrs"))) continue;  // not reached in German either
-        EXPECT_TRUE(inBoth) << "the English replay wrote no screen " << name;
-        if (!inBoth) continue;
+        const auto reached = [&](const Scenario& run) {
+            return std::filesystem::exists(run.Dir() / name) && std::filesystem::exists(run.Dir() / (name + ".attrs"));
+        };
+        if (!reached(germanRun)) continue;  // a screen the scenario never reaches
+        EXPECT_TRUE(reached(englishRun)) << "the English replay wrote no screen " << name;
+        if (!reached(englishRun)) continue;
         const Screen germanScreen = germanRun.ScreenFile(name);
         const Screen englishScreen = englishRun.ScreenFile(name);
         const auto germanMask = LayoutMask(germanScreen, germanRun.AttrsFile(name + ".attrs"));

@@ -64,8 +64,7 @@ before(async () => {
   server = await startServer();
   shared.baseUrl = server.url;
   profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orben-chromium-'));
-  // A German browser, so the page speaks German unless its address says otherwise.
-  const args = ['--headless', '--lang=de-DE', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
@@ -117,6 +116,10 @@ async function openPage(query, options = {}) {
   await page.setViewport(options.viewport ?? { width: 1280, height: 800 });
   const errors = [];
   page.on('pageerror', error => errors.push(error.message));
+  // A German browser, so the page speaks German unless its address or the
+  // test's own preparation says otherwise.
+  await page.evaluateOnNewDocument(() =>
+    Object.defineProperty(navigator, 'language', { get: () => 'de-DE', configurable: true }));
   if (options.prepare) await options.prepare(page);
   await page.goto((options.url ?? shared.baseUrl) + query, { waitUntil: 'load' });
   return { page, context, errors };
