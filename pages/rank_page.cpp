@@ -1,10 +1,10 @@
 #include "pages/rank_page.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <string>
-#include <array>
 #include <utility>
 #include <vector>
 
