@@ -8,6 +8,7 @@
 #include "platform/config_files.hpp"
 #include "report/choke_picture.hpp"
 #include "report/choke_report.hpp"
+#include "texts/check_texts.hpp"
 #include "texts/choke_texts.hpp"
 
 namespace orben {
@@ -131,7 +132,7 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
 
     request.json = options.Has("json");
     request.svg = options.Value("svg");
-    if (request.svg && request.svg->empty()) return Failure{TrString(kSvgNeedsName)};
+    if (request.svg && request.svg->empty()) return Failure{TrString(check_texts::kSvgNeedsName)};
     return request;
 }
 

@@ -7,6 +7,7 @@
 #include "cli/command_options.hpp"
 #include "cli/core_options.hpp"
 #include "report/transformer_picture.hpp"
+#include "texts/check_texts.hpp"
 #include "texts/transformer_texts.hpp"
 
 namespace orben {
@@ -160,7 +161,7 @@ Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
 
     if (const Outcome read = ReadTransformerValues(options, setup); !read) return read.failure();
     if (const Outcome read = ReadTurns(options, setup); !read) return read.failure();
-    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{TrString(kSvgNeedsName)};
+    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{TrString(check_texts::kSvgNeedsName)};
     return setup;
 }
 

@@ -215,8 +215,6 @@ inline constexpr Text kResonanceNeedsTurns{
     AtMost(120)};
 inline constexpr Text kUnknownCable{"UnknownCable", "--cable {}: bekannt sind {} (sonst --cable-od MM)",
                                     "--cable {}: known are {} (else --cable-od MM)", AtMost(80)};
-inline constexpr Text kSvgNeedsName{"SvgNeedsName", "--svg braucht einen Dateinamen", "--svg needs a file name",
-                                    AtMost(80)};
 
 // Every text of the area, for the tests.
 inline constexpr const Text* kAll[] = {
@@ -314,7 +312,6 @@ inline constexpr const Text* kAll[] = {
     &kTurnsNote,
     &kResonanceNeedsTurns,
     &kUnknownCable,
-    &kSvgNeedsName,
 };
 
 }  // namespace orben::choke_texts

@@ -239,8 +239,6 @@ inline constexpr Text kRatioOrRout{"RatioOrRout", "--ratio und --rout schließen
                                    "--ratio and --rout exclude each other", AtMost(80)};
 inline constexpr Text kRoutNotAbove{"RoutNotAbove", "--rout muss größer als --rin sein ({} Ω gegen {} Ω)",
                                     "--rout must be larger than --rin ({} Ω against {} Ω)", AtMost(80)};
-inline constexpr Text kSvgNeedsName{"SvgNeedsName", "--svg braucht einen Dateinamen", "--svg needs a file name",
-                                    AtMost(80)};
 
 // Every text of the area, for the tests.
 inline constexpr const Text* kAll[] = {
@@ -344,7 +342,6 @@ inline constexpr const Text* kAll[] = {
     &kBadWiring,
     &kRatioOrRout,
     &kRoutNotAbove,
-    &kSvgNeedsName,
 };
 
 }  // namespace orben::transformer_texts
