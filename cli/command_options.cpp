@@ -98,15 +98,6 @@ int FinishOutput(std::ostream& out, std::ostream& err, std::string_view prefix) 
     return kExitNormal;
 }
 
-Result<std::optional<double>> ReadGivenNumber(const CommandOptions& options, std::string_view option,
-                                              const NumberRule& rule) {
-    const auto text = options.Value(option);
-    if (!text) return std::optional<double>();
-    const auto value = ReadLimitedNumber(option, *text, rule);
-    if (!value) return value.failure();
-    return std::optional<double>(*value);
-}
-
 namespace {
 
 // The option's name in an argument "--name" or "--name=value", or empty.

@@ -61,10 +61,6 @@ Result<double> ReadLimitedNumber(std::string_view option, const std::string& tex
 // line after `prefix` on err where the output could not be written.
 int FinishOutput(std::ostream& out, std::ostream& err, std::string_view prefix);
 
-// The number of an option within its rule, where the option is given; none
-// where it is not.
-Result<std::optional<double>> ReadGivenNumber(const CommandOptions& options, std::string_view option,
-                                              const NumberRule& rule);
 
 // The values of an option that may stand again and again ("--core A --core
 // B", "--core=A"), taken out of the words before the others are read; the

@@ -242,14 +242,6 @@ std::string RankCommandUsage() {
            std::string(Tr(kFileWord)) + "]";
 }
 
-Result<RankSetup> ReadRankSetup(const std::vector<std::string>& args) {
-    const auto words = TakeMaterials(args);
-    if (!words) return words.failure();
-    const auto options = CommandOptions::Read(words->rest, KnownOptions());
-    if (!options) return options.failure();
-    return ReadSetup(*options, words->materials);
-}
-
 int RunRankCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const auto words = TakeMaterials(args);
     const auto options = words ? CommandOptions::Read(words->rest, KnownOptions()) : words.failure();

@@ -25,8 +25,4 @@ int RunRankCommand(const std::vector<std::string>& args, std::ostream& out, std:
 // "Aufruf: orben calc rank ..."
 std::string RankCommandUsage();
 
-// The ranking the words ask for (the words after "rank", --json and --svg
-// among them are ignored), as the command reads them.
-Result<RankSetup> ReadRankSetup(const std::vector<std::string>& args);
-
 }  // namespace orben

@@ -222,5 +222,83 @@ TEST(Choke, SelfResonanceThroughIronPowderAsIfSettledEverywhere) {
     }
 }
 
+// What no page or option lets through is still refused here, by its
+// reason, rather than worked into figures that mean nothing.
+TEST(Choke, InputsOutsideTheirRangeAreRefusedWithTheReason) {
+    const double nan = std::nan("");
+    struct Case {
+        const char* what;
+        void (*change)(ChokeInput&, double);
+        double value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no core", [](ChokeInput& in, double) { in.cores.clear(); }, 0, "Kein Kern gewählt"},
+        {"a core missing", [](ChokeInput& in, double) { in.cores.push_back({nullptr, ""}); }, 0, "Kein Kern gewählt"},
+        {"no turns", [](ChokeInput& in, double v) { in.turns = static_cast<int>(v); }, 0,
+         "Die Windungszahl muss mindestens 1 sein"},
+        {"no common-mode impedance", [](ChokeInput& in, double v) { in.commonModeOhm = v; }, 0,
+         "Die Gleichtaktimpedanz muss größer als 0 sein"},
+        {"a negative current",
+         [](ChokeInput& in, double v) {
+             in.drive = ChokeDrive::Current;
+             in.driveValue = v;
+         },
+         -1, "Gleichtaktstrom und -spannung dürfen nicht negativ sein"},
+        {"a voltage of no number",
+         [](ChokeInput& in, double v) {
+             in.drive = ChokeDrive::Voltage;
+             in.driveValue = v;
+         },
+         nan, "Gleichtaktstrom und -spannung dürfen nicht negativ sein"},
+        {"no duty", [](ChokeInput& in, double v) { in.duty = v; }, 0,
+         "Das Tastverhältnis muss über 0 und höchstens 1 sein"},
+        {"more than all the time", [](ChokeInput& in, double v) { in.duty = v; }, 1.5,
+         "Das Tastverhältnis muss über 0 und höchstens 1 sein"},
+        {"no cable", [](ChokeInput& in, double v) { in.cableOdMm = v; }, 0,
+         "Der Kabeldurchmesser muss größer als 0 sein"},
+        {"a negative capacitance",
+         [](ChokeInput& in, double v) {
+             in.capacitance = CapacitanceSource::Given;
+             in.capacitancePf = v;
+         },
+         -1, "Die Wicklungskapazität darf nicht negativ sein"},
+        {"no resonance",
+         [](ChokeInput& in, double v) {
+             in.capacitance = CapacitanceSource::FromResonance;
+             in.resonanceMhz = v;
+         },
+         0, "Die Eigenresonanz muss größer als 0 sein"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChokeInput input = Example();
+        c.change(input, c.value);
+        const Result<ChokeDesign> design = DesignChoke(input, kFortyToTen);
+        ASSERT_FALSE(design.ok());
+        EXPECT_EQ(design.failure().message, c.message);
+        const Result<ChokeTurnsChoice> choice = ChooseChokeTurns(input, 1000, kFortyToTen);
+        ASSERT_FALSE(choice.ok());
+        EXPECT_EQ(choice.failure().message, c.message);
+    }
+    EXPECT_EQ(DesignChoke(Example(), std::vector<double>{7, 0}).failure().message,
+              "Jede Frequenz muss größer als 0 sein");
+    EXPECT_EQ(ChooseChokeTurns(Example(), 1000, {}).failure().message, "Keine Frequenz gewählt");
+}
+
+// A self-resonance given instead of the capacitance: the capacitance is the
+// one that resonates there with the winding, and the turns are chosen with it.
+TEST(Choke, TheCapacitanceFromAGivenResonance) {
+    ChokeInput input = Example();
+    input.capacitance = CapacitanceSource::FromResonance;
+    input.resonanceMhz = 6.622;  // where 12 turns with the estimated 1.5 pF resonate
+    const Result<ChokeDesign> design = DesignChoke(input, kFortyToTen);
+    ASSERT_TRUE(design.ok()) << design.failure().message;
+    EXPECT_NEAR(design->capacitancePf, 1.5, 0.01);
+    const Result<ChokeTurnsChoice> choice = ChooseChokeTurns(input, 1000, kFortyToTen);
+    ASSERT_TRUE(choice.ok()) << choice.failure().message;
+    EXPECT_EQ(choice->turns, 5);
+}
+
 }  // namespace
 }  // namespace orben

@@ -783,5 +783,13 @@ TEST(CheckPicture, ReplacesAnOldFileWhole) {
     EXPECT_EQ(svg.find("old picture"), std::string::npos);
 }
 
+// The text's heading of the rise names the minutes asked for.
+TEST(CheckCommand, TheRiseAfterTheMinutesGivenIsHeadedSo) {
+    const RunResult result = Calc({"check", "--minutes", "10"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_NE(result.output.find("  ΔT nach 10 min K  "), std::string::npos) << result.output;
+    EXPECT_EQ(Calc({"check"}).output.find("ΔT nach"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orben::test

@@ -237,6 +237,61 @@ TEST(MeasureCommand, DrawsTheMeasurementBesideTheMaker) {
     EXPECT_EQ(groups["maker-mu-real"]->children.size(), 1U);
 }
 
+// A file name with the characters XML reserves stays one well-formed
+// picture, the name shown as it is.
+TEST(MeasureCommand, APictureOfAFileNamedWithMarkupIsWellFormed) {
+    Scenario scenario;
+    const std::string name = "a<b>&\"c\".s1p";
+    scenario.WriteFile(name, "# MHz S RI R 50\n1 -0.6 0.3\n3 -0.3 0.2\n");
+    const RunResult result =
+        scenario.RunRaw({"measure", name, "--core", "FT240-43", "--turns", "2", "--svg", "mu.svg"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const XmlDocument svg = ReadXml(scenario.ReadFile("mu.svg"));
+    ASSERT_TRUE(svg.root) << svg.error;
+    bool named = false;
+    for (const XmlElement* text : ElementsNamed(*svg.root, "text"))
+        named = named || text->text.find("aus " + name) != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
+// What the figures were corrected for, and a material the maker gives no
+// permeability of, each said in a line of its own before the table.
+TEST(MeasureCommand, TheTextSaysWhatWasTakenOutAndWhatCannotBeCompared) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* line;  // the third line of the output
+    };
+    const Case cases[] = {
+        {{"measure", "s.s2p", "--core", "FT240-43", "--turns", "1", "--fixture", "series", "--fixture-nh", "5", "--cs",
+          "1"},
+         "Herausgerechnet: 5 nH der Vorrichtung in Reihe, dann 1 pF der Wicklung parallel"},
+        {{"measure", "s.s1p", "--core", "T200-2", "--turns", "2"},
+         "Für Material 2 veröffentlicht der Hersteller keine Permeabilität: nichts zum Vergleich"},
+    };
+    for (const Case& c : cases) {
+        Scenario scenario;
+        scenario.WriteFile("s.s1p", "# MHz S RI R 50\n1 -0.6 0.3\n3 -0.3 0.2\n");
+        scenario.WriteFile("s.s2p", "# MHz S RI R 50\n1 0.5 0.1 0.4 0.1 0.4 0.1 0.5 0.1\n3 0.5 0.1 0.3 0.2 0.3 0.2 0.5 0.1\n");
+        const RunResult result = scenario.RunRaw(c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        const std::vector<std::string> lines = Lines(result.output);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[2], c.line);
+    }
+}
+
+// A measured core is measured on the catalogue core it was measured on.
+TEST(MeasureCommand, AStoredCoreIsNoCoreToMeasureOn) {
+    Scenario scenario;
+    scenario.UsesStoredCores();
+    scenario.WriteFile("s.s1p", "# MHz S RI R 50\n1 -0.6 0.3\n3 -0.3 0.2\n");
+    ASSERT_EQ(scenario.RunRaw({"measure", "s.s1p", "--core", "FT240-43", "--turns", "2", "--save", "mine"}).exitCode, 0);
+    const RunResult result = scenario.RunRaw({"measure", "s.s1p", "--core", "mine", "--turns", "2"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(Lines(result.errors).at(0), "orben measure: --core mine ist ein gemessener Kern; gemessen wird auf einem "
+                                          "Kern des Katalogs (FT240-43)");
+}
+
 // ---------------------------------------------------------------- bad files
 
 TEST(MeasureCommand, EveryBadFileFailsWithItsLineAndStoresNothing) {
@@ -263,6 +318,29 @@ TEST(MeasureCommand, EveryBadFileFailsWithItsLineAndStoresNothing) {
                      34),
          ", Zeile 3: keine Textdatei"},
         {"no point at all", "h.s1p", "# Hz S RI R 50\n! nothing\n", ": kein Messpunkt in der Datei"},
+        {"one number alone", "i.s1p", "# Hz\n1 0.5 0\n2\n", ", Zeile 3: 1 Zahl, wo 3 hingehören: '2'"},
+        {"an unknown option", "j.s1p", "# Hz S RI R 50 X\n1 0.5 0\n",
+         ", Zeile 1: die Optionszeile kennt 'X' nicht oder hat es doppelt (erlaubt: Hz kHz MHz GHz, S Y Z, DB MA RI, "
+         "R mit einer Zahl über 0)"},
+        {"H parameters", "k.s1p", "# Hz H RI\n1 0.5 0\n",
+         ", Zeile 1: 'H' liest ORBEN nicht (es liest Ein- und Zweitore mit S-, Y- oder Z-Parametern, ohne "
+         "Rauschdaten, mit einem Bezugswiderstand)"},
+        {"four ports by the name", "l.s4p", "# Hz\n1 0 0\n", ": 4 Tore; ORBEN liest Ein- und Zweitore (.s1p, .s2p)"},
+        {"ports against the name", "m.s1p", "[Version] 2.0\n# Hz\n[Number of Ports] 2\n",
+         ", Zeile 3: '[Number of Ports] 2' nennt 2 Tore, der Dateiname 1"},
+        {"a keyword without [Version]", "n.s1p", "# Hz\n[Number of Ports] 1\n1 0.5 0\n",
+         ", Zeile 2: das Schlüsselwort '[Number of Ports] 1' ist falsch, ohne seinen Wert oder steht an falscher "
+         "Stelle"},
+        {"a reference short of a port", "o.s2p",
+         "[Version] 2.0\n# Hz\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Reference] 50\n[Network Data]\n"
+         "1 0 0 0 0 0 0 0 0\n[End]\n",
+         ", Zeile 5: '[Reference] 50' braucht 2 Werte, hat aber 1"},
+        {"a number beyond a double", "p.s1p", "# Hz\n1 1e400 0\n", ", Zeile 2: die Zahl '1e400' ist zu groß"},
+        {"a negative frequency", "q.s1p", "# Hz\n-1 0.5 0\n", ", Zeile 2: die Frequenz '-1' ist negativ"},
+        {"fewer frequencies than named", "r.s1p",
+         "[Version] 2.0\n# Hz\n[Number of Ports] 1\n[Number of Frequencies] 3\n[Network Data]\n1 0.5 0\n2 0.5 0\n"
+         "[End]\n",
+         ", Zeile 4: '[Number of Frequencies] 3' nennt 3 Frequenzen, die Datei hat 2"},
     };
     for (const Case& c : cases) {
         Scenario scenario;
@@ -377,6 +455,32 @@ TEST(MeasureCommand, SavesAStoredCoreThatCoresListsAndRemoves) {
     EXPECT_EQ(removed.output, "Gelöscht: Bench-43 (" + (StoredFolder(scenario) / "Bench-43.core").string() + ")\n");
     EXPECT_TRUE(StoredFiles(scenario).empty());
     EXPECT_TRUE(ParseJson(scenario.RunRaw({"cores", "--json"}).output)["measured"].items.empty());
+}
+
+// A stored file larger than any core is passed over unread, with its size
+// named; without any folder for the user's data nothing can be saved.
+TEST(MeasureCommand, AStoredFileTooLargeIsPassedOverAndNoFolderIsSaid) {
+    Scenario scenario;
+    scenario.UsesStoredCores();
+    fs::create_directories(StoredFolder(scenario));
+    { std::ofstream(StoredFolder(scenario) / "Huge.core") << "ORBEN gemessener Kern 1\n"; }
+    fs::resize_file(StoredFolder(scenario) / "Huge.core", (64u << 20) + 1);  // sparse
+    const RunResult listed = scenario.RunRaw({"cores"});
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.errors,
+              "orben cores: übergangen: " + (StoredFolder(scenario) / "Huge.core").string() + ": größer als 64 MiB\n");
+
+    scenario.WriteFile("sweep.s1p", "# MHz S RI R 50\n1 -0.6 0.3\n");
+    ChildOptions options;
+    options.directory = scenario.Dir();
+    options.arguments = {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1", "--save", "Mine"};
+    options.environment = {"XDG_DATA_HOME=", "HOME="};
+    options.errorsFile = scenario.Dir() / "errors.txt";
+    const ChildResult saved = RunChild(options);
+    EXPECT_TRUE(saved.Exited(2)) << saved.Describe();
+    EXPECT_NE(saved.errors.find("kein Ordner für eigene Daten: weder XDG_DATA_HOME noch HOME ist gesetzt"),
+              std::string::npos)
+        << saved.errors;
 }
 
 TEST(MeasureCommand, AStoredFileThatDoesNotReadIsReportedAndCanBeRemoved) {

@@ -264,6 +264,13 @@ TEST(RankCommand, OptionsReachTheRanking) {
         EXPECT_LE(row["od"].number, 40);
     }
     for (const Json& row : limited["unranked"].items) EXPECT_EQ(row["reason"].string, "tooLarge");
+    // What was given stands in the JSON as given, and "choose" where nothing was.
+    const Json given = ParseJson(Calc({"rank", "--material", "43", "--stacks", "1", "--cap", "80", "--json"}).output);
+    EXPECT_EQ(given["cap"].number, 80);
+    EXPECT_EQ(given["turns"].string, "choose");
+    const Json turns =
+        ParseJson(Calc({"rank", "--job", "choke", "--material", "43", "--stacks", "1", "--turns", "7", "--json"}).output);
+    EXPECT_EQ(turns["turns"].number, 7);
 }
 
 TEST(RankCommand, RefusesWhatItCannotRank) {
@@ -297,6 +304,23 @@ TEST(RankCommand, RefusesWhatItCannotRank) {
         {{"--srf", "13"}, "unbekannte Option '--srf'"},
         {{"--svg", ""}, "--svg braucht einen Dateinamen"},
         {{"--mode", "ft8", "--duty", "0.5"}, "--mode und --duty schließen einander aus"},
+        // Each job's own figures out of their limits or not numbers.
+        {{"--rin", "x"}, "--rin x ist keine Zahl (erlaubt: 1 bis 100000)"},
+        {{"--rout", "0"}, "--rout 0 liegt außerhalb der Grenzen (erlaubt: 1 bis 100000)"},
+        {{"--leakage", "-1"}, "--leakage -1 liegt außerhalb der Grenzen (erlaubt: 0 bis 100000, die Induktivität der Primärseite bei kurzgeschlossener hoher Seite)"},
+        {{"--cs", "1e9"}, "--cs 1e9 liegt außerhalb der Grenzen (erlaubt: 0 bis 1000)"},
+        {{"--cap", "x"}, "--cap x ist keine Zahl (erlaubt: 0 bis 10000, 0: keiner)"},
+        {{"--job", "choke", "--target-r", "0"}, "--target-r 0 liegt außerhalb der Grenzen (erlaubt: 1 bis 100000)"},
+        {{"--job", "choke", "--cable-od", "0"}, "--cable-od 0 liegt außerhalb der Grenzen (erlaubt: 0.3 bis 30)"},
+        {{"--job", "choke", "--cs", "-1"}, "--cs -1 liegt außerhalb der Grenzen (erlaubt: 0 bis 1000)"},
+        {{"--job", "choke", "--zcm", "x"}, "--zcm x ist keine Zahl (erlaubt: 1 bis 100000)"},
+        {{"--job", "choke", "--icm", "-1"}, "--icm -1 liegt außerhalb der Grenzen (erlaubt: über 0 bis 100)"},
+        {{"--job", "choke", "--ucm", "1e9"}, "--ucm 1e9 liegt außerhalb der Grenzen (erlaubt: über 0 bis 10000)"},
+        {{"--job", "winding", "--r", "0"}, "--r 0 liegt außerhalb der Grenzen (erlaubt: 1 bis 100000)"},
+        {{"--job", "winding", "--turns", "0"},
+         "--turns 0 liegt außerhalb der Grenzen (erlaubt: eine ganze Zahl von 1 bis 1000, oder choose)"},
+        {{"--stacks", "1-"}, "--stacks 1-: erlaubt sind 1 bis 3 Kerne je Stapel, etwa 1-3, 2 oder 1-2"},
+        {{"--stacks", "12"}, "--stacks 12: erlaubt sind 1 bis 3 Kerne je Stapel, etwa 1-3, 2 oder 1-2"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"rank"};
@@ -324,6 +348,21 @@ TEST(RankCommand, ThePictureAndTheHelp) {
             for (const XmlElement& bar : group.children) bars += bar.name == "rect" ? 1 : 0;
     const Json json = ParseJson(Calc({"rank", "--material", "61", "--json"}).output);
     EXPECT_EQ(bars, json["ranked"].items.size());
+
+    // The bars' axis names what the ranking is ordered by.
+    const std::pair<const char*, const char*> criteria[] = {{"loss", "Verlust im schlechtesten Band, dB"},
+                                                            {"rise", "Erwärmung ΔT im schlechtesten Band, K"},
+                                                            {"size", "Volumen Ve im schlechtesten Band, mm³"}};
+    for (const auto& [by, axis] : criteria) {
+        ASSERT_EQ(scenario.RunRaw({"calc", "rank", "--material", "43", "--stacks", "1", "--by", by, "--svg", "by.svg"})
+                      .exitCode,
+                  0);
+        const XmlDocument ordered = ReadXml(scenario.ReadFile("by.svg"));
+        ASSERT_TRUE(ordered.root) << ordered.error;
+        bool named = false;
+        for (const XmlElement* text : ElementsNamed(*ordered.root, "text")) named = named || text->text == axis;
+        EXPECT_TRUE(named) << by;
+    }
 
     const RunResult unwritable = scenario.RunRaw({"calc", "rank", "--svg", "no/such/folder/rank.svg"});
     EXPECT_EQ(unwritable.exitCode, 1);

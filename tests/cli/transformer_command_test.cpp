@@ -153,6 +153,10 @@ TEST(TransformerCommand, TheWorkedExampleInTheJsonToItsDigits) {
     EXPECT_EQ(json["core"]["revision"].string, "FR-2020-02");
     EXPECT_EQ(json["mode"].string, "ft8");
     EXPECT_EQ(json["duty"].number, 0.42);
+    // A duty given as a number is no mode.
+    const Json byDuty = ParseJson(Calc({"transformer", "--duty", "0.5", "--json"}).output);
+    EXPECT_EQ(byDuty["mode"].kind, Json::Kind::Null);
+    EXPECT_EQ(byDuty["duty"].number, 0.5);
     EXPECT_EQ(json["np"].number, 3);
     EXPECT_EQ(json["rows"].items.size(), 9u);
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -160,17 +161,26 @@ bool RerunAsUnprivilegedUserWhenRoot() {
     return true;
 }
 
+std::string ProcessFileText(pid_t pid, const std::string& name) {
+    try {
+        std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 bool WaitsForFifo(pid_t pid) {
-    std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+    std::istringstream wchan(ProcessFileText(pid, "wchan"));
     std::string where;
     wchan >> where;
     if (where == "wait_for_partner") return true;
     if (where != "0" && !where.empty()) return false;
     // No kernel symbols here: the system call it sleeps in must be openat.
-    std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+    std::istringstream syscall(ProcessFileText(pid, "syscall"));
     std::string number;
     syscall >> number;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::istringstream stat(ProcessFileText(pid, "stat"));
     std::string field;
     for (int i = 0; i < 3 && stat >> field; ++i) {
     }

@@ -47,6 +47,10 @@ ChildResult RunChild(const ChildOptions& options, const std::function<void(pid_t
 // opens the other end.
 bool WaitsForFifo(pid_t pid);
 
+// The text of /proc/PID/NAME, empty where the process has gone (a read of
+// a file of an ended process fails, which the stream would throw).
+std::string ProcessFileText(pid_t pid, const std::string& name);
+
 // An unprivileged user id for tests that need permission checks to apply
 // while the suite runs as root.
 inline constexpr uid_t kUnprivilegedUser = 65534;

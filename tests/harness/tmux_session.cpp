@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "base/cp437.hpp"
+#include "child_process.hpp"
 #include "scenario.hpp"
 
 namespace orben::test {
@@ -290,8 +291,7 @@ bool PointerWaitsInTheCorner(const TmuxSession& session, const std::string& text
 namespace {
 
 pid_t ParentOf(pid_t process) {
-    std::ifstream file("/proc/" + std::to_string(process) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text = ProcessFileText(process, "stat");
     if (text.rfind(')') == std::string::npos) return 0;
     std::istringstream fields(text.substr(text.rfind(')') + 2));
     std::string state;

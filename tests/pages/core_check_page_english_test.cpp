@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "english_layout.hpp"
 #include "page_checks.hpp"
 #include "scenario.hpp"
 
@@ -21,20 +22,14 @@ RunResult RunCheckPage(Scenario& scenario, const std::string& script, const std:
     return scenario.RunRaw({"check", "--lang", language, "--script", "script.txt", "--clock", kFixedClock});
 }
 
-// The frames' characters that fix where a box stands: corners, tees,
-// vertical lines, shadows and the marker. A horizontal line may carry a
-// caption, whose width follows the language.
-bool IsFrame(char32_t c) { return ((c >= U'\u2500' && c <= U'\u259F') || c == U'■') && c != U'─' && c != U'═'; }
-
-std::string LayoutFaults(const Screen& german, const Screen& english) {
+// Where the layout masks of the two screens differ: "column,row" each.
+std::string LayoutFaults(const Scenario& german, const Scenario& english, const std::string& name) {
+    const std::vector<std::string> de = LayoutMask(german.ScreenFile(name + ".txt"), german.AttrsFile(name + ".attrs"));
+    const std::vector<std::string> en =
+        LayoutMask(english.ScreenFile(name + ".txt"), english.AttrsFile(name + ".attrs"));
     std::string faults;
-    for (int row = 1; row <= 25; ++row)
-        for (int column = 1; column <= 80; ++column) {
-            const char32_t de = german.Cell(column, row);
-            const char32_t en = english.Cell(column, row);
-            if ((IsFrame(de) || IsFrame(en)) && de != en)
-                faults += " " + std::to_string(column) + "," + std::to_string(row);
-        }
+    for (std::size_t i = 0; i < de.size() && i < en.size(); ++i)
+        if (de[i] != en[i]) faults += " " + std::to_string(i % 80 + 1) + "," + std::to_string(i / 80 + 1);
     return faults;
 }
 
@@ -54,10 +49,11 @@ std::string GermanWordsOn(const Screen& screen) {
 }
 
 // Through a whole check and to a core that cannot be checked, a screen at each step.
-const std::string kWalk = "screen list.txt\nenter\nscreen turns.txt\n" + Answers({"", "", ""}) +
-                          "screen mode.txt\nenter\nscreen wire.txt\nenter\nscreen result.txt\ntype e\n"
-                          "type ft-240\nenter\nscreen why.txt\ntype e\nesc\n";
-const char* const kScreens[] = {"list.txt", "turns.txt", "mode.txt", "wire.txt", "result.txt", "why.txt"};
+const std::string kWalk =
+    "screen list.txt\nattrs list.attrs\nenter\nscreen turns.txt\nattrs turns.attrs\n" + Answers({"", "", ""}) +
+    "screen mode.txt\nattrs mode.attrs\nenter\nscreen wire.txt\nattrs wire.attrs\nenter\nscreen result.txt\n"
+    "attrs result.attrs\ntype e\ntype ft-240\nenter\nscreen why.txt\nattrs why.attrs\ntype e\nesc\n";
+const char* const kScreens[] = {"list", "turns", "mode", "wire", "result", "why"};
 
 TEST(CoreCheckPageInEnglish, EachScreenKeepsTheGermanLayoutAndSpeaksEnglish) {
     Scenario german;
@@ -67,12 +63,11 @@ TEST(CoreCheckPageInEnglish, EachScreenKeepsTheGermanLayoutAndSpeaksEnglish) {
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     for (const char* name : kScreens) {
         SCOPED_TRACE(name);
-        const Screen de = german.ScreenFile(name);
-        const Screen en = english.ScreenFile(name);
-        EXPECT_EQ(LayoutFaults(de, en), "");
+        EXPECT_EQ(LayoutFaults(german, english, name), "");
+        const Screen en = english.ScreenFile(std::string(name) + ".txt");
         // The reason a core cannot be checked comes from the model, in German.
         const std::string words = GermanWordsOn(en);
-        if (std::string(name) != "why.txt") {
+        if (std::string(name) != "why") {
             EXPECT_EQ(words, "");
         }
         ExpectTitle(en, " Core check ");

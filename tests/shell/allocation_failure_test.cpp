@@ -32,6 +32,12 @@
 
 int OrbenMain(int argc, char** argv);
 
+#if defined(ORBEN_COVERAGE)
+// libgcov's: writes this process's counts now (the coverage build's children
+// end by _exit, which writes none).
+extern "C" void __gcov_dump();  // NOLINT(bugprone-reserved-identifier)
+#endif
+
 namespace {
 
 std::atomic<long> gAllocations{0};
@@ -108,8 +114,9 @@ struct ProgramRun {
 
 constexpr const char* kSweep = "# MHz Z RI R 50\n1 0.0032 0.1068\n2 0.01 0.2\n";
 
-// Through the pages and every script output; the option errors; the
-// commands of the command line, with a picture file and a measured core saved.
+// Through the pages and every script output, the choke's and the
+// transformer's pages to their results; the option errors; the commands of
+// the command line, in text, JSON and pictures, with a measured core saved.
 const ProgramRun kRuns[] = {
     {"script",
      {"--script", "script.txt", "--clock", "2024-03-05T10:20:30", "--trace-files", "trace.log", "--port-log",
@@ -129,6 +136,32 @@ const ProgramRun kRuns[] = {
      kSweep, 0, "sweep.s1p"},
     {"measure error", {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1"}, "# MHz Z RI R 50\n1 x\n", 2,
      "sweep.s1p"},
+    {"choke page", {"--script", "script.txt"},
+     "at 2500\ntype w\ntype d\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\n"
+     "enter\nenter\nenter\nenter\nenter\nenter\nenter\ntype l\nscreen table.txt\n",
+     3},
+    {"transformer page", {"--script", "script.txt"},
+     "at 2500\ntype w\ntype u\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\nenter\n"
+     "enter\nenter\nenter\nscreen result.txt\n",
+     3},
+    {"choke",
+     {"calc", "choke", "--core", "FT240-31", "--stack", "3", "--ucm", "400", "--mode", "ft8", "--f", "7", "--json"},
+     nullptr, 0},
+    {"choke picture", {"calc", "choke", "--svg", "choke.svg"}, nullptr, 0},
+    {"transformer", {"calc", "transformer", "--mode", "ft8", "--leakage", "190", "--json"}, nullptr, 0},
+    {"transformer picture", {"calc", "transformer", "--svg", "transformer.svg"}, nullptr, 0},
+    {"rank", {"calc", "rank", "--job", "choke", "--material", "31", "--stacks", "1"}, nullptr, 0},
+    {"rank json", {"calc", "rank", "--job", "winding", "--material", "43", "--stacks", "1", "--json"}, nullptr, 0},
+    {"check json", {"calc", "check", "--json"}, nullptr, 0},
+    {"toroid", {"calc", "toroid", "--al", "1250", "--l", "15"}, nullptr, 0},
+    {"cores json", {"cores", "--json"}, nullptr, 0},
+    {"measure text", {"measure", "sweep.s1p", "--core", "FT240-43", "--turns", "1"}, kSweep, 0, "sweep.s1p"},
+    {"choke chosen", {"calc", "choke", "--turns", "choose", "--icm", "0.5"}, nullptr, 0},
+    {"transformer chosen", {"calc", "transformer", "--np", "choose", "--bands", "40,20"}, nullptr, 0},
+    {"rank picture", {"calc", "rank", "--material", "43", "--stacks", "1", "--svg", "rank.svg"}, nullptr, 0},
+    {"line", {"calc", "line", "--core", "FT240-61"}, nullptr, 0},
+    {"command errors", {"calc", "choke", "--stack", "7"}, nullptr, 2},
+    {"stored core error", {"cores", "--remove", "nothing"}, nullptr, 2},
 };
 
 struct Ending {
@@ -190,6 +223,9 @@ private:
     gFailFrom = 0;
     std::fflush(nullptr);
     if (::write(counted, &made, sizeof made) != sizeof made) ::_exit(125);
+#if defined(ORBEN_COVERAGE)
+    __gcov_dump();  // what each failing allocation ran counts in the coverage figures
+#endif
     ::_exit(code);
 }
 

@@ -53,10 +53,14 @@ LimitedRun RunUnderLimit(const Scenario& scenario, const std::string& limit, con
     options.program = "/bin/sh";
     options.directory = scenario.Dir();
     options.arguments = {"-c", command};
-    options.environment = {"XDG_DATA_HOME=" + scenario.DataHome().string()};  // where measured cores go
+    // Where measured cores go; and a coverage build's counts, which a
+    // file-size limit would cut short and so spoil for every later run.
+    const std::filesystem::path counts = scenario.Dir().string() + ".counts";
+    options.environment = {"XDG_DATA_HOME=" + scenario.DataHome().string(), "GCOV_PREFIX=" + counts.string()};
     options.outputFile = scenario.Dir().parent_path() / (scenario.Dir().filename().string() + ".out");
     const ChildResult result = RunChild(options);
     std::filesystem::remove(options.outputFile);
+    std::filesystem::remove_all(counts);
     LimitedRun run;
     const std::size_t at = result.output.rfind("exit=");
     if (!result.Exited(0) || at == std::string::npos) return run;
@@ -148,6 +152,11 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
+#if defined(ORBEN_COVERAGE)
+constexpr bool kCounted = true;
+#else
+constexpr bool kCounted = false;
+#endif
 
 constexpr std::size_t kLargeScript = 15u << 20;  // below the 16 MiB a script may have
 
@@ -206,6 +215,8 @@ TEST(Limits, AScriptIsHeldInAboutItsOwnSize) {
 // code 1, never with "terminate called" and a signal.
 TEST(Limits, MemoryThatRunsOutEndsTheRunWithAMessage) {
     if (kSanitized) GTEST_SKIP() << "a sanitizer build reserves more address space than any limit leaves";
+    if (kCounted) GTEST_SKIP() << "the coverage build, unoptimised and linked to shared libraries, needs more room "
+                                  "and time than these limits leave";
     struct Case {
         const char* name;
         const char* kilobytes;  // the limit of `ulimit -v`

@@ -9,6 +9,7 @@
 #include "child_process.hpp"
 #include "scenario.hpp"
 #include "small_disk.hpp"
+#include "temporary_files.hpp"
 
 namespace orben::test {
 namespace {
@@ -103,6 +104,37 @@ TEST(ScriptMode, OutputThatCannotBeWrittenEndsTheRunWithExitOne) {
                   std::string::npos)
             << result.errors;
         EXPECT_FALSE(std::filesystem::exists(scenario.Dir() / "gone")) << c.message;
+    }
+}
+
+// A path the system refuses for a reason of its own: the message names the
+// reason, and nothing is left beside what was there.
+TEST(ScriptMode, AnOutputPathTheSystemRefusesIsReportedWithItsReason) {
+    const std::string longName(300, 'n');
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"plain/menu.txt", "ein Teil des Pfades ist kein Verzeichnis"},
+        {"loop/menu.txt", "zu viele symbolische Verweise"},
+        {longName + ".txt", "Dateiname zu lang"},
+        {"folder", "ist ein Verzeichnis"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Scenario scenario;
+        scenario.WriteFile("plain", "a file\n");
+        std::filesystem::create_symlink("loop", scenario.Dir() / "loop");
+        std::filesystem::create_directory(scenario.Dir() / "folder");
+        const RunResult result = scenario.Run("screen " + c.path + "\nesc\n");
+        EXPECT_EQ(result.exitCode, 1) << result.errors;
+        EXPECT_EQ(result.errors,
+                  "orben: script.txt:1: kann den Bildschirm nicht in " + c.path + " schreiben: " + c.reason + "\n");
+        EXPECT_EQ(scenario.ReadFile("plain"), "a file\n");
+        EXPECT_TRUE(std::filesystem::is_empty(scenario.Dir() / "folder"));
+        EXPECT_TRUE(std::filesystem::is_symlink(scenario.Dir() / "loop"));
+        EXPECT_EQ(TemporaryFilesIn(scenario.Dir()), std::vector<std::string>{});
     }
 }
 

@@ -72,6 +72,10 @@ const KeyCase kTerminalKeys[] = {
     {"\x1b[7~", Ext(71)},      {"\x1b[8~", Ext(79)},     {"\x1b[2^", Ext(146)},    {"\x1b[7^", Ext(119)},
     {"\x1b[3$", Ext(83)},
     {"\x1bOa", Ext(141)},      {"\x1bOd", Ext(115)},     {"\x1b[a", Ext(72)},      {"\x1b[d", Ext(75)},
+    {"\x1bOb", Ext(145)},      {"\x1bOc", Ext(116)},     {"\x1b[b", Ext(80)},      {"\x1b[c", Ext(77)},
+    {"\x1b[2@", Ext(146)},     {"\x1bOX", Plain('=')},
+    // xterm's sub-parameters after a colon say nothing the key needs.
+    {"\x1b[1;5:1A", Ext(141)},
     // The Linux console.
     {"\x1b[[A", Ext(59)},      {"\x1b[[E", Ext(63)},     {"\x1b[G", Ext(76)},
     {"\x1bOM", Plain(13)},     {"\x1bOk", Plain('+')},   {"\x1bOm", Plain('-')},   {"\x1bOj", Plain('*')},
@@ -112,7 +116,7 @@ TEST(InputDecoder, TheTerminalsOwnKeyStringsComeFirst) {
     const Case cases[] = {
         {"\x1b[25~", Ext(86), Ext(84)}, {"\x1b[34~", Ext(93), Ext(93)}, {"\x1bOu", Plain('5'), Ext(76)},
         {"\x1bOy", Plain('9'), Ext(73)}, {"\x1bOp", Plain('0'), Plain('0')}, {"\x1bOo", Plain('/'), Plain('/')},
-        {"\x1bOn", Plain('.'), Plain('.')},
+        {"\x1bOn", Plain('.'), Plain('.')}, {"\x1bOl", Plain(','), Plain(',')},
     };
     InputDecoder plain;
     InputDecoder described(true, {{"\x1b[25~", PcKey::Extended(84)}, {"\x1bOu", PcKey::Extended(76)},
@@ -166,6 +170,11 @@ TEST(InputDecoder, EscAloneStaysEscAndCutOffSequencesSettleAtTheTimeout) {
         {"\x1b[1;5", {kUnknown}},
         {"\x1b]0;abc", {kUnknown}},
         {"\x1b[1\x03", {kUnknown, Plain(3)}},  // a control cuts a sequence off and stands
+        {"\x1b[[\x03", {kUnknown, Plain(3)}},
+        {"\x1bO1\x03", {kUnknown, Plain(3)}},
+        {"\x1b[[", {kUnknown}},
+        {"\x1b]0;abc\x18", {kUnknown}},
+        {"\x1b]0;abc\x1bx", {kUnknown, Ext(45)}},  // an Esc in a string that is no ST starts anew
         {"\x1b[M !", {}},                      // a cut-off mouse report is dropped
         {"\xc3", {}},                          // and a cut-off character
     };
@@ -231,6 +240,9 @@ TEST(InputDecoder, WithoutUtf8EachByteIsACharacter) {
     EXPECT_EQ(Decode(decoder, "\xe4\xdf"), (Events{Plain(132), Plain(225)}));  // Latin-1 ä ß
     InputDecoder utf8(true);
     EXPECT_EQ(Decode(utf8, "\xe4\xdf" "a\x80\xc0\xaf" "b"), (Events{Plain('a'), Plain('b')}));  // invalid: dropped
+    // Overlong, a surrogate, beyond U+10FFFF: dropped too; what CP437 has in three bytes arrives.
+    EXPECT_EQ(Decode(utf8, "\xe0\x80\x80" "a\xed\xa0\x80" "b\xf4\x90\x80\x80" "c\xe2\x94\x80"),
+              (Events{Plain('a'), Plain('b'), Plain('c'), Plain(0xC4)}));
 }
 
 }  // namespace

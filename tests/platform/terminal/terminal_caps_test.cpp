@@ -58,5 +58,42 @@ TEST(TerminalCaps, TerminfoEntriesGiveTheRenderersCapabilities) {
     EXPECT_FALSE(LoadTerminfo(STDERR_FILENO, "no-such-terminal"));
 }
 
+// Terminals older or plainer than the renderer's usual ones: a cursor
+// address that is no ANSI sequence goes through terminfo, line-drawing
+// letters their terminal lacks become ASCII, and without colours or moves
+// the renderer is told so.
+TEST(TerminalCaps, PlainTerminalsGetWhatTheyCanShow) {
+    struct Case {
+        const char* term;
+        const char* placed;  // the cursor placed at row 4, column 9 (0-based)
+        bool relativeMoves;
+        std::string horizontalLine, verticalLine, corner, block;  // codes 0xC4, 0xB3, 0xDA, 0xDB
+        bool horizontalAlternate;
+    };
+    const Case cases[] = {
+        // Its own cursor address, ESC Y and the row and column offset by a blank.
+        {"vt52", "\033Y$)", false, "p", "|", "+", "a", true},
+        // No cursor address, no line-drawing set at all.
+        {"dumb", "", false, "-", "|", "+", "#", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        ASSERT_TRUE(LoadTerminfo(STDERR_FILENO, c.term));
+        const VtCapabilities caps = CapabilitiesFromTerminfo(false);
+        EXPECT_EQ(caps.colours, 0);
+        EXPECT_FALSE(caps.attributesOff);
+        ASSERT_TRUE(caps.placeCursor);
+        EXPECT_EQ(caps.placeCursor(4, 9), c.placed);
+        EXPECT_EQ(caps.relativeMoves, c.relativeMoves);
+        EXPECT_EQ(caps.glyphs[0xC4].bytes, c.horizontalLine);
+        EXPECT_EQ(caps.glyphs[0xC4].alternate, c.horizontalAlternate);
+        EXPECT_EQ(caps.glyphs[0xB3].bytes, c.verticalLine);
+        EXPECT_FALSE(caps.glyphs[0xB3].alternate);
+        EXPECT_EQ(caps.glyphs[0xDA].bytes, c.corner);
+        EXPECT_EQ(caps.glyphs[0xDB].bytes, c.block);
+        UnloadTerminfo();
+    }
+}
+
 }  // namespace
 }  // namespace orben

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "base/cp437.hpp"
+#include "child_process.hpp"
 #include "scenario.hpp"
 #include "tmux_session.hpp"
 
@@ -314,8 +315,7 @@ TEST_F(TerminalInTmux, SignalsGiveTheTerminalBackAndEndTheProcessAsThatSignal) {
 }
 
 long CpuTicks(pid_t process) {
-    std::ifstream file("/proc/" + std::to_string(process) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text = ProcessFileText(process, "stat");
     std::istringstream fields(text.substr(text.rfind(')') + 2));
     std::string field;
     long user = 0, system = 0;

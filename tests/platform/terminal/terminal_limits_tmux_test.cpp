@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "child_process.hpp"
 #include "scenario.hpp"
 #include "tmux_session.hpp"
 
@@ -45,8 +46,7 @@ void PrintTo(const StopCase& c, std::ostream* out) {
 
 // The process's state letter in /proc: T while it is stopped.
 char StateOf(pid_t process) {
-    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string text = ProcessFileText(process, "stat");
     const std::size_t end = text.rfind(')');
     return end != std::string::npos && end + 2 < text.size() ? text[end + 2] : '?';
 }
@@ -136,12 +136,16 @@ TEST_P(StopAndContinueInTmux, TheShellHasTheTerminalWhileItIsStopped) {
 TEST(FileSizeLimitInTmux, TheFullScreenProgramRunsWithoutItsFiles) {
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
     Scenario scenario;
+    // A coverage build's counts, which the limit would cut short, go aside.
+    const std::filesystem::path counts = scenario.Dir().string() + ".counts";
     TmuxSession session("cd " + ShellQuote(scenario.Dir().string()) + " && ulimit -f 0 && " +
-                        PaneCommand("TERM=tmux-256color LC_ALL=C.UTF-8", ORBEN_BINARY));
+                        PaneCommand("TERM=tmux-256color LC_ALL=C.UTF-8 GCOV_PREFIX=" + ShellQuote(counts.string()),
+                                    ORBEN_BINARY));
     ASSERT_TRUE(session.WaitForText("Magnetisch")) << session.Capture();
     session.SendKeys({"Escape"});
     ExpectTerminalGivenBack(session, "exit=0");
     EXPECT_TRUE(std::filesystem::is_empty(scenario.Dir()));
+    std::filesystem::remove_all(counts);
 }
 
 std::vector<StopCase> StopCases() {
