@@ -8,10 +8,14 @@
 #include "platform/config_files.hpp"
 #include "report/choke_picture.hpp"
 #include "report/choke_report.hpp"
+#include "texts/check_texts.hpp"
+#include "texts/choke_texts.hpp"
 
 namespace orben {
 
 namespace {
+
+using namespace choke_texts;
 
 constexpr std::string_view kPrefix = "orben calc choke: ";
 constexpr unsigned kSharedGroups = kDutyOption | kAmbientOption | kCapacitanceOption | kFrequencyOption;
@@ -95,24 +99,19 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
         return read.failure();
     setup.stack = static_cast<int>(stack);
     if (DistinctCores(setup.cores) > static_cast<std::size_t>(kMostDistinctChokeCores))
-        return Failure{"höchstens " + std::to_string(kMostDistinctChokeCores) + " verschiedene Kerne in einem Stapel"};
+        return Failure{Filled(Tr(kTooManyDistinct), {std::to_string(kMostDistinctChokeCores)})};
     if (setup.cores.size() * static_cast<std::size_t>(setup.stack) > static_cast<std::size_t>(kMostChokePieces))
-        return Failure{"höchstens " + std::to_string(kMostChokePieces) +
-                       " Kerne in einem Stapel (--core mal --stack)"};
+        return Failure{Filled(Tr(kTooManyPieces), {std::to_string(kMostChokePieces)})};
 
-    const auto turns =
-        ReadTurnsOption(options, "turns", {kChokeTurnsLimit, true, "oder choose: die wenigsten für --target-r"});
+    const auto turns = ReadTurnsOption(options, "turns", {kChokeTurnsLimit, true, Tr(kTurnsNote)});
     if (!turns) return turns.failure();
     if (*turns) setup.turns = (*turns)->choose ? std::nullopt : std::optional<int>((*turns)->turns);
-    if (!setup.turns && options.Has("srf"))
-        return Failure{"--srf gilt nur mit --turns N: die Eigenresonanz gehört zu einer gewickelten Drossel "
-                       "(zum Wählen der Windungen --cs PF)"};
+    if (!setup.turns && options.Has("srf")) return Failure{TrString(kResonanceNeedsTurns)};
     if (const Outcome read = ReadNumber(options, "target-r", {kTargetResistanceLimit}, setup.targetOhm); !read)
         return read.failure();
     if (const auto name = options.Value("cable")) {
         setup.cable = FindChokeCable(*name);
-        if (setup.cable == nullptr)
-            return Failure{"--cable " + *name + ": bekannt sind " + CableNames() + " (sonst --cable-od MM)"};
+        if (setup.cable == nullptr) return Failure{Filled(Tr(kUnknownCable), {*name, CableNames()})};
         setup.cableOdMm = setup.cable->outerDiameterMm;
     }
     if (options.Has("cable-od")) {
@@ -133,7 +132,7 @@ Result<ChokeRequest> ReadRequest(const std::vector<std::string>& names, const Co
 
     request.json = options.Has("json");
     request.svg = options.Value("svg");
-    if (request.svg && request.svg->empty()) return Failure{"--svg braucht einen Dateinamen"};
+    if (request.svg && request.svg->empty()) return Failure{TrString(check_texts::kSvgNeedsName)};
     return request;
 }
 

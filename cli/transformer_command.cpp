@@ -7,10 +7,14 @@
 #include "cli/command_options.hpp"
 #include "cli/core_options.hpp"
 #include "report/transformer_picture.hpp"
+#include "texts/check_texts.hpp"
+#include "texts/transformer_texts.hpp"
 
 namespace orben {
 
 namespace {
+
+using namespace transformer_texts;
 
 constexpr std::string_view kPrefix = "orben calc transformer: ";
 
@@ -41,7 +45,7 @@ Outcome ReadRatio(const CommandOptions& options, double& ratio) {
     std::string number = *text;
     const std::size_t blank = number.find_first_not_of(" \t");
     if (blank != std::string::npos && number.compare(blank, 2, "1:") == 0) number = number.substr(blank + 2);
-    const auto value = ReadLimitedNumber("ratio", number, {kRatioLimit, false, "N für 1:N"});
+    const auto value = ReadLimitedNumber("ratio", number, {kRatioLimit, false, Tr(kRatioNote)});
     if (!value) {
         // The message shows the value as it was given.
         std::string message = value.failure().message;
@@ -54,7 +58,7 @@ Outcome ReadRatio(const CommandOptions& options, double& ratio) {
 }
 
 Outcome ReadTurns(const CommandOptions& options, TransformerSetup& setup) {
-    const auto turns = ReadTurnsOption(options, "np", {kPrimaryTurnsLimit, true, "oder choose"});
+    const auto turns = ReadTurnsOption(options, "np", {kPrimaryTurnsLimit, true, Tr(kTurnsNote)});
     if (!turns) return turns.failure();
     if (!*turns) return Done{};
     if ((*turns)->choose)
@@ -72,7 +76,7 @@ Outcome ReadWiring(const CommandOptions& options, Wiring& wiring) {
     else if (SameLetters(*word, "two"))
         wiring = Wiring::TwoWindings;
     else
-        return Failure{"--wiring " + *word + ": erlaubt sind auto (Spartransformator) und two (zwei Wicklungen)"};
+        return Failure{Filled(Tr(kBadWiring), {*word})};
     return Done{};
 }
 
@@ -86,7 +90,7 @@ int BadUse(std::ostream& err, const Failure& failure, bool withUsage = false) {
 
 Outcome ReadTransformerValues(const CommandOptions& options, TransformerSetup& setup) {
     TransformerInput& in = setup.input;
-    if (options.Has("ratio") && options.Has("rout")) return Failure{"--ratio und --rout schließen einander aus"};
+    if (options.Has("ratio") && options.Has("rout")) return Failure{TrString(kRatioOrRout)};
     struct NumberOption {
         std::string_view name;
         double* into;
@@ -97,9 +101,7 @@ Outcome ReadTransformerValues(const CommandOptions& options, TransformerSetup& s
     const NumberOption numbers[] = {
         {"rin", &in.inputResistance, {kResistanceLimit}},
         {"rout", &outputResistance, {kResistanceLimit}},
-        {"leakage",
-         &leakage,
-         {kLeakageLimit, false, "die Induktivität der Primärseite bei kurzgeschlossener hoher Seite"}},
+        {"leakage", &leakage, {kLeakageLimit, false, Tr(kLeakageNote)}},
         {"cs", &in.selfCapacitancePf, {kCapacitanceLimit}},
     };
     for (const NumberOption& number : numbers)
@@ -107,8 +109,8 @@ Outcome ReadTransformerValues(const CommandOptions& options, TransformerSetup& s
     if (Outcome read = ReadRatio(options, in.ratio); !read) return read;
     if (options.Has("rout")) {
         if (!(outputResistance > in.inputResistance))
-            return Failure{"--rout muss größer als --rin sein (" + std::string(options.Value("rout").value_or("")) +
-                           " Ω gegen " + ShortestPlainText(in.inputResistance) + " Ω)"};
+            return Failure{
+                Filled(Tr(kRoutNotAbove), {options.Value("rout").value_or(""), ShortestPlainText(in.inputResistance)})};
         setup.outputResistance = outputResistance;
         in.ratio = outputResistance / in.inputResistance;
     }
@@ -117,7 +119,7 @@ Outcome ReadTransformerValues(const CommandOptions& options, TransformerSetup& s
     setup.selfCapacitanceGiven = options.Has("cs");
     if (options.Has("cap")) {
         double capacitor = 0;
-        if (Outcome read = ReadNumber(options, "cap", {kCapacitorLimit, false, "0: keiner"}, capacitor); !read)
+        if (Outcome read = ReadNumber(options, "cap", {kCapacitorLimit, false, Tr(kCapacitorNote)}, capacitor); !read)
             return read;
         in.capacitorPf = capacitor;
     }
@@ -159,7 +161,7 @@ Result<TransformerSetup> ReadTransformerSetup(const CommandOptions& options) {
 
     if (const Outcome read = ReadTransformerValues(options, setup); !read) return read.failure();
     if (const Outcome read = ReadTurns(options, setup); !read) return read.failure();
-    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{"--svg braucht einen Dateinamen"};
+    if (options.Value("svg") && options.Value("svg")->empty()) return Failure{TrString(check_texts::kSvgNeedsName)};
     return setup;
 }
 

@@ -1,5 +1,6 @@
 #include "pages/choke_page.hpp"
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "report/choke_report.hpp"
 #include "report/core_report.hpp"
 #include "report/figures.hpp"
+#include "texts/check_texts.hpp"
+#include "texts/choke_texts.hpp"
 #include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_roles.hpp"
@@ -25,55 +28,60 @@
 namespace orben {
 namespace {
 
-constexpr std::string_view kTitle = " Gleichtaktdrossel "_cp;
-constexpr ListBoxPlace kMoreListPlace{3, 7, 78, 20, " Weiterer Kern im Stapel? Esc: keiner "_cp};
-constexpr ListBoxPlace kCableListPlace{16, 7, 65, 18, " Kabel wählen "_cp};
-constexpr ListBoxPlace kModeListPlace{20, 7, 61, 18, " Betriebsart wählen "_cp};
+using namespace choke_texts;
 
-constexpr ParameterPrompt kTurnsPrompt{kDefaultChokeTurns, " Windungen, 0: die wenigsten für ein Ziel "_cp,
-                                       " Eingabe Windungen "_cp, 3, 0, kChokeTurnsLimit.maximum};
-constexpr ParameterPrompt kTargetPrompt{kDefaultTargetResistance, " Ziel: R auf jedem Band in Ohm "_cp,
-                                        " Eingabe Widerstand in Ohm "_cp, 6, kTargetResistanceLimit.minimum,
-                                        kTargetResistanceLimit.maximum};
-constexpr ParameterPrompt kLowestBandPrompt{160, " Unterstes Band in m "_cp, " Eingabe Band in m "_cp, 3, 6, 160};
-constexpr ParameterPrompt kHighestBandPrompt{6, " Oberstes Band in m "_cp, " Eingabe Band in m "_cp, 3, 6, 160};
-constexpr ParameterPrompt kCableOdPrompt{kDefaultCableOd, " Außendurchmesser des Kabels in mm "_cp,
-                                         " Eingabe Durchmesser in mm "_cp, 5, kCableOdLimit.minimum,
-                                         kCableOdLimit.maximum};
-constexpr ParameterPrompt kResonancePrompt{0, " Gemessene Eigenresonanz in MHz, 0: keine "_cp,
-                                           " Eingabe Eigenresonanz in MHz "_cp, 6, 0, kResonanceLimit.maximum};
-constexpr ParameterPrompt kCapacitancePrompt{kDefaultSelfCapacitancePf, " Wicklungskapazität in pF "_cp,
-                                             " Eingabe Kapazität in pF "_cp, 6, kCapacitanceLimit.minimum,
-                                             kCapacitanceLimit.maximum};
-constexpr ParameterPrompt kPathPrompt{kDefaultCommonModeImpedance, " Impedanz des Gleichtaktpfads in Ohm "_cp,
-                                      " Eingabe Impedanz in Ohm "_cp, 6, kCommonModeImpedanceLimit.minimum,
-                                      kCommonModeImpedanceLimit.maximum};
-constexpr ParameterPrompt kCurrentPrompt{0, " Gleichtaktstrom in A, 0: keiner "_cp, " Eingabe Strom in A "_cp, 6, 0,
-                                         kCommonModeCurrentLimit.maximum};
-constexpr ParameterPrompt kVoltagePrompt{0, " Gleichtaktspannung in V, 0: keine "_cp, " Eingabe Spannung in V "_cp,
-                                         6, 0, kCommonModeVoltageLimit.maximum};
-constexpr ParameterPrompt kDutyPrompt{100, " Tastverhältnis in Prozent "_cp, " Eingabe Tastverhältnis in % "_cp, 3,
-                                      1, 100};
-constexpr ParameterPrompt kAmbientPrompt{kDefaultAmbient, " Umgebungstemperatur in °C "_cp,
-                                         " Eingabe Temperatur in °C "_cp, 4, kAmbientLimit.minimum,
-                                         kAmbientLimit.maximum};
+ListBoxPlace MoreListPlace() { return {3, 7, 78, 20, ScreenText(kMoreListCaption)}; }
+ListBoxPlace CableListPlace() { return {16, 7, 65, 18, ScreenText(kCableListCaption)}; }
+ListBoxPlace ModeListPlace() { return {20, 7, 61, 18, ScreenText(kModeListCaption)}; }
 
-constexpr std::string_view kBackHint = "E oder Esc: zurück zur Liste"_cp;
+// A prompt of the page in the language in use.
+ParameterPrompt Prompt(double value, const Text& caption, const Text& label, int width, double minimum,
+                       double maximum) {
+    return {value, ScreenText(caption), ScreenText(label), width, minimum, maximum};
+}
+ParameterPrompt TurnsPrompt() {
+    return Prompt(kDefaultChokeTurns, kTurnsCaption, kTurnsLabel, 3, 0, kChokeTurnsLimit.maximum);
+}
+ParameterPrompt TargetPrompt() {
+    return Prompt(kDefaultTargetResistance, kTargetCaption, kTargetLabel, 6, kTargetResistanceLimit.minimum,
+                  kTargetResistanceLimit.maximum);
+}
+ParameterPrompt LowestBandPrompt() { return Prompt(160, kLowestBandCaption, kBandLabel, 3, 6, 160); }
+ParameterPrompt HighestBandPrompt() { return Prompt(6, kHighestBandCaption, kBandLabel, 3, 6, 160); }
+ParameterPrompt CableOdPrompt() {
+    return Prompt(kDefaultCableOd, kCableOdCaption, kCableOdLabel, 5, kCableOdLimit.minimum, kCableOdLimit.maximum);
+}
+ParameterPrompt ResonancePrompt() {
+    return Prompt(0, kResonanceCaption, kResonanceLabel, 6, 0, kResonanceLimit.maximum);
+}
+ParameterPrompt CapacitancePrompt() {
+    return Prompt(kDefaultSelfCapacitancePf, kCapacitanceCaption, kCapacitanceLabel, 6, kCapacitanceLimit.minimum,
+                  kCapacitanceLimit.maximum);
+}
+ParameterPrompt PathPrompt() {
+    return Prompt(kDefaultCommonModeImpedance, kPathCaption, kPathLabel, 6, kCommonModeImpedanceLimit.minimum,
+                  kCommonModeImpedanceLimit.maximum);
+}
+ParameterPrompt CurrentPrompt() {
+    return Prompt(0, kCurrentCaption, kCurrentLabel, 6, 0, kCommonModeCurrentLimit.maximum);
+}
+ParameterPrompt VoltagePrompt() {
+    return Prompt(0, kVoltageCaption, kVoltageLabel, 6, 0, kCommonModeVoltageLimit.maximum);
+}
+ParameterPrompt DutyPrompt() { return Prompt(100, kDutyCaption, kDutyLabel, 3, 1, 100); }
+ParameterPrompt AmbientPrompt() {
+    return Prompt(kDefaultAmbient, kAmbientCaption, kAmbientLabel, 4, kAmbientLimit.minimum, kAmbientLimit.maximum);
+}
+
 // The hints in the bottom band while a list or a prompt waits (CP437).
-constexpr std::string_view kListHints[] = {
-    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen"_cp,
-    " Enter oder ein Klick: diesen Kern nehmen   Esc: Ende"_cp,
-    " * AL berechnet aus µi: der Hersteller nennt keinen"_cp,
-};
-constexpr std::string_view kMoreHints[] = {
-    " Enter oder ein Klick: diesen Kern dazu   Esc: der Stapel ist fertig"_cp,
-};
-constexpr std::string_view kPromptHints[] = {
-    " Enter: den Wert nehmen (oder die Vorgabe)   Esc: zurück zur Kernliste"_cp,
-};
-constexpr std::string_view kChoiceHints[] = {
-    " ↑↓ Buchstaben: wählen   Enter, Klick: nehmen   Esc: zurück zur Kernliste"_cp,
-};
+using Hint = std::array<std::string_view, 1>;
+std::array<std::string_view, 3> ListHints() {
+    return {ScreenText(check_texts::kListScrollHint), ScreenText(kListTakeHint),
+            ScreenText(check_texts::kComputedAlHint)};
+}
+Hint MoreHints() { return {ScreenText(kMoreHint)}; }
+Hint PromptHints() { return {PromptHint()}; }
+Hint ChoiceHints() { return {ScreenText(kChoiceHint)}; }
 
 constexpr ColourRole kPageRole = ColourRole::PageText;
 constexpr ColourRole kHeadingRole = ColourRole::Caption;
@@ -112,7 +120,7 @@ void WriteRow(int row, std::string_view text) {
 
 // A cleared page with the hints for what waits on it.
 void DrawPage(std::span<const std::string_view> hints) {
-    DrawCalculationPage(kTitle);
+    DrawCalculationPage(ScreenText(kPageTitle));
     WriteBandHints(hints);
 }
 
@@ -120,7 +128,7 @@ std::vector<ListEntry> CableEntries() {
     std::vector<ListEntry> entries;
     entries.reserve(kChokeCables.size() + 1);
     for (const ChokeCable& cable : kChokeCables) entries.push_back({std::string(cable.name), ChokeCableEntry(cable)});
-    entries.push_back({"anderes", OtherCableEntry()});
+    entries.push_back({TrString(kOtherName), OtherCableEntry()});
     return entries;
 }
 
@@ -133,7 +141,7 @@ std::vector<ListEntry> ModeEntries() {
         entries.push_back({std::string(ModeName(mode)),
                            ScreenBytes(text + BoundedFigure(DutyOf(mode) * 100, kGivenFigure) + " %")});
     }
-    entries.push_back({"anderes", ScreenBytes(" anderes Tastverhältnis eingeben")});
+    entries.push_back({TrString(kOtherName), ScreenBytes(Tr(kOtherDuty))});
     return entries;
 }
 
@@ -176,37 +184,36 @@ void AskStack(const CoreList& list, std::size_t first, ChokeSetup& setup) {
     std::optional<std::size_t> chosen = first;
     while (chosen) {
         const int room = std::min(static_cast<int>(kChokeStackLimit.maximum), kMostChokePieces - pieces);
-        const ParameterPrompt count{1, " Anzahl dieses Kerns im Stapel "_cp, " Eingabe Anzahl "_cp, 2, 1,
-                                    static_cast<double>(room)};
+        const ParameterPrompt count = Prompt(1, kCountCaption, kCountLabel, 2, 1, static_cast<double>(room));
         const int n = AskWholeNumber(count);
         for (int i = 0; i < n; ++i) setup.cores.push_back({list.cores[*chosen], ""});
         pieces += n;
         ++distinct;
         if (distinct >= static_cast<std::size_t>(kMostDistinctChokeCores) || pieces >= kMostChokePieces) return;
-        DrawPage(kMoreHints);
+        DrawPage(MoreHints());
         SetColourRole(kPageRole);
-        WriteCentred(ScreenBytes("Stapel bisher: " + StackText(setup, Form::Screen)), kStackRow);
-        chosen = ChooseFromList(list.entries, kMoreListPlace, more);
-        WriteBandHints(kPromptHints);
+        WriteCentred(ScreenBytes(Filled(Tr(kStackSoFar), {StackText(setup, Form::Screen)})), kStackRow);
+        chosen = ChooseFromList(list.entries, MoreListPlace(), more);
+        WriteBandHints(PromptHints());
     }
 }
 
 // The turns, or the fewest for a target on a range of bands.
 void AskTurns(ChokeSetup& setup, const ChokeSetup& last) {
-    const int turns = AskWholeNumber(WithValue(kTurnsPrompt, last.turns.value_or(0)));
+    const int turns = AskWholeNumber(WithValue(TurnsPrompt(), last.turns.value_or(0)));
     if (turns > 0) {
         setup.turns = turns;
         return;
     }
     setup.turns = std::nullopt;
-    setup.targetOhm = AskParameter(WithValue(kTargetPrompt, last.targetOhm));
+    setup.targetOhm = AskParameter(WithValue(TargetPrompt(), last.targetOhm));
     const bool chosenBefore = !last.turns;
     const std::string_view lowest =
-        AskBand(WithValue(kLowestBandPrompt, chosenBefore ? RunEnd(last.bands, false, kLowestBandPrompt.defaultValue)
-                                                          : kLowestBandPrompt.defaultValue));
+        AskBand(WithValue(LowestBandPrompt(), chosenBefore ? RunEnd(last.bands, false, LowestBandPrompt().defaultValue)
+                                                           : LowestBandPrompt().defaultValue));
     const std::string_view highest =
-        AskBand(WithValue(kHighestBandPrompt, chosenBefore ? RunEnd(last.bands, true, kHighestBandPrompt.defaultValue)
-                                                           : kHighestBandPrompt.defaultValue));
+        AskBand(WithValue(HighestBandPrompt(), chosenBefore ? RunEnd(last.bands, true, HighestBandPrompt().defaultValue)
+                                                            : HighestBandPrompt().defaultValue));
     // "160 m" to "160".
     const auto metres = [](std::string_view band) { return std::string(band.substr(0, band.find(' '))); };
     setup.bands = metres(lowest) + "-" + metres(highest);
@@ -219,9 +226,9 @@ void AskCable(ChokeSetup& setup, const ChokeSetup& last) {
     state.highlighted = kChokeCables.size();  // another diameter
     for (std::size_t i = 0; i < kChokeCables.size(); ++i)
         if (&kChokeCables[i] == last.cable) state.highlighted = i;
-    DrawPage(kChoiceHints);
-    const auto chosen = ChooseFromList(entries, kCableListPlace, state);
-    WriteBandHints(kPromptHints);
+    DrawPage(ChoiceHints());
+    const auto chosen = ChooseFromList(entries, CableListPlace(), state);
+    WriteBandHints(PromptHints());
     if (!chosen) throw CalculationAbort();
     if (*chosen < kChokeCables.size()) {
         setup.cable = &kChokeCables[*chosen];
@@ -229,7 +236,7 @@ void AskCable(ChokeSetup& setup, const ChokeSetup& last) {
         return;
     }
     setup.cable = nullptr;
-    setup.cableOdMm = AskParameter(WithValue(kCableOdPrompt, last.cableOdMm));
+    setup.cableOdMm = AskParameter(WithValue(CableOdPrompt(), last.cableOdMm));
 }
 
 // A measured self-resonance of the winding (where its turns are given), or
@@ -238,7 +245,7 @@ void AskCapacitance(ChokeSetup& setup, const ChokeSetup& last) {
     double resonance = 0;
     const double lastResonance = last.capacitance == CapacitanceSource::FromResonance ? last.resonanceMhz : 0;
     while (setup.turns) {
-        resonance = AskParameter(WithValue(kResonancePrompt, lastResonance));
+        resonance = AskParameter(WithValue(ResonancePrompt(), lastResonance));
         if (resonance == 0 || resonance >= kResonanceLimit.minimum) break;
     }
     if (resonance > 0) {
@@ -246,7 +253,7 @@ void AskCapacitance(ChokeSetup& setup, const ChokeSetup& last) {
         setup.resonanceMhz = resonance;
         return;
     }
-    setup.capacitancePf = AskParameter(WithValue(kCapacitancePrompt, last.capacitancePf));
+    setup.capacitancePf = AskParameter(WithValue(CapacitancePrompt(), last.capacitancePf));
     setup.capacitance = setup.capacitancePf == kDefaultSelfCapacitancePf ? CapacitanceSource::Estimate
                                                                           : CapacitanceSource::Given;
 }
@@ -255,10 +262,10 @@ void AskCapacitance(ChokeSetup& setup, const ChokeSetup& last) {
 // ambient temperature.
 void AskDrive(ChokeSetup& setup, const ChokeSetup& last) {
     const auto lastValue = [&](ChokeDrive drive) { return last.drive == drive ? last.driveValue : 0; };
-    if (const double current = AskParameter(WithValue(kCurrentPrompt, lastValue(ChokeDrive::Current))); current > 0) {
+    if (const double current = AskParameter(WithValue(CurrentPrompt(), lastValue(ChokeDrive::Current))); current > 0) {
         setup.drive = ChokeDrive::Current;
         setup.driveValue = current;
-    } else if (const double voltage = AskParameter(WithValue(kVoltagePrompt, lastValue(ChokeDrive::Voltage)));
+    } else if (const double voltage = AskParameter(WithValue(VoltagePrompt(), lastValue(ChokeDrive::Voltage)));
                voltage > 0) {
         setup.drive = ChokeDrive::Voltage;
         setup.driveValue = voltage;
@@ -272,31 +279,31 @@ void AskDrive(ChokeSetup& setup, const ChokeSetup& last) {
         for (std::size_t i = 0; i < kTransmitModes.size(); ++i)
             if (last.duty.mode == kTransmitModes[i]) state.highlighted = i;
     }
-    DrawPage(kChoiceHints);
-    const auto chosen = ChooseFromList(entries, kModeListPlace, state);
+    DrawPage(ChoiceHints());
+    const auto chosen = ChooseFromList(entries, ModeListPlace(), state);
     if (!chosen) throw CalculationAbort();
-    DrawPage(kPromptHints);
+    DrawPage(PromptHints());
     if (*chosen < kTransmitModes.size()) {
         const TransmitMode mode = kTransmitModes[*chosen];
         setup.duty = {mode, DutyOf(mode)};
     } else {
         const bool typedBefore = last.drive != ChokeDrive::None && !last.duty.mode;
-        setup.duty = {
-            std::nullopt,
-            AskParameter(WithValue(kDutyPrompt, typedBefore ? last.duty.duty * 100 : kDutyPrompt.defaultValue)) / 100};
+        setup.duty = {std::nullopt, AskParameter(WithValue(
+                                        DutyPrompt(), typedBefore ? last.duty.duty * 100 : DutyPrompt().defaultValue)) /
+                                        100};
     }
-    setup.ambient = AskParameter(WithValue(kAmbientPrompt, last.ambient));
+    setup.ambient = AskParameter(WithValue(AmbientPrompt(), last.ambient));
 }
 
 void DrawSummary(const ChokeScreen& lines) {
-    DrawCalculationPage(kTitle);
+    DrawCalculationPage(ScreenText(kPageTitle));
     SetColourRole(kPageRole);
     int row = kFirstRow;
     for (const std::string& line : lines.summary) WriteRow(row++, line);
 }
 
 void DrawTable(const ChokeScreen& lines) {
-    DrawCalculationPage(kTitle);
+    DrawCalculationPage(ScreenText(kPageTitle));
     SetColourRole(kPageRole);
     int row = kFirstRow;
     for (const std::string& line : lines.title) WriteRow(row++, line);
@@ -318,14 +325,14 @@ void ShowChoke(const ChokeSetup& setup) {
         // The note takes lines of up to 70 characters.
         const std::vector<std::string> lines = WrappedAtBlanks(ScreenBytes(report.failure().message), 70);
         const std::vector<std::string_view> views(lines.begin(), lines.end());
-        ShowNote(" Gleichtaktdrossel "_cp, views);
+        ShowNote(ScreenText(kPageTitle), views);
         return;
     }
     const ChokeScreen lines = ChokeScreenLines(*report);
     DrawSummary(lines);
     ShowListBar();
     DrawTable(lines);
-    ShowEndBar({lines.legend, {"", std::string(kBackHint)}});
+    ShowEndBar({lines.legend, {"", std::string(ScreenText(check_texts::kBackToList))}});
 }
 
 }  // namespace
@@ -339,20 +346,20 @@ void ChokeLoop() {
     // The answers of the last design: the next one's defaults.
     ChokeSetup last;
     for (;;) {
-        DrawPage(kListHints);
+        DrawPage(ListHints());
         const auto chosen = ChooseFromList(list.entries, CatalogueListPlace(), state);
         if (!chosen) return;
         try {
             ChokeSetup setup;
             setup.places.assign(kBandEdges.begin(), kBandEdges.end());
-            WriteBandHints(kPromptHints);
+            WriteBandHints(PromptHints());
             AskStack(list, *chosen, setup);
-            DrawPage(kPromptHints);
+            DrawPage(PromptHints());
             AskTurns(setup, last);
             AskCable(setup, last);
-            DrawPage(kPromptHints);
+            DrawPage(PromptHints());
             AskCapacitance(setup, last);
-            setup.commonModeOhm = AskParameter(WithValue(kPathPrompt, last.commonModeOhm));
+            setup.commonModeOhm = AskParameter(WithValue(PathPrompt(), last.commonModeOhm));
             AskDrive(setup, last);
             last = setup;
             ShowChoke(setup);

@@ -10,6 +10,9 @@
 #include "pages/result_page.hpp"
 #include "platform/key_codes.hpp"
 #include "report/transformer_report.hpp"
+#include "texts/check_texts.hpp"
+#include "texts/transformer_texts.hpp"
+#include "texts/ui_texts.hpp"
 #include "ui/boxes.hpp"
 #include "ui/calculation_abort.hpp"
 #include "ui/colour_roles.hpp"
@@ -23,21 +26,18 @@
 namespace orben {
 namespace {
 
-constexpr std::string_view kTitle = " Übertrager für hohe Impedanzen "_cp;
-constexpr std::string_view kBackHint = "E oder Esc: zurück zur Liste"_cp;
+using namespace transformer_texts;
+
 // Below the core above the questions.
-constexpr ListBoxPlace kWiringPlace{11, 10, 69, 13, " Wicklung "_cp};
-constexpr ListBoxPlace kBandsPlace{11, 8, 69, 20, " Bänder "_cp};
+ListBoxPlace WiringPlace() { return {11, 10, 69, 13, ScreenText(kWiringCaption)}; }
+ListBoxPlace BandsPlace() { return {11, 8, 69, 20, ScreenText(kBandsCaption)}; }
 
 // The hints in the bottom band while a list or a prompt waits (CP437).
-constexpr std::string_view kListHints[] = {
-    " ↑↓ Bild↑↓ Pos1 Ende: blättern   Buchstaben, Ziffern: den Namen suchen"_cp,
-    " Enter oder ein Klick: diesen Kern nehmen   Esc: zurück"_cp,
-    " * AL berechnet aus µi: der Hersteller nennt keinen"_cp,
-};
-constexpr std::string_view kChoiceHints[] = {
-    " ↑↓: wählen   Enter oder ein Klick: nehmen   Esc: zurück zur Kernliste"_cp,
-};
+std::array<std::string_view, 3> ListHints() {
+    return {ScreenText(check_texts::kListScrollHint), ScreenText(kListTakeHint),
+            ScreenText(check_texts::kComputedAlHint)};
+}
+std::array<std::string_view, 1> ChoiceHints() { return {ScreenText(kChoiceHint)}; }
 
 // The band sets to choose from: runs first, then each band alone.
 constexpr std::string_view kBandRuns[] = {"80-10", "160-10", "160-6", "80-6", "40-10", "20-10"};
@@ -75,24 +75,19 @@ struct PageValues {
 std::size_t Choose(const std::vector<ListEntry>& entries, const ListBoxPlace& place, std::size_t first) {
     ListState state;
     state.highlighted = first;
-    WriteBandHints(kChoiceHints);
+    WriteBandHints(ChoiceHints());
     const auto chosen = ChooseFromList(entries, place, state);
     if (!chosen) throw CalculationAbort{};
     return *chosen;
 }
 
-// The entries' lines, named: clang 14 crashes on a _cp literal inside a
-// braced list's dynamic initialisation.
-constexpr std::string_view kAutotransformerLine = " Spartransformator   eine Wicklung mit Anzapfung"_cp;
-constexpr std::string_view kTwoWindingsLine = " Zwei Wicklungen     Primär- und Sekundärseite getrennt"_cp;
-
 Wiring AskWiring(Wiring last) {
     const std::vector<ListEntry> entries = {
-        {"Spartransformator", std::string(kAutotransformerLine)},
-        {"Zwei Wicklungen", std::string(kTwoWindingsLine)},
+        {TrString(kAutotransformerName), std::string(ScreenText(kAutotransformerEntry))},
+        {TrString(kTwoWindingsName), std::string(ScreenText(kTwoWindingsEntry))},
     };
-    return Choose(entries, kWiringPlace, last == Wiring::Autotransformer ? 0 : 1) == 0 ? Wiring::Autotransformer
-                                                                                       : Wiring::TwoWindings;
+    return Choose(entries, WiringPlace(), last == Wiring::Autotransformer ? 0 : 1) == 0 ? Wiring::Autotransformer
+                                                                                        : Wiring::TwoWindings;
 }
 
 // The band sets of the list, in its order.
@@ -122,8 +117,8 @@ BandSets BandList() {
 
 // A whole number of turns, or 0 for the choice: a fraction is asked again.
 double AskTurns(double last) {
-    return AskWholeNumber(PromptWithin(last, " Windungen der Primärseite "_cp, " Eingabe Windungen (0: wählen) "_cp, 4,
-                                       {0, kPrimaryTurnsLimit.maximum}));
+    return AskWholeNumber(
+        PromptWithin(last, ScreenText(kTurnsCaption), ScreenText(kTurnsLabel), 4, {0, kPrimaryTurnsLimit.maximum}));
 }
 
 // The values of one design, asked one by one below the core; Esc throws
@@ -132,27 +127,26 @@ PageValues AskValues(const ToroidCore& core, const PageValues& last, const BandS
     PageValues values;
     const std::string_view promptHints[] = {PromptHint()};
     const auto again = [&](std::span<const std::string_view> hints) {
-        DrawChosenCore(kTitle, core);
+        DrawChosenCore(ScreenText(kPageTitle), core);
         WriteBandHints(hints);
     };
     WriteBandHints(promptHints);
     // A ratio that makes no step-up with the turns is said after the questions.
-    values.ratio = AskParameter(PromptWithin(last.ratio, " Impedanzverhältnis 1:N "_cp, " Eingabe N (49 für 1:49) "_cp,
-                                             7, {1.01, kRatioLimit.maximum}));
+    values.ratio = AskParameter(
+        PromptWithin(last.ratio, ScreenText(kRatioCaption), ScreenText(kRatioLabel), 7, {1.01, kRatioLimit.maximum}));
     values.turns = AskTurns(last.turns);
     values.wiring = AskWiring(last.wiring);
     again(promptHints);
     values.power = AskParameter(
-        PromptWithin(last.power, " Leistung in Watt "_cp, " Eingabe Leistung in Watt "_cp, 6, kPowerLimit));
+        PromptWithin(last.power, ScreenText(kPowerPromptCaption), ScreenText(kPowerLabel), 6, kPowerLimit));
     values.duty = AskDutyFromList(last.duty);
-    again(kChoiceHints);
-    values.bands = Choose(bands.entries, kBandsPlace, last.bands);
+    again(ChoiceHints());
+    values.bands = Choose(bands.entries, BandsPlace(), last.bands);
     again(promptHints);
-    values.wireMm = AskParameter(PromptWithin(last.wireMm, " Drahtdurchmesser mit Isolation in mm "_cp,
-                                              " Eingabe Draht in mm "_cp, 5, kWireLimit));
-    values.leakageNh =
-        AskParameter(PromptWithin(last.leakageNh, " Streuinduktivität: primär, hohe Seite kurzgeschlossen "_cp,
-                                  " Eingabe in nH (0: nicht gemessen) "_cp, 7, kLeakageLimit));
+    values.wireMm =
+        AskParameter(PromptWithin(last.wireMm, ScreenText(kWireCaption), ScreenText(kWireLabel), 5, kWireLimit));
+    values.leakageNh = AskParameter(
+        PromptWithin(last.leakageNh, ScreenText(kLeakageCaption), ScreenText(kLeakageLabel), 7, kLeakageLimit));
     return values;
 }
 
@@ -181,7 +175,7 @@ void WriteRow(int column, int row, std::string_view text) {
 }
 
 void DrawView(const TransformerScreen& screen, const TransformerView& view) {
-    DrawCalculationPage(kTitle);
+    DrawCalculationPage(ScreenText(kPageTitle));
     SetColourRole(kPageRole);
     int row = kFirstFactRow;
     for (const std::string& fact : screen.facts) WriteRow(kLeftColumn, row++, fact);
@@ -200,15 +194,9 @@ void DrawView(const TransformerScreen& screen, const TransformerView& view) {
 
 enum class ViewKey { End, Other };
 
-// The other view's button: its text and where its hotkey stands.
-struct ViewButton {
-    std::string_view text;
-    int hotkeyPosition;
-};
-
 // The bottom band: the view's legend, "Ende" and the other view's button;
 // waits for their hotkeys, Esc or a left-button press on a button.
-ViewKey WaitOnViewBar(const TransformerView& view, const ViewButton& other) {
+ViewKey WaitOnViewBar(const TransformerView& view, const BandButton& other) {
     SetWindow(1, 1, kScreenColumns, kScreenRows);
     SetColourRole(kPageRole);
     int row = kBarRow;
@@ -218,7 +206,7 @@ ViewKey WaitOnViewBar(const TransformerView& view, const ViewButton& other) {
     for (const std::string& entry : view.sideLegend)
         if (row < kBarRow + 3) WriteRow(kSideLegendColumn, row++, entry);
     HideCursor();
-    DrawBarButton(kEndColumn, kBarRow, "  Ende", 3);
+    DrawBarButton(kEndColumn, kBarRow, Tr(ui_texts::kEndButton), 3);
     DrawBarButton(kViewColumn, kBarRow, other.text, other.hotkeyPosition);
     const auto hotkey = static_cast<std::size_t>(other.hotkeyPosition - 1);
     const std::uint8_t otherKey = UpCaseGerman(static_cast<std::uint8_t>(other.text[hotkey]));
@@ -253,7 +241,7 @@ void ShowResultViews(const TransformerReport& report) {
     for (;;) {
         const TransformerView& view = power ? screen.power : screen.match;
         DrawView(screen, view);
-        const ViewButton other = power ? ViewButton{"Anpassung", 1} : ViewButton{" Leistung", 2};
+        const BandButton other = BandButtonOf(power ? kMatchButton : kPowerButton);
         if (WaitOnViewBar(view, other) == ViewKey::End) return;
         power = !power;
     }
@@ -265,7 +253,8 @@ void ShowDesign(const TransformerSetup& setup) {
     if (report)
         ShowResultViews(*report);
     else
-        ShowUncomputable(kTitle, *setup.input.core, "Nicht zu berechnen: ", report.failure().message, kBackHint);
+        ShowUncomputable(ScreenText(kPageTitle), *setup.input.core, Tr(kCannotCompute), report.failure().message,
+                         ScreenText(check_texts::kBackToList));
 }
 
 }  // namespace
@@ -273,7 +262,8 @@ void ShowDesign(const TransformerSetup& setup) {
 void TransformerPageFrom(const TransformerSetup& start) {
     if (start.input.core == nullptr) return;
     if (const auto usable = ModelRevision(*start.input.core, {}); !usable) {
-        ShowUncomputable(kTitle, *start.input.core, "Nicht zu berechnen: ", usable.failure().message, kBackHint);
+        ShowUncomputable(ScreenText(kPageTitle), *start.input.core, Tr(kCannotCompute), usable.failure().message,
+                         ScreenText(check_texts::kBackToList));
         return;
     }
     ShowDesign(start);
@@ -287,18 +277,19 @@ void TransformerPageLoop() {
     list.highlighted = CatalogueIndexOf(kDefaultTransformerCore);
     PageValues values;
     for (;;) {
-        DrawCalculationPage(kTitle);
-        WriteBandHints(kListHints);
+        DrawCalculationPage(ScreenText(kPageTitle));
+        WriteBandHints(ListHints());
         const auto chosen = ChooseFromList(entries, CatalogueListPlace(), list);
         if (!chosen) return;
         const ToroidCore& core = *cores[*chosen];
         // A core the model cannot compute is said so before any question.
         if (const auto usable = ModelRevision(core, {}); !usable) {
-            ShowUncomputable(kTitle, core, "Nicht zu berechnen: ", usable.failure().message, kBackHint);
+            ShowUncomputable(ScreenText(kPageTitle), core, Tr(kCannotCompute), usable.failure().message,
+                             ScreenText(check_texts::kBackToList));
             continue;
         }
         try {
-            DrawChosenCore(kTitle, core);
+            DrawChosenCore(ScreenText(kPageTitle), core);
             values = AskValues(core, values, bands);
             ShowDesign(PageSetup(core, values, bands));
         } catch (const CalculationAbort&) {

@@ -7,6 +7,7 @@
 #include "base/decimal_text.hpp"
 #include "base/portable_math.hpp"
 #include "report/svg_writer.hpp"
+#include "texts/choke_texts.hpp"
 
 namespace orben {
 
@@ -36,6 +37,7 @@ constexpr std::string_view kHalo = "paint-order=\"stroke\" stroke=\"#ffffff\" st
 using svg::Escaped;
 using svg::Line;
 using svg::Text;
+using namespace choke_texts;
 
 std::string N(double value) { return svg::Number(value); }
 std::string S(std::string_view text) { return std::string(text); }
@@ -139,6 +141,7 @@ std::string ValueAxis(const Axis& axis, std::string_view unit) {
 }  // namespace
 
 std::string ChokePicture(const ChokeReport& report) {
+    using svg::Text;  // the SVG element, not the catalogue's text
     const ChokeDesign& d = report.design;
     const ChokeSetup& s = report.setup;
     const bool driven = s.drive != ChokeDrive::None;
@@ -160,7 +163,7 @@ std::string ChokePicture(const ChokeReport& report) {
     std::string picture = svg::Start(kWidth, height);
     // The title on two lines where it is long: the winding, then the conditions.
     const ChokeTitleLines title = ChokeTitleOf(report, Form::Text);
-    picture += Text(kLeft, 22, "Drossel: " + title.winding, "font-size=\"14\" font-weight=\"bold\"");
+    picture += Text(kLeft, 22, std::string(Tr(kChokeLead)) + title.winding, "font-size=\"14\" font-weight=\"bold\"");
     picture += Text(kLeft, 40, title.conditions);
     picture += Text(kLeft, 58,
                     SelfResonanceLine({s.capacitance, d.capacitancePf, s.resonanceMhz, d.selfResonanceMhz,
@@ -168,8 +171,8 @@ std::string ChokePicture(const ChokeReport& report) {
                                       Form::Text),
                     "fill=\"#444444\"");
     picture += Text(kLeft, 76,
-                    "R am größten bei " + BoundedFigure(d.largestResistanceAt, figures::kMegahertz) +
-                        " MHz: " + BoundedFigure(d.largestResistance, figures::kOhm) + " Ω",
+                    Filled(Tr(kPictureLargest), {BoundedFigure(d.largestResistanceAt, figures::kMegahertz),
+                                                 BoundedFigure(d.largestResistance, figures::kOhm)}),
                     "fill=\"#444444\"");
 
     // The impedance plot.
@@ -177,9 +180,9 @@ std::string ChokePicture(const ChokeReport& report) {
                BandShading(kRejectionTop, kRejectionBottom, false) + "</g>\n";
     picture += "<g id=\"frequency-axis\">\n" + FrequencyGrid(kPlotTop, kPlotBottom) +
                FrequencyGrid(kRejectionTop, kRejectionBottom);
-    picture += Text((kLeft + kRight) / 2, kRejectionBottom + 34, "Frequenz in MHz (logarithmisch)",
-                    "text-anchor=\"middle\"") +
-               "</g>\n";
+    picture +=
+        Text((kLeft + kRight) / 2, kRejectionBottom + 34, std::string(Tr(kFrequencyAxis)), "text-anchor=\"middle\"") +
+        "</g>\n";
     picture += "<g id=\"ohm-axis\">\n" + ValueAxis(ohm, "Ω") + "</g>\n";
     picture += svg::Frame(kLeft, kPlotTop, kRight - kLeft, kPlotBottom - kPlotTop);
     if (below) picture += Line(kLeft, ohm.Y(0), kRight, ohm.Y(0), "stroke=\"#888888\"");
@@ -201,15 +204,15 @@ std::string ChokePicture(const ChokeReport& report) {
     // The labels over the curves.
     if (resonanceShown)
         picture += Text(X(*d.selfResonanceMhz) + 4, kPlotBottom - 6,
-                        "Eigenresonanz " + BoundedFigure(*d.selfResonanceMhz, figures::kMegahertz) + " MHz",
+                        Filled(Tr(kSelfResonance), {BoundedFigure(*d.selfResonanceMhz, figures::kMegahertz)}),
                         S(kHalo) + "font-size=\"10\" fill=\"#444444\"");
-    const std::string target = "Ziel R " + BoundedFigure(s.targetOhm, kGivenFigure) + " Ω";
+    const std::string target = Filled(Tr(kTargetCurve), {BoundedFigure(s.targetOhm, kGivenFigure)});
     const struct {
         std::string_view colour;
         std::string_view dashes;
         std::string_view label;
     } legend[] = {{kImpedanceColour, "", "|Z|"},
-                  {kResistanceColour, "", "R (Verlust)"},
+                  {kResistanceColour, "", Tr(kResistanceCurve)},
                   {kReactanceColour, "", "X"},
                   {"#000000", " stroke-dasharray=\"6 4\"", target}};
     // Above the plot on the right, beside the lines under the title.
@@ -228,8 +231,8 @@ std::string ChokePicture(const ChokeReport& report) {
     picture += "<g id=\"decibel-axis\">\n" + ValueAxis(decibel, "dB") + "</g>\n";
     picture += svg::Frame(kLeft, kRejectionTop, kRight - kLeft, kRejectionBottom - kRejectionTop);
     picture += Polyline("rejection", kRejectionColour, "2", decibel, d.sweep, columns, RejectionOf);
-    picture += Text(kLeft, kRejectionTop - 8,
-                    "Dämpfung im Gleichtaktpfad von " + BoundedFigure(s.commonModeOhm, kGivenFigure) + " Ω");
+    picture +=
+        Text(kLeft, kRejectionTop - 8, Filled(Tr(kRejectionPlot), {BoundedFigure(s.commonModeOhm, kGivenFigure)}));
 
     // ΔT per band.
     if (driven) {
@@ -245,7 +248,7 @@ std::string ChokePicture(const ChokeReport& report) {
             }
         picture += Text(kLeft - 6, kBarsTop + 4, ShortestPlainText(kelvin.top) + " K", "text-anchor=\"end\"");
         picture += Text(kLeft - 6, kBarsBottom + 4, "0 K", "text-anchor=\"end\"");
-        picture += Text(kLeft, kBarsBottom + 22, "Erwärmung ΔT je Band: grün gut, gelb warm oder knapp, rot heiß");
+        picture += Text(kLeft, kBarsBottom + 22, std::string(Tr(kRiseBars)));
         picture += "</g>\n<g id=\"rise-bars\">\n";
         const ChokeColumn& riseColumn = ChokeColumnFor("rise");
         constexpr double kBarWidth = 14;

@@ -8,11 +8,14 @@
 #include "base/json.hpp"
 #include "report/column_json.hpp"
 #include "report/core_report.hpp"
+#include "texts/check_texts.hpp"
+#include "texts/choke_texts.hpp"
 
 namespace orben {
 
 namespace {
 
+using namespace choke_texts;
 using figures::kOhm;
 // Frequencies to the digits a band edge or a dial frequency has (14.0745).
 constexpr FigureRange kFrequency{6, 4, 9999};
@@ -97,12 +100,12 @@ ChokeCell WordCell(const ChokeRow& row) {
     return {{}, {}, std::string(VerdictWordText(row.point->verdict.word)), {}, {}, false};
 }
 
-std::vector<ChokeColumn> MakeColumns() {
-    const ChokeSign belowTarget{"*", "*", "* R unter dem Ziel", "* R unter dem Ziel"};
-    const ChokeSign aboveGuideline{
-        "+", "+", "+ B über dem Richtwert: bei Ferrit nur ein Hinweis (die Wärme zählt schon P), bei Eisenpulver knapp",
-        std::string(kAboveGuidelineScreenLegend)};
-    const ChokeSign weakest{"/", "/", std::string(kWeakestCoreLegend), std::string(kWeakestCoreScreenLegend)};
+// The columns with their words in the language.
+std::vector<ChokeColumn> MakeColumns(Language language) {
+    const auto in = [language](const Text& text) { return std::string(text.In(language)); };
+    const ChokeSign belowTarget{"*", "*", in(kBelowTargetLegend), in(kBelowTargetLegend)};
+    const ChokeSign aboveGuideline{"+", "+", in(kAboveGuidelineLegend), in(check_texts::kAboveGuidelineShort)};
+    const ChokeSign weakest{"/", "/", in(check_texts::kWeakestLegend), in(check_texts::kWeakestLegendShort)};
     const ChokeSign none{std::string(kNoFigure), std::string(kNoFigure), "", ""};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
@@ -114,7 +117,7 @@ std::vector<ChokeColumn> MakeColumns() {
         {"resistance", "R", "Ω", kOhm, kRight, ResistanceCell, {"", 9}, belowTarget, {}, {}},
         {"reactance", "X", "Ω", kOhm, kRight, ReactanceCell, {"", 9}, {}, {}, {}},
         {"impedance", "|Z|", "Ω", kOhm, kRight, ImpedanceCell, {"", 8}, {}, {}, {}},
-        {"rejection", "Dämpfung", "dB", kRejection, kRight, RejectionCell, {"dB", 5}, {}, {}, {}},
+        {"rejection", in(kRejectionHeading), "dB", kRejection, kRight, RejectionCell, {"dB", 5}, {}, {}, {}},
         {"belowTarget", "", "", kGivenFigure, kRight, BelowTargetCell, {}, {}, {}, {}},
         {"resistanceWorst", "", "", kOhm, kRight, ResistanceWorstCell, {}, {}, {}, {}},
         {"reactanceWorst", "", "", kOhm, kRight, ReactanceWorstCell, {}, {}, {}, {}},
@@ -127,18 +130,19 @@ std::vector<ChokeColumn> MakeColumns() {
         {"dissipationWorst", "", "", kWatt, kRight, DissipationWorstCell, {}, {}, {}, {}},
         {"rise", "ΔT", "K", kKelvin, kRight, RiseCell, {"dT/K", 8}, {}, {}, weakest, true},
         {"riseWorst", "", "", kKelvin, kRight, RiseWorstCell, {}, {}, {}, {}},
-        {"coreTemperature", "Kern", "°C", kCelsius, kRight, CoreTemperatureCell, {}, {}, {}, {}, true},
+        {"coreTemperature", in(kCoreHeading), "°C", kCelsius, kRight, CoreTemperatureCell, {}, {}, {}, {}, true},
         {"coreTemperatureWorst", "", "", kCelsius, kRight, CoreTemperatureWorstCell, {}, {}, {}, {}},
         {"tau", "τ", "min", kMinutes, kRight, TauCell, {}, {}, none, {}, true},
-        {"verdict", "Urteil", "", kGivenFigure, kLeft, VerdictCell, {"", 21, true}, {}, {}, {}, true},
+        {"verdict", in(kVerdictHeading), "", kGivenFigure, kLeft, VerdictCell, {"", 21, true}, {}, {}, {}, true},
         {"reasons", "", "", kGivenFigure, kLeft, ReasonsCell, {}, {}, {}, {}},
         {"word", "", "", kGivenFigure, kLeft, WordCell, {}, {}, {}, {}},
     };
 }
 
 const std::vector<ChokeColumn>& Columns() {
-    static const std::vector<ChokeColumn> columns = MakeColumns();
-    return columns;
+    static const std::vector<ChokeColumn> german = MakeColumns(Language::German);
+    static const std::vector<ChokeColumn> english = MakeColumns(Language::English);
+    return CurrentLanguage() == Language::English ? english : german;
 }
 
 ChokeCell VerdictCell(const ChokeRow& row) {
@@ -210,8 +214,9 @@ std::vector<std::string> LegendEntries(const ChokeReport& report, Form form) {
                     (cell.worst && ChokeCellText(column, row, form).find(Sign(column.worst, form)) != std::string::npos);
         }
         // The target's figure beside its sign.
-        const std::string extra =
-            column.key == "resistance" ? " von " + BoundedFigure(report.setup.targetOhm, kGivenFigure) + " Ω" : "";
+        const std::string extra = column.key == "resistance"
+                                      ? Filled(Tr(kOfTarget), {BoundedFigure(report.setup.targetOhm, kGivenFigure)})
+                                      : "";
         add(column.mark, marked, extra);
         add(column.missing, missing);
         add(column.worst, worst);
@@ -227,12 +232,14 @@ std::string OhmText(double ohm) { return BoundedFigure(ohm, kOhm) + " Ω"; }
 
 // "auf 40 m", "bei 21 MHz": where a row lies.
 std::string RowPlace(std::string_view band, double frequencyMhz) {
-    if (band == "f") return "bei " + BoundedFigure(frequencyMhz, kFrequency) + " MHz";
-    return "auf " + std::string(band);
+    if (band == "f") return Filled(Tr(kAtFrequency), {BoundedFigure(frequencyMhz, kFrequency)});
+    return Filled(Tr(kOnBand), {band});
 }
 
 // "bei 7 MHz": the figure as the table gives it.
-std::string AtFrequency(double frequencyMhz) { return "bei " + BoundedFigure(frequencyMhz, kFrequency) + " MHz"; }
+std::string AtFrequency(double frequencyMhz) {
+    return Filled(Tr(kAtFrequency), {BoundedFigure(frequencyMhz, kFrequency)});
+}
 
 // The stack's cores counted one by one (a catalogue stack counts its cores).
 int PhysicalCores(const ChokeReport& report) {
@@ -244,8 +251,12 @@ int PhysicalCores(const ChokeReport& report) {
 std::string DriveText(const ChokeSetup& setup, Form form) {
     switch (setup.drive) {
         case ChokeDrive::None: return {};
-        case ChokeDrive::Current: return "Gleichtaktstrom " + Figure(setup.driveValue, form) + " A";
-        case ChokeDrive::Voltage: return "Gleichtaktspannung " + Figure(setup.driveValue, form) + " V";
+        case ChokeDrive::Current:
+            return Filled(Tr(form == Form::Text ? kCommonModeCurrent : kScreenCommonModeCurrent),
+                          {Figure(setup.driveValue, form)});
+        case ChokeDrive::Voltage:
+            return Filled(Tr(form == Form::Text ? kCommonModeVoltage : kScreenCommonModeVoltage),
+                          {Figure(setup.driveValue, form)});
     }
     return {};
 }
@@ -262,14 +273,14 @@ std::string StackLine(const ChokeReport& report, Form form) {
     // The screen leaves out the ring, which the cores' lines give.
     // Sums of the cores' sizes to the digits the makers give (12.7 · 3 is 38.1).
     const auto size = [](double mm) { return BoundedFigure(mm, {5, 2, 1e6}); };
-    std::string line = "Stapel: " + std::to_string(cores) + (cores == 1 ? " Kern, " : " Kerne, ");
+    std::string line = Filled(Tr(cores == 1 ? kStackOfOne : kStackOfMany), {std::to_string(cores)});
     if (form == Form::Text)
         line += size(s.ring.od) + times + size(s.ring.id) + times + size(s.ring.height) + " mm, ";
-    line += "Ae " + size(s.aeMm2) + " mm², Oberfläche " + BoundedFigure(s.surfaceCm2, {3, 1, 1e6}) +
-            " cm², Bsat " + BoundedFigure(s.saturationGauss, figures::kGuideline) + " G, ";
-    const std::string curie = form == Form::Text ? "Curie-Punkt " : "Curie ";
-    line += s.curieCelsius ? curie + BoundedFigure(*s.curieCelsius, kGivenFigure) + " °C"
-                           : "kein " + curie + "(Eisenpulver)";
+    line += Filled(Tr(kStackFigures), {size(s.aeMm2), BoundedFigure(s.surfaceCm2, {3, 1, 1e6}),
+                                       BoundedFigure(s.saturationGauss, figures::kGuideline)});
+    const std::string curie = form == Form::Text ? std::string(Tr(kCuriePoint)) : "Curie ";
+    line +=
+        s.curieCelsius ? curie + BoundedFigure(*s.curieCelsius, kGivenFigure) + " °C" : Filled(Tr(kNoCurie), {curie});
     return line;
 }
 
@@ -281,19 +292,16 @@ SelfResonanceFacts ResonanceFacts(const ChokeReport& report) {
 
 std::string LargestLine(const ChokeReport& report, Form form) {
     const ChokeDesign& d = report.design;
-    const std::string sweep = "von 1 bis 60 MHz " + std::string(form == Form::Text ? "am größten " : "") + "bei " +
-                              BoundedFigure(d.largestResistanceAt, figures::kMegahertz) + " MHz";
+    const std::string sweep = Filled(Tr(form == Form::Text ? kSweepLargest : kScreenSweepLargest),
+                                     {BoundedFigure(d.largestResistanceAt, figures::kMegahertz)});
     const std::string sweepFigure = OhmText(d.largestResistance);
     const auto largest = LargestResistanceRow(report);
     const std::vector<ChokeRow> rows = ChokeRowsOf(report);
     if (!largest || rows.size() == 1) return "R " + sweep + ": " + sweepFigure;
     const ChokeRow& row = rows[*largest];
     const std::string place = RowPlace(row.band, row.point->frequencyMhz);
-    if (form == Form::Screen)
-        return "R am größten " + place + " (" + OhmText(row.point->nominal.zw.re) + "); " + sweep + " (" +
-               sweepFigure + ")";
-    return "R am größten " + place + ": " + OhmText(row.point->nominal.zw.re) + "; im Verlauf " + sweep + ": " +
-           sweepFigure;
+    return Filled(Tr(form == Form::Screen ? kScreenLargestAt : kLargestAt),
+                  {place, OhmText(row.point->nominal.zw.re), sweep, sweepFigure});
 }
 
 std::vector<std::string> ChoiceLines(const ChokeReport& report, Form form) {
@@ -302,33 +310,33 @@ std::vector<std::string> ChoiceLines(const ChokeReport& report, Form form) {
     const ChokeSetup& s = report.setup;
     const std::string target = "R ≥ " + BoundedFigure(s.targetOhm, kGivenFigure) + " Ω";
     const std::string where =
-        s.places.size() == 1 ? AtFrequency(s.places.front().frequency) : std::string("auf jedem Band der Tabelle");
-    const std::string whereShort = s.places.size() == 1 ? AtFrequency(s.places.front().frequency) : "auf jedem Band";
+        s.places.size() == 1 ? AtFrequency(s.places.front().frequency) : std::string(Tr(kOnEveryBandOfTable));
+    const std::string whereShort =
+        s.places.size() == 1 ? AtFrequency(s.places.front().frequency) : std::string(Tr(kOnEveryBand));
+    const std::string most = std::to_string(kMostChokeTurns);
+    const std::string lowest = OhmText(c.lowestResistance);
+    const std::string lowestAt = AtFrequency(c.lowestAt);
     if (!c.turns) {
         if (form == Form::Screen)
-            return {"Keine Windungszahl bis " + std::to_string(kMostChokeTurns) + " gibt " + target + " " +
-                        whereShort + ";",
-                    "gezeigt: " + TurnsText(kMostChokeTurns) + ", R am kleinsten " + OhmText(c.lowestResistance) +
-                        " " + AtFrequency(c.lowestAt)};
-        return {"Keine Windungszahl bis " + std::to_string(kMostChokeTurns) + " erreicht " + target + " " + where +
-                ": mit " + TurnsText(kMostChokeTurns) + " ist R am kleinsten " + OhmText(c.lowestResistance) + " " +
-                AtFrequency(c.lowestAt) + "; gezeigt sind " + TurnsText(kMostChokeTurns)};
+            return {Filled(Tr(kScreenNoTurnsReach), {most, target, whereShort}),
+                    Filled(Tr(kScreenShownTurns), {TurnsText(kMostChokeTurns), lowest, lowestAt})};
+        return {Filled(Tr(kNoTurnsReach), {most, target, where, TurnsText(kMostChokeTurns), lowest, lowestAt,
+                                           TurnsText(kMostChokeTurns)})};
     }
     std::vector<std::string> lines;
     if (form == Form::Screen)
-        lines.push_back("Gewählt: " + TurnsText(*c.turns) + ", die wenigsten mit " + target + " " + whereShort);
+        lines.push_back(Filled(Tr(kScreenChosenTurns), {TurnsText(*c.turns), target, whereShort}));
     else
-        lines.push_back("Gewählt: " + TurnsText(*c.turns) + ", die wenigsten mit " + target + " " + where +
-                        "; R am kleinsten " + OhmText(c.lowestResistance) + " " + AtFrequency(c.lowestAt));
+        lines.push_back(Filled(Tr(kChosenTurns), {TurnsText(*c.turns), target, where, lowest, lowestAt}));
     if (form == Form::Screen)
-        lines.push_back("R am kleinsten " + OhmText(c.lowestResistance) + " " + AtFrequency(c.lowestAt) +
-                        (c.fewerLowestResistance ? "; " + TurnsText(*c.turns - 1) + ": " +
-                                                       OhmText(*c.fewerLowestResistance) + " " +
-                                                       AtFrequency(c.fewerLowestAt)
-                                                 : std::string()));
+        lines.push_back(Filled(Tr(kSmallestResistance), {lowest, lowestAt}) +
+                        (c.fewerLowestResistance
+                             ? "; " + TurnsText(*c.turns - 1) + ": " + OhmText(*c.fewerLowestResistance) + " " +
+                                   AtFrequency(c.fewerLowestAt)
+                             : std::string()));
     else if (c.fewerLowestResistance)
-        lines.push_back(TurnsText(*c.turns - 1) + " erreichen es nicht: R " + OhmText(*c.fewerLowestResistance) +
-                        " " + AtFrequency(c.fewerLowestAt));
+        lines.push_back(Filled(Tr(kFewerDoNotReach), {TurnsText(*c.turns - 1), OhmText(*c.fewerLowestResistance),
+                                                      AtFrequency(c.fewerLowestAt)}));
     return lines;
 }
 
@@ -338,16 +346,15 @@ std::vector<std::string> CableLines(const ChokeReport& report, Form form) {
     const ChokeDesign& d = report.design;
     const ChokeSetup& s = report.setup;
     const std::string od = Figure(s.cableOdMm, form) + " mm";
-    const std::string length = FormatFixed(d.wire.perWinding / 1000, 2) + " m für die Wicklung";
-    const std::string fits = !ThroughCore(report) ? "Das Kabel passt nicht durch den Kern (Innendurchmesser " +
-                                                        Figure(d.stack.ring.id, form) + " mm)"
-                             : "Eine Lage fasst " + std::to_string(d.wire.layerPlaces) +
-                                   (d.wire.layerPlaces == 1 ? " Windung: " : " Windungen: ") +
-                                   std::string(OneLayerText(d.fitsOneLayer));
+    const std::string length = Filled(Tr(kWindingLength), {FormatFixed(d.wire.perWinding / 1000, 2)});
+    const std::string fits = !ThroughCore(report)
+                                 ? Filled(Tr(kCableTooThick), {Figure(d.stack.ring.id, form)})
+                                 : Filled(Tr(d.wire.layerPlaces == 1 ? kLayerHoldsOne : kLayerHolds),
+                                          {std::to_string(d.wire.layerPlaces), OneLayerText(d.fitsOneLayer)});
     if (form == Form::Screen)
-        return {(s.cable ? "Kabel " : "") + CableText(s, form) + ": " + length, fits};
+        return {(s.cable ? std::string(Tr(kScreenCable)) : "") + CableText(s, form) + ": " + length, fits};
     const std::string name = s.cable ? CableName(*s.cable, form) + ", " : std::string();
-    return {"Kabel: " + length + " (" + name + od + " Außendurchmesser, 2 × 5 cm Anschluss)", fits};
+    return {Filled(Tr(kCableLine), {length, name, od}), fits};
 }
 
 std::string OptionalNumber(std::optional<double> value) { return value ? JsonNumber(*value) : "null"; }
@@ -397,7 +404,7 @@ Result<ChokeReport> RunChoke(const ChokeSetup& setup) {
     if (!setup.turns) {
         // A measured self-resonance belongs to a winding of known turns.
         if (setup.capacitance == CapacitanceSource::FromResonance)
-            return Failure{"Eine gemessene Eigenresonanz gilt nur für eine Windungszahl, nicht beim Wählen"};
+            return Failure{std::string(Tr(kResonanceWhenChoosing))};
         Result<ChokeTurnsChoice> choice = ChooseChokeTurns(in, setup.targetOhm, frequencies);
         if (!choice) return choice.failure();
         report.choice = *choice;
@@ -476,26 +483,27 @@ std::string CableName(const ChokeCable& cable, Form form) {
 
 std::string CableText(const ChokeSetup& setup, Form form) {
     const std::string od = Figure(setup.cableOdMm, form) + " mm";
-    if (setup.cable == nullptr) return "Kabel " + od;
+    if (setup.cable == nullptr) return Filled(Tr(kCableOfDiameter), {od});
     return CableName(*setup.cable, form) + " (" + od + ")";
 }
 
 ChokeTitleLines ChokeTitleOf(const ChokeReport& report, Form form) {
     const ChokeSetup& s = report.setup;
     ChokeTitleLines lines;
-    lines.winding = TurnsText(report.input.turns) + (report.choice ? " (gewählt) " : " ") + CableText(s, form) +
-                    " durch " + StackText(s, form);
-    lines.conditions = "Gleichtaktpfad " + Figure(s.commonModeOhm, form) + " Ω";
+    lines.winding = TurnsText(report.input.turns) + std::string(report.choice ? Tr(kTurnsChosen) : " ") +
+                    CableText(s, form) + std::string(Tr(kThrough)) + StackText(s, form);
+    lines.conditions =
+        Filled(Tr(form == Form::Text ? kCommonModePath : kScreenCommonModePath), {Figure(s.commonModeOhm, form)});
     if (s.bands.empty() && s.places.size() == 1) lines.conditions += ", " + AtFrequency(s.places.front().frequency);
     if (s.drive != ChokeDrive::None)
-        lines.conditions += ", " + DriveText(s, form) + ", " + DutyText(s.duty, form) + ", Umgebung " +
-                            Figure(s.ambient, form) + " °C";
+        lines.conditions +=
+            ", " + DriveText(s, form) + ", " + DutyText(s.duty, form) + Filled(Tr(kAmbient), {Figure(s.ambient, form)});
     return lines;
 }
 
 std::string ChokeTitle(const ChokeReport& report) {
     const ChokeTitleLines lines = ChokeTitleOf(report, Form::Text);
-    return "Drossel: " + lines.winding + ", " + lines.conditions;
+    return std::string(Tr(kChokeLead)) + lines.winding + ", " + lines.conditions;
 }
 
 // ---------------------------------------------------------------- the forms
@@ -687,10 +695,10 @@ std::string ChokeCableEntry(const ChokeCable& cable) {
     std::string od = Figure(cable.outerDiameterMm, Form::Screen) + " mm";
     od.resize(std::max<std::size_t>(od.size() + 1, 10), ' ');
     const std::string kind =
-        cable.coax ? "Koaxialkabel" : "verdrillt, 2 x " + Figure(cable.wireMm, Form::Screen) + " mm";
+        cable.coax ? std::string(Tr(kCoax)) : Filled(Tr(kTwisted), {Figure(cable.wireMm, Form::Screen)});
     return ScreenBytes(name + od + kind);
 }
 
-std::string OtherCableEntry() { return ScreenBytes(" anderes Kabel: Durchmesser eingeben"); }
+std::string OtherCableEntry() { return ScreenBytes(Tr(kOtherCable)); }
 
 }  // namespace orben

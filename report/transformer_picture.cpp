@@ -7,6 +7,7 @@
 #include "base/decimal_text.hpp"
 #include "base/portable_math.hpp"
 #include "report/svg_writer.hpp"
+#include "texts/transformer_texts.hpp"
 
 namespace orben {
 
@@ -37,6 +38,7 @@ using svg::Escaped;
 using svg::LevelColour;
 using svg::Line;
 using svg::Text;
+using namespace transformer_texts;
 
 std::string N(double value) { return svg::Number(value); }
 
@@ -62,6 +64,7 @@ std::string LegendEntry(double x, double y, std::string_view colour, std::string
 }  // namespace
 
 std::string TransformerPicture(const TransformerReport& report) {
+    using svg::Text;  // the SVG element, not the catalogue's text
     const TransformerDesign& design = report.design;
     const std::vector<TransformerRow> rows = TransformerRows(report);
     double lowest = kLowMhz;
@@ -152,10 +155,7 @@ std::string TransformerPicture(const TransformerReport& report) {
             picture += Line(axis.At(f), top, axis.At(f), bottom, "stroke=\"#d0d0d0\" stroke-width=\"0.5\"");
         picture += Text(axis.At(f), kLossBottom + 16, ShortestPlainText(f), "text-anchor=\"middle\"");
     }
-    picture += Text((kLeft + kRight) / 2, kLossBottom + 34,
-                    "Frequenz in MHz (logarithmisch); die Bänder schattiert, "
-                    "die gewählten dunkler",
-                    "text-anchor=\"middle\"");
+    picture += Text((kLeft + kRight) / 2, kLossBottom + 34, std::string(Tr(kFrequencyAxis)), "text-anchor=\"middle\"");
     picture += "</g>\n";
 
     // The SWR axis, with the verdict's limits.
@@ -169,7 +169,7 @@ std::string TransformerPicture(const TransformerReport& report) {
                        Text(kRight - 4, ySwr(limit) - 4, "SWR " + ShortestPlainText(limit),
                             "text-anchor=\"end\" font-size=\"10\" fill=\"#777777\"");
     const double swrMiddle = (kSwrTop + kSwrBottom) / 2;
-    picture += Text(24, swrMiddle, "SWR am Eingang",
+    picture += Text(24, swrMiddle, std::string(Tr(kSwrAxis)),
                     "text-anchor=\"middle\" transform=\"rotate(-90 24 " + N(swrMiddle) + ")\"");
     picture += "</g>\n";
 
@@ -181,8 +181,8 @@ std::string TransformerPicture(const TransformerReport& report) {
         picture += Text(kLeft - 6, yLoss(loss) + 4, ShortestPlainText(loss), "text-anchor=\"end\"");
     }
     const double lossMiddle = (kLossTop + kLossBottom) / 2;
-    picture +=
-        Text(24, lossMiddle, "Verlust dB", "text-anchor=\"middle\" transform=\"rotate(-90 24 " + N(lossMiddle) + ")\"");
+    picture += Text(24, lossMiddle, std::string(Tr(kLossAxis)),
+                    "text-anchor=\"middle\" transform=\"rotate(-90 24 " + N(lossMiddle) + ")\"");
     picture += "</g>\n";
 
     // The curves.
@@ -204,17 +204,19 @@ std::string TransformerPicture(const TransformerReport& report) {
 
     const std::string capacitor = BoundedFigure(design.capacitorPf, kGivenFigure) + " pF";
     double x = kLeft + 10;
-    picture += LegendEntry(x, kSwrTop + 14, kSwrColour, "stroke-width=\"2.5\"",
-                           withCapacitor ? "mit C " + capacitor : std::string("ohne Kondensator"));
+    picture += LegendEntry(
+        x, kSwrTop + 14, kSwrColour, "stroke-width=\"2.5\"",
+        withCapacitor ? Filled(Tr(kWithCapacitorCurve), {capacitor}) : std::string(Tr(kWithoutCapacitorCurve)));
     x += 130;
     if (withCapacitor) {
-        picture += LegendEntry(x, kSwrTop + 14, kWithoutColour, "stroke-width=\"1.5\"", "ohne C");
+        picture +=
+            LegendEntry(x, kSwrTop + 14, kWithoutColour, "stroke-width=\"1.5\"", std::string(Tr(kWithoutCCurve)));
         x += 90;
     }
-    picture += LegendEntry(x, kSwrTop + 14, kSwrColour, "stroke-dasharray=\"5 3\"", "schwächster Kern");
-    picture += LegendEntry(kLeft + 10, kLossTop + 14, kLossColour, "stroke-width=\"2.5\"",
-                           "Kern und Kupfer: −10·log10(P_Last/P)");
-    picture += LegendEntry(kLeft + 300, kLossTop + 14, kLossColour, "stroke-dasharray=\"5 3\"", "schwächster Kern");
+    picture += LegendEntry(x, kSwrTop + 14, kSwrColour, "stroke-dasharray=\"5 3\"", std::string(Tr(kWeakestCurve)));
+    picture += LegendEntry(kLeft + 10, kLossTop + 14, kLossColour, "stroke-width=\"2.5\"", std::string(Tr(kLossCurve)));
+    picture += LegendEntry(kLeft + 300, kLossTop + 14, kLossColour, "stroke-dasharray=\"5 3\"",
+                           std::string(Tr(kWeakestCurve)));
 
     // Each row's figures in the colour of its verdict.
     picture += "<g id=\"rows\">\n";
@@ -223,9 +225,9 @@ std::string TransformerPicture(const TransformerReport& report) {
     for (const TransformerRow& row : rows) {
         const TransformerPoint& p = *row.point;
         const std::string colour(LevelColour(p.verdict.level));
-        const std::string title = std::string(row.band) + ": SWR " + TransformerCellText(swrColumn, row, Form::Text) +
-                                  ", Verlust " + TransformerCellText(lossColumn, row, Form::Text) + " dB, " +
-                                  VerdictText(p.verdict, Form::Text);
+        const std::string title = Filled(
+            Tr(kRowTitle), {row.band, TransformerCellText(swrColumn, row, Form::Text),
+                            TransformerCellText(lossColumn, row, Form::Text), VerdictText(p.verdict, Form::Text)});
         for (const double y : {ySwr(p.nominal.swr), yLoss(p.nominal.lossDb)})
             picture += "<circle class=\"row\" data-band=\"" + Escaped(row.band) + "\" data-verdict=\"" +
                        std::string(LevelName(p.verdict.level)) + "\" cx=\"" + N(axis.At(p.frequencyMhz)) + "\" cy=\"" +

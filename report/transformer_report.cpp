@@ -8,10 +8,14 @@
 #include "base/json.hpp"
 #include "report/column_json.hpp"
 #include "report/core_report.hpp"
+#include "texts/check_texts.hpp"
+#include "texts/transformer_texts.hpp"
 
 namespace orben {
 
 namespace {
+
+using namespace transformer_texts;
 
 constexpr std::size_t kScreenWidth = 76;  // between the page frame's edges
 
@@ -119,12 +123,13 @@ TransformerCell WordCell(const TransformerRow& row) {
     return cell;
 }
 
-constexpr TransformerSign kWeakest{"/", kWeakestCoreLegend, kWeakestCoreScreenLegend};
 constexpr TransformerSign kNone{kNoFigure, "", ""};
 
-// Every column, in the order of the JSON row.
+// Every column, in the order of the JSON row, with its words in the language.
 constexpr std::size_t kColumnCount = 39;
-constexpr std::array kColumns = [] {
+constexpr std::array<TransformerColumn, kColumnCount> ColumnsIn(Language language) {
+    const auto in = [language](const Text& text) { return text.In(language); };
+    const TransformerSign kWeakest{"/", in(check_texts::kWeakestLegend), in(check_texts::kWeakestLegendShort)};
     constexpr Align kLeft = Align::Left;
     constexpr Align kRight = Align::Right;
     constexpr TransformerTables kBoth = kMatchTable | kPowerTable;
@@ -159,8 +164,10 @@ constexpr std::array kColumns = [] {
          {}},
         {"magnetisingShare", kMatchTable, "G_m·R", "%", kPercent, kRight, ShareCell, "GmR%", 7, {}, {}},
         {"copperResistance", kJsonOnly, "", "", kSmallOhm, kRight, CopperResistanceCell, "", 0, {}, {}},
-        {"swrWithoutCapacitor", kMatchTable, "SWR ohne C", "", kSwr, kRight, SwrWithoutCell, "", 12, kNone, kWeakest},
-        {"swr", kMatchTable, "SWR mit C", "", kSwr, kRight, SwrCell, "", 12, kNone, kWeakest, WithCapacitor},
+        {"swrWithoutCapacitor", kMatchTable, in(kSwrWithoutHeading), "", kSwr, kRight, SwrWithoutCell,
+         in(kSwrWithoutScreenHeading), 12, kNone, kWeakest},
+        {"swr", kMatchTable, in(kSwrWithHeading), "", kSwr, kRight, SwrCell, in(kSwrWithScreenHeading), 12, kNone,
+         kWeakest, WithCapacitor},
         {"swrWorst", kJsonOnly, "", "", kSwr, kRight, SwrWorstCell, "", 0, {}, {}},
         {"inputResistance", kJsonOnly, "", "", kOhm, kRight, InputResistanceCell, "", 0, {}, {}},
         {"inputReactance", kJsonOnly, "", "", kOhm, kRight, InputReactanceCell, "", 0, {}, {}},
@@ -189,13 +196,33 @@ constexpr std::array kColumns = [] {
          {},
          {},
          WithCapacitor},
-        {"coreLoss", kPowerTable, "Kern", "W", kWatt, kRight, CoreLossCell, "Kern/W", 7, {}, {}},
+        {"coreLoss",
+         kPowerTable,
+         in(kCoreHeading),
+         "W",
+         kWatt,
+         kRight,
+         CoreLossCell,
+         in(kCoreWattsScreenHeading),
+         7,
+         {},
+         {}},
         {"coreLossWorst", kJsonOnly, "", "", kWatt, kRight, CoreLossWorstCell, "", 0, {}, {}},
-        {"coreLossPercent", kPowerTable, "Kern", "%", kPercent, kRight, CorePercentCell, "Kern%", 6, {}, {}},
-        {"copperLoss", kPowerTable, "Kupfer", "W", kWatt, kRight, CopperLossCell, "Cu/W", 6, {}, {}},
+        {"coreLossPercent",
+         kPowerTable,
+         in(kCoreHeading),
+         "%",
+         kPercent,
+         kRight,
+         CorePercentCell,
+         in(kCorePercentScreenHeading),
+         6,
+         {},
+         {}},
+        {"copperLoss", kPowerTable, in(kCopperHeading), "W", kWatt, kRight, CopperLossCell, "Cu/W", 6, {}, {}},
         {"loadPower", kJsonOnly, "", "", kWatt, kRight, LoadPowerCell, "", 0, {}, {}},
         {"efficiencyPercent", kJsonOnly, "", "", kPercent, kRight, EfficiencyCell, "", 0, {}, {}},
-        {"lossDb", kPowerTable, "Verlust", "dB", kDecibel, kRight, LossDbCell, "dB", 5, kNone, {}},
+        {"lossDb", kPowerTable, in(kLossHeading), "dB", kDecibel, kRight, LossDbCell, "dB", 5, kNone, {}},
         {"lossDbWorst", kJsonOnly, "", "", kDecibel, kRight, LossDbWorstCell, "", 0, {}, {}},
         {"rise", kPowerTable, "ΔT", "K", kKelvin, kRight, RiseCell, "dT/K", 8, {}, kWeakest},
         {"riseWorst", kJsonOnly, "", "", kKelvin, kRight, RiseWorstCell, "", 0, {}, {}},
@@ -207,15 +234,29 @@ constexpr std::array kColumns = [] {
         {"fluxAboveGuideline", kJsonOnly, "", "", kGivenFigure, kRight, FluxAboveCell, "", 0, {}, {}},
         {"saturation", kJsonOnly, "", "", kGuideline, kRight, SaturationCell, "", 0, {}, {}},
         {"nodeVoltage", kJsonOnly, "", "", kVolt, kRight, NodeVoltageCell, "", 0, {}, {}},
-        {"highVoltage", kPowerTable, "U_hoch", "V", kVolt, kRight, HighVoltageCell, "Uh/V", 5, {}, {}},
-        {"highVoltagePeak", kPowerTable, "Spitze", "V", kVolt, kRight, HighVoltagePeakCell, "Us/V", 5, {}, {}},
-        {"verdict", kPowerTable, "Urteil", "", kGivenFigure, kLeft, VerdictCell, "Urteil", 21, {}, {}},
+        {"highVoltage", kPowerTable, in(kHighVoltageHeading), "V", kVolt, kRight, HighVoltageCell, "Uh/V", 5, {}, {}},
+        {"highVoltagePeak", kPowerTable, in(kPeakHeading), "V", kVolt, kRight, HighVoltagePeakCell, "Us/V", 5, {}, {}},
+        {"verdict",
+         kPowerTable,
+         in(kVerdictHeading),
+         "",
+         kGivenFigure,
+         kLeft,
+         VerdictCell,
+         in(kVerdictHeading),
+         21,
+         {},
+         {}},
         {"reasons", kJsonOnly, "", "", kGivenFigure, kLeft, ReasonsCell, "", 0, {}, {}},
         {"word", kJsonOnly, "", "", kGivenFigure, kLeft, WordCell, "", 0, {}, {}},
     }};
-}();
+}
+constexpr std::array kGermanColumns = ColumnsIn(Language::German);
+constexpr std::array kEnglishColumns = ColumnsIn(Language::English);
 
-std::span<const TransformerColumn> Columns() { return kColumns; }
+std::span<const TransformerColumn> Columns() {
+    return CurrentLanguage() == Language::English ? kEnglishColumns : kGermanColumns;
+}
 
 TransformerCell VerdictCell(const TransformerRow& row) {
     const CoreVerdict& verdict = row.point->verdict;
@@ -328,8 +369,9 @@ const TransformerCase* LargestCapacitorLoad(const TransformerReport& report, boo
 std::string AskedText(const TransformerReport& report) {
     const TransformerInput& in = report.setup.input;
     if (report.setup.outputResistance)
-        return Ohm(in.inputResistance) + " auf " + Ohm(*report.setup.outputResistance) + " (" + Ratio(in.ratio) + ")";
-    return Ratio(in.ratio) + " an " + Ohm(in.inputResistance);
+        return Filled(Tr(kAskedResistances),
+                      {Ohm(in.inputResistance), Ohm(*report.setup.outputResistance), Ratio(in.ratio)});
+    return Filled(Tr(kAskedRatio), {Ratio(in.ratio), Ohm(in.inputResistance)});
 }
 
 // "3:21 Windungen, Spartransformator (Anzapfung bei Windung 3)".
@@ -337,96 +379,87 @@ std::string WindingText(const TransformerReport& report, Form form) {
     const TransformerTurns& t = report.design.turns;
     const std::string primary = std::to_string(t.primary);
     const std::string total = std::to_string(t.total);
-    const std::string chosen =
-        report.setup.choosePrimary ? (form == Form::Text ? " (primär gewählt)" : " gewählt") : "";
+    const std::string_view chosen =
+        report.setup.choosePrimary ? Tr(form == Form::Text ? kPrimaryChosen : kScreenChosen) : "";
+    const bool autotransformer = report.design.wiring == Wiring::Autotransformer;
     if (form == Form::Screen)
-        return (report.design.wiring == Wiring::Autotransformer ? "Spartrafo " : "2 Wicklungen ") + primary + ":" +
-               total + " Wdg." + chosen;
-    if (report.design.wiring == Wiring::Autotransformer)
-        return primary + ":" + total + " Windungen" + chosen + ", Spartransformator (Anzapfung bei Windung " + primary +
-               ")";
-    return primary + " und " + total + " Windungen" + chosen + " auf zwei Wicklungen";
+        return Filled(Tr(autotransformer ? kScreenAutotransformerTurns : kScreenTwoWindingsTurns),
+                      {primary, total, chosen});
+    if (autotransformer) return Filled(Tr(kAutotransformerTurns), {primary, total, chosen, primary});
+    return Filled(Tr(kTwoWindingsTurns), {primary, total, chosen});
 }
 
 std::string TitleLine(const TransformerReport& report) {
-    return "Übertrager " + AskedText(report) + " auf " + std::string(report.design.core->name) + ": " +
-           WindingText(report, Form::Text) + ", erreicht " + Ratio(report.design.turns.achievedRatio);
+    return Filled(Tr(kTitleLine), {AskedText(report), report.design.core->name, WindingText(report, Form::Text),
+                                   Ratio(report.design.turns.achievedRatio)});
 }
 
 std::string ConditionsLine(const TransformerReport& report) {
     const TransformerInput& in = report.setup.input;
     const TransformerDesign& d = report.design;
-    return BoundedFigure(in.power, kGivenFigure) + " W, " + DutyText(report.setup.duty, Form::Text) + ", Umgebung " +
-           BoundedFigure(in.ambient, kGivenFigure) + " °C; Draht " + BoundedFigure(in.wireMm, kGivenFigure) +
-           " mm, eine Windung " + BoundedFigure(d.turnLengthMm, {4, 2, 1e6}) + " mm; die Last von " +
-           Ohm(in.inputResistance * in.ratio) + " erscheint an der Primärseite als " +
-           BoundedFigure(d.loadAtPrimary, {4, 2, 1e9}) + " Ω";
+    return Filled(Tr(kConditionsLine), {BoundedFigure(in.power, kGivenFigure), DutyText(report.setup.duty, Form::Text),
+                                        BoundedFigure(in.ambient, kGivenFigure), BoundedFigure(in.wireMm, kGivenFigure),
+                                        BoundedFigure(d.turnLengthMm, {4, 2, 1e6}), Ohm(in.inputResistance * in.ratio),
+                                        BoundedFigure(d.loadAtPrimary, {4, 2, 1e9})});
 }
 
 // "1–2 heiß/schlecht, 3 warm/knapp, 4–20 gut": the levels of N_p = 1, 2, … in runs.
 std::string LevelRuns(const std::vector<Level>& levels) {
     const auto word = [](Level level) {
         switch (level) {
-            case Level::Ok: return "gut";
-            case Level::Warn: return "warm/knapp";
-            case Level::Bad: return "heiß/schlecht";
+            case Level::Ok: return Tr(kRunGood);
+            case Level::Warn: return Tr(kRunWarm);
+            case Level::Bad: return Tr(kRunBad);
         }
-        return "gut";
+        return Tr(kRunGood);
     };
     std::string text;
     for (std::size_t first = 0; first < levels.size();) {
         std::size_t last = first;
         while (last + 1 < levels.size() && levels[last + 1] == levels[first]) ++last;
         text += (text.empty() ? "" : ", ") + std::to_string(first + 1) +
-                (last > first ? "–" + std::to_string(last + 1) : "") + " " + word(levels[first]);
+                (last > first ? "–" + std::to_string(last + 1) : "") + " " + std::string(word(levels[first]));
         first = last + 1;
     }
     return text;
 }
 
 std::string ChoiceLine(const TransformerReport& report) {
-    return "Primärwindungen gewählt: " + std::to_string(report.design.turns.primary) +
-           ", die wenigsten mit dem besten Urteil auf jedem Band (N_p 1–" +
-           std::to_string(report.primaryLevels.size()) + ": " + LevelRuns(report.primaryLevels) + ")";
+    return Filled(Tr(kChoiceLine), {std::to_string(report.design.turns.primary),
+                                    std::to_string(report.primaryLevels.size()), LevelRuns(report.primaryLevels)});
 }
 
 std::string LargestSwrText(std::optional<double> swr, double at) {
-    return swr ? BoundedFigure(*swr, figures::kSwr) + " bei " + BoundedFigure(at, kGivenFigure) + " MHz"
-               : std::string("nicht endlich");
+    return swr ? Filled(Tr(kLargestSwrAt), {BoundedFigure(*swr, figures::kSwr), BoundedFigure(at, kGivenFigure)})
+               : std::string(Tr(kNotFinite));
 }
 
 std::string CapacitorLine(const TransformerReport& report, Form form) {
     const TransformerInput& in = report.setup.input;
     const TransformerDesign& d = report.design;
     const bool text = form == Form::Text;
-    const std::string leakage =
-        in.leakageNh > 0 ? (text ? "Streuinduktivität " : "L_k ") + BoundedFigure(in.leakageNh, kGivenFigure) + " nH"
-                         : std::string(text ? "Streuinduktivität nicht angegeben" : "L_k fehlt");
+    const std::string leakage = in.leakageNh > 0
+                                    ? (text ? Filled(Tr(kLeakage), {BoundedFigure(in.leakageNh, kGivenFigure)})
+                                            : "L_k " + BoundedFigure(in.leakageNh, kGivenFigure) + " nH")
+                                    : std::string(Tr(text ? kLeakageNotGiven : kScreenLeakageMissing));
     const std::string largest =
         text ? LargestSwrText(d.largestSwr, d.largestSwrAt) : BoundedFigure(d.largestSwr, figures::kSwr);
     if (d.capacitorPf <= 0) {
         if (in.leakageNh > 0 || in.capacitorPf)
-            return leakage + (text ? "; kein Kondensator: größtes SWR " + largest : ", kein C: SWR bis " + largest);
-        return text ? leakage +
-                          ": kein Kondensator berechnet. Sie ist die Induktivität der Primärwicklung bei "
-                          "kurzgeschlossener hoher Seite: gemessen mit --leakage NH angeben"
-                    : leakage + ", kein C: Primär-L bei kurzgeschlossener hoher Seite messen";
+            return Filled(Tr(text ? kNoCapacitor : kScreenNoCapacitor), {leakage, largest});
+        return Filled(Tr(text ? kNoCapacitorComputed : kScreenMeasureLeakage), {leakage});
     }
-    const std::string how = d.capacitorChosen ? "gewählt" : "angegeben";
     const std::string pf = BoundedFigure(d.capacitorPf, kGivenFigure) + " pF";
     const TransformerCase& byVoltage = *LargestCapacitorLoad(report, false);
     const TransformerCase& byCurrent = *LargestCapacitorLoad(report, true);
     const std::string volts = BoundedFigure(byVoltage.capacitorVoltage, figures::kVolt) + " V";
     const std::string amperes = BoundedFigure(byCurrent.capacitorCurrent, kAmpere) + " A";
     if (!text)
-        return leakage + ", C " + pf + " " + how + ": SWR bis " + largest + " (ohne C " +
-               BoundedFigure(d.largestSwrWithout, figures::kSwr) + "); C: " + volts + ", " + amperes;
-    const std::string why =
-        d.capacitorChosen ? ": er gibt über die Bänder das kleinste größte SWR, " : ": größtes SWR ";
-    return leakage + "; Kondensator über dem Eingang " + pf + ", " + how + why + largest + " (ohne ihn " +
-           LargestSwrText(d.largestSwrWithout, d.largestSwrWithoutAt) + "); er muss " + volts + " (" +
-           BoundedFigure(std::numbers::sqrt2 * byVoltage.capacitorVoltage, figures::kVolt) + " V Spitze) und " +
-           amperes + " aushalten";
+        return Filled(Tr(kScreenCapacitor), {leakage, pf, Tr(d.capacitorChosen ? kChosen : kGiven), largest,
+                                             BoundedFigure(d.largestSwrWithout, figures::kSwr), volts, amperes});
+    return Filled(Tr(d.capacitorChosen ? kCapacitorChosen : kCapacitorGiven),
+                  {leakage, pf, largest, LargestSwrText(d.largestSwrWithout, d.largestSwrWithoutAt), volts,
+                   BoundedFigure(std::numbers::sqrt2 * byVoltage.capacitorVoltage, figures::kVolt), amperes});
 }
 
 std::string HighSideLine(const TransformerReport& report, Form form) {
@@ -436,28 +469,21 @@ std::string HighSideLine(const TransformerReport& report, Form form) {
         const SelfResonanceFacts facts{
             report.setup.selfCapacitanceGiven ? CapacitanceSource::Given : CapacitanceSource::Estimate,
             report.setup.input.selfCapacitancePf, 0, d.secondaryResonanceMhz, d.secondaryResonanceWorstMhz};
-        return "Hohe Seite, " + std::to_string(d.turns.total) + " Windungen: " + SelfResonanceLine(facts, form) +
-               ", an der Primärseite " + atPrimary;
+        return Filled(Tr(kHighSide), {std::to_string(d.turns.total), SelfResonanceLine(facts, form), atPrimary});
     }
     const std::string resonance =
         d.secondaryResonanceMhz
-            ? "Eigenresonanz " + BoundedFigure(*d.secondaryResonanceMhz, figures::kMegahertz) + " MHz"
-            : std::string("keine Eigenresonanz");
-    return "Hohe Seite: " + resonance + "; C_s " +
-           BoundedFigure(report.setup.input.selfCapacitancePf, figures::kPicofarad) + " pF " +
-           (report.setup.selfCapacitanceGiven ? "angegeben" : "geschätzt") + ", primär " + atPrimary;
+            ? Filled(Tr(kScreenResonance), {BoundedFigure(*d.secondaryResonanceMhz, figures::kMegahertz)})
+            : std::string(Tr(kScreenNoResonance));
+    return Filled(Tr(kScreenHighSide),
+                  {resonance, BoundedFigure(report.setup.input.selfCapacitancePf, figures::kPicofarad),
+                   Tr(report.setup.selfCapacitanceGiven ? kGiven : kEstimated), atPrimary});
 }
 
 // Where the loss figures come from, under the power table.
 std::vector<std::string> ConventionLines(Form form) {
-    if (form == Form::Screen) return {"dB: -10 lg(PLast/P), Kern+Cu", "Kern%: PKern/P"};
-    return {
-        "Verlust dB: −10·log10 η mit η = P_Last/P, was die Last von der Leistung des Senders erhält (Kern und "
-        "Kupfer abgezogen);",
-        "ohne C_s, Streuung und Kupfer ist das 10·log10(1 + G_m·R_in), die Angabe mit übersetzter Last. Kern %: "
-        "P_Kern/P.",
-        "G_m·R % (Anpassung) ist die eingangsangepasste Angabe: der Anteil, den der Kern nähme, läge R_in allein "
-        "an der Primärseite."};
+    if (form == Form::Screen) return {std::string(Tr(kScreenLossConvention)), std::string(Tr(kScreenCoreConvention))};
+    return {std::string(Tr(kConventionFirst)), std::string(Tr(kConventionSecond)), std::string(Tr(kConventionThird))};
 }
 
 std::vector<std::string> TableText(const TransformerReport& report, TransformerTables table) {
@@ -575,7 +601,7 @@ std::vector<std::string> TransformerFacts(const TransformerReport& report, Form 
                                  Ratio(d.turns.achievedRatio) + "); " + BoundedFigure(in.power, kGivenFigure) + " W, " +
                                  DutyText(report.setup.duty, form);
         // The wire where it fits: it is what was typed.
-        const std::string wire = "; Draht " + BoundedFigure(in.wireMm, kGivenFigure) + " mm";
+        const std::string wire = Filled(Tr(kScreenWire), {BoundedFigure(in.wireMm, kGivenFigure)});
         if (TextWidth(conditions + wire) <= kScreenWidth) conditions += wire;
         return {core, conditions, CapacitorLine(report, form), HighSideLine(report, form)};
     }
@@ -591,16 +617,16 @@ std::vector<std::string> TransformerPictureLines(const TransformerReport& report
     const TransformerDesign& d = report.design;
     const TransformerInput& in = report.setup.input;
     const std::string wiring = d.wiring == Wiring::Autotransformer
-                                   ? "Spartransformator (Anzapfung bei Windung " + std::to_string(d.turns.primary) + ")"
-                                   : std::string("zwei Wicklungen");
-    const std::string chosen = report.setup.choosePrimary ? " (primär gewählt)" : "";
-    return {"Übertrager " + AskedText(report) + " auf " + std::string(d.core->name) + ": " +
-                std::to_string(d.turns.primary) + ":" + std::to_string(d.turns.total) + " Windungen" + chosen +
-                ", erreicht " + Ratio(d.turns.achievedRatio),
-            CoreIdentity(*d.core, *d.revision, Form::Text),
-            BoundedFigure(in.power, kGivenFigure) + " W, " + DutyText(report.setup.duty, Form::Text) + "; " + wiring +
-                "; Draht " + BoundedFigure(in.wireMm, kGivenFigure) + " mm",
-            CapacitorLine(report, Form::Screen), HighSideLine(report, Form::Screen)};
+                                   ? Filled(Tr(kPictureAutotransformer), {std::to_string(d.turns.primary)})
+                                   : std::string(Tr(kPictureTwoWindings));
+    const std::string_view chosen = report.setup.choosePrimary ? Tr(kPrimaryChosen) : "";
+    return {
+        Filled(Tr(kPictureTitle), {AskedText(report), d.core->name, std::to_string(d.turns.primary),
+                                   std::to_string(d.turns.total), chosen, Ratio(d.turns.achievedRatio)}),
+        CoreIdentity(*d.core, *d.revision, Form::Text),
+        Filled(Tr(kPictureConditions), {BoundedFigure(in.power, kGivenFigure), DutyText(report.setup.duty, Form::Text),
+                                        wiring, BoundedFigure(in.wireMm, kGivenFigure)}),
+        CapacitorLine(report, Form::Screen), HighSideLine(report, Form::Screen)};
 }
 
 std::vector<std::string> TransformerText(const TransformerReport& report) {
@@ -611,9 +637,8 @@ std::vector<std::string> TransformerText(const TransformerReport& report) {
         for (std::string& line : TableText(report, which)) lines.push_back(std::move(line));
         for (std::string& entry : LegendEntries(report, which, Form::Text)) lines.push_back(std::move(entry));
     };
-    table("Anpassung: der Magnetisierungsleitwert Y_m = G_m + j·B_m der Primärseite und das SWR am Eingang",
-          kMatchTable);
-    table("Leistung: wohin die Leistung des Senders geht, die Erwärmung und die Spannung der hohen Seite", kPowerTable);
+    table(Tr(kMatchCaption), kMatchTable);
+    table(Tr(kPowerCaption), kPowerTable);
     for (std::string& line : ConventionLines(Form::Text)) lines.push_back(std::move(line));
     return lines;
 }
@@ -702,9 +727,9 @@ TransformerScreen TransformerScreenLines(const TransformerReport& report) {
     screen.match = ScreenView(report, kMatchTable);
     screen.power = ScreenView(report, kPowerTable);
     for (const std::string& line : ConventionLines(Form::Screen)) screen.power.legend.push_back(ScreenBytes(line));
-    screen.match.legend.push_back(ScreenBytes("GmR%: Anteil eingangsangepasst"));
-    screen.power.sideLegend.push_back(ScreenBytes("Uh: hohe Seite"));
-    screen.power.sideLegend.push_back(ScreenBytes("Us: ihre Spitze"));
+    screen.match.legend.push_back(ScreenBytes(Tr(kScreenShareLegend)));
+    screen.power.sideLegend.push_back(ScreenBytes(Tr(kScreenHighSideLegend)));
+    screen.power.sideLegend.push_back(ScreenBytes(Tr(kScreenPeakLegend)));
     return screen;
 }
 

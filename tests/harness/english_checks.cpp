@@ -17,6 +17,9 @@ const std::vector<std::string> kGermanWords = {
     "Entwurf",  "Grund",     "versucht", "Aufgabe", "wählen",    "Eingabe",   "Drossel",  "Übertrager",
     "Wicklung", "gemessen",  "Gemessene", "Punkte", "Punkten",   "Hersteller", "Messung", "Zeile",
     "Datei",    "Frequenz",  "Vorrichtung", "gespeichert", "zurück", "Seite",   "Werkzeuge", "Ringkerne",
+    "Spartrafo", "Spartransformator", "Streuinduktivität", "Kondensator", "Anpassung", "Kupfer", "Spitze", "Draht",
+    "gewählt",  "angegeben", "geschätzt", "Eigenresonanz", "Stapel", "Kabel",  "Dämpfung", "Gleichtaktpfad",
+    "Lage",     "Ziel",      "Ferrit",  "Wdg",
 };
 
 bool IsLetter(char c) {

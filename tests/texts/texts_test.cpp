@@ -134,6 +134,21 @@ TEST(Texts, EachMenuHasItsOwnHotkeysInBothLanguages) {
         }
 }
 
+// A text's holes take the figures in order; a figure too many is left
+// out, a hole too many stays, and a "{" alone is a character.
+TEST(Texts, FilledPutsTheFiguresInTheirHoles) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Filled("Stapel: {} Kerne, ", {"3"}), "Stapel: 3 Kerne, "},
+        {Filled("{}:{} Windungen{}", {"3", "21", " (gewählt)"}), "3:21 Windungen (gewählt)"},
+        {Filled("{}{}", {"a", "b"}), "ab"},
+        {Filled("ohne Loch", {"x"}), "ohne Loch"},
+        {Filled("{} und {}", {"1"}), "1 und {}"},
+        {Filled("R {x} {}", {"5"}), "R {x} 5"},
+        {Filled("{}", {""}), ""},
+    };
+    for (const auto& [filled, expected] : cases) EXPECT_EQ(filled, expected);
+}
+
 TEST(Language, TheLocaleDecidesInTheOrderOfItsVariables) {
     struct Case {
         LocaleVariables locale;
