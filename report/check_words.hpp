@@ -59,17 +59,6 @@ std::string VerdictText(const CoreVerdict& verdict, std::size_t width);
 // {"curie": "bad", "heat": "bad", "match": "warn"}: every reason that holds,
 // with its level, in the order of kReasons.
 std::string ReasonsJson(const CoreVerdict& verdict);
-// The legend of "a/b" in a table, in the text and on the screen: b is the
-// figure of the weakest core the maker may ship. These three are German
-// only, for the tables built at compile time; the check's table takes them
-// in both languages from the catalogue (check_texts::kWeakestLegend,
-// kWeakestLegendShort, kAboveGuidelineShort).
-inline constexpr std::string_view kWeakestCoreLegend =
-    "a/b: a nach Datenblatt, b beim schwächsten Kern, den der Hersteller liefern darf (µ um die Toleranz kleiner), wo "
-    "b das Urteil gibt";
-inline constexpr std::string_view kWeakestCoreScreenLegend = "a/b: b beim schwächsten Kern";
-// The screen's legend of "+": B above the guideline.
-inline constexpr std::string_view kAboveGuidelineScreenLegend = "+ B über dem Richtwert";
 // "passt in eine Lage", "passt nicht in eine Lage" ("fits in one layer",
 // "does not fit in one layer").
 std::string_view OneLayerText(bool fits);
