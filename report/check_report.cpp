@@ -360,7 +360,7 @@ std::vector<std::string> WireLines(const CheckReport& report, Form form) {
                                                   std::to_string(c.placesNeeded);
     return {TrString(kWireText) + FormatFixed(c.wire.perWinding / 1000, 2) + TrString(kForTheWinding) +
                 Figure(in.wireMm, form) + TrString(kWithInsulation),
-            TrString(kOneLayerHolds) + places + TrString(kTurns) + folded + ": " + fits};
+            TrString(kOneLayerHolds) + TurnsText(c.wire.layerPlaces) + folded + ": " + fits};
 }
 
 // ---------------------------------------------------------------- the forms

@@ -376,6 +376,25 @@ TEST(CheckCommand, TextIsGermanInAlignedColumns) {
     EXPECT_NE(result.output.find("passt in eine Lage"), std::string::npos);
 }
 
+// The places of one layer in the number's own form: one is "1 Windung".
+TEST(CheckCommand, TheLayerLineCountsItsTurnsInTheirForm) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"--core", "T50-2", "--turns", "1", "--wire", "5"}, "Eine Lage fasst 1 Windung: passt in eine Lage"},
+        {{}, "Eine Lage fasst 108 Windungen: passt in eine Lage"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"calc", "check"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const RunResult result = RunOrben(arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_EQ(Lines(result.output).back(), c.line) << result.output;
+    }
+}
+
 // Absurd inputs print figures in their ranges: no NaN, no inf, no megawatts.
 TEST(CheckCommand, AbsurdInputsStayInTheirRanges) {
     const std::vector<std::vector<std::string>> cases = {
