@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/measured_core.hpp"
+#include "pages/core_page_parts.hpp"
 #include "pages/result_page.hpp"
 #include "report/forms.hpp"
 #include "report/measure_report.hpp"
@@ -36,20 +37,19 @@ void WriteRow(int row, std::string_view text) {
 }
 
 // A text of the page in the screen's bytes.
-std::string Shown(const Text& text) { return ScreenBytes(Tr(text)); }
 
 void DrawNoneStored() {
-    DrawCalculationPage(Shown(kPageTitle));
+    DrawCalculationPage(ScreenText(kPageTitle));
     SetColourRole(ColourRole::PageText);
-    WriteRow(kTitleRow, Shown(kNoneStoredYet));
-    WriteRow(kTitleRow + 2, Shown(kStoreCommand));
-    WriteRow(kTitleRow + 4, Shown(kSweepIs));
-    WriteRow(kTitleRow + 5, Shown(kTouchstoneFile));
+    WriteRow(kTitleRow, ScreenText(kNoneStoredYet));
+    WriteRow(kTitleRow + 2, ScreenText(kStoreCommand));
+    WriteRow(kTitleRow + 4, ScreenText(kSweepIs));
+    WriteRow(kTitleRow + 5, ScreenText(kTouchstoneFile));
 }
 
 void DrawComparison(const ToroidCore& core) {
     const MeasuredCoreScreen lines = MeasuredCoreScreenLines(core);
-    DrawCalculationPage(Shown(kPageTitle));
+    DrawCalculationPage(ScreenText(kPageTitle));
     SetColourRole(ColourRole::PageText);
     WriteRow(kTitleRow, lines.titleLine);
     WriteRow(kSourceRow, lines.sourceLine);
@@ -74,8 +74,8 @@ void MeasuredCoresLoop() {
     std::vector<ListEntry> entries;
     entries.reserve(cores.size());
     for (const ToroidCore* core : cores) entries.push_back({std::string(core->name), MeasuredCoreListEntry(*core)});
-    const std::string title = Shown(kPageTitle);
-    const std::string caption = Shown(kChooseCore);
+    const std::string_view title = ScreenText(kPageTitle);
+    const std::string_view caption = ScreenText(kChooseCore);
     ListBoxPlace place = kListPlace;
     place.caption = caption;
     ListState list;

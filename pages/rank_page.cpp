@@ -31,9 +31,6 @@ namespace {
 
 using namespace rank_texts;
 
-// A text of the page in the screen's bytes.
-std::string Shown(const Text& text) { return ScreenBytes(Tr(text)); }
-
 constexpr ListBoxPlace kJobPlace{6, 8, 75, 12, ""};
 constexpr ListBoxPlace kChoicePlace{22, 7, 59, 18, ""};
 // The ranking fills the page's width; its caption is the heading of the
@@ -89,36 +86,9 @@ void WriteRow(int row, std::string_view text) {
 
 template <std::size_t N>
 void WriteHints(const Text* const (&hints)[N]) {
-    std::array<std::string, N> shown;
     std::array<std::string_view, N> lines;
-    for (std::size_t i = 0; i < N; ++i) lines[i] = shown[i] = Shown(*hints[i]);
+    for (std::size_t i = 0; i < N; ++i) lines[i] = ScreenText(*hints[i]);
     WriteBandHints(lines);
-}
-
-// A prompt of the page, its caption and label in the screen's bytes.
-struct PagePrompt {
-    double value;
-    std::string caption;
-    std::string label;
-    int width;
-    CheckLimit limit;
-
-    ParameterPrompt Asked() const { return {value, caption, label, width, limit.minimum, limit.maximum}; }
-};
-
-PagePrompt Prompt(double value, const Text& caption, const Text& label, int width, const CheckLimit& limit) {
-    return {value, Shown(caption), Shown(label), width, limit};
-}
-
-double AskParameter(const PagePrompt& prompt) { return orben::AskParameter(prompt.Asked()); }
-
-// A value asked again until `fits` takes it.
-template <class Fits>
-double AskUntil(const PagePrompt& prompt, Fits fits) {
-    for (;;) {
-        const double value = AskParameter(prompt);
-        if (fits(value)) return value;
-    }
 }
 
 // One entry of a short list; Esc throws CalculationAbort.
@@ -128,8 +98,7 @@ std::size_t AskChoice(const std::vector<ListEntry>& entries, const Text& caption
     state.highlighted = last;
     ListBoxPlace place = kChoicePlace;
     place.bottom = std::min(place.top + static_cast<int>(entries.size()) + 1, 20);
-    const std::string shownCaption = Shown(caption);
-    place.caption = shownCaption;
+    place.caption = ScreenText(caption);
     const auto chosen = ChooseFromList(entries, place, state);
     if (!chosen) throw CalculationAbort();
     return *chosen;
@@ -139,31 +108,41 @@ void AskJobValues(PageValues& v) {
     WriteHints(kPromptHints);
     switch (v.job) {
         case RankJob::Transformer:
-            v.ratio = AskUntil(Prompt(v.ratio, kRatioCaption, kRatioLabel, 6, {1, 10000}), [](double n) { return n > 1; });
-            v.power = AskParameter(Prompt(v.power, kPowerCaption, kPowerLabel, 6, kPowerLimit));
+            v.ratio = AskParameterUntil(
+                PromptWithin(v.ratio, ScreenText(kRatioCaption), ScreenText(kRatioLabel), 6, {1, 10000}),
+                [](double n) { return n > 1; });
+            v.power =
+                AskParameter(PromptWithin(v.power, ScreenText(kPowerCaption), ScreenText(kPowerLabel), 6, kPowerLimit));
             break;
         case RankJob::Choke:
-            v.targetResistance =
-                AskParameter(Prompt(v.targetResistance, kTargetCaption, kResistanceLabel, 6, {1, 100000}));
-            v.commonModeCurrent = AskParameter(Prompt(v.commonModeCurrent, kCurrentCaption, kCurrentLabel, 6, {0, 100}));
+            v.targetResistance = AskParameter(PromptWithin(v.targetResistance, ScreenText(kTargetCaption),
+                                                           ScreenText(kResistanceLabel), 6, {1, 100000}));
+            v.commonModeCurrent = AskParameter(
+                PromptWithin(v.commonModeCurrent, ScreenText(kCurrentCaption), ScreenText(kCurrentLabel), 6, {0, 100}));
             break;
         case RankJob::Winding:
-            v.resistance =
-                AskParameter(Prompt(v.resistance, kResistanceCaption, kResistanceLabel, 6, kResistanceLimit));
-            v.power = AskParameter(Prompt(v.power, kPowerCaption, kPowerLabel, 6, kPowerLimit));
+            v.resistance = AskParameter(PromptWithin(v.resistance, ScreenText(kResistanceCaption),
+                                                     ScreenText(kResistanceLabel), 6, kResistanceLimit));
+            v.power =
+                AskParameter(PromptWithin(v.power, ScreenText(kPowerCaption), ScreenText(kPowerLabel), 6, kPowerLimit));
             break;
     }
     if (v.job != RankJob::Choke || v.commonModeCurrent > 0)
-        v.dutyPerCent = AskParameter(Prompt(v.dutyPerCent, kDutyCaption, kDutyLabel, 3, {1, 100}));
-    v.lowestBand = AskUntil(Prompt(v.lowestBand, kLowestBandCaption, kBandLabel, 3, {6, 160}), IsBand);
-    v.highestBand = AskUntil(Prompt(v.highestBand, kHighestBandCaption, kBandLabel, 3, {6, 160}), IsBand);
-    v.ambient = AskParameter(Prompt(v.ambient, kAmbientCaption, kAmbientLabel, 4, kAmbientLimit));
-    v.largestOd = AskParameter(Prompt(v.largestOd, kLargestOdCaption, kDiameterLabel, 5, {0, 1000}));
-    v.mostStacked = AskUntil(Prompt(v.mostStacked, kStackedCaption, kStackedLabel, 1, {1, 3}),
-                             [](double n) { return n == std::floor(n); });
+        v.dutyPerCent =
+            AskParameter(PromptWithin(v.dutyPerCent, ScreenText(kDutyCaption), ScreenText(kDutyLabel), 3, {1, 100}));
+    v.lowestBand = AskParameterUntil(
+        PromptWithin(v.lowestBand, ScreenText(kLowestBandCaption), ScreenText(kBandLabel), 3, {6, 160}), IsBand);
+    v.highestBand = AskParameterUntil(
+        PromptWithin(v.highestBand, ScreenText(kHighestBandCaption), ScreenText(kBandLabel), 3, {6, 160}), IsBand);
+    v.ambient =
+        AskParameter(PromptWithin(v.ambient, ScreenText(kAmbientCaption), ScreenText(kAmbientLabel), 4, kAmbientLimit));
+    v.largestOd = AskParameter(
+        PromptWithin(v.largestOd, ScreenText(kLargestOdCaption), ScreenText(kDiameterLabel), 5, {0, 1000}));
+    v.mostStacked =
+        AskWholeNumber(PromptWithin(v.mostStacked, ScreenText(kStackedCaption), ScreenText(kStackedLabel), 1, {1, 3}));
 
     std::vector<ListEntry> materials;
-    materials.push_back(ListEntry{"*", Shown(kEveryMaterial)});
+    materials.push_back(ListEntry{"*", std::string(ScreenText(kEveryMaterial))});
     for (const std::string_view name : CatalogueMaterials()) {
         ListEntry material{std::string(name), " " + std::string(name)};
         materials.push_back(std::move(material));
@@ -282,7 +261,7 @@ void ShowRanking(const RankSetup& setup, const Ranking& ranking) {
     std::string caption = lines.heading;
     caption.resize(kRankWidth, ' ');
     const ListBoxPlace place{kRankLeft, kRankTop, kRankRight, kRankBottom, caption};
-    const std::string title = Shown(kPageTitle);
+    const std::string title = std::string(ScreenText(kPageTitle));
     ListState state;
     for (;;) {
         DrawCalculationPage(title);
@@ -299,9 +278,9 @@ void ShowRanking(const RankSetup& setup, const Ranking& ranking) {
 
 std::vector<ListEntry> JobEntries() {
     return {
-        {std::string(Tr(kTransformerKey)), Shown(kTransformerEntry)},
-        {std::string(Tr(kChokeKey)), Shown(kChokeEntry)},
-        {std::string(Tr(kWindingKey)), Shown(kWindingEntry)},
+        {std::string(Tr(kTransformerKey)), std::string(ScreenText(kTransformerEntry))},
+        {std::string(Tr(kChokeKey)), std::string(ScreenText(kChokeEntry))},
+        {std::string(Tr(kWindingKey)), std::string(ScreenText(kWindingEntry))},
     };
 }
 
@@ -309,8 +288,8 @@ std::vector<ListEntry> JobEntries() {
 
 void RankLoop() {
     const std::vector<ListEntry> jobs = JobEntries();
-    const std::string title = Shown(kPageTitle);
-    const std::string jobCaption = Shown(kChooseJob);
+    const std::string title = std::string(ScreenText(kPageTitle));
+    const std::string jobCaption = std::string(ScreenText(kChooseJob));
     ListBoxPlace jobPlace = kJobPlace;
     jobPlace.caption = jobCaption;
     ListState jobList;

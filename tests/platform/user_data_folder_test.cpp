@@ -17,34 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "scoped_variable.hpp"
+
 namespace orben {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets or (nullptr) unsets a variable for the test's span.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* before = std::getenv(name)) before_ = before;
-        if (value != nullptr)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (before_)
-            ::setenv(name_, before_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> before_;
-};
+using test::ScopedVariable;
 
 TEST(UserDataFolder, FromTheEnvironment) {
     struct Case {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "scenario.hpp"
+#include "scoped_variable.hpp"
 
 namespace orben::test {
 namespace {
@@ -51,30 +52,6 @@ TEST(EnglishScreens, TheColourDialogShowsAsKeptAndTakesItsEnglishKeys) {
     // P chose the pale grey background: colour 7 beside the text colour 14.
     EXPECT_EQ(scenario.ReadFile("farben.col"), std::string("\x0e\x07", 2));
 }
-
-// An environment variable set for one run, and put back afterwards.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* before = std::getenv(name)) before_ = before;
-        if (value != nullptr)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (before_)
-            ::setenv(name_, before_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> before_;
-};
 
 TEST(EnglishScreens, TheLanguageComesFromTheOptionThenTheWordsThenTheLocale) {
     struct Case {
